@@ -1,0 +1,58 @@
+#pragma once
+// The dialog and message layer: every message box, input box and file, folder
+// or colour chooser of the program goes through here, so the core never needs
+// a window and tests can answer in order and read back what was asked.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+
+enum class Botoes { Ok, OkCancela, AbortaRepeteIgnora, SimNaoCancela, SimNao, RepeteCancela };
+enum class Icone { Nenhum, Critico, Pergunta, Exclamacao, Informacao };
+enum class Resposta { Ok, Cancela, Aborta, Repete, Ignora, Sim, Nao };
+
+// Title shown by a box that names none.
+inline constexpr const char* TituloAplicacao = "Drox2002";
+
+struct PedidoArquivo {
+    std::string titulo;
+    std::string filtro;      // "Descrição|*.prj;*.PRJ|Outro|*.res"
+    int indiceFiltro = 1;    // 1-based, as the filter list is given
+    std::string pasta;       // initial folder
+    std::string nome;        // initial file name
+};
+
+struct ArquivoEscolhido {
+    std::string caminho;
+    int indiceFiltro = 1;    // the filter the user left selected
+};
+
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+
+    // Message box; texts are UTF-8. An empty title stands for the application title.
+    virtual Resposta Mensagem(const std::string& texto, Botoes botoes, Icone icone,
+                              const std::string& titulo, int botaoPadrao = 1) = 0;
+    // Input box; nothing when cancelled.
+    virtual std::optional<std::string> EntradaTexto(const std::string& pergunta,
+                                                    const std::string& titulo,
+                                                    const std::string& padrao) = 0;
+    virtual std::optional<ArquivoEscolhido> ArquivoParaAbrir(const PedidoArquivo& pedido) = 0;
+    virtual std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& pedido) = 0;
+    virtual std::optional<std::string> EscolhePasta(const std::string& titulo,
+                                                    const std::string& inicial) = 0;
+    // Colours as 0x00BBGGRR, the way the stored files keep them.
+    virtual std::optional<uint32_t> EscolheCor(uint32_t inicial) = 0;
+};
+
+// The program installs its Qt implementation at start-up, tests a scripted one.
+// Until one is installed a silent layer answers every box with its first button.
+void InstalaDialogos(Dialogos* dialogos);
+Dialogos& Dialogo();
+
+// Shortcut for the common message box.
+Resposta MsgBox(const std::string& texto, Botoes botoes = Botoes::Ok, Icone icone = Icone::Nenhum,
+                const std::string& titulo = {}, int botaoPadrao = 1);
+

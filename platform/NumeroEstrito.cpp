@@ -1,0 +1,69 @@
+#include "platform/NumeroEstrito.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view SemBrancosEmVolta(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+} // namespace
+
+std::optional<double> LeNumeroEstrito(std::string_view texto, std::string_view decimalLocale)
+{
+    texto = SemBrancosEmVolta(texto);
+    std::string limpo;
+    std::size_t i = 0;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
+        if (texto[i] == '-') limpo += '-';
+        ++i;
+    }
+    int digitos = 0;
+    bool temDecimal = false;
+    while (i < texto.size()) {
+        const char c = texto[i];
+        if (EhDigito(c)) {
+            limpo += c;
+            ++digitos;
+            ++i;
+        } else if (!temDecimal && (c == '.' || c == ',')) {
+            limpo += '.';
+            temDecimal = true;
+            ++i;
+        } else if (!temDecimal && !decimalLocale.empty() && decimalLocale != "." && decimalLocale != "," &&
+                   texto.substr(i, decimalLocale.size()) == decimalLocale) {
+            limpo += '.';
+            temDecimal = true;
+            i += decimalLocale.size();
+        } else {
+            break;
+        }
+    }
+    if (digitos == 0) return std::nullopt;
+    if (i < texto.size() && (texto[i] == 'e' || texto[i] == 'E')) {
+        limpo += 'e';
+        ++i;
+        if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) limpo += texto[i++];
+        int expDigitos = 0;
+        while (i < texto.size() && EhDigito(texto[i])) {
+            limpo += texto[i++];
+            ++expDigitos;
+        }
+        if (expDigitos == 0) return std::nullopt;
+    }
+    if (i != texto.size()) return std::nullopt;
+
+    double valor = 0.0;
+    const auto [fim, erro] = std::from_chars(limpo.data(), limpo.data() + limpo.size(), valor);
+    if (erro != std::errc() || fim != limpo.data() + limpo.size()) return std::nullopt;
+    if (!std::isfinite(valor)) return std::nullopt;
+    return valor;
+}

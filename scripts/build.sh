@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Configures and builds. DROX_SANITIZE=ON builds with ASan and UBSan in its own folder.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$raiz/scripts/setup.sh" >&2
+
+sanitize="${DROX_SANITIZE:-OFF}"
+if [ "$sanitize" = "ON" ]; then
+  pasta="${DROX_BUILD_DIR:-$raiz/build-asan}"
+  tipo=Debug
+  extra=(-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g")
+else
+  pasta="${DROX_BUILD_DIR:-$raiz/build}"
+  tipo=RelWithDebInfo
+  extra=()
+fi
+cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" -DDROX_SANITIZE="$sanitize" \
+  -DDROX_TESTS="${DROX_TESTS:-ON}" "${extra[@]}" >&2
+cmake --build "$pasta" -j "$(nproc)" ${DROX_TARGET:+--target "$DROX_TARGET"} >&2
+echo "$pasta"

@@ -1,0 +1,76 @@
+#include "tests/support/DialogosRoteiro.h"
+
+std::vector<std::string> DialogosRoteiro::Textos() const
+{
+    std::vector<std::string> t;
+    for (const auto& r : registros_)
+        if (r.tipo == "Mensagem") t.push_back(r.texto);
+    return t;
+}
+
+std::optional<DialogosRoteiro::Resposta_t> DialogosRoteiro::Proxima()
+{
+    if (respostas_.empty()) return std::nullopt;
+    Resposta_t r = std::move(respostas_.front());
+    respostas_.pop_front();
+    return r;
+}
+
+Resposta DialogosRoteiro::Mensagem(const std::string& texto, Botoes botoes, Icone icone,
+                                   const std::string& titulo, int)
+{
+    registros_.push_back({"Mensagem", titulo, texto, icone, botoes, {}});
+    if (auto r = Proxima())
+        if (auto* resp = std::get_if<Resposta>(&*r)) return *resp;
+    // Unscripted: the first button, as a user pressing Enter would.
+    switch (botoes) {
+    case Botoes::AbortaRepeteIgnora: return Resposta::Aborta;
+    case Botoes::SimNaoCancela:
+    case Botoes::SimNao: return Resposta::Sim;
+    case Botoes::RepeteCancela: return Resposta::Repete;
+    default: return Resposta::Ok;
+    }
+}
+
+std::optional<std::string> DialogosRoteiro::EntradaTexto(const std::string& pergunta, const std::string& titulo,
+                                                         const std::string&)
+{
+    registros_.push_back({"EntradaTexto", titulo, pergunta, Icone::Nenhum, Botoes::OkCancela, {}});
+    if (auto r = Proxima())
+        if (auto* s = std::get_if<std::string>(&*r)) return *s;
+    return std::nullopt;
+}
+
+std::optional<ArquivoEscolhido> DialogosRoteiro::ArquivoParaAbrir(const PedidoArquivo& pedido)
+{
+    registros_.push_back({"ArquivoParaAbrir", pedido.titulo, pedido.filtro, Icone::Nenhum, Botoes::OkCancela,
+                          pedido.pasta});
+    if (auto r = Proxima())
+        if (auto* a = std::get_if<ArquivoEscolhido>(&*r)) return *a;
+    return std::nullopt;
+}
+
+std::optional<ArquivoEscolhido> DialogosRoteiro::ArquivoParaSalvar(const PedidoArquivo& pedido)
+{
+    registros_.push_back({"ArquivoParaSalvar", pedido.titulo, pedido.filtro, Icone::Nenhum, Botoes::OkCancela,
+                          pedido.pasta});
+    if (auto r = Proxima())
+        if (auto* a = std::get_if<ArquivoEscolhido>(&*r)) return *a;
+    return std::nullopt;
+}
+
+std::optional<std::string> DialogosRoteiro::EscolhePasta(const std::string& titulo, const std::string& inicial)
+{
+    registros_.push_back({"EscolhePasta", titulo, {}, Icone::Nenhum, Botoes::OkCancela, inicial});
+    if (auto r = Proxima())
+        if (auto* s = std::get_if<std::string>(&*r)) return *s;
+    return std::nullopt;
+}
+
+std::optional<uint32_t> DialogosRoteiro::EscolheCor(uint32_t)
+{
+    registros_.push_back({"EscolheCor", {}, {}, Icone::Nenhum, Botoes::OkCancela, {}});
+    if (auto r = Proxima())
+        if (auto* c = std::get_if<uint32_t>(&*r)) return *c;
+    return std::nullopt;
+}

@@ -16,5 +16,5 @@ else
 fi
 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" -DDROX_SANITIZE="$sanitize" \
   -DDROX_TESTS="${DROX_TESTS:-ON}" "${extra[@]}" >&2
-cmake --build "$pasta" -j "$(nproc)" ${DROX_TARGET:+--target "$DROX_TARGET"} >&2
+cmake --build "$pasta" -j "${DROX_JOBS:-$(nproc)}" ${DROX_TARGET:+--target "$DROX_TARGET"} >&2
 echo "$pasta"

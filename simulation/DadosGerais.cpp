@@ -1,0 +1,9 @@
+#include "simulation/DadosGerais.h"
+
+#include "simulation/GlobaisCalculo.h"
+
+void DefineDadosGeraisPadrao()
+{
+    ExistemObservacoes = 0;
+    DadosGerais = TipoDadosGerais{};
+}

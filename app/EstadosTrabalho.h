@@ -1,0 +1,38 @@
+#pragma once
+// The working states of the main window (layout, calculation, sheets,
+// results) and the procedures that move between them, with the menu entries
+// each switches.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Layout state: the plan is edited.
+void EntraTracado();
+void CarregaPropriedades();
+// The calculation command: opens the run window on a network of two nodes or more.
+void IniciaCalculo();
+void ExecutaCalculo();
+// Hides the sheet panel.
+void EscondePlanilhas();
+// An edit made the results stale (clearing `ResultadosCarregados` is the caller's).
+void InvalidaResultados();
+
+// Click of the mode toolbar: `chave` is the button's key, `pressionado` its
+// state after the click.
+void TrocaModo(std::string_view chave, bool pressionado);
+// A river is being drawn: no sheet shown and a rubber line active.
+bool RioEmAndamento();
+
+// Captions of the sheet tabs, in tab order.
+inline const std::array<std::string, 6> TitulosAbasPlanilhas = {
+    "Bacias: características", "Bacias: rio principal", "Bacias: precipitação",
+    "Nós: características", "Nós: reservatórios", "Resultados"};
+void DefineAbasPlanilhas();
+void MostraDefinicoesGerais();
+
+// Secondary nodes do not exist in this program: always 0 (no node).
+int16_t LocalizaNoSecundario(float x, float y);
+// The handler of controls that have no function.
+void RotinaVazia();

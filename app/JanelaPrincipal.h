@@ -1,0 +1,45 @@
+#pragma once
+// What the application state needs of the main window: menu entries and
+// toolbar buttons, the sheet panel, the plan, the status bar, the timers and
+// the run window. The window implements it; tests use a recording fake.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+enum class TimerJanela { DrawTimer, Timerd, Timerg };
+
+class JanelaPrincipal {
+public:
+    virtual ~JanelaPrincipal() = default;
+
+    // A menu control by its name as the window names it ("mnarqSalvaDXF").
+    virtual void HabilitaControleMenu(std::string_view controle, bool ligado) = 0;
+    // Toolbar buttons 1 to 27.
+    virtual void HabilitaBotao(int indice, bool ligado) = 0;
+    virtual bool BotaoHabilitado(int indice) const = 0;
+
+    virtual void MostraGradePlanilha(bool visivel) = 0;    // the sheet grid PlanTrechoNo
+    virtual void MostraPainelPlanilhas(bool visivel) = 0;  // the sheet panel pnbaseplan
+    virtual void EscondeListaOpcoes() = 0;                 // the sheet cell's pick list
+    virtual void DefineAbasPlanilhas(const std::array<std::string, 6>& titulos) = 0;
+    virtual bool PlantaVisivel() const = 0;                // the plan window janela
+    virtual void MostraPlanta() = 0;
+    virtual void SaiDoTracado() = 0;                       // leaves the plan's editing state
+    virtual void DefineTextoStatus(int painel, const std::string& texto) = 0;
+
+    virtual void LimpaPlanta() = 0;                        // clears the plan picture
+    virtual bool TimerAtivo(TimerJanela timer) const = 0;
+    virtual void IniciaTimer(TimerJanela timer) = 0;
+    virtual void ParaTimer(TimerJanela timer) = 0;
+    virtual void GuardaCursor() = 0;
+    virtual void RestauraCursor() = 0;
+
+    virtual void MostraJanelaCalculo() = 0;                // the run window, modal
+    virtual void MostraDialogoDefinicoesGerais() = 0;      // centred, modal
+};
+
+// The program installs its main window once it exists. Until then a silent
+// stand-in answers: nothing enabled, the plan visible, no timer running.
+void InstalaJanelaPrincipal(JanelaPrincipal* janela);
+JanelaPrincipal& Janela();

@@ -1,0 +1,17 @@
+#pragma once
+// The menu sets that the document transitions and the run window's closing
+// apply, in the order the program switches them.
+
+// A new empty network.
+void AplicaMenusNovaRede();
+// Opening a file by its extension, before reading.
+void AplicaMenusAntesDeAbrir();
+// A results file read successfully (reads `FatorZoom`).
+void AplicaMenusResultadosLidos(bool existemObservacoes);
+// Opening by extension, at the end, whatever was read (reads the DXF flags
+// and `ResultadosCarregados`).
+void AplicaMenusAposAbrir();
+// A network written under a new name.
+void AplicaMenusRedeSalvaComo();
+// The run window closing; `calculoConcluido` after a finished run.
+void AplicaMenusFechaCalculo(bool calculoConcluido);

@@ -1,0 +1,39 @@
+#pragma once
+// Globals of the DXF drawings and terrain elevations that other subsystems
+// read and write: which drawings are loaded and shown, their display colours
+// and the elevation-search settings. Flags are int16 holding -1 or 0.
+
+#include <cstdint>
+#include <string>
+
+// Paths of the three drawings; empty for none.
+inline std::string ArqDXFTopografia;
+inline std::string ArqDXFRuas;
+inline std::string ArqDXFPontosCotados;
+
+// Loaded flags: -1 while the drawing is loaded.
+inline int16_t TemDXFTopografia = 0;
+inline int16_t TemDXFRuas = 0;
+inline int16_t TemDXFPontosCotados = 0;
+
+// Display switches tested by the redraw pass.
+inline int16_t ExibeDXFTopografia = -1;
+inline int16_t ExibeDXFRuas = -1;
+inline int16_t ExibeDXFPontosCotados = -1;
+
+// Contour labels: 0 none, 1 every 10 m, 2 every 5 m, 3 every 1 m (setting "Legendas").
+inline int16_t IntervaloLegendas = 0;
+
+// Display colours, 0x00BBGGRR (settings of the same names).
+inline int32_t CorPrincipalTopografia = 0;   // main contour colour
+inline int32_t CorSecundariaTopografia = 0;  // secondary contour colour
+inline int32_t CorPrincipalRuas = 0;         // street drawing
+inline int32_t CorPontosCotados = 0;         // spot-height symbols
+inline int32_t CorPontosCotadosTexto = 0;    // spot-height texts
+
+// Elevation search.
+inline float RaioBuscaCota = 100;       // search radius of the contour elevation search, m (setting "Larg")
+inline int16_t NumDirecoesBusca = 2;    // search directions: 2, 4 or 8 (setting "NTent")
+inline int16_t UsaCurvasDeNivel = 0;    // flag: elevation recalculation uses the contours (setting "Auto")
+inline int16_t RastroBusca = 0;         // flag: draw the search circle at each node (setting "Rastro")
+inline float PrecisaoPontoCotado = 5;   // radius within which a spot height gives a node its elevation, m (setting "DistCalcCota")

@@ -4,6 +4,7 @@
 // options. Flags are int16 holding -1 (true) or 0 (false).
 
 #include <cstdint>
+#include <string>
 
 // The work area; stored in the network file and, in part, in the settings.
 struct TipoAreaTrabalho {
@@ -39,3 +40,34 @@ inline float FatorZoom = 1.0f;
 // first then all layers, 3 network symbols, arrows and names only, 4 without
 // the grid and the DXF drawings.
 inline int16_t NivelRedesenho = 1;
+
+// The view of the plan: drawing size at zoom 1, the background-image control
+// whose size sets the zoom, the largest viewport, and the zoom and pan state.
+struct TipoVistaPlanta {
+    float LarguraDesenho = 0;         // drawing of the whole work area at zoom 1, twips
+    float AlturaDesenho = 0;          // twips
+    double LarguraImagemFundo = 0;    // background-image control = plan picture size, twips
+    double AlturaImagemFundo = 0;     // twips
+    int16_t ImagemEsticada = 0;       // flag: the background picture is scaled to its control
+    int32_t LarguraImagemBase = 0;    // image control at zoom 1, twips
+    int32_t AlturaImagemBase = 0;     // twips
+    int32_t LarguraMaxJanela = 0;     // largest viewport, twips (32-bit: screens over 2184 px)
+    int32_t AlturaMaxJanela = 0;      // twips
+    float UltimoZoomH[2] = {0, 0};    // last-zoom history of the horizontal bar value, entries 1 and 2
+    float UltimoZoomV[2] = {0, 0};    // same, vertical bar
+    float FatorZoomJanela = 1;        // FatorZoom when the zoom window's first corner was taken
+    float AlturaAntesDoZoom = 0;      // image control height before the last zoom, twips
+    float CantosJanelaZoom[4] = {};   // zoom-window corners X1, Y1, X2, Y2, picture twips
+    float UltimoCursorX = 0;          // last cursor drawn by a rubber band, picture twips
+    float UltimoCursorY = 0;          // picture twips
+    int16_t ModoJanelaZoom = 0;       // flag: the zoom window waits for its corners
+    int16_t ModoPan = 0;              // flag: the pan clicks move the plan
+    int16_t PanPontoInicial = 0;      // flag: the first pan click was taken
+    int32_t PanInicioX = 0;           // first pan click, picture twips
+    int32_t PanInicioY = 0;           // picture twips
+};
+inline TipoVistaPlanta VistaPlanta;
+
+// The background image: the file shown and the name the network file keeps.
+inline std::string ArquivoImagemFundo;
+inline std::string ImagemFundoProjeto;

@@ -6,8 +6,12 @@
 // Fixed-length texts are held as UTF-8 std::string, blank-padded to their
 // width in characters (one Windows-1252 byte each in files); an emptied text
 // holds only blanks. `TextoCampo` (model/TextosRede.h) cuts and pads them.
+// The ids and names that lookups index (IdNo, NomeNo, IdBacia, NomeRio) are
+// TextoIndexado: read like a std::string, and every assignment tells the
+// indexes to rebuild.
 
 #include "model/ArranjoUm.h"
+#include "model/TextosRede.h"
 #include "platform/TabelaUm.h"
 
 #include <cstdint>
@@ -42,7 +46,7 @@ struct TipoNo {
     float Auxiliar2 = 0;                        // stored, read by nothing
     float XPlanta = 0;                          // plan X, drawing units (twips) at zoom 1
     float YPlanta = 0;                          // plan Y, drawing units (twips) at zoom 1, downwards
-    std::string IdNo = std::string(LarguraId, ' ');                         // 6 chars: "N" + number
+    TextoIndexado IdNo = std::string(LarguraId, ' ');                      // 6 chars: "N" + number
     ArranjoUm<std::string, 4> RiosNo{{std::string(LarguraId, ' '), std::string(LarguraId, ' '),
                                       std::string(LarguraId, ' '), std::string(LarguraId, ' ')}};  // 6 chars each: river names at the node
     std::string TabCotaDescInLine = std::string(LarguraNomeTabela, ' ');    // 8 chars: "CotaDesc" table, in-line
@@ -52,7 +56,7 @@ struct TipoNo {
     std::string TabCotaVolOffLine = std::string(LarguraNomeTabela, ' ');    // 8 chars: "CotaVol" table, off-line
     std::string TabQimport = std::string(LarguraNomeTabela, ' ');           // 8 chars: "Qimport" table
     std::string CodigoNo = std::string(LarguraCodigoNo, ' ');               // 30 chars: "TL" river start when drawn, "NN" others
-    std::string NomeNo = std::string(LarguraNomeNo, ' ');                   // 40 chars: the node's name
+    TextoIndexado NomeNo = std::string(LarguraNomeNo, ' ');                // 40 chars: the node's name
 
     bool operator==(const TipoNo&) const = default;
 };
@@ -85,7 +89,7 @@ struct TipoBacia {
     float PorcentagemChuva = 100;               // share of the rain applied, %
     float XRotulo = 0;                          // plan X of the label point, drawing units at zoom 1
     float YRotulo = 0;                          // plan Y of the label point, drawing units at zoom 1
-    std::string IdBacia = std::string(LarguraId, ' ');                     // 6 chars: id and name, "R" + number when new
+    TextoIndexado IdBacia = std::string(LarguraId, ' ');                  // 6 chars: id and name, "R" + number when new
     std::string IdNoFinal = std::string(LarguraId, ' ');                   // 6 chars: id of the end node
     std::string IdNoInicial = std::string(LarguraId, ' ');                 // 6 chars: id of the start node
     std::string TabPrecip = std::string(LarguraNomeTabela, ' ');           // 8 chars: "Precip" table
@@ -96,7 +100,7 @@ struct TipoBacia {
 
 // One river: a named chain of nodes running downstream. Fields in file order.
 struct TipoRio {
-    std::string NomeRio = std::string(LarguraId, ' ');  // 6 chars: decimal number, "1", "2", ...
+    TextoIndexado NomeRio = std::string(LarguraId, ' ');  // 6 chars: decimal number, "1", "2", ...
     int16_t NumNosRio = 0;                              // nodes in the chain
     // Node indices of the chain, upstream first: node j of the chain is at
     // [j - 1]. Stored as 2 bytes each (MKI), so the stored length is twice

@@ -1,0 +1,43 @@
+#pragma once
+// IDF equation files (".idf"): the reader and the IDF module state that the
+// run and the basin and IDF dialogs share. Each read replaces the state; a
+// file that cannot be read leaves the previous state whole.
+
+#include "simulation/HietogramasIDF.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// IDF module state: the last file read and the last storm built.
+inline int16_t IDFAlterada = 0;                 // -1 after the IDF dialog stored a choice
+inline int16_t TipoEquacao = 0;                 // equation type of the last file read
+inline std::string LocalidadeIDF;               // locality of the last file read (UTF-8)
+inline TipoCoeficientesIDF CoeficientesIDF;     // coefficients of the last file of each type
+inline int16_t NumPassosIDF = 0;                // steps of the last storm built
+inline std::vector<float> HietogramaIDF;        // mm per step; entry 0 is step 1
+
+// The equation held in the module state.
+TipoEquacaoIDF EquacaoIDFAtual();
+
+// Modes of a read: the locality only, or the whole equation.
+inline constexpr int16_t ModoIDFLocalidade = 1;
+inline constexpr int16_t ModoIDFCompleto = 0;
+
+// Interprets the bytes of an IDF file (Windows-1252). Starts from `anterior`
+// (the groups of the other types stay as they were). Nothing on any error.
+struct TipoLeituraIDF {
+    std::string Localidade;  // UTF-8
+    TipoEquacaoIDF Equacao;
+};
+std::optional<TipoLeituraIDF> InterpretaArquivoIDF(std::string_view bytes, int16_t modo,
+                                                  const TipoEquacaoIDF& anterior);
+
+// Message shown when `caminho` cannot be read as an IDF file.
+std::string MensagemArquivoIDFInvalido(const std::string& caminho);
+
+// Reads `pasta` + `nome` into the module state (mode 1: the locality only).
+// On failure shows the reader's message, keeps the state and gives false.
+bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int16_t modo);

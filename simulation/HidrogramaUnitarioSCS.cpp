@@ -1,0 +1,119 @@
+#include "simulation/HidrogramaUnitarioSCS.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// q/qp of the dimensionless unit hydrograph at t/tp = 0.2 k, k = 0..25.
+constexpr std::array<float, 26> QsobreQp{0.0f,   0.075f, 0.28f,   0.6f,    0.89f,  1.0f,   0.92f,
+                                         0.75f,  0.56f,  0.42f,   0.32f,   0.24f,  0.18f,  0.13f,
+                                         0.098f, 0.075f, 0.059f,  0.043f,  0.0316f, 0.0248f, 0.018f,
+                                         0.0144f, 0.0108f, 0.008f, 0.006f, 0.004f};
+
+constexpr int32_t SemEspaco = 32768;
+
+struct TipoCurvaHU {
+    std::array<float, 26> T{};  // h
+    std::array<float, 26> Q{};  // m³/s per mm
+};
+
+TipoCurvaHU Curva(float area_m2, float tp_h)
+{
+    TipoCurvaHU c;
+    const float qp = static_cast<float>(static_cast<double>(area_m2) / 1000000.0 * 0.208 / tp_h);
+    for (int k = 0; k <= 25; ++k) {
+        c.T[static_cast<std::size_t>(k)] = tp_h * static_cast<float>(0.2 * k);
+        c.Q[static_cast<std::size_t>(k)] = qp * QsobreQp[static_cast<std::size_t>(k)];
+    }
+    return c;
+}
+
+// Point values (formula other than 0): L is the first whole n with n·dt past 5 Tp.
+int32_t ComprimentoPontual(float tp_h, float dt_h)
+{
+    const float fim = tp_h * static_cast<float>(0.2 * 25);
+    int32_t n = 1;
+    while (!(static_cast<float>(n) * dt_h > fim)) {
+        if (++n >= SemEspaco) return SemEspaco;
+    }
+    return n;
+}
+
+// Interval means (formula 0): L = (25 ΔT + dt - ΔT) / dt raised to a whole number.
+int32_t ComprimentoMedias(float tp_h, float dt_h)
+{
+    const float dT = tp_h / 5.0f;
+    const float L = (25.0f * dT + dt_h - dT) / dt_h;
+    if (!(L < static_cast<float>(SemEspaco))) return SemEspaco;
+    const float inteiro = std::floor(L);
+    return static_cast<int32_t>(inteiro == L ? inteiro : inteiro + 1.0f);
+}
+
+std::vector<float> OrdenadasPontuais(const TipoCurvaHU& c, float dt_h, int32_t L)
+{
+    std::vector<float> U(static_cast<std::size_t>(L));
+    for (int32_t m = 1; m <= L; ++m) {
+        const float x = static_cast<float>(m) * dt_h;
+        std::size_t i = 1;
+        while (i <= 24 && c.T[i] < x) ++i;
+        const float u = c.Q[i - 1] + (c.Q[i] - c.Q[i - 1]) * (x - c.T[i - 1]) / (c.T[i] - c.T[i - 1]);
+        U[static_cast<std::size_t>(m - 1)] = u < 0.0f ? 0.0f : u;
+    }
+    return U;
+}
+
+std::vector<float> OrdenadasMedias(const TipoCurvaHU& c, float tp_h, float dt_h, int32_t L)
+{
+    const float dT = tp_h / 5.0f;
+    std::array<float, 26> C{};
+    for (std::size_t k = 1; k <= 25; ++k) C[k] = C[k - 1] + c.Q[k];
+    // Beyond its last point the cumulative curve stays at its total.
+    const auto Cum = [&C](float k) { return k >= 25.0f ? C[25] : C[static_cast<std::size_t>(k)]; };
+    std::vector<float> U(static_cast<std::size_t>(L));
+    float anterior = 0.0f;
+    for (int32_t m = 1; m <= L; ++m) {
+        const float x = static_cast<float>(m) * dt_h / dT;
+        const float lo = std::floor(x);
+        const float hi = lo + 1.0f;
+        const float cx = Cum(lo) + (Cum(hi) - Cum(lo)) * (x - lo) / (hi - lo);
+        U[static_cast<std::size_t>(m - 1)] = (cx - anterior) * dT / dt_h;
+        anterior = cx;
+    }
+    return U;
+}
+
+} // namespace
+
+float CalculaTempoPico(float tc_h, float dt_h, int16_t formula)
+{
+    if (formula == 0) return static_cast<float>(2.0 / 3.0 * tc_h);
+    return static_cast<float>(static_cast<double>(dt_h) / 2.0 + 0.6 * tc_h);
+}
+
+int32_t ComprimentoHU(float tp_h, float dt_h, int16_t formula)
+{
+    if (!(tp_h > 0.0f) || !(dt_h > 0.0f)) return SemEspaco;
+    return formula == 0 ? ComprimentoMedias(tp_h, dt_h) : ComprimentoPontual(tp_h, dt_h);
+}
+
+std::vector<float> CalculaOrdenadasHU(float area_m2, float tp_h, float dt_h, int16_t formula)
+{
+    const int32_t L = ComprimentoHU(tp_h, dt_h, formula);
+    if (L >= SemEspaco) return {};
+    const TipoCurvaHU c = Curva(area_m2, tp_h);
+    return formula == 0 ? OrdenadasMedias(c, tp_h, dt_h, L) : OrdenadasPontuais(c, dt_h, L);
+}
+
+std::vector<float> ConvoluiHidrograma(std::span<const float> excesso_mm, std::span<const float> ordenadas)
+{
+    if (excesso_mm.empty() || ordenadas.empty()) return {};
+    std::vector<float> h(excesso_mm.size() + ordenadas.size() - 1, 0.0f);
+    for (std::size_t k = 0; k < excesso_mm.size(); ++k) {
+        const float e = excesso_mm[k];
+        float* saida = h.data() + k;
+        for (std::size_t m = 0; m < ordenadas.size(); ++m) saida[m] += e * ordenadas[m];
+    }
+    return h;
+}

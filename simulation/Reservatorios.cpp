@@ -1,0 +1,145 @@
+#include "simulation/Reservatorios.h"
+
+#include <algorithm>
+
+namespace {
+
+float NaoNegativo(float v) { return v < 0.0f ? 0.0f : v; }
+
+float Consulta(const TipoCurvaReservatorio& c, float v)
+{
+    return InterpolaTabela(c.Nivel, c.Valor, v, static_cast<int>(c.Nivel.size()));
+}
+
+// Levels of the working table: 1000 equal intervals from `minimo` to `maximo`.
+std::vector<float> Niveis(float minimo, float maximo)
+{
+    const float passo = (maximo - minimo) / 1000.0f;
+    std::vector<float> H(NumNiveisTabela);
+    for (int l = 0; l < NumNiveisTabela; ++l) H[static_cast<std::size_t>(l)] = static_cast<float>(l) * passo + minimo;
+    return H;
+}
+
+// Inflow I of step b of a series of n: the first entry alone at b = 0, the
+// sum of two neighbours inside, the last entry alone at b = n.
+float EntradaDoPasso(std::span<const float> entrada, std::size_t b, std::size_t n)
+{
+    const auto valor = [&entrada](std::size_t j) { return j >= 1 && j <= entrada.size() ? entrada[j - 1] : 0.0f; };
+    if (b == 0) return valor(1);
+    if (b < n) return valor(b) + valor(b + 1);
+    return valor(n);
+}
+
+} // namespace
+
+float InterpolaTabela(std::span<const float> X, std::span<const float> Y, float v, int n)
+{
+    n = std::min({n, static_cast<int>(X.size()), static_cast<int>(Y.size())});
+    if (n <= 0) return 0.0f;
+    if (n == 1) return Y[0];
+    int i = 2;  // 1-based, as the tables are read
+    while (i <= n - 1 && v > X[static_cast<std::size_t>(i - 1)]) ++i;
+    const float x0 = X[static_cast<std::size_t>(i - 2)], x1 = X[static_cast<std::size_t>(i - 1)];
+    const float y0 = Y[static_cast<std::size_t>(i - 2)], y1 = Y[static_cast<std::size_t>(i - 1)];
+    if (x1 == x0) return v <= x0 ? y0 : y1;
+    return y0 + (y1 - y0) * (v - x0) / (x1 - x0);
+}
+
+TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
+                                             const TipoCurvaReservatorio& cotaDescarga, float nivelInicial_m,
+                                             float dt_h)
+{
+    const float meioPasso = dt_h * 1800.0f;  // s in half a step
+    const float minimo = std::min(cotaVolume.Nivel.front(), cotaDescarga.Nivel.front());
+    const float maximo = std::max(cotaVolume.Nivel.back(), cotaDescarga.Nivel.back());
+    const std::vector<float> H = Niveis(minimo, maximo);
+    std::vector<float> SI(NumNiveisTabela);
+    for (std::size_t l = 0; l < H.size(); ++l)
+        SI[l] = NaoNegativo(Consulta(cotaDescarga, H[l])) * meioPasso + NaoNegativo(Consulta(cotaVolume, H[l]));
+
+    const std::size_t n = entrada.size() + 20;
+    TipoResultadoInLine r;
+    r.Nivel.assign(n + 1, 0.0f);
+    r.Volume.assign(n + 1, 0.0f);
+    r.Saida.assign(n + 1, 0.0f);
+    float s = 0.0f;
+    for (std::size_t b = 0; b <= n; ++b) {
+        if (b == 0) {
+            r.Nivel[0] = nivelInicial_m;
+        } else {
+            // A storage indication below the table's first level leaves the
+            // reservoir at the table's lowest level.
+            r.Nivel[b] = NaoNegativo(s <= SI.front() ? H.front() : InterpolaTabela(SI, H, s, NumNiveisTabela));
+        }
+        r.Volume[b] = NaoNegativo(Consulta(cotaVolume, r.Nivel[b]));
+        r.Saida[b] = NaoNegativo(Consulta(cotaDescarga, r.Nivel[b]));
+        s = (EntradaDoPasso(entrada, b, n) - r.Saida[b]) * meioPasso + r.Volume[b];
+        r.QsaidaMax = std::max(r.QsaidaMax, r.Saida[b]);
+        r.NivelMax = std::max(r.NivelMax, r.Nivel[b]);
+        r.VolumeMax = std::max(r.VolumeMax, r.Volume[b]);
+    }
+    return r;
+}
+
+TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
+                                               const TipoCurvaReservatorio& captacao,
+                                               const TipoCurvaReservatorio& soleira, float nivelInicial_m,
+                                               float dt_h)
+{
+    const float meioPasso = dt_h * 1800.0f;  // s in half a step
+    const float Hc = captacao.Nivel.front();  // intake crest
+    const float minimo = std::min(captacao.Nivel.front(), soleira.Nivel.front());
+    const float maximo = std::max({cotaVolume.Nivel.back(), captacao.Nivel.back(), soleira.Nivel.back()});
+    const std::vector<float> H = Niveis(minimo, maximo);
+    std::vector<float> QR(NumNiveisTabela), SI(NumNiveisTabela);
+    for (std::size_t l = 0; l < H.size(); ++l) {
+        const float qc = NaoNegativo(Consulta(captacao, H[l]));
+        const float qs = NaoNegativo(Consulta(soleira, H[l]));
+        QR[l] = qc + qs;
+        SI[l] = qs * meioPasso + NaoNegativo(Consulta(cotaVolume, H[l]));
+    }
+
+    const std::size_t n = entrada.size();
+    TipoResultadoOffLine r;
+    r.NivelReserv.assign(n + 1, 0.0f);
+    r.NivelRio.assign(n + 1, 0.0f);
+    r.Volume.assign(n + 1, 0.0f);
+    r.Jusante.assign(n + 1, 0.0f);
+    r.Desviada.assign(n + 1, 0.0f);
+    const auto vazao = [&entrada](std::size_t k) { return k >= 1 ? entrada[k - 1] : 0.0f; };
+    for (std::size_t k = 0; k <= n; ++k) {
+        if (k == 0) {
+            r.NivelReserv[0] = nivelInicial_m;
+        } else {
+            r.NivelReserv[k] = r.NivelReserv[k - 1];
+            r.NivelRio[k] = r.NivelRio[k - 1];
+        }
+        if (r.NivelReserv[k] > Hc) {
+            // River and reservoir are one pool discharging over the weir.
+            r.Volume[k] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[k]));
+            r.Jusante[k] = NaoNegativo(Consulta(soleira, r.NivelReserv[k]));
+            const float s = (EntradaDoPasso(entrada, k, n) - r.Jusante[k]) * meioPasso + r.Volume[k];
+            r.NivelReserv[k] = NaoNegativo(InterpolaTabela(SI, H, s, NumNiveisTabela));
+            r.NivelRio[k] = r.NivelReserv[k];
+            if (r.NivelReserv[k] < Hc) r.NivelReserv[k] = Hc;
+        } else {
+            r.NivelRio[k] = NaoNegativo(InterpolaTabela(QR, H, vazao(k), NumNiveisTabela));
+            r.Desviada[k] = r.NivelRio[k] >= Hc ? NaoNegativo(Consulta(captacao, r.NivelRio[k])) : 0.0f;
+            if (k == 0) {
+                r.Volume[0] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[0]));
+            } else if (r.Desviada[k] > 0.0f) {
+                r.Volume[k] = (r.Desviada[k] + r.Desviada[k - 1]) * meioPasso + r.Volume[k - 1];
+                r.NivelReserv[k] = NaoNegativo(
+                    InterpolaTabela(cotaVolume.Valor, cotaVolume.Nivel, r.Volume[k], static_cast<int>(cotaVolume.Nivel.size())));
+                if (r.NivelReserv[k] > Hc) r.NivelRio[k] = r.NivelReserv[k];
+            } else {
+                r.Volume[k] = r.Volume[k - 1];
+            }
+            r.Jusante[k] = k > 0 ? vazao(k) - r.Desviada[k] : 0.0f;
+        }
+        r.QsaidaMax = std::max(r.QsaidaMax, r.Jusante[k]);
+        r.NivelMax = std::max(r.NivelMax, r.NivelReserv[k]);
+        r.VolumeMax = std::max(r.VolumeMax, r.Volume[k]);
+    }
+    return r;
+}

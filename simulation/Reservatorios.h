@@ -1,0 +1,56 @@
+#pragma once
+// Reservoir routing: the table lookup, the 1001-level storage-indication
+// table, the in-line level-pool routing and the off-line diversion model.
+
+#include <span>
+#include <vector>
+
+// Linear lookup of v in the first n points of X (increasing) and Y, extended
+// along the first and last segments. Where two neighbouring X are equal the
+// lookup gives the Y before them when v is not past them, else the Y after.
+float InterpolaTabela(std::span<const float> X, std::span<const float> Y, float v, int n);
+
+// Levels of a working table.
+inline constexpr int NumNiveisTabela = 1001;
+
+// A curve of the reservoir: levels (m) and values (m³ or m³/s), at least two points.
+struct TipoCurvaReservatorio {
+    std::vector<float> Nivel;  // m
+    std::vector<float> Valor;  // m³ or m³/s
+};
+
+// Series of an in-line reservoir, indices 0..n (n = inflow length + 20).
+struct TipoResultadoInLine {
+    std::vector<float> Nivel;   // m
+    std::vector<float> Volume;  // m³
+    std::vector<float> Saida;   // m³/s
+    float QsaidaMax = 0;        // m³/s
+    float NivelMax = 0;         // m
+    float VolumeMax = 0;        // m³
+};
+
+// Level-pool routing of `entrada` (m³/s at j·dt, j from 1) through an in-line
+// reservoir starting at `nivelInicial_m`.
+TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
+                                             const TipoCurvaReservatorio& cotaDescarga, float nivelInicial_m,
+                                             float dt_h);
+
+// Series of an off-line reservoir, indices 0..n (n = inflow length).
+struct TipoResultadoOffLine {
+    std::vector<float> NivelReserv;  // m
+    std::vector<float> NivelRio;     // m
+    std::vector<float> Volume;       // m³
+    std::vector<float> Jusante;      // m³/s, river flow below the diversion
+    std::vector<float> Desviada;     // m³/s, flow through the intake
+    float QsaidaMax = 0;             // m³/s
+    float NivelMax = 0;              // m
+    float VolumeMax = 0;             // m³
+};
+
+// Off-line reservoir beside the river: the intake fills it from the river
+// above its crest (the intake table's first level), the control weir passes
+// the river flow; above the crest river and reservoir act as one pool.
+TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
+                                               const TipoCurvaReservatorio& captacao,
+                                               const TipoCurvaReservatorio& soleira, float nivelInicial_m,
+                                               float dt_h);

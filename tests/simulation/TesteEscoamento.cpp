@@ -1,0 +1,261 @@
+// SCS excess rain, unit hydrograph, Muskingum and reservoir kernels.
+
+#include "simulation/ChuvaExcedenteSCS.h"
+#include "simulation/HidrogramaUnitarioSCS.h"
+#include "simulation/Muskingum.h"
+#include "simulation/Reservatorios.h"
+#include "tests/simulation/ComparaPerto.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+const std::vector<float> Chuva102030{10, 20, 30};
+
+TEST(ExcessoSCS, CasosDeReferencia)
+{
+    struct Caso { float aimp, adir; std::vector<double> excesso; };
+    const Caso casos[] = {
+        {0, 0, {0, 3.704084, 16.48806}},
+        {40, 10, {1.048237, 8.485938, 21.92871}},   // pervious 60 % gets 1.5 times the rain
+        {100, 0, {10, 20, 30}},
+    };
+    for (const Caso& c : casos) {
+        const auto e = CalculaExcessoSCS(Chuva102030, 80, c.aimp, c.adir);
+        ASSERT_EQ(3u, e.size());
+        for (int j = 0; j < 3; ++j) EXPECT_TRUE(Perto(c.excesso[j], e[j], 1e-5)) << "Aimp " << c.aimp << " passo " << j;
+    }
+}
+
+TEST(ExcessoSCS, ChuvaAbaixoDaAbstracaoInicialNaoEscoa)
+{
+    const std::vector<float> chuva{2, 3, 4};  // 9 mm < Ia 12.7 mm
+    const auto e = CalculaExcessoSCS(chuva, 80, 0, 0);
+    EXPECT_EQ((std::vector<float>{0, 0, 0}), e);
+    EXPECT_EQ(80.0f, CNEquivalenteDaBacia(chuva, e, 80, 0));
+    // With impervious area but no excess the basin keeps its own CN.
+    EXPECT_EQ(80.0f, CNEquivalenteDaBacia(chuva, CalculaExcessoSCS(chuva, 80, 20, 0), 80, 20));
+}
+
+TEST(ExcessoSCS, CNEquivalente)
+{
+    const auto e = CalculaExcessoSCS(Chuva102030, 80, 40, 10);
+    EXPECT_NEAR(87.57, CNEquivalenteDaBacia(Chuva102030, e, 80, 40), 0.3);
+    const auto todo = CalculaExcessoSCS(Chuva102030, 80, 100, 0);
+    EXPECT_NEAR(99.95, CNEquivalenteDaBacia(Chuva102030, todo, 80, 100), 0.03);
+    // Zero rain on zero retention no longer divides by zero.
+    const std::vector<float> seca{0, 0};
+    EXPECT_EQ(100.0f, CNEquivalenteDaBacia(seca, CalculaExcessoSCS(seca, 100, 50, 50), 100, 50));
+}
+
+TEST(HidrogramaUnitario, ComprimentosDasDuasAmostragens)
+{
+    EXPECT_EQ(1.0f, CalculaTempoPico(1.5f, 1.0f, 0));
+    EXPECT_EQ(6, ComprimentoHU(1.0f, 1.0f, 0));      // 5.8 raised
+    EXPECT_EQ(8, ComprimentoHU(CalculaTempoPico(1.5f, 1.0f, 1), 1.0f, 1));  // 8 > 7, 7 is not
+    EXPECT_EQ(2, ComprimentoHU(CalculaTempoPico(0.1f, 1.0f, 0), 1.0f, 0));
+}
+
+TEST(HidrogramaUnitario, OrdenadasPorMediasDeIntervalo)
+{
+    const auto U = CalculaOrdenadasHU(1e6f, 1.0f, 1.0f, 0);
+    const double esperado[] = {0.118352, 0.123552, 0.0300768, 0.00733824, 0.00179712, 0};
+    ASSERT_EQ(6u, U.size());
+    for (int m = 0; m < 6; ++m) EXPECT_TRUE(Perto(esperado[m], U[m], 1e-5, 1e-7)) << m;
+    // The whole curve: 6.76 qp, about 1012 m³ per mm over 1 km².
+    EXPECT_TRUE(Perto(0.208 * 6.7576, Soma(U) * 5, 1e-5));
+    EXPECT_NEAR(1012.0, Soma(U) * 3600.0, 1.0);
+    // Tc much shorter than dt: the whole volume in the first step.
+    const auto curto = CalculaOrdenadasHU(1e6f, CalculaTempoPico(0.1f, 1.0f, 0), 1.0f, 0);
+    ASSERT_EQ(2u, curto.size());
+    EXPECT_EQ(0.0f, curto[1]);
+    EXPECT_TRUE(Perto(0.281116, curto[0], 1e-5));
+}
+
+TEST(HidrogramaUnitario, PicoDe208ParaDezMilimetrosEmUmKm2)
+{
+    const float tp = CalculaTempoPico(5.0f / 6.0f, 1.0f, 1);
+    EXPECT_EQ(1.0f, tp);
+    const auto U = CalculaOrdenadasHU(1e6f, tp, 1.0f, 1);
+    const double esperado[] = {0.208, 0.06656, 0.0156, 0.003744, 0.000832, 0};
+    ASSERT_EQ(6u, U.size());
+    for (int m = 0; m < 6; ++m) EXPECT_TRUE(Perto(esperado[m], U[m], 1e-5, 1e-7)) << m;
+    const std::vector<float> dez{10};
+    const auto h = ConvoluiHidrograma(dez, U);
+    ASSERT_EQ(6u, h.size());
+    EXPECT_TRUE(Perto(2.08, h[0], 1e-6));
+    EXPECT_EQ(h[0], *std::max_element(h.begin(), h.end()));
+}
+
+TEST(HidrogramaUnitario, ConvolucaoSemExcessoDaZerosDeComprimentoCheio)
+{
+    const std::vector<float> zeros(4, 0.0f), U{1, 2, 3};
+    EXPECT_EQ(std::vector<float>(6, 0.0f), ConvoluiHidrograma(zeros, U));
+    const std::vector<float> e{1, 2};
+    EXPECT_EQ((std::vector<float>{1, 4, 7, 6}), ConvoluiHidrograma(e, U));
+}
+
+TEST(Muskingum, ExemploResolvido)
+{
+    const float K = TempoPercurso(5000, 1);
+    const TipoMuskingum m = CoeficientesMuskingum(K, 0.2f, 1.0f);
+    EXPECT_NEAR(1.389, m.K, 5e-4);
+    EXPECT_EQ(2, m.n);
+    EXPECT_NEAR(0.694, m.Kp, 5e-4);
+    EXPECT_NEAR(1.056, m.D, 5e-4);
+    EXPECT_NEAR(0.342, m.C0, 5e-4);
+    EXPECT_NEAR(0.605, m.C1, 5e-4);
+    EXPECT_NEAR(0.053, m.C2, 5e-4);
+    EXPECT_NEAR(1.0, m.C0 + m.C1 + m.C2, 1e-6);
+    const std::vector<float> entrada{0, 5, 10, 5, 0};
+    const auto saida = PropagaMuskingum(entrada, m);
+    EXPECT_EQ(25u, saida.size());
+    // Mass is kept: the wave leaves the reach within the 20 extra steps.
+    EXPECT_TRUE(Perto(20.0, Soma(saida), 1e-4));
+}
+
+TEST(Muskingum, KIgualAoPassoEXMeioAtrasaUmPasso)
+{
+    const TipoMuskingum m = CoeficientesMuskingum(1.0f, 0.5f, 1.0f);
+    EXPECT_EQ(1, m.n);
+    EXPECT_EQ(0.0f, m.C0);
+    EXPECT_EQ(1.0f, m.C1);
+    EXPECT_EQ(0.0f, m.C2);
+    const std::vector<float> entrada{3, 7, 2};
+    const auto saida = PropagaMuskingum(entrada, m);
+    ASSERT_EQ(23u, saida.size());
+    EXPECT_EQ(0.0f, saida[0]);
+    EXPECT_EQ(3.0f, saida[1]);
+    EXPECT_EQ(7.0f, saida[2]);
+    EXPECT_EQ(2.0f, saida[3]);
+    // A headwater reach: 20 zeros.
+    EXPECT_EQ(std::vector<float>(20, 0.0f), PropagaMuskingum({}, m));
+}
+
+TEST(InterpolaTabela, ExtrapolaEResolveDegrausPlanos)
+{
+    const std::vector<float> X{0, 10}, Y{0, 100};
+    EXPECT_EQ(50.0f, InterpolaTabela(X, Y, 5, 2));
+    EXPECT_EQ(-10.0f, InterpolaTabela(X, Y, -1, 2));
+    EXPECT_EQ(120.0f, InterpolaTabela(X, Y, 12, 2));
+    struct Caso { std::vector<float> X, Y; float v, esperado; };
+    const Caso casos[] = {
+        {{0, 0, 5}, {0, 1, 10}, 0, 0},
+        {{0, 0, 5}, {0, 5, 10}, -1, 0},
+        {{0, 5, 5}, {0, 10, 12}, 7, 12},
+    };
+    for (const Caso& c : casos) {
+        const float r = InterpolaTabela(c.X, c.Y, c.v, 3);
+        EXPECT_EQ(c.esperado, r) << c.v;
+    }
+}
+
+// Volume that entered and left a reservoir, by the trapezoid rule the routing uses.
+double VolumeTrapezios(const std::vector<float>& q, double dt_s)
+{
+    double v = 0;
+    for (std::size_t j = 1; j < q.size(); ++j) v += (double(q[j - 1]) + q[j]) / 2 * dt_s;
+    return v;
+}
+
+TEST(ReservatorioInLine, AmorteceEConservaAMassa)
+{
+    const TipoCurvaReservatorio volume{{100, 105, 110}, {0, 50000, 150000}};
+    const TipoCurvaReservatorio descarga{{101, 106, 112}, {0.5f, 10, 40}};
+    std::vector<float> entrada;
+    for (int j = 1; j <= 24; ++j) entrada.push_back(j <= 6 ? 5.0f * j : std::max(0.0f, 30.0f - 3.0f * (j - 6)));
+    const TipoResultadoInLine r = PropagaReservatorioInLine(entrada, volume, descarga, 100.0f, 0.5f);
+    ASSERT_EQ(45u, r.Nivel.size());
+    EXPECT_LT(r.QsaidaMax, 30.0f);
+    std::vector<float> I{0};
+    I.insert(I.end(), entrada.begin(), entrada.end());
+    I.resize(r.Saida.size(), 0.0f);
+    const double dt = 1800.0;
+    const double entrou = VolumeTrapezios(I, dt), saiu = VolumeTrapezios(r.Saida, dt);
+    const double guardado = double(r.Volume.back()) - r.Volume.front();
+    EXPECT_TRUE(Perto(entrou, saiu + guardado, 2e-3)) << "entrou " << entrou << " saiu " << saiu << " guardado " << guardado;
+    // Below 101 m the outflow is extrapolated and clamped at 0.
+    EXPECT_EQ(0.0f, r.Saida[0]);
+}
+
+TEST(ReservatorioInLine, CotasComoAltitudesNaoCaemParaZero)
+{
+    // Storage and discharge given as elevations; an empty reservoir stays at its lowest level.
+    const TipoCurvaReservatorio volume{{700, 701, 705}, {0, 100, 9000}};
+    const TipoCurvaReservatorio descarga{{700.5f, 705}, {0.1f, 20}};
+    const TipoResultadoInLine r = PropagaReservatorioInLine({}, volume, descarga, 700.0f, 1.0f);
+    for (float n : r.Nivel) EXPECT_GE(n, 700.0f);
+}
+
+TEST(ReservatorioInLine, EsvaziaNaCabeceira)
+{
+    const TipoCurvaReservatorio volume{{0, 10}, {0, 100000}};
+    const TipoCurvaReservatorio descarga{{0, 10}, {0, 20}};
+    const TipoResultadoInLine r = PropagaReservatorioInLine({}, volume, descarga, 5.0f, 1.0f);
+    ASSERT_EQ(21u, r.Saida.size());
+    EXPECT_EQ(10.0f, r.Saida[0]);
+    EXPECT_EQ(10.0f, r.QsaidaMax);   // includes the outflow at time 0
+    EXPECT_LT(r.Nivel[20], 5.0f);
+    const double saiu = VolumeTrapezios(r.Saida, 3600.0);
+    EXPECT_TRUE(Perto(50000.0 - r.Volume[20], saiu, 2e-3));
+}
+
+TEST(ReservatorioOffLine, AbaixoDaCristaNadaEhDesviado)
+{
+    const TipoCurvaReservatorio volume{{0, 5}, {0, 10000}};
+    const TipoCurvaReservatorio captacao{{3, 4}, {0.001f, 5}};
+    const TipoCurvaReservatorio soleira{{0, 5}, {0.001f, 50}};
+    const std::vector<float> entrada{1, 2, 3, 2, 1};
+    const TipoResultadoOffLine r = PropagaReservatorioOffLine(entrada, volume, captacao, soleira, 0.5f, 1.0f);
+    ASSERT_EQ(6u, r.Jusante.size());
+    for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(entrada[k - 1], r.Jusante[k]);
+    for (float n : r.NivelReserv) EXPECT_EQ(0.5f, n);
+}
+
+TEST(ReservatorioOffLine, DesviaAcimaDaCristaEConservaAMassa)
+{
+    // A reservoir large enough never to fill up to the crest.
+    const TipoCurvaReservatorio volume{{0, 2, 6}, {0, 2000000, 10000000}};
+    const TipoCurvaReservatorio captacao{{1, 3, 6}, {0.01f, 8, 30}};
+    const TipoCurvaReservatorio soleira{{0, 3, 6}, {0.01f, 20, 80}};
+    std::vector<float> entrada;
+    for (int j = 1; j <= 30; ++j) entrada.push_back(j <= 10 ? 4.0f * j : std::max(0.0f, 40.0f - 3.0f * (j - 10)));
+    const TipoResultadoOffLine r = PropagaReservatorioOffLine(entrada, volume, captacao, soleira, 0.0f, 0.5f);
+    ASSERT_EQ(31u, r.Jusante.size());
+    EXPECT_GT(r.VolumeMax, 0.0f);
+    EXPECT_LT(r.QsaidaMax, 40.0f);
+    EXPECT_LT(r.NivelMax, 1.0f);
+    // River in = river out + diverted; the diverted flow is what the reservoir stored.
+    double desviado = 0;
+    for (std::size_t k = 1; k < r.Desviada.size(); ++k) {
+        EXPECT_TRUE(Perto(entrada[k - 1], double(r.Jusante[k]) + r.Desviada[k], 1e-6)) << k;
+        // The reservoir counts a step's diversion only while the intake runs.
+        if (r.Desviada[k] > 0) desviado += (double(r.Desviada[k]) + r.Desviada[k - 1]) / 2 * 1800.0;
+    }
+    EXPECT_TRUE(Perto(desviado, double(r.Volume.back()) - r.Volume.front(), 1e-5));
+    EXPECT_EQ(entrada.size() + 1, r.NivelRio.size());
+}
+
+TEST(ReservatorioOffLine, NivelInicialAcimaDaCristaNuncaCaiAbaixoDela)
+{
+    const TipoCurvaReservatorio volume{{0, 5}, {0, 50000}};
+    const TipoCurvaReservatorio captacao{{2, 4}, {0.01f, 5}};
+    const TipoCurvaReservatorio soleira{{0, 5}, {0.01f, 30}};
+    const TipoResultadoOffLine r = PropagaReservatorioOffLine(std::vector<float>(10, 1.0f), volume, captacao, soleira, 3.0f, 1.0f);
+    for (float n : r.NivelReserv) EXPECT_GE(n, 2.0f);
+    EXPECT_GT(r.Jusante[0], 0.0f);
+}
+
+TEST(ReservatorioOffLine, ReservatorioVazioSemVazaoNaoDaNaN)
+{
+    const TipoCurvaReservatorio volume{{1, 5}, {0, 50000}};
+    const TipoCurvaReservatorio captacao{{2, 4}, {0, 5}};
+    const TipoCurvaReservatorio soleira{{0, 5}, {0, 30}};
+    const TipoResultadoOffLine r = PropagaReservatorioOffLine(std::vector<float>(5, 0.0f), volume, captacao, soleira, 0.0f, 1.0f);
+    for (float n : r.NivelRio) EXPECT_FALSE(std::isnan(n));
+    for (float n : r.NivelReserv) EXPECT_FALSE(std::isnan(n));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#pragma once
+// A main window for tests: keeps the state of every menu entry and toolbar
+// button, and records every call in order as text.
+
+#include "app/JanelaPrincipal.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class JanelaGravadora final : public JanelaPrincipal {
+public:
+    JanelaGravadora() { InstalaJanelaPrincipal(this); }
+    ~JanelaGravadora() override { InstalaJanelaPrincipal(nullptr); }
+
+    std::vector<std::string> chamadas;
+    std::map<std::string, bool> menus;
+    std::map<int, bool> botoes;
+    std::map<TimerJanela, bool> timers;
+    bool plantaVisivel = true;
+
+    // Only the menu calls, as "name=1" / "name=0".
+    std::vector<std::string> ChamadasMenu() const
+    {
+        std::vector<std::string> s;
+        for (const std::string& c : chamadas)
+            if (c.rfind("menu ", 0) == 0) s.push_back(c.substr(5));
+        return s;
+    }
+    void Limpa() { chamadas.clear(); }
+
+    void HabilitaControleMenu(std::string_view controle, bool ligado) override
+    {
+        menus[std::string(controle)] = ligado;
+        Grava("menu " + std::string(controle) + (ligado ? "=1" : "=0"));
+    }
+    void HabilitaBotao(int indice, bool ligado) override
+    {
+        botoes[indice] = ligado;
+        Grava("botao " + std::to_string(indice) + (ligado ? "=1" : "=0"));
+    }
+    bool BotaoHabilitado(int indice) const override
+    {
+        const auto b = botoes.find(indice);
+        return b != botoes.end() && b->second;
+    }
+    void MostraGradePlanilha(bool v) override { Grava(std::string("MostraGradePlanilha ") + (v ? "1" : "0")); }
+    void MostraPainelPlanilhas(bool v) override { Grava(std::string("MostraPainelPlanilhas ") + (v ? "1" : "0")); }
+    void EscondeListaOpcoes() override { Grava("EscondeListaOpcoes"); }
+    void DefineAbasPlanilhas(const std::array<std::string, 6>& titulos) override
+    {
+        std::string s = "DefineAbasPlanilhas";
+        for (const std::string& t : titulos) s += "|" + t;
+        Grava(s);
+    }
+    bool PlantaVisivel() const override { return plantaVisivel; }
+    void MostraPlanta() override { Grava("MostraPlanta"); }
+    void SaiDoTracado() override { Grava("SaiDoTracado"); }
+    void DefineTextoStatus(int painel, const std::string& texto) override
+    {
+        Grava("DefineTextoStatus " + std::to_string(painel) + " '" + texto + "'");
+    }
+    void LimpaPlanta() override { Grava("LimpaPlanta"); }
+    bool TimerAtivo(TimerJanela t) const override
+    {
+        const auto i = timers.find(t);
+        return i != timers.end() && i->second;
+    }
+    void IniciaTimer(TimerJanela t) override { timers[t] = true; Grava("IniciaTimer " + Nome(t)); }
+    void ParaTimer(TimerJanela t) override { timers[t] = false; Grava("ParaTimer " + Nome(t)); }
+    void GuardaCursor() override { Grava("GuardaCursor"); }
+    void RestauraCursor() override { Grava("RestauraCursor"); }
+    void MostraJanelaCalculo() override { Grava("MostraJanelaCalculo"); }
+    void MostraDialogoDefinicoesGerais() override { Grava("MostraDialogoDefinicoesGerais"); }
+
+private:
+    void Grava(std::string s) { chamadas.push_back(std::move(s)); }
+    static std::string Nome(TimerJanela t)
+    {
+        switch (t) {
+        case TimerJanela::DrawTimer: return "DrawTimer";
+        case TimerJanela::Timerd: return "Timerd";
+        case TimerJanela::Timerg: return "Timerg";
+        }
+        return "?";
+    }
+};

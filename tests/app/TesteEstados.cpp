@@ -1,0 +1,251 @@
+#include "app/EstadosTrabalho.h"
+#include "app/Ganchos.h"
+#include "app/GlobaisApp.h"
+#include "app/Redesenho.h"
+#include "dxf/GlobaisDXF.h"
+#include "mainwindow/GlobaisPlanta.h"
+#include "model/GlobaisRede.h"
+#include "tests/app/JanelaGravadora.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Chamadas = std::vector<std::string>;
+
+// Global state as the program starts; the hooks record into the window's log.
+class Estados : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NumNos = 0;
+        NumBacias = 0;
+        ResultadosCarregados = 0;
+        EmCalculo = 0;
+        RedesenhoSuspenso = 0;
+        ModoTrabalho = ModoRios;
+        ComandoPlanta = "BC";
+        FatorZoom = 1.0f;
+        const auto grava = [this](const char* nome) { return [this, nome] { janela.chamadas.emplace_back(nome); }; };
+        GanchosApp.DesenhaGrade = grava("DesenhaGrade");
+        GanchosApp.DesenhaDXFTopografia = grava("DesenhaDXFTopografia");
+        GanchosApp.DesenhaDXFRuas = grava("DesenhaDXFRuas");
+        GanchosApp.DesenhaDXFPontosCotados = grava("DesenhaDXFPontosCotados");
+        GanchosApp.RedesenhaAreas = grava("RedesenhaAreas");
+        GanchosApp.DesenhaRede = grava("DesenhaRede");
+        GanchosApp.LimpaMarcasDosTrechos = grava("LimpaMarcasDosTrechos");
+        GanchosApp.EsqueceBaciaDaArea = grava("EsqueceBaciaDaArea");
+    }
+    void TearDown() override
+    {
+        GanchosApp = {};
+        NumNos = 0;
+        NumBacias = 0;
+        ComandoPlanta = "  ";
+        TemDXFTopografia = TemDXFRuas = TemDXFPontosCotados = 0;
+        ExibeDXFTopografia = ExibeDXFRuas = ExibeDXFPontosCotados = -1;
+        OpcoesTracado = {};
+        NivelRedesenho = 1;
+    }
+    JanelaGravadora janela;
+};
+
+TEST_F(Estados, EntraTracadoPorNumeroDeNos)
+{
+    struct Caso { int16_t nos; int16_t bacias; Chamadas esperadas; };
+    const Chamadas inicio = {"mnoptr=1", "mnzoomsem=1", "mnzoomjan=1", "mnzoomredraw=1", "mnarqSalvaDXF=0"};
+    const Chamadas fim = {"mnarqVisualizar=0", "mnopLocprox=0",
+                          // CarregaPropriedades -> EscondePlanilhas, then its own switch
+                          "mnzoom=1", "mnzoompan=0", "mnzoomjan=1", "mnopLocprox=0"};
+    const auto junta = [&](Chamadas meio) {
+        Chamadas s = inicio;
+        s.insert(s.end(), meio.begin(), meio.end());
+        s.insert(s.end(), fim.begin(), fim.end());
+        return s;
+    };
+    const std::vector<Caso> casos = {
+        {0, 0, junta({"mnarqImpimir=0", "mntracado=0"})},
+        {1, 0, junta({"mnarqImpimir=0", "mntracado=0", "mnplan=1", "mnarqSalvaXLS=0", "mndimen=1"})},
+        {2, 1, junta({"mnarqImpimir=1", "mntracado=0", "mnplan=1", "mnarqSalvaXLS=0", "mndimen=1"})},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nos);
+        NumNos = c.nos;
+        NumBacias = c.bacias;
+        EmCalculo = -1;
+        janela.Limpa();
+        EntraTracado();
+        EXPECT_EQ(janela.ChamadasMenu(), c.esperadas);
+        EXPECT_EQ(EmCalculo, 0);
+        EXPECT_EQ(ComandoPlanta, "  ");
+        EXPECT_EQ(janela.chamadas.front(), "MostraGradePlanilha 0");
+    }
+}
+
+TEST_F(Estados, CarregaPropriedadesMostraAPlantaSoQuandoEscondida)
+{
+    janela.plantaVisivel = false;
+    CarregaPropriedades();
+    const Chamadas esperadas = {"menu mnzoom=1", "botao 12=1", "botao 13=1", "botao 14=1", "botao 15=0",
+                                "menu mnzoompan=0", "menu mnzoomjan=1", "botao 13=1",
+                                "MostraPainelPlanilhas 0", "MostraGradePlanilha 0", "EscondeListaOpcoes",
+                                "MostraPlanta", "menu mnopLocprox=0"};
+    EXPECT_EQ(janela.chamadas, esperadas);
+    janela.Limpa();
+    janela.plantaVisivel = true;
+    CarregaPropriedades();
+    for (const std::string& c : janela.chamadas) EXPECT_NE(c, "MostraPlanta");
+}
+
+TEST_F(Estados, CalculoComUmNoSoMudaMenus)
+{
+    NumNos = 1;
+    IniciaCalculo();
+    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mntracado=0", "botao 17=0", "menu mnplan=0", "botao 18=0",
+                                         "menu mndimen=0", "botao 19=0", "menu mnoptr=1",
+                                         "menu mnarqImpimir=1", "botao 9=1", "menu mnzoomredraw=1", "botao 14=1",
+                                         "menu mnarqVisualizar=0", "botao 10=0"}));
+    EXPECT_EQ(EmCalculo, 0);
+    EXPECT_EQ(ComandoPlanta, "BC");
+}
+
+TEST_F(Estados, CalculoComDoisNosAbreAJanelaDeCalculo)
+{
+    NumNos = 2;
+    ResultadosCarregados = -1;
+    IniciaCalculo();
+    const Chamadas esperadas = {
+        "mntracado=0", "mnplan=0", "mndimen=0", "mnoptr=1", "mnarqImpimir=1", "mnzoomredraw=1",
+        "mnarqVisualizar=0",
+        // InvalidaResultados
+        "mnarqSalvaDXF=0", "mnopObs=0", "mnTreProfile=0",
+        // EscondePlanilhas
+        "mnzoom=1", "mnzoompan=0", "mnzoomjan=1"};
+    EXPECT_EQ(janela.ChamadasMenu(), esperadas);
+    const Chamadas outras = [&] {
+        Chamadas s;
+        for (const std::string& c : janela.chamadas)
+            if (c.rfind("menu ", 0) != 0 && c.rfind("botao ", 0) != 0) s.push_back(c);
+        return s;
+    }();
+    EXPECT_EQ(outras, (Chamadas{"SaiDoTracado", "DefineTextoStatus 4 ''", "MostraPainelPlanilhas 0",
+                                "MostraGradePlanilha 0", "MostraPainelPlanilhas 0", "MostraGradePlanilha 0",
+                                "EscondeListaOpcoes", "MostraJanelaCalculo"}));
+    EXPECT_EQ(EmCalculo, -1);
+    EXPECT_EQ(ComandoPlanta, "  ");
+    EXPECT_EQ(ResultadosCarregados, -1);  // left to the caller
+}
+
+TEST_F(Estados, RedesenhoNaOrdemDasCamadas)
+{
+    struct Caso { const char* nome; int16_t nivel; int16_t exibeRuas; bool comDXF; Chamadas desenhos; };
+    const std::vector<Caso> casos = {
+        {"nivel 2, tudo", 2, -1, true, {"LimpaPlanta", "DesenhaGrade", "DesenhaDXFTopografia", "DesenhaDXFRuas",
+                                        "DesenhaDXFPontosCotados", "RedesenhaAreas", "DesenhaRede"}},
+        {"nivel 1, tudo", 1, -1, true, {"DesenhaGrade", "DesenhaDXFTopografia", "DesenhaDXFRuas",
+                                        "DesenhaDXFPontosCotados", "RedesenhaAreas", "DesenhaRede"}},
+        {"nivel 4", 4, -1, true, {"RedesenhaAreas", "DesenhaRede"}},
+        {"ruas desligadas", 3, 0, true, {"DesenhaGrade", "DesenhaDXFTopografia", "DesenhaDXFPontosCotados",
+                                         "RedesenhaAreas", "DesenhaRede"}},
+        {"sem DXF carregado", 1, -1, false, {"DesenhaGrade", "RedesenhaAreas", "DesenhaRede"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        NivelRedesenho = c.nivel;
+        TemDXFTopografia = TemDXFRuas = TemDXFPontosCotados = c.comDXF ? -1 : 0;
+        ExibeDXFRuas = c.exibeRuas;
+        janela.timers.clear();
+        janela.Limpa();
+        RedesenhaPlanta();
+        Chamadas esperadas = {"ParaTimer DrawTimer", "GuardaCursor"};
+        esperadas.insert(esperadas.end(), c.desenhos.begin(), c.desenhos.end());
+        esperadas.insert(esperadas.end(), {"IniciaTimer Timerd", "RestauraCursor"});
+        EXPECT_EQ(janela.chamadas, esperadas);
+    }
+}
+
+TEST_F(Estados, RedesenhoSemCamadasVisiveisENemTimerdComTimergAtivo)
+{
+    OpcoesTracado.CamadaBacias = 0;
+    OpcoesTracado.CamadaHidrografia = 0;
+    NivelRedesenho = 4;
+    janela.timers[TimerJanela::Timerg] = true;
+    RedesenhaPlanta();
+    EXPECT_EQ(janela.chamadas, (Chamadas{"ParaTimer DrawTimer", "GuardaCursor", "RestauraCursor"}));
+}
+
+TEST_F(Estados, RedesenhoSuspensoEsperaOTimerSemPerderOPedido)
+{
+    RedesenhoSuspenso = -1;
+    SolicitaRedesenho(2);
+    SolicitaRedesenho(2);
+    SolicitaRedesenho(1);
+    EXPECT_EQ(janela.chamadas, (Chamadas{"IniciaTimer DrawTimer"}));  // one pass asked for
+    EXPECT_EQ(NivelRedesenho, 1);
+    for (int tique = 0; tique < 3; ++tique) RedesenhaPlanta();
+    EXPECT_EQ(janela.chamadas.size(), 1u);
+    EXPECT_TRUE(janela.TimerAtivo(TimerJanela::DrawTimer));
+
+    RedesenhoSuspenso = 0;
+    RedesenhaPlanta();
+    EXPECT_FALSE(janela.TimerAtivo(TimerJanela::DrawTimer));
+    EXPECT_EQ(janela.chamadas.at(1), "ParaTimer DrawTimer");
+    EXPECT_EQ(janela.chamadas.back(), "RestauraCursor");
+}
+
+TEST_F(Estados, TrocaModo)
+{
+    TrocaModo("ID_BACIAS", true);
+    EXPECT_EQ(ModoTrabalho, ModoBacias);
+    EXPECT_EQ(janela.chamadas, (Chamadas{"LimpaMarcasDosTrechos", "EsqueceBaciaDaArea"}));
+
+    janela.Limpa();
+    TrocaModo("ID_RIOS", false);  // ends up not pressed: only the marks
+    EXPECT_EQ(ModoTrabalho, ModoBacias);
+    EXPECT_EQ(janela.chamadas, (Chamadas{"LimpaMarcasDosTrechos"}));
+
+    janela.Limpa();
+    TrocaModo("ID_RIOS", true);
+    EXPECT_EQ(ModoTrabalho, ModoRios);
+
+    janela.Limpa();
+    TrocaModo("ID_DG", false);
+    EXPECT_EQ(janela.chamadas, (Chamadas{"LimpaMarcasDosTrechos", "MostraDialogoDefinicoesGerais"}));
+}
+
+TEST_F(Estados, RioEmAndamentoSoSemPlanilhaEComElastico)
+{
+    bool elastico = true;
+    GanchosApp.ElasticoAtivo = [&elastico] { return elastico; };
+    ComandoPlanta = "BC";
+    EXPECT_FALSE(RioEmAndamento());
+    ComandoPlanta = "  ";
+    EXPECT_TRUE(RioEmAndamento());
+    elastico = false;
+    EXPECT_FALSE(RioEmAndamento());
+    GanchosApp.ElasticoAtivo = nullptr;
+    elastico = true;
+    EXPECT_FALSE(RioEmAndamento());
+}
+
+TEST_F(Estados, AbasDasPlanilhas)
+{
+    DefineAbasPlanilhas();
+    EXPECT_EQ(janela.chamadas, (Chamadas{"DefineAbasPlanilhas|Bacias: características|Bacias: rio principal|"
+                                         "Bacias: precipitação|Nós: características|Nós: reservatórios|Resultados"}));
+}
+
+TEST(EstadosSemJanela, NadaQuebraAntesDeAJanelaExistir)
+{
+    NumNos = 3;
+    IniciaCalculo();
+    EntraTracado();
+    RedesenhaPlanta();
+    EXPECT_EQ(EmCalculo, 0);
+    NumNos = 0;
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "app/FormatosLocais.h"
+#include "app/GlobaisApp.h"
+#include "tests/support/DialogosRoteiro.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* MarcaFilho = "DROX_TESTE_LOCALE_FILHO";
+
+TEST(FormatosLocais, VerificaSimbolos)
+{
+    struct Caso { SimbolosLocale simbolos; const char* fimMensagem; };
+    const std::vector<Caso> casos = {
+        {{",", ".", ",", ";"}, nullptr},
+        {{".", ",", ".", ","}, nullptr},
+        {{".", "\u202f", ".", ","}, nullptr},
+        {{".", ",", ",", ","}, "sejam coincidentes."},
+        {{",", ",", ",", ";"}, "sejam diferentes."},
+        {{".", ".", ".", ","}, "sejam diferentes."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.simbolos.decimal + " " + c.simbolos.milhar + " " + c.simbolos.monetario);
+        const auto mensagem = VerificaSimbolosLocale(c.simbolos);
+        if (!c.fimMensagem) {
+            EXPECT_FALSE(mensagem);
+            continue;
+        }
+        ASSERT_TRUE(mensagem);
+        EXPECT_TRUE(mensagem->ends_with(std::string("Painel de Controle/Configurações Regionais ") + c.fimMensagem))
+            << *mensagem;
+    }
+}
+
+TEST(FormatosLocais, TextoDaMensagemDeMoeda)
+{
+    const auto mensagem = VerificaSimbolosLocale({".", ",", ",", ","});
+    ASSERT_TRUE(mensagem);
+    EXPECT_EQ(*mensagem,
+              "Erro: \n\nO Drox 2002 detectou um problema na configuração do seu computador \n"
+              "e será interrompido. Para executar o Drox 2002 corretamente, certifique-se \n"
+              "que os Símbolos Decimais para Número e Moeda localizados no \n"
+              "Painel de Controle/Configurações Regionais sejam coincidentes.");
+    const auto diferentes = VerificaSimbolosLocale({",", ",", ",", ";"});
+    ASSERT_TRUE(diferentes);
+    EXPECT_NE(diferentes->find("certifique-se \nque os Símbolos Decimais e o Símbolo de Agrupamento de "
+                               "Dígitos localizados no\nPainel"),
+              std::string::npos);
+}
+
+// Run inside a child process whose locale variables the parent set: the real
+// system-locale path, as the program takes it at start-up.
+TEST(FormatosLocais, CaminhoRealNoProcessoFilho)
+{
+    if (!std::getenv(MarcaFilho)) GTEST_SKIP() << "runs only as the child of SistemaPassaSobQuatroLocales";
+    DialogosRoteiroInstalado dialogos;
+    const bool passou = AplicaSeparadoresLocale();
+    std::printf("SIMBOLOS[%s|%s|%s]\n", SeparadorDecimal.c_str(), SeparadorMilhar.c_str(), SeparadorLista.c_str());
+    EXPECT_TRUE(passou);
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    EXPECT_EQ(LeSeparadorDecimalMoeda(), SeparadorDecimal);
+}
+
+TEST(FormatosLocais, SistemaPassaSobQuatroLocales)
+{
+    if (std::getenv(MarcaFilho)) GTEST_SKIP();
+    struct Caso { const char* lang; const char* esperado; };
+    const std::vector<Caso> casos = {
+        {"C", "SIMBOLOS[.|,|,]"},
+        {"C.UTF-8", "SIMBOLOS[.|,|,]"},
+        {"en_US.UTF-8", "SIMBOLOS[.|,|,]"},
+        {"pt_BR.UTF-8", "SIMBOLOS[,|.|;]"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lang);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LC_ALL", "LC_NUMERIC", "LC_MONETARY", "LANGUAGE"}) ambiente.remove(QString::fromLatin1(v));
+        ambiente.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        ambiente.insert(QString::fromLatin1(MarcaFilho), QStringLiteral("1"));
+        QProcess filho;
+        filho.setProcessEnvironment(ambiente);
+        filho.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=FormatosLocais.CaminhoRealNoProcessoFilho")});
+        ASSERT_TRUE(filho.waitForFinished(60000));
+        const std::string saida = filho.readAllStandardOutput().toStdString();
+        EXPECT_EQ(filho.exitCode(), 0) << saida;
+        EXPECT_NE(saida.find(c.esperado), std::string::npos) << saida;
+    }
+}
+
+} // namespace

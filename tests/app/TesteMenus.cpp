@@ -1,0 +1,163 @@
+#include "app/GlobaisApp.h"
+#include "app/Menus.h"
+#include "app/NomesMenus.h"
+#include "app/TransicoesMenus.h"
+#include "dxf/GlobaisDXF.h"
+#include "mainwindow/GlobaisPlanta.h"
+#include "tests/app/JanelaGravadora.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Chamadas = std::vector<std::string>;
+
+class Menus : public ::testing::Test {
+protected:
+    void TearDown() override { FatorZoom = 1.0f; }
+    JanelaGravadora janela;
+};
+
+TEST_F(Menus, NomeEmQualquerCaixaAcionaAMesmaChaveEMudaAVariavel)
+{
+    for (std::string nome : {"mnarqSalvaDXF", "MNARQSALVADXF", "MnArQsAlVaDxF"}) {
+        janela.Limpa();
+        HabilitaMenu(nome, true);
+        EXPECT_EQ(nome, "MNARQSALVADXF");
+        EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnarqSalvaDXF=1", "botao 6=1"}));
+    }
+}
+
+TEST_F(Menus, NomeDesconhecidoNaoFazNada)
+{
+    HabilitaMenu("mnarqSalvaDFX", true);
+    HabilitaMenu("", false);
+    EXPECT_TRUE(janela.chamadas.empty());
+}
+
+TEST_F(Menus, LinhasComMaisDeUmControleOuBotao)
+{
+    struct Caso { const char* nome; bool ligado; Chamadas esperadas; };
+    const std::vector<Caso> casos = {
+        {"MNARQ", false, {"menu mnarq=0", "menu mnarqnovo=0", "menu mnarqle=0", "menu mnarqSalva=0",
+                          "botao 1=0", "botao 2=0", "botao 3=0"}},
+        {"mntre", true, {"menu mntre=1", "botao 21=1", "botao 22=1", "botao 23=1", "botao 24=1", "botao 26=0"}},
+        {"mntre", false, {"menu mntre=0", "botao 21=0", "botao 22=0", "botao 23=0", "botao 24=0", "botao 26=0"}},
+        {"mnTreProfile", true, {"menu mnTreProfile=1", "botao 26=1"}},
+        {"MNZOOMAJ", true, {"menu mnzoomaj=1", "botao 12=1"}},
+        {"mnzoomsem", false, {"menu mnzoomsem=0", "botao 12=0"}},
+        {"mnarqImpimir", true, {"menu mnarqImpimir=1", "botao 9=1"}},
+        {"mnarqnovoimage", true, {"menu mnarqnovoimage=1"}},
+        {"mnCred", false, {"menu mnCred=0"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        janela.Limpa();
+        HabilitaMenu(c.nome, c.ligado);
+        EXPECT_EQ(janela.chamadas, c.esperadas);
+    }
+}
+
+TEST_F(Menus, ZoomLigaPanSoComAPlantaAmpliadaQualquerQueSejaOFlag)
+{
+    FatorZoom = 2.0f;
+    HabilitaMenu("mnzoom", false);
+    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=0", "botao 12=0", "botao 13=0", "botao 14=0",
+                                         "botao 15=1", "menu mnzoompan=1"}));
+    janela.Limpa();
+    FatorZoom = 1.0f;
+    HabilitaMenu("mnzoom", true);
+    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=1", "botao 12=1", "botao 13=1", "botao 14=1",
+                                         "botao 15=0", "menu mnzoompan=0"}));
+}
+
+TEST_F(Menus, GuardaERestauraOs27Botoes)
+{
+    for (int i = 1; i <= NumBotoesBarra; ++i) janela.botoes[i] = i % 3 == 0;
+    const auto antes = janela.botoes;
+    GuardaEstadoBotoes();
+    HabilitaMenu("mnarqSalvaXLS", true);  // button 7, off before
+    HabilitaMenu("MNARQ", false);         // button 3, on before
+    HabilitaMenu("mntre", true);
+    ASSERT_TRUE(janela.botoes[7]);
+    RestauraEstadoBotoes();
+    EXPECT_EQ(janela.botoes, antes);
+}
+
+TEST_F(Menus, TodoNomeQueOProgramaPassaEUmaChave)
+{
+    for (const char* nome : NomesMenusUsados) EXPECT_TRUE(ChaveMenuConhecida(nome)) << nome;
+    EXPECT_FALSE(ChaveMenuConhecida("mnnada"));
+}
+
+TEST_F(Menus, TransicoesSoPassamNomesConhecidos)
+{
+    static std::vector<std::string> desconhecidos;
+    desconhecidos.clear();
+    GanchoMenuDesconhecido = [](std::string_view nome) { desconhecidos.emplace_back(nome); };
+    AplicaMenusNovaRede();
+    AplicaMenusAntesDeAbrir();
+    AplicaMenusResultadosLidos(true);
+    AplicaMenusAposAbrir();
+    AplicaMenusRedeSalvaComo();
+    AplicaMenusFechaCalculo(true);
+    GanchoMenuDesconhecido = nullptr;
+    EXPECT_TRUE(desconhecidos.empty()) << desconhecidos.front();
+}
+
+TEST_F(Menus, ConjuntoDaRedeNova)
+{
+    AplicaMenusNovaRede();
+    const Chamadas esperadas = {
+        "mnarqdxf=1", "mnarqdxfpto=1", "mnarqDXFruas=1", "mnarqImpimir=0", "mnarqle=1",
+        "mnarqSalva=0", "mnarqSalvaDXF=0", "mnarqSalvaXLS=0", "mnarqVisualizar=0", "mndimen=0",
+        "mnopObs=0", "mnplan=0", "mntracado=0", "mnTreDivide=0", "mnTreErase=0", "mnTreMark=0",
+        "mnTreOffset=0", "mnTreProfile=0", "mnzoom=1", "mnzoompan=0",  // row 27's own pan switch
+        "mnzoomjan=1", "mnzoompan=0", "mnzoomredraw=1", "mnzoomsem=1",
+        "mnoposnap=0", "mnopnearest=0", "mnopinterp=0", "mntreselectodos=0", "mnacrecalc=0"};
+    EXPECT_EQ(janela.ChamadasMenu(), esperadas);
+}
+
+TEST_F(Menus, ConjuntosDeAberturaESalvamento)
+{
+    AplicaMenusAntesDeAbrir();
+    EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mnopinterp=0", "mnoposnap=0", "mnopnearest=0"}));
+
+    janela.Limpa();
+    FatorZoom = 1.5f;
+    AplicaMenusResultadosLidos(false);
+    EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mntracado=0", "mnzoomredraw=1", "mnarqImpimir=1",
+                                               "mnarqVisualizar=0", "mnarqSalvaDXF=1", "mnzoompan=1", "mnopObs=0"}));
+
+    janela.Limpa();
+    TemDXFTopografia = -1;
+    TemDXFPontosCotados = 0;
+    ResultadosCarregados = -1;
+    AplicaMenusAposAbrir();
+    EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mnopinterp=1", "mnoposnap=0", "mnopnearest=0",
+                                               "mnarqSalvaDXF=1", "mntreselectodos=1"}));
+    TemDXFTopografia = 0;
+    ResultadosCarregados = 0;
+
+    janela.Limpa();
+    AplicaMenusRedeSalvaComo();
+    EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mnarqSalva=1"}));
+}
+
+TEST_F(Menus, ConjuntoDoFechamentoDaJanelaDeCalculo)
+{
+    const Chamadas base = {"mnarq=1", "mnarqnovo=1", "mnarqle=1", "mnarqSalva=1", "mnopgravares=1",
+                           "mnopprefix=1", "mntracado=0", "mnplan=1", "mndimen=1"};
+    AplicaMenusFechaCalculo(false);
+    EXPECT_EQ(janela.ChamadasMenu(), base);
+    janela.Limpa();
+    AplicaMenusFechaCalculo(true);
+    Chamadas concluido = base;
+    concluido.push_back("mnarqSalvaDXF=1");
+    EXPECT_EQ(janela.ChamadasMenu(), concluido);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "quarnel32/FonteBytes.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Large enough that a file is read in few calls, small enough that the window
+// stays a fraction of the entity arrays of a large drawing.
+constexpr size_t kJanela = size_t{1} << 20;
+}
+
+FonteBytes::~FonteBytes() { Fecha(); }
+
+bool FonteBytes::Abre(const std::string& caminho, int64_t inicio)
+{
+    Fecha();
+    fd_ = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Fecha();
+        return false;
+    }
+    tamanho_ = st.st_size;
+    if (inicio < 0 || inicio > tamanho_ || ::lseek(fd_, inicio, SEEK_SET) < 0) {
+        Fecha();
+        return false;
+    }
+    dados_.resize(kJanela);
+    pos_ = fim_ = 0;
+    inicioJanela_ = inicio;
+    lidoAteOFim_ = false;
+    falha_ = false;
+    return true;
+}
+
+void FonteBytes::Fecha()
+{
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    std::vector<char>().swap(dados_);
+    pos_ = fim_ = 0;
+}
+
+// Moves the unread bytes to the front and reads more behind them; the window
+// doubles when one value fills it.
+bool FonteBytes::Carrega()
+{
+    if (lidoAteOFim_ || fd_ < 0) return false;
+    if (pos_ > 0) {
+        std::memmove(dados_.data(), dados_.data() + pos_, fim_ - pos_);
+        inicioJanela_ += static_cast<int64_t>(pos_);
+        fim_ -= pos_;
+        pos_ = 0;
+    }
+    if (fim_ == dados_.size()) dados_.resize(dados_.size() * 2);
+    for (;;) {
+        const ssize_t n = ::read(fd_, dados_.data() + fim_, dados_.size() - fim_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            falha_ = true;
+            lidoAteOFim_ = true;
+            return false;
+        }
+        if (n == 0) {
+            lidoAteOFim_ = true;
+            return false;
+        }
+        fim_ += static_cast<size_t>(n);
+        return true;
+    }
+}
+
+bool FonteBytes::Garante(size_t n)
+{
+    while (fim_ - pos_ < n) {
+        if (!Carrega()) return false;
+    }
+    return true;
+}
+
+bool FonteBytes::AteDelimitador(char delimitador, std::string_view& resto)
+{
+    size_t procurado = pos_;
+    for (;;) {
+        const void* achado = std::memchr(dados_.data() + procurado, delimitador, fim_ - procurado);
+        if (achado) {
+            const size_t fimValor = static_cast<const char*>(achado) - dados_.data();
+            resto = std::string_view(dados_.data() + pos_, fimValor - pos_);
+            return true;
+        }
+        const size_t jaVisto = fim_ - pos_;
+        if (!Carrega()) {
+            resto = std::string_view(dados_.data() + pos_, fim_ - pos_);
+            return false;
+        }
+        procurado = pos_ + jaVisto;
+    }
+}

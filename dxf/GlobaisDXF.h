@@ -3,8 +3,11 @@
 // read and write: which drawings are loaded and shown, their display colours
 // and the elevation-search settings. Flags are int16 holding -1 or 0.
 
+#include "quarnel32/Quarnel32.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Paths of the three drawings; empty for none.
 inline std::string ArqDXFTopografia;
@@ -37,3 +40,10 @@ inline int16_t NumDirecoesBusca = 2;    // search directions: 2, 4 or 8 (setting
 inline int16_t UsaCurvasDeNivel = 0;    // flag: elevation recalculation uses the contours (setting "Auto")
 inline int16_t RastroBusca = 0;         // flag: draw the search circle at each node (setting "Rastro")
 inline float PrecisaoPontoCotado = 5;   // radius within which a spot height gives a node its elevation, m (setting "DistCalcCota")
+
+// Layer lists of the three drawings' stores with the choice of the last read
+// (Excluido): the network file records them, so that a reopened drawing reads
+// the same layers. Layer i at [i - 1].
+inline std::vector<TipoLayerDXF> LayersDXFTopografia;
+inline std::vector<TipoLayerDXF> LayersDXFRuas;
+inline std::vector<TipoLayerDXF> LayersDXFPontosCotados;

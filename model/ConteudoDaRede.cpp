@@ -1,0 +1,157 @@
+#include "model/ConteudoDaRede.h"
+
+#include <cstring>
+
+#include "app/GlobaisApp.h"
+#include "dxf/GlobaisDXF.h"
+#include "mainwindow/AreaDeTrabalho.h"
+#include "mainwindow/GlobaisPlanta.h"
+#include "model/GlobaisRede.h"
+#include "model/Rios.h"
+#include "simulation/GlobaisCalculo.h"
+
+namespace {
+
+// The stored layer record is the library's record without its two padding
+// bytes (after the name and at the end).
+std::string LayerParaArquivo(const TipoLayerDXF& layer)
+{
+    const auto* b = reinterpret_cast<const char*>(&layer);
+    std::string bytes(b, 51);
+    bytes.append(b + 52, TamanhoLayerArquivo - 51);
+    return bytes;
+}
+
+TipoLayerDXF LayerDoArquivo(const std::string& bytes)
+{
+    TipoLayerDXF layer{};
+    auto* b = reinterpret_cast<char*>(&layer);
+    std::memcpy(b, bytes.data(), 51);
+    std::memcpy(b + 52, bytes.data() + 51, TamanhoLayerArquivo - 51);
+    return layer;
+}
+
+TipoReferenciaDXF Referencia(const std::string& caminho, const std::vector<TipoLayerDXF>& layers)
+{
+    TipoReferenciaDXF r;
+    r.Caminho = caminho;
+    for (const auto& layer : layers) r.Layers.push_back(LayerParaArquivo(layer));
+    r.NumLayers = static_cast<int32_t>(r.Layers.size());
+    return r;
+}
+
+void AplicaReferencia(TipoReferenciaDXF& r, std::string& caminho, std::vector<TipoLayerDXF>& layers)
+{
+    caminho = r.Caminho;
+    if (r.NumLayers <= 0) return;  // the store keeps its list
+    layers.clear();
+    for (const auto& bytes : r.Layers) layers.push_back(LayerDoArquivo(bytes));
+}
+
+template <typename T>
+std::vector<T> Copia(const TabelaUm<T>& tabela, int n)
+{
+    std::vector<T> v;
+    v.reserve(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) v.push_back(tabela[i]);
+    return v;
+}
+
+// count + 20 entries, the spare ones blank.
+template <typename T>
+void Substitui(TabelaUm<T>& tabela, int16_t& num, std::vector<T>&& itens, int folga)
+{
+    tabela.Limpa();
+    tabela.Redimensiona(static_cast<int>(itens.size()) + folga);
+    for (std::size_t i = 0; i < itens.size(); ++i) tabela[static_cast<int>(i) + 1] = std::move(itens[i]);
+    num = static_cast<int16_t>(itens.size());
+}
+
+// IdsNosRio of every river from its node indices (checked against NumNos by the read).
+void MontaIdsDosRios()
+{
+    for (int r = 1; r <= NumRios; ++r) {
+        TipoRio& rio = RiosDaRede[r];
+        rio.IdsNosRio.clear();
+        for (int16_t indice : rio.IndicesNosRio) rio.IdsNosRio += Nos[indice].IdNo.str();
+    }
+}
+
+} // namespace
+
+TipoConteudoRede CapturaRede()
+{
+    TipoConteudoRede r;
+    r.DadosGerais = DadosGerais;
+    r.ImagemFundo = ImagemFundoProjeto;
+    r.DXF[IndiceDXFTopografia] = Referencia(ArqDXFTopografia, LayersDXFTopografia);
+    r.DXF[IndiceDXFRuas] = Referencia(ArqDXFRuas, LayersDXFRuas);
+    r.DXF[IndiceDXFPontosCotados] = Referencia(ArqDXFPontosCotados, LayersDXFPontosCotados);
+    r.AreaTrabalho = AreaTrabalho;
+    r.TracadoGeorreferenciado = OpcoesTracado.TracadoGeorreferenciado;
+    r.Nos = Copia(Nos, NumNos);
+    r.Bacias = Copia(Bacias, NumBacias);
+    r.Rios = Copia(RiosDaRede, NumRios);
+    r.VerticesArea = Copia(VerticesArea, NumVerticesArea);
+    r.ArestasArea = Copia(ArestasArea, NumArestasArea);
+    r.PoligonosArea = Copia(PoligonosArea, NumPoligonosArea);
+    r.CaminhoBanco = DiretorioDados + "DroxBco.mdb";
+    return r;
+}
+
+void AplicaRede(TipoConteudoRede&& r)
+{
+    const int16_t aplicaDuracao = DadosGerais.AplicaDuracao;
+    const float duracaoGeral = DadosGerais.DuracaoChuvaGeral;
+    DadosGerais = r.DadosGerais;
+    DadosGerais.AplicaDuracao = aplicaDuracao;
+    DadosGerais.DuracaoChuvaGeral = duracaoGeral;
+    ArquivoImagemFundo = r.ImagemFundo;
+    ImagemFundoProjeto = r.ImagemFundo;
+    AplicaReferencia(r.DXF[IndiceDXFTopografia], ArqDXFTopografia, LayersDXFTopografia);
+    AplicaReferencia(r.DXF[IndiceDXFRuas], ArqDXFRuas, LayersDXFRuas);
+    AplicaReferencia(r.DXF[IndiceDXFPontosCotados], ArqDXFPontosCotados, LayersDXFPontosCotados);
+    const int16_t gridVisivel = AreaTrabalho.GridVisivel;
+    AreaTrabalho = r.AreaTrabalho;
+    AreaTrabalho.GridVisivel = gridVisivel;
+    OpcoesTracado.TracadoGeorreferenciado = r.TracadoGeorreferenciado;
+
+    Substitui(Nos, NumNos, std::move(r.Nos), TabelaUm<TipoNo>::Passo);
+    Substitui(Bacias, NumBacias, std::move(r.Bacias), TabelaUm<TipoBacia>::Passo);
+    NumTrechosMarcados = 0;
+    if (!r.Rios.empty()) Substitui(RiosDaRede, NumRios, std::move(r.Rios), 0);
+    else NumRios = 0;
+    MontaIdsDosRios();
+    Substitui(VerticesArea, NumVerticesArea, std::move(r.VerticesArea), TabelaUm<TipoNo>::Passo);
+    Substitui(ArestasArea, NumArestasArea, std::move(r.ArestasArea), TabelaUm<TipoBacia>::Passo);
+    if (!r.PoligonosArea.empty()) Substitui(PoligonosArea, NumPoligonosArea, std::move(r.PoligonosArea), 0);
+    else NumPoligonosArea = 0;
+}
+
+bool RecalculaPosicoesPlanta()
+{
+    struct Posicao { float x, y; };
+    std::vector<Posicao> nos, bacias, vertices, arestas;
+    try {
+        for (int i = 1; i <= NumNos; ++i) nos.push_back({ConverteXParaTela(Nos[i].CoordE), ConverteYParaTela(Nos[i].CoordN)});
+        for (int i = 1; i <= NumBacias; ++i)
+            bacias.push_back({ConverteXParaTela(Bacias[i].MeioE), ConverteYParaTela(Bacias[i].MeioN)});
+        for (int i = 1; i <= NumVerticesArea; ++i)
+            vertices.push_back({ConverteXParaTela(VerticesArea[i].CoordE), ConverteYParaTela(VerticesArea[i].CoordN)});
+        for (int i = 1; i <= NumArestasArea; ++i)
+            arestas.push_back({ConverteXParaTela(ArestasArea[i].MeioE), ConverteYParaTela(ArestasArea[i].MeioN)});
+    } catch (const ErroTransformacao&) {
+        return false;
+    }
+    for (int i = 1; i <= NumNos; ++i) { Nos[i].XPlanta = nos[i - 1].x; Nos[i].YPlanta = nos[i - 1].y; }
+    for (int i = 1; i <= NumBacias; ++i) { Bacias[i].XRotulo = bacias[i - 1].x; Bacias[i].YRotulo = bacias[i - 1].y; }
+    for (int i = 1; i <= NumVerticesArea; ++i) {
+        VerticesArea[i].XPlanta = vertices[i - 1].x;
+        VerticesArea[i].YPlanta = vertices[i - 1].y;
+    }
+    for (int i = 1; i <= NumArestasArea; ++i) {
+        ArestasArea[i].XRotulo = arestas[i - 1].x;
+        ArestasArea[i].YRotulo = arestas[i - 1].y;
+    }
+    return true;
+}

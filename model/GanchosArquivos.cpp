@@ -1,0 +1,14 @@
+#include "model/GanchosArquivos.h"
+
+#include "app/GlobaisApp.h"
+
+std::string CaminhoDoBancoSeries()
+{
+    if (GanchosArquivos.CaminhoBancoSeries) return GanchosArquivos.CaminhoBancoSeries();
+    return DiretorioDados + "DroxBco.mdb";
+}
+
+void ExecutaControleBancoSeries(int16_t codigo)
+{
+    if (GanchosArquivos.ControlaBancoSeries) GanchosArquivos.ControlaBancoSeries(codigo);
+}

@@ -1,0 +1,98 @@
+#include "model/GravaArquivoRede.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/GlobaisApp.h"
+#include "model/ConteudoDaRede.h"
+#include "model/GanchosArquivos.h"
+#include "model/GravacaoSegura.h"
+#include "model/LeArquivoRede.h"
+#include "platform/Dialogos.h"
+#include "platform/Win1252.h"
+
+namespace {
+
+// Closes the series database for the copy and opens it again however the copy ends.
+class BancoFechadoGuarda {
+public:
+    BancoFechadoGuarda() { ExecutaControleBancoSeries(3); }
+    ~BancoFechadoGuarda() { ExecutaControleBancoSeries(4); }
+    BancoFechadoGuarda(const BancoFechadoGuarda&) = delete;
+    BancoFechadoGuarda& operator=(const BancoFechadoGuarda&) = delete;
+};
+
+void MostraFalha(const std::string& texto) { MsgBox(texto, Botoes::Ok, Icone::Critico, "Drox 2002"); }
+
+void MostraResultadoGravacao(const ResultadoGravacao& r, const std::string& caminho, const std::string& backup)
+{
+    const std::string numero = std::to_string(r.numeroErro);
+    switch (r.etapa) {
+    case EtapaGravacao::ApagaBackup:
+        MostraFalha("Não foi possível apagar o arquivo " + backup + "/" + "Erro: " + numero + " " + r.descricaoErro);
+        break;
+    case EtapaGravacao::RenomeiaParaBackup:
+        MostraFalha("Não foi possível renomear o arquivo " + caminho + "/" + "Erro " + numero + " " + r.descricaoErro);
+        break;
+    default:
+        MostraErroGravacaoRede(r.descricaoErro);
+        break;
+    }
+}
+
+} // namespace
+
+std::string CaminhoBackup(const std::string& caminho)
+{
+    std::filesystem::path p(caminho);
+    const std::string nome = p.filename().string();
+    const std::size_t ponto = nome.rfind('.');
+    const std::string base = ponto == std::string::npos ? nome : nome.substr(0, ponto);
+    return (p.parent_path() / (base + ".BAK")).string();
+}
+
+void MostraErroGravacaoRede(const std::string& descricao)
+{
+    MostraFalha("Erro:\n" + SemBrancos(SemBrancosFinais(descricao)) + ". Durante gravação.");
+}
+
+std::optional<TipoConteudoRede> CapturaRedeComBanco()
+{
+    TipoConteudoRede rede = CapturaRede();
+    rede.CaminhoBanco = CaminhoDoBancoSeries();
+    BancoFechadoGuarda fechado;
+    ErroArquivo erro;
+    if (!std::filesystem::exists(rede.CaminhoBanco)) return rede;  // no file yet: an empty database
+    auto bytes = LeArquivoBinario(rede.CaminhoBanco, erro);
+    if (!bytes) {
+        MostraErroGravacaoRede(erro.descricao);
+        return std::nullopt;
+    }
+    rede.Banco = std::move(*bytes);
+    return rede;
+}
+
+int32_t GravaArquivoRede(const std::string& caminho, int16_t& status)
+{
+    status = StatusGravacaoFalhou;
+    auto rede = CapturaRedeComBanco();
+    if (!rede) return 0;
+    GravadorBinario g;
+    try {
+        EscreveBlocoRede(g, *rede, caminho, CarimboAgora());
+    } catch (const std::length_error& e) {
+        MostraErroGravacaoRede(e.what());
+        return 0;
+    }
+    // Saving over the backup's own name keeps no backup rather than delete the file.
+    std::string backup = CaminhoBackup(caminho);
+    if (backup == caminho) backup.clear();
+    const ResultadoGravacao r = GravaArquivoSeguro(caminho, g.Bytes(), backup);
+    if (!r.Ok()) {
+        MostraResultadoGravacao(r, caminho, backup);
+        return 0;
+    }
+    RedeAlterada = 0;
+    status = StatusGravacaoOk;
+    return static_cast<int32_t>(g.Posicao());
+}

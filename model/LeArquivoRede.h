@@ -1,0 +1,50 @@
+#pragma once
+// Reading a network: the whole block is parsed and checked into a fresh
+// value, the embedded series database is written to a staging file beside
+// the working one and checked, and only then are the program's tables, the
+// general data, the work area, the image and DXF references and the database
+// replaced. A failed read shows its message and changes nothing.
+
+#include "mainwindow/TransformacoesPlanta.h"
+#include "model/FormatoRede.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A network read and checked, ready to be put in place.
+struct TipoRedeLida {
+    TipoConteudoRede Conteudo;
+    std::string CaminhoBancoLido;   // staging file of the embedded database; empty when it has no bytes
+    TamanhoDesenho Desenho;         // drawing size fitted to the work area
+    bool TextoAntigo = false;       // the file is an old text network: nothing was read
+    TipoRedeLida() = default;
+    TipoRedeLida(TipoRedeLida&&) noexcept;
+    TipoRedeLida& operator=(TipoRedeLida&&) noexcept;
+    ~TipoRedeLida();                // removes a staging file that was never put in place
+};
+
+// The reader's message for a failure: "Erro durante leitura:" + number + " / " + description.
+void MostraErroLeituraRede(int numero, const std::string& descricao);
+
+// Parses and checks the block at byte `inicio` of `dados`; on failure shows
+// the reader's message and gives nothing. `formulaTempoPicoAtual` stands in
+// for versions without it.
+std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size_t inicio);
+
+// Puts a prepared network in place and does what follows a read: drawing
+// size and plan positions, menus, DXF reload, status bar, redraw request.
+// `caminhoRede` becomes ArquivoRede; `autonomo` is false for the block of a
+// results file (which cannot be saved with "Salva").
+void ConfirmaLeituraRede(TipoRedeLida&& lida, const std::string& caminhoRede, bool autonomo);
+
+// Reads the network file at `caminho`; true when it was read (or handed to
+// the old text import, which reported for itself), false after its message.
+bool LeArquivoRede(const std::string& caminho);
+
+// Whole file as bytes; nothing (with errno's number and text) when it cannot be read.
+struct ErroArquivo {
+    int numero = 0;
+    std::string descricao;
+};
+std::optional<std::string> LeArquivoBinario(const std::string& caminho, ErroArquivo& erro);

@@ -1,0 +1,217 @@
+#include "app/GlobaisApp.h"
+#include "dxf/GlobaisDXF.h"
+#include "mainwindow/GlobaisPlanta.h"
+#include "model/ConteudoDaRede.h"
+#include "model/GanchosArquivos.h"
+#include "model/GravaArquivoRede.h"
+#include "model/GravacaoSegura.h"
+#include "model/LeArquivoRede.h"
+#include "tests/arquivos/BancoDeTeste.h"
+#include "tests/arquivos/FixturesRede.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Everything a read may change, to show that a failed one changed nothing.
+struct EstadoObservado {
+    TipoConteudoRede rede;
+    std::string banco;
+    std::string arquivoRede, diretorioDados;
+    int16_t redeAlterada, suspenso;
+    float larguraDesenho;
+    bool operator==(const EstadoObservado& o) const
+    {
+        GravadorBinario a, b;
+        EscreveBlocoRede(a, rede, "", "");
+        EscreveBlocoRede(b, o.rede, "", "");
+        return a.Bytes() == b.Bytes() && banco == o.banco && arquivoRede == o.arquivoRede &&
+               diretorioDados == o.diretorioDados && redeAlterada == o.redeAlterada && suspenso == o.suspenso &&
+               larguraDesenho == o.larguraDesenho;
+    }
+};
+
+EstadoObservado Observa()
+{
+    return {CapturaRede(), LeArquivoInteiro(CaminhoDoBancoSeries()), ArquivoRede, DiretorioDados, RedeAlterada,
+            RedesenhoSuspenso, VistaPlanta.LarguraDesenho};
+}
+
+class ArquivoRedeTeste : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        DiretorioDados = pasta.ComBarra();
+        VistaPlanta.LarguraMaxJanela = 9000;
+        VistaPlanta.AlturaMaxJanela = 6000;
+        GanchosArquivos = {};
+        banco = CriaBancoDeTeste(pasta.Arquivo("origem.db"), 3);
+        CriaBancoDeTeste(CaminhoDoBancoSeries(), 1);  // the working database of the "open" network
+    }
+    // Writes a fixture of `versao` as a file and gives its path.
+    std::string Fixture(const std::string& versao, const std::string& nome = "fixture.PRJ")
+    {
+        GravaArquivoInteiro(pasta.Arquivo(nome), MontaFixtureRede(versao, banco).bytes);
+        return pasta.Arquivo(nome);
+    }
+    PastaTemporaria pasta;
+    DialogosRoteiroInstalado dialogos;
+    std::string banco;
+};
+
+} // namespace
+
+TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
+{
+    RedeAlterada = -1;
+    DadosGerais.AplicaDuracao = 1;
+    DadosGerais.DuracaoChuvaGeral = 3.5f;
+    ASSERT_TRUE(LeArquivoRede(Fixture("5.02")));
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    EXPECT_EQ(NumNos, 3);
+    EXPECT_EQ(Nos.Tamanho(), 23);
+    EXPECT_EQ(NumBacias, 2);
+    EXPECT_EQ(Bacias[2].PorcentagemChuva, 80.0f);
+    EXPECT_EQ(NumRios, 1);
+    EXPECT_EQ(RiosDaRede[1].IdsNosRio, "N1    N2    N3    ");
+    EXPECT_EQ(NumPoligonosArea, 1);
+    EXPECT_EQ(DadosGerais.CNPadrao, 72);
+    EXPECT_EQ(DadosGerais.AplicaDuracao, 1);        // not in the file: kept
+    EXPECT_EQ(DadosGerais.DuracaoChuvaGeral, 3.5f);
+    EXPECT_EQ(ImagemFundoProjeto, "/img/fundo.bmp");
+    EXPECT_EQ(ArqDXFTopografia, "/dxf/topo.dxf");
+    ASSERT_EQ(LayersDXFTopografia.size(), 1u);
+    EXPECT_EQ(LayersDXFTopografia[0].Cor, 7);
+    EXPECT_EQ(OpcoesTracado.TracadoGeorreferenciado, -1);
+    EXPECT_EQ(ArquivoRede, pasta.Arquivo("fixture.PRJ"));
+    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_EQ(RedesenhoSuspenso, 0);
+    EXPECT_EQ(LeArquivoInteiro(CaminhoDoBancoSeries()), banco);  // exactly N bytes
+    // 600 m x 400 m on a 9000 x 6000 viewport: b = a, so the height is fixed.
+    EXPECT_EQ(VistaPlanta.AlturaDesenho, 6000.0f);
+    EXPECT_EQ(VistaPlanta.LarguraDesenho, 9000.0f);
+    // Plan positions recomputed: node 1 sits at the origin, left and bottom.
+    EXPECT_EQ(Nos[1].XPlanta, 0.0f);
+    EXPECT_EQ(Nos[1].YPlanta, 6000.0f);
+}
+
+TEST_F(ArquivoRedeTeste, Versao500DaFlagZeroEPorcentagemCem)
+{
+    ASSERT_TRUE(LeArquivoRede(Fixture("5.00")));
+    EXPECT_EQ(OpcoesTracado.TracadoGeorreferenciado, 0);
+    EXPECT_EQ(Bacias[1].PorcentagemChuva, 100.0f);
+    EXPECT_EQ(Bacias[2].PorcentagemChuva, 100.0f);
+}
+
+TEST_F(ArquivoRedeTeste, GravaELeDeVoltaComTodosOsCamposIguais)
+{
+    ASSERT_TRUE(LeArquivoRede(Fixture("5.02")));
+    Nos[2].NomeNo = std::string("Represa ção") + std::string(29, ' ');
+    const EstadoObservado antes = Observa();
+    RedeAlterada = -1;
+    int16_t status = 0;
+    const std::string destino = pasta.Arquivo("copia.PRJ");
+    const int32_t tamanho = GravaArquivoRede(destino, status);
+    EXPECT_EQ(status, StatusGravacaoOk);
+    EXPECT_EQ(static_cast<std::size_t>(tamanho), LeArquivoInteiro(destino).size());
+    EXPECT_EQ(RedeAlterada, 0);
+
+    CriaBancoDeTeste(CaminhoDoBancoSeries(), 1);  // another database in the meantime
+    ASSERT_TRUE(LeArquivoRede(destino));
+    EstadoObservado depois = Observa();
+    EXPECT_EQ(depois.banco, antes.banco);
+    depois.arquivoRede = antes.arquivoRede;
+    EXPECT_TRUE(depois == antes);
+    EXPECT_EQ(Nos[2].NomeNo.str(), antes.rede.Nos[1].NomeNo.str());
+}
+
+TEST_F(ArquivoRedeTeste, SegundaGravacaoGuardaAAnteriorComoBAK)
+{
+    ASSERT_TRUE(LeArquivoRede(Fixture("5.02")));
+    const std::string destino = pasta.Arquivo("a.b/rede");
+    std::filesystem::create_directory(pasta.Arquivo("a.b"));
+    int16_t status = 0;
+    GravaArquivoRede(destino, status);
+    ASSERT_EQ(status, StatusGravacaoOk);
+    EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("a.b/rede.BAK")));
+    const std::string primeira = LeArquivoInteiro(destino);
+    DadosGerais.CNPadrao = 81;
+    GravaArquivoRede(destino, status);
+    ASSERT_EQ(status, StatusGravacaoOk);
+    EXPECT_EQ(LeArquivoInteiro(pasta.Arquivo("a.b/rede.BAK")), primeira);
+    EXPECT_NE(LeArquivoInteiro(destino), primeira);
+    EXPECT_EQ(CaminhoBackup("/x/rede.prj"), "/x/rede.BAK");
+}
+
+TEST_F(ArquivoRedeTeste, GravacaoQueFalhaNoMeioDeixaOArquivoAnteriorEDizQueFalhou)
+{
+    ASSERT_TRUE(LeArquivoRede(Fixture("5.02")));
+    const std::string destino = pasta.Arquivo("rede.PRJ");
+    GravaArquivoInteiro(destino, "anterior");
+    RedeAlterada = -1;
+    LimiteGravacaoTeste = 1000;
+    int16_t status = 0;
+    const int32_t tamanho = GravaArquivoRede(destino, status);
+    LimiteGravacaoTeste = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(tamanho, 0);
+    EXPECT_EQ(status, StatusGravacaoFalhou);
+    EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_EQ(LeArquivoInteiro(destino), "anterior");
+    EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("rede.BAK")));
+    ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto, "Erro:\nNo space left on device. Durante gravação.");
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Drox 2002");
+}
+
+TEST_F(ArquivoRedeTeste, LeituraQueFalhaNaoMudaNada)
+{
+    ASSERT_TRUE(LeArquivoRede(Fixture("5.01", "aberta.PRJ")));
+    RedeAlterada = -1;
+    const EstadoObservado antes = Observa();
+    const FixtureRede f = MontaFixtureRede("5.02", banco);
+    const std::size_t inicioBanco = f.limites.back() + 259;
+
+    std::vector<std::pair<std::string, std::string>> casos;  // name, bytes
+    for (std::size_t corte : f.limites) casos.push_back({"cortado em " + std::to_string(corte), f.bytes.substr(0, corte)});
+    casos.push_back({"sem o ultimo byte", f.bytes.substr(0, f.bytes.size() - 1)});
+    std::string estragado = f.bytes;
+    for (std::size_t i = 100; i < 2000; ++i) estragado[inicioBanco + i] = '\x5a';
+    casos.push_back({"banco danificado", estragado});
+    std::string jet = f.bytes;
+    jet.replace(inicioBanco, 19, std::string("\0\1\0\0Standard Jet DB", 19));
+    casos.push_back({"banco Jet", jet});
+    const std::string comGatilho = CriaBancoDeTeste(pasta.Arquivo("gatilho.db"), 1,
+        "CREATE TRIGGER t AFTER INSERT ON Precip BEGIN DELETE FROM Precip; END;");
+    casos.push_back({"banco com gatilho", MontaFixtureRede("5.02", comGatilho).bytes});
+    std::string semArea = f.bytes;
+    std::fill_n(semArea.begin() + static_cast<std::ptrdiff_t>(f.limites[3]) + 16, 4, '\0');  // ComprimentoE 0
+    casos.push_back({"area sem largura", semArea});
+
+    for (const auto& [nome, bytes] : casos) {
+        dialogos.roteiro.Limpa();
+        GravaArquivoInteiro(pasta.Arquivo("ruim.PRJ"), bytes);
+        EXPECT_FALSE(LeArquivoRede(pasta.Arquivo("ruim.PRJ"))) << nome;
+        ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u) << nome;
+        EXPECT_EQ(dialogos.roteiro.Textos()[0].rfind("Erro durante leitura:", 0), 0u) << nome;
+        EXPECT_TRUE(Observa() == antes) << nome;
+        EXPECT_FALSE(std::filesystem::exists(CaminhoDoBancoSeries() + ".lido")) << nome;
+    }
+    dialogos.roteiro.Limpa();
+    EXPECT_FALSE(LeArquivoRede(pasta.Arquivo("nao-existe.PRJ")));
+    EXPECT_EQ(dialogos.roteiro.Textos().at(0), "Erro durante leitura:2 / No such file or directory");
+}
+
+TEST_F(ArquivoRedeTeste, BancoJetEDitoComClareza)
+{
+    const FixtureRede f = MontaFixtureRede("5.02", std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(3000, 'j'));
+    GravaArquivoInteiro(pasta.Arquivo("original.PRJ"), f.bytes);
+    EXPECT_FALSE(LeArquivoRede(pasta.Arquivo("original.PRJ")));
+    ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
+    EXPECT_NE(dialogos.roteiro.Textos()[0].find("formato Jet (Microsoft Access), que este programa não lê"),
+              std::string::npos);
+}

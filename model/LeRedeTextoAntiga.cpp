@@ -100,11 +100,13 @@ int32_t LeOrigem(Leitor& leitor)
     return *cm;
 }
 
-// The drawing size is fitted by dividing by both lengths: neither may be 0.
+// The drawing size is fitted by dividing by both lengths: neither may be 0,
+// and a negative one would mirror the whole plan.
 float LeComprimento(Leitor& leitor)
 {
     const float metros = Single(leitor, LeValorDaLinhaDeArea(leitor));
-    if (metros == 0.0f) leitor.Falha(ErroDivisaoPorZero, "Comprimento nulo da área de trabalho" + NaLinha(leitor));
+    if (!(metros > 0.0f))
+        leitor.Falha(ErroDivisaoPorZero, "Comprimento nulo ou negativo da área de trabalho" + NaLinha(leitor));
     return metros;
 }
 

@@ -72,8 +72,8 @@ struct TipoPoligonoTextoAntigo {
 struct TipoAreaTrabalhoAntiga {
     int32_t OrigemE = 0;                // cm
     int32_t OrigemN = 0;                // cm
-    float ComprimentoE = 0;             // m, never 0
-    float ComprimentoN = 0;             // m, never 0
+    float ComprimentoE = 0;             // m, above 0
+    float ComprimentoN = 0;             // m, above 0
 
     bool operator==(const TipoAreaTrabalhoAntiga&) const = default;
 };

@@ -228,6 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRuim{"VersaoSemNumero", "arquivo 3.12", "arquivo x.yz", 13, 1},
         CasoRuim{"NaoComecaComVers", "Versao do", "Rede do", 13, 1},
         CasoRuim{"ComprimentoNulo", "ComprN=400", "ComprN=", 11, 5},
+        CasoRuim{"ComprimentoNegativo", "ComprE=600", "ComprE=-600", 11, 4},
         CasoRuim{"NumeroInvalido", "2 300 200,375 2", "2 300 2OO 2", 13, 20},
         CasoRuim{"IntervaloInvalido", "DADOS GERAIS\r\n0,5", "DADOS GERAIS\r\n0,5h", 13, 7},
         CasoRuim{"InteiroForaDosLimites", "Periodo de retorno\r\n25", "Periodo de retorno\r\n40000", 6, 9},

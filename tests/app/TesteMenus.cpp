@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -158,6 +161,40 @@ TEST_F(Menus, ConjuntoDoFechamentoDaJanelaDeCalculo)
     Chamadas concluido = base;
     concluido.push_back("mnarqSalvaDXF=1");
     EXPECT_EQ(janela.ChamadasMenu(), concluido);
+}
+
+// Names written as literals at a call of HabilitaMenu (in the call or in the
+// list it walks, up to two lines above) anywhere in the program's sources.
+TEST(MenusNoCodigo, TodoNomeLiteralPassadoAHabilitaMenuEUmaChave)
+{
+    const std::filesystem::path raiz = std::filesystem::path(DROX_EXEMPLOS).parent_path();
+    const std::regex literal("\"((mn|MN)[A-Za-z0-9_]*)\"");
+    std::vector<std::string> desconhecidos;
+    int nomesVistos = 0;
+    for (const char* pasta : {"app", "model", "simulation", "mainwindow", "editor", "sheets", "dialogs", "dxf"}) {
+        if (!std::filesystem::exists(raiz / pasta)) continue;
+        for (const auto& entrada : std::filesystem::recursive_directory_iterator(raiz / pasta)) {
+            const auto ext = entrada.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            if (entrada.path().filename() == "Menus.cpp") continue;  // the key table itself
+            std::ifstream arquivo(entrada.path());
+            std::vector<std::string> linhas;
+            for (std::string l; std::getline(arquivo, l);) linhas.push_back(l);
+            for (std::size_t i = 0; i < linhas.size(); ++i) {
+                if (linhas[i].find("HabilitaMenu(") == std::string::npos) continue;
+                for (std::size_t k = i >= 2 ? i - 2 : 0; k <= i; ++k) {
+                    for (std::sregex_iterator m(linhas[k].begin(), linhas[k].end(), literal), fim; m != fim; ++m) {
+                        ++nomesVistos;
+                        if (!ChaveMenuConhecida((*m)[1].str()))
+                            desconhecidos.push_back(entrada.path().string() + ":" + std::to_string(k + 1) + " " +
+                                                    (*m)[1].str());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(nomesVistos, 0);
+    for (const std::string& d : desconhecidos) ADD_FAILURE() << "not a key of HabilitaMenu: " << d;
 }
 
 } // namespace

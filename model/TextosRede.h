@@ -48,6 +48,7 @@ public:
     auto end() const { return valor_.end(); }
 
     friend bool operator==(const TextoIndexado& a, const TextoIndexado& b) { return a.valor_ == b.valor_; }
+    friend bool operator==(const TextoIndexado& a, const std::string& b) { return a.valor_ == b; }
     friend bool operator==(const TextoIndexado& a, std::string_view b) { return a.valor_ == b; }
     friend bool operator==(const TextoIndexado& a, const char* b) { return a.valor_ == b; }
     friend std::string operator+(const std::string& a, const TextoIndexado& b) { return a + b.valor_; }

@@ -1,21 +1,22 @@
 // Drox 2002: the program's entry.
 
+#include "app/Inicializacao.h"
 #include "platform/DialogosQt.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("drox2002"));
     DialogosQt dialogos;
     InstalaDialogos(&dialogos);
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("Drox 2002"));
-    janela.resize(1024, 700);
-    dialogos.DefinePai(&janela);
-    janela.show();
-    const int codigo = app.exec();
+    int codigo = 0;
+    {
+        Programa programa(&dialogos);
+        codigo = programa.Inicia(QApplication::arguments());
+        if (codigo == 0) codigo = QApplication::exec();
+    }
     InstalaDialogos(nullptr);
     return codigo;
 }

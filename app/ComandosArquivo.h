@@ -1,0 +1,42 @@
+#pragma once
+// The document commands of the main window: new network, the save question,
+// save and save as, opening by extension and through the open dialog, the
+// recent files, help, and the may-exit check.
+
+#include <cstdint>
+#include <string>
+
+inline constexpr const char* TituloJanelaRede = "Drox - Software para simulação hidrológica de bacias complexas";
+
+// A new empty network; asks first about a changed network. With -1 the
+// background image stays. False when the user cancelled.
+bool NovaRede(int16_t mantemImagem);
+// The question "Salva rede atual?": 6 saved, 7 not saved, 2 cancelled or the
+// save failed. It never touches the series database: that is emptied only
+// where the network is then replaced.
+int16_t PerguntaSalvaRede();
+// The save-as dialog and the write; `status` 6 saved, 2 cancelled or failed.
+void SalvaRedeComo(int16_t& status);
+// Opens a network (".PRJ") or results (".RES") file by its extension.
+void AbreArquivo(const std::string& caminho);
+// File > "&Lê...": the open dialog for a network or results file.
+void SelecionaArquivoParaLer();
+void IncluiArquivoRecente(const std::string& caminho);
+void AtualizaListaRecentes();
+
+// Menu commands.
+void ComandoNovo();                 // File > "&Novo..."
+void ComandoSalva();                // File > "&Salva"
+void ComandoArquivoRecente(int k);  // File > recent entry k (1..4)
+void ComandoFim();                  // File > "&Fim"
+
+// "Drox": the product name up to its first blank.
+std::string NomeCurtoProduto();
+// Path of the help file in the installation folder.
+std::string ArquivoAjuda();
+// Opens the help file with the desktop's viewer.
+void MostraAjuda();
+
+// The may-exit check of the main window: refuses during a run, offers to save
+// a changed network, then writes the settings. True when the program may end.
+bool PodeSair();

@@ -1,0 +1,12 @@
+#pragma once
+// Binds the main window's menu entries (and the toolbar buttons that mirror
+// them) to the commands of the program that exist.
+
+class frpr;
+
+void RegistraComandos(frpr& janela);
+
+// Options > Results > "&Prefixo p/ o arquivo": asks for the results prefix.
+void ComandoPrefixo();
+// Options > Results > "&Grava arquivo": flips the tick; the prefix entry follows it.
+void ComandoGravaArquivo();

@@ -1,0 +1,18 @@
+#pragma once
+// Run counters numbering the results files: one file per counter name in the
+// data folder, named by the name's first four characters + ".CNT", holding
+// the number of the last run (int16, little-endian, 1 to 999).
+
+#include <functional>
+#include <string>
+
+// Path of the counter file of `nome` in `pasta` (ending with "/").
+std::string ArquivoContador(const std::string& pasta, const std::string& nome);
+
+// Advances the counter of `nome` in `DiretorioDados` and returns the new
+// number as three digits ("001".."999"); "" on failure, after its message.
+// Numbers for which `ocupado` answers true (their results file exists) are
+// passed over, so no results file is ever overwritten; past 999 the count
+// starts again at 1 with its message.
+std::string IncrementaContadorResultados(const std::string& nome,
+                                         const std::function<bool(int)>& ocupado = {});

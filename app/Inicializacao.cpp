@@ -1,0 +1,101 @@
+#include "app/Inicializacao.h"
+
+#include "app/Bipe.h"
+#include "app/ComandosArquivo.h"
+#include "app/ComandosJanela.h"
+#include "app/Configuracoes.h"
+#include "app/Espera.h"
+#include "app/EstadosTrabalho.h"
+#include "app/Ganchos.h"
+#include "app/GlobaisApp.h"
+#include "app/InicializaGlobais.h"
+#include "app/MontaJanelaPrincipal.h"
+#include "app/Redesenho.h"
+#include "app/iniform.h"
+#include "mainwindow/AreaDeTrabalho.h"
+#include "mainwindow/DesenhaGrade.h"
+#include "mainwindow/VisorPlanta.h"
+#include "mainwindow/frpr.h"
+#include "platform/Dialogos.h"
+#include "platform/DialogosQt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+QString ArquivoTravaInstancia()
+{
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (pasta.isEmpty()) pasta = QDir::tempPath();
+    return pasta + QStringLiteral("/drox2002.lock");
+}
+
+Programa::Programa(DialogosQt* dialogos) : dialogos_(dialogos) {}
+
+Programa::~Programa()
+{
+    if (dialogos_) dialogos_->DefinePai(nullptr);
+    InstalaJanelaPrincipal(nullptr);
+    GanchosApp.DesenhaGrade = nullptr;
+    janela_.reset();
+}
+
+int Programa::Inicia(const QStringList& argumentos)
+{
+    CarregaFiguras();
+    trava_ = std::make_unique<QLockFile>(ArquivoTravaInstancia());
+    if (!trava_->tryLock(0)) {
+        MsgBox(std::string(NomeProduto) + " já está sendo executado.\r\nUse ALT+Tab para acessá-lo.", Botoes::Ok,
+               Icone::Exclamacao, "Aviso");
+        return 1;
+    }
+    const std::string linhaDeComando = argumentos.mid(1).join(QLatin1Char(' ')).toStdString();
+    splash_ = std::make_unique<iniform>();
+    splash_->show();
+    if (!LeConfiguracoes()) return 1;
+    InicializaGlobais();
+    janela_ = std::make_unique<frpr>();
+    LigaJanela();
+    if (!janela_->Carrega()) return 1;
+    QCoreApplication::processEvents();
+    AguardaSegundos(EsperaSplash);
+    MontaJanelaPrincipal(*janela_);
+    janela_->showMaximized();
+    splash_->close();
+    AjustaAreaDeTrabalho();
+    NovaRede(0);
+    if (!linhaDeComando.empty()) {
+        // A relative name is taken from the folder the program was started in.
+        const std::string caminho = CaminhoDaLinhaDeComando(linhaDeComando);
+        AbreArquivo(QDir::current().absoluteFilePath(QString::fromStdString(caminho)).toStdString());
+    } else {
+        LimpaEstadoDaPlanta();
+    }
+    EntraTracado();
+    if (!DiretorioDadosExiste()) {
+        MsgBox("Diretório '" + DiretorioDados + "'" + QuebraLinha + QuebraLinha + "não existe. "
+                   + "Selecione um novo diretório de dados.",
+               Botoes::Ok, Icone::Exclamacao);
+        EscolheDiretorioDados();
+    }
+    return 0;
+}
+
+void Programa::LigaJanela()
+{
+    frpr& janela = *janela_;
+    if (dialogos_) dialogos_->DefinePai(&janela);
+    InstalaJanelaPrincipal(&janela);
+    GanchoBipe = [] { QApplication::beep(); };
+    GanchosApp.DesenhaGrade = [] { DesenhaGrade(); };
+    janela.AoDispararDrawTimer = [&janela] {
+        // A picture that moved under the viewport is drawn again from white.
+        if (!RedesenhoSuspenso && janela.Planta()->BaseDesatualizada()) janela.Planta()->Limpa();
+        RedesenhaPlanta();
+        janela.Planta()->update();
+    };
+    janela.PodeSair = [] { return ::PodeSair(); };
+    janela.AoTrocarModo = [](const std::string& chave, bool pressionado) { TrocaModo(chave, pressionado); };
+    RegistraComandos(janela);
+}

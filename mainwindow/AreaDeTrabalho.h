@@ -1,0 +1,29 @@
+#pragma once
+// The work area on the plan: the four transforms between world centimetres
+// and drawing units (twips at zoom 1) on the present work area and drawing
+// size, and the fit of the drawing to the largest viewport.
+
+#include <cstdint>
+#include <stdexcept>
+
+// A world value whose difference from the origin, or a drawing value whose
+// world value, does not fit in 32 bits; or a work area of no size.
+class ErroTransformacao : public std::overflow_error {
+public:
+    ErroTransformacao() : std::overflow_error("Estouro de capacidade") {}
+};
+
+// Throw ErroTransformacao on overflow; the caller's error handling reports it.
+float ConverteXParaTela(int32_t x_cm);
+float ConverteYParaTela(int32_t y_cm);
+int32_t ConverteTelaParaX(float sx_tw);
+int32_t ConverteTelaParaY(float sy_tw);
+
+// Repairs extents that are not positive, sizes the drawing to the largest
+// viewport, offers the recommended grid spacing when the present one is
+// smaller, and sets the grid step.
+void AjustaAreaDeTrabalho();
+
+// Ends reference-point picking, empties the message panel, switches printing
+// off and sets the next redraw level to 1 (without asking for a redraw).
+void LimpaEstadoDaPlanta();

@@ -1,0 +1,67 @@
+#pragma once
+// The plan viewport `janela` and the plan picture `PicBase` it clips. The
+// picture is a rectangle in twips (left and top 0 or negative when
+// scrolled) that can be far larger than the screen; what is drawn on it
+// lands in a backing image the size of the viewport, which paint events
+// only copy to the screen. Redraws are requested elsewhere, never here.
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class VisorPlanta final : public QWidget {
+    Q_OBJECT
+public:
+    explicit VisorPlanta(QWidget* pai = nullptr);
+
+    // Picture rectangle, twips relative to the viewport's client area.
+    double EsquerdaPicBase() const { return esquerda_; }
+    double TopoPicBase() const { return topo_; }
+    double LarguraPicBase() const { return largura_; }
+    double AlturaPicBase() const { return altura_; }
+    void DefinePicBase(double esquerda, double topo, double largura, double altura);
+    void MovePicBase(double esquerda, double topo);
+    // Viewport client size in twips.
+    void DefineTamanhoTwips(double largura, double altura);
+
+    // The backing image (viewport pixels) and the pixel of a picture point in twips.
+    QImage& Imagem() { return imagem_; }
+    const QImage& Imagem() const { return imagem_; }
+    QPointF PixelDoPonto(double x_tw, double y_tw) const;
+
+    // Clears the whole picture to white.
+    void Limpa();
+    // The picture moved or the viewport changed size since the last clear:
+    // what the backing image holds no longer matches the picture.
+    bool BaseDesatualizada() const { return baseDesatualizada_; }
+    // A line between two picture points in twips, copy pen.
+    void Linha(double x1, double y1, double x2, double y2, QColor cor, int largura_px = 1);
+    // Shows what was drawn since the last call.
+    void Atualiza() { update(); }
+
+    // Mouse events of the picture: button (1 left, 2 right, 4 middle),
+    // shift mask (1 Shift, 2 Ctrl, 4 Alt), x and y in picture twips.
+    using EventoMouse = std::function<void(int botao, int shift, float x, float y)>;
+    EventoMouse AoPressionar;
+    EventoMouse AoMover;
+    EventoMouse AoSoltar;
+    // Called when the viewport was uncovered or resized and its picture must
+    // be drawn again.
+    std::function<void()> AoPrecisarRedesenho;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+
+private:
+    void Repassa(const EventoMouse& destino, QMouseEvent* evento, Qt::MouseButton botao);
+    QImage imagem_;
+    double esquerda_ = 0, topo_ = 0, largura_ = 0, altura_ = 0;
+    bool baseDesatualizada_ = true;
+};

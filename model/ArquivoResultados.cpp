@@ -1,0 +1,201 @@
+#include "model/ArquivoResultados.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/GlobaisApp.h"
+#include "app/PrefixoResultados.h"
+#include "model/GanchosArquivos.h"
+#include "model/GravaArquivoRede.h"
+#include "model/GravacaoSegura.h"
+#include "model/LeArquivoRede.h"
+#include "platform/Dialogos.h"
+#include "platform/Win1252.h"
+#include "simulation/ResultadosBacias.h"
+
+namespace {
+
+constexpr int InicioPrimeiroBloco = 156;
+
+void FalhaGravacao(const std::string& descricao)
+{
+    MsgBox("Erro:" + descricao + "\n" + "Gravação do arquivo de resultados.", Botoes::Ok, Icone::Nenhum, "");
+    CalculoParado = -1;
+}
+
+void FalhaLeitura(const std::string& descricao)
+{
+    MsgBox("Erro:" + descricao + "\n" + "Leitura do arquivo de resultados.", Botoes::Ok, Icone::Critico,
+           "Arquivo - Lê");
+}
+
+void PoeOrdemCalculo(const std::vector<int16_t>& ordem)
+{
+    OrdemCalculo.Limpa();
+    OrdemCalculo.Redimensiona(static_cast<int>(ordem.size()));
+    for (std::size_t k = 0; k < ordem.size(); ++k) OrdemCalculo[static_cast<int>(k) + 1] = ordem[k];
+}
+
+void PoeResultados(std::vector<TipoResultadoBacia>&& registros)
+{
+    RedimensionaResultadosBacias(NumBacias);
+    for (std::size_t i = 0; i < registros.size(); ++i) ResultadosBacias[static_cast<int>(i) + 1] = std::move(registros[i]);
+}
+
+bool Existe(const std::string& caminho)
+{
+    std::error_code erro;
+    return std::filesystem::exists(caminho, erro) || erro;
+}
+
+} // namespace
+
+void DefineNomeArquivoResultados()
+{
+    ArquivoResultados.clear();
+    const std::string prefixo = SemBrancos(SemBrancosFinais(PrefixoResultados));
+    if (!PrefixoValido(prefixo)) {
+        MsgBox("Prefixo inválido. Não use os caracteres \\ / : * ? \" < > | nem caracteres de controle.", Botoes::Ok,
+               Icone::Exclamacao, "Aviso");
+        CalculoParado = -1;
+        return;
+    }
+    // Each number is asked of the counter once at most: a full turn means every name is taken.
+    for (int tentativa = 0; tentativa < 999; ++tentativa) {
+        const std::string numero = GanchosArquivos.IncrementaContadorResultados
+                                       ? GanchosArquivos.IncrementaContadorResultados(NomeContadorResultados)
+                                       : std::string();
+        if (numero.empty()) {
+            CalculoParado = -1;
+            return;
+        }
+        const std::string caminho = DiretorioDados + prefixo + numero + ".RES";
+        if (!Existe(caminho)) {
+            ArquivoResultados = caminho;
+            return;
+        }
+    }
+    MsgBox("Não há número livre para o arquivo de resultados.", Botoes::Ok, Icone::Informacao, "Drox 2002");
+    CalculoParado = -1;
+}
+
+void IniciaDiretorioResultados()
+{
+    ArquivoResultados.clear();
+    NumEntradasResultados = 1;
+    NumBlocosRede = 1;
+    NumBlocosExtras = NumEntradasResultados - NumBlocosRede;
+    DiretorioResultados.assign(1, TipoEntradaResultados{NomeBlocoRede, 0, InicioPrimeiroBloco, 0});
+}
+
+void CriaArquivoResultados()
+{
+    auto rede = CapturaRedeComBanco();
+    if (!rede) {
+        CalculoParado = -1;
+        return;
+    }
+    std::string bytes;
+    try {
+        bytes = MontaInicioResultados(*rede, ArquivoResultados, ArquivoRede, CarimboAgora());
+    } catch (const std::length_error& e) {
+        FalhaGravacao(e.what());
+        return;
+    }
+    const ResultadoGravacao r = GravaArquivoSeguro(ArquivoResultados, bytes, {}, false);
+    if (!r.Ok()) {
+        FalhaGravacao(r.etapa == EtapaGravacao::JaExiste ? "O arquivo " + ArquivoResultados + " já existe"
+                                                         : r.descricaoErro);
+        return;
+    }
+    PosicaoStatusResultados = static_cast<int32_t>(bytes.size() - 1);
+    DiretorioResultados.assign(1, TipoEntradaResultados{NomeBlocoRede, 0, InicioPrimeiroBloco,
+                                                        PosicaoStatusResultados - InicioPrimeiroBloco});
+    StatusResultados = StatusIncompleto;
+}
+
+void GravaResultadosBacias()
+{
+    GravadorBinario g;
+    for (int i = 1; i <= NumBacias; ++i) {
+        const int16_t no = Bacias[i].NoInicial;
+        const int16_t tipo = no >= 1 && no <= NumNos ? Nos[no].TipoDoNo : NoPassagem;
+        static const TipoResultadoBacia vazio{};
+        EscreveResultadoBacia(g, i <= ResultadosBacias.Tamanho() ? ResultadosBacias[i] : vazio, tipo);
+    }
+    const ResultadoGravacao r = AcrescentaEMarca(ArquivoResultados, g.Bytes(),
+                                                 static_cast<std::size_t>(PosicaoStatusResultados - 1), StatusCompleto);
+    if (!r.Ok()) {
+        FalhaGravacao(r.descricaoErro);
+        return;
+    }
+    StatusResultados = StatusCompleto;
+}
+
+LeituraResultados LeArquivoResultados(const std::string& caminho)
+{
+    ErroArquivo erroArquivo;
+    const auto dados = LeArquivoBinario(caminho, erroArquivo);
+    if (!dados || dados->empty()) {
+        MsgBox("Arquivo: " + caminho + " não encontrado.", Botoes::Ok, Icone::Critico, "Aviso");
+        return LeituraResultados::Falhou;
+    }
+    std::optional<TipoRedeLida> lida;
+    TipoCabecalhoResultados cabecalho;
+    int16_t status = StatusIncompleto;
+    std::vector<TipoResultadoBacia> registros;
+    try {
+        LeitorBinario l(*dados);
+        cabecalho = LeCabecalhoResultados(l);
+        for (int16_t i = 0; i < cabecalho.NumBlocosRede; ++i) {
+            const auto& entrada = cabecalho.Diretorio[static_cast<std::size_t>(i)];
+            if (SemBrancos(SemBrancosFinais(entrada.NomeBloco)) != NomeBlocoRede) continue;
+            lida = PreparaLeituraRede(*dados, static_cast<std::size_t>(entrada.InicioBloco - 1));
+            if (!lida) {
+                FalhaLeitura("Bloco da rede inválido");
+                return LeituraResultados::Falhou;
+            }
+            if (lida->TextoAntigo) l.Falha("Bloco da rede inválido");
+        }
+        if (!lida) l.Falha("Arquivo de resultados sem bloco da rede");
+        l.VaiPara(static_cast<std::size_t>(cabecalho.PosicaoStatusResultados - 1));
+        status = l.LeInt16();
+        if (status >= 0) {
+            const auto& nos = lida->Conteudo.Nos;
+            for (const auto& bacia : lida->Conteudo.Bacias) {
+                registros.emplace_back();
+                LeResultadoBacia(l, registros.back(), nos[static_cast<std::size_t>(bacia.NoInicial) - 1].TipoDoNo);
+            }
+        }
+    } catch (const ErroLeituraBinaria& e) {
+        FalhaLeitura(e.what());
+        return LeituraResultados::Falhou;
+    }
+
+    const std::string caminhoRede = lida->Conteudo.CaminhoCabecalho;
+    ConfirmaLeituraRede(std::move(*lida), caminhoRede, false);
+    DiretorioResultados = cabecalho.Diretorio;
+    NumEntradasResultados = static_cast<int16_t>(cabecalho.Diretorio.size());
+    NumBlocosRede = cabecalho.NumBlocosRede;
+    NumBlocosExtras = cabecalho.NumBlocosExtras;
+    PosicaoStatusResultados = cabecalho.PosicaoStatusResultados;
+    StatusResultados = status;
+    ArquivoResultados = caminho;
+    if (status < 0) {
+        PoeResultados({});
+        PoeOrdemCalculo(std::vector<int16_t>(static_cast<std::size_t>(NumBacias), 0));
+        if (GanchosArquivos.DefineOrdemCalculo) GanchosArquivos.DefineOrdemCalculo();
+        MsgBox("O arquivo de resultados está incompleto: apenas a rede foi lida.", Botoes::Ok, Icone::Informacao,
+               "Drox 2002");
+        return LeituraResultados::ApenasRede;
+    }
+    // The order the run used, from the records; recomputed when the stored
+    // positions do not name every place exactly once.
+    const auto ordem = OrdemPelasPosicoes(registros);
+    PoeResultados(std::move(registros));
+    PoeOrdemCalculo(ordem ? *ordem : std::vector<int16_t>(static_cast<std::size_t>(NumBacias), 0));
+    if (!ordem && GanchosArquivos.DefineOrdemCalculo) GanchosArquivos.DefineOrdemCalculo();
+    return LeituraResultados::Completa;
+}
+
+bool RetornaVerdadeiro(int16_t&, int16_t&) { return true; }

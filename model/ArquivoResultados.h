@@ -1,0 +1,51 @@
+#pragma once
+// Results files of a run: naming (never over an existing file), creation with
+// the network block, the reach records, and reading back with the network,
+// ResultadosBacias and OrdemCalculo rebuilt. A read that fails changes
+// nothing; a file whose records were never completed gives the network only.
+
+#include "model/FormatoResultados.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// State of the results file written or read last.
+inline std::string ArquivoResultados;                       // path; empty when none
+inline std::vector<TipoEntradaResultados> DiretorioResultados;  // entry i at [i - 1]
+inline int16_t NumEntradasResultados = 0;
+inline int16_t NumBlocosRede = 0;
+inline int16_t NumBlocosExtras = 0;
+inline int32_t PosicaoStatusResultados = 0;                 // 1-based position of the status flag
+inline int16_t StatusResultados = StatusIncompleto;         // -1 incomplete, 0 complete
+
+// Name of the run counter of results files.
+inline constexpr const char* NomeContadorResultados = "Drox 2002";
+
+// ArquivoResultados := DiretorioDados + prefix + run number + ".RES", taking
+// the next number whose file does not exist. Sets CalculoParado (after a
+// message) when the prefix is not a file name, the counter fails or no
+// number is free.
+void DefineNomeArquivoResultados();
+
+// One entry, the network block, at position 156 of length 0 so far.
+void IniciaDiretorioResultados();
+
+// Creates ArquivoResultados with the header, directory, network block and
+// status -1. A failure shows its message and sets CalculoParado.
+void CriaArquivoResultados();
+
+// Appends the records of reaches 1..NumBacias and marks the file complete.
+void GravaResultadosBacias();
+
+enum class LeituraResultados {
+    Falhou,      // message shown, nothing changed
+    ApenasRede,  // the records were never completed: the network was read, no results
+    Completa,    // network and results
+};
+
+// Reads a results file.
+LeituraResultados LeArquivoResultados(const std::string& caminho);
+
+// Always true; the reach-profile command asks it.
+bool RetornaVerdadeiro(int16_t& a, int16_t& b);

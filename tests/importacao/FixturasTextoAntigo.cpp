@@ -81,3 +81,24 @@ std::string JuntaLinhas(const std::vector<std::string>& linhas)
     for (const std::string& l : linhas) r += l + "\r\n";
     return r;
 }
+
+std::string ArquivoComNoSolto(bool malformado)
+{
+    std::string a = "Versao 3.00\r\nx=0\r\ny=0\r\nE=1000\r\nN=1000\r\nGERAL\r\n1\r\nTR\r\n10\r\nv\r\n0\r\nv\r\n0\r\n";
+    a += "NOS\r\n4\r\nn E N t\r\n";
+    a += malformado ? "1 0 0 1\r\n2 100 0 0\r\n3 50 50 1\r\n4 200 0 2\r\n"
+                    : "1 0 0 1\r\n2 100 0 1\r\n3 50 50 0\r\n4 200 0 2\r\n";
+    a += "Imagem\r\n0\r\nTopografia\r\n0\r\nCotas\r\n1 0\r\n2 0\r\n3 0\r\n4 0\r\nRuas\r\n0\r\n";
+    a += "TRECHOS\r\n2\r\n1 0 1 0 0\r\n2 0 0 0 1\r\n3 0 0 0 0\r\n4 0 0 0 0\r\nCONTORNOS\r\n0\r\n";
+    a += "REGISTROS\r\n1\r\nTrecho\r\n1 2\r\nDecl\r\n0\r\nDesn\r\n0\r\n"
+         "A\r\n1\r\nAi\r\n0\r\nAd\r\n0\r\nC\r\n0\r\nTc\r\n1\r\nL\r\n1\r\nV\r\n1\r\n"
+         "Am\r\n0\r\nX\r\n0\r\na\r\n0\r\nb\r\n0\r\nc\r\n0\r\nd\r\n0\r\n"
+         "Fonte\r\nEntrada manual\r\nD\r\n1\r\nP\r\n0\r\nChuva\r\n2 5 6\r\nCo\r\n0 0 0\r\nOu\r\n0 0\r\nCN\r\n70\r\nF\r\n0\r\n";
+    a += "Res\r\nno 4\r\nin\r\n0\r\n" + Pares30({"0 0", "1 50"}) + Pares30({"0 0", "1 2"});
+    a += "HIDROGRAMAS\r\n";
+    for (int no = 1; no <= 4; ++no) {
+        a += "No\r\n" + std::to_string(no) + "\r\nimporta\r\n";
+        a += no >= 3 ? "1\r\nN\r\n1\r\nQ\r\n" + std::to_string(no) + "\r\n" : "0\r\n";
+    }
+    return a;
+}

@@ -32,3 +32,9 @@ std::string Pares30(const std::vector<std::string>& pares);
 // Lines of a text, numbered from 1, and the text back from lines.
 std::vector<std::string> Linhas(const std::string& texto);
 std::string JuntaLinhas(const std::vector<std::string>& linhas);
+
+// Version "3.00", four nodes: N1 -> N2 -> N4, node 3 on no reach (kind 0 in
+// the file), node 4 an in-line reservoir; imported flows at nodes 3 and 4.
+// `malformado` swaps the kinds of nodes 2 and 3: the kind-0 node is then on a
+// reach and the untouched one is a passage.
+std::string ArquivoComNoSolto(bool malformado);

@@ -1,0 +1,136 @@
+#include "simulation/ValidacaoDadosGerais.h"
+
+#include "platform/Conversoes.h"
+#include "platform/NumeroEstrito.h"
+
+#include <optional>
+#include <variant>
+
+namespace {
+
+const char* const MensagemIntervalo = "O intervalo de discretização dos cálculos deve ser maior do que zero.";
+const char* const MensagemPeriodo = "O período de retorno da precipitação deve ser maior ou igual a dois anos.";
+const char* const MensagemCN = "O CN deve ser maior do que zero e menor ou igual a 99.";
+const char* const MensagemTc = "O tempo de concentraçao deve ser maior do que zero.";
+const char* const MensagemVelocidade = "A velocidade deve ser maior do que zero.";
+const char* const MensagemDuracao = "A duração da chuva deve ser maior do que zero e menor que 48horas.";
+const std::string PerguntaIntervaloCurto =
+    std::string("O intervalo de discretização dos cálculos não deve ser menor do que 10 minutos ") +
+    "(0,167 h), porque a maioria das Equações IDF foram desenvolvidas para durações " +
+    "superiores a esta. Se continuar, os valores de chuva estarão fora do intervalo de " +
+    "validade das Equações IDF. Deseja continuar?";
+const char* const SufixoConversao = ". Verifique erros de digitação e valores fora dos limites.";
+// The runtime's descriptions of the two conversion errors.
+const char* const TiposIncompativeis = "Tipos incompatíveis";
+const char* const Estouro = "Estouro";
+
+ValidacaoDadosGerais Falha(AvaliacaoDadosGerais avaliacao, CampoDadosGerais campo, std::string mensagem)
+{
+    ValidacaoDadosGerais v;
+    v.avaliacao = avaliacao;
+    v.campo = campo;
+    v.mensagem = std::move(mensagem);
+    return v;
+}
+
+ValidacaoDadosGerais Recusa(CampoDadosGerais campo, const char* mensagem)
+{
+    return Falha(AvaliacaoDadosGerais::Recusada, campo, mensagem);
+}
+
+// A box's value, or the description of the conversion error.
+template <typename T>
+using Convertido = std::variant<T, const char*>;
+
+Convertido<float> ComoSingle(const std::string& texto, std::string_view decimal)
+{
+    const std::optional<double> valor = LeNumeroEstrito(texto, decimal);
+    if (!valor) return TiposIncompativeis;
+    const std::optional<float> single = ParaSingle(*valor);
+    if (!single) return Estouro;
+    return *single;
+}
+
+Convertido<int16_t> ComoInteiro(const std::string& texto, std::string_view decimal)
+{
+    const std::optional<double> valor = LeNumeroEstrito(texto, decimal);
+    if (!valor) return TiposIncompativeis;
+    const std::optional<int16_t> inteiro = ArredondaInt16(*valor);
+    if (!inteiro) return Estouro;
+    return *inteiro;
+}
+
+template <typename T>
+bool Falhou(const Convertido<T>& c, CampoDadosGerais campo, ValidacaoDadosGerais& falha)
+{
+    if (std::holds_alternative<T>(c)) return false;
+    falha = Falha(AvaliacaoDadosGerais::ErroConversao, campo, std::string(std::get<const char*>(c)) + SufixoConversao);
+    return true;
+}
+
+bool IntervaloCurto(float intervalo) { return intervalo * 60.0f < 10.0f; }
+
+// Checks 3 to 7 on values; Aceita when all pass.
+ValidacaoDadosGerais VerificaDemais(int16_t periodo, int16_t cn, float tc, float velocidade, float duracao)
+{
+    if (periodo <= 1) return Recusa(CampoDadosGerais::Periodo, MensagemPeriodo);
+    if (cn < 1 || cn > 99) return Recusa(CampoDadosGerais::CN, MensagemCN);
+    if (!(tc > 0)) return Recusa(CampoDadosGerais::Tc, MensagemTc);
+    if (!(velocidade > 0)) return Recusa(CampoDadosGerais::Velocidade, MensagemVelocidade);
+    if (!(duracao > 0) || duracao > 48) return Recusa(CampoDadosGerais::Duracao, MensagemDuracao);
+    return {};
+}
+
+} // namespace
+
+ValidacaoDadosGerais ValidaDadosGerais(const TextosDadosGerais& textos, const TipoDadosGerais& atuais,
+                                       std::string_view decimal, bool intervaloCurtoAceito)
+{
+    using C = CampoDadosGerais;
+    ValidacaoDadosGerais falha;
+    const auto intervalo = ComoSingle(textos.Intervalo, decimal);
+    if (Falhou(intervalo, C::Intervalo, falha)) return falha;
+    const float dt = std::get<float>(intervalo);
+    if (dt <= 0) return Recusa(C::Intervalo, MensagemIntervalo);
+    if (IntervaloCurto(dt) && !intervaloCurtoAceito)
+        return Falha(AvaliacaoDadosGerais::Pergunta, C::Intervalo, PerguntaIntervaloCurto);
+    // Each box is converted only when its check comes, as the dialog does.
+    const auto periodo = ComoInteiro(textos.Periodo, decimal);
+    if (Falhou(periodo, C::Periodo, falha)) return falha;
+    if (std::get<int16_t>(periodo) <= 1) return Recusa(C::Periodo, MensagemPeriodo);
+    const auto cn = ComoInteiro(textos.CN, decimal);
+    if (Falhou(cn, C::CN, falha)) return falha;
+    if (std::get<int16_t>(cn) < 1 || std::get<int16_t>(cn) > 99) return Recusa(C::CN, MensagemCN);
+    const auto tc = ComoSingle(textos.Tc, decimal);
+    if (Falhou(tc, C::Tc, falha)) return falha;
+    if (std::get<float>(tc) <= 0) return Recusa(C::Tc, MensagemTc);
+    const auto velocidade = ComoSingle(textos.Velocidade, decimal);
+    if (Falhou(velocidade, C::Velocidade, falha)) return falha;
+    if (std::get<float>(velocidade) <= 0) return Recusa(C::Velocidade, MensagemVelocidade);
+    const auto duracao = ComoSingle(textos.Duracao, decimal);
+    if (Falhou(duracao, C::Duracao, falha)) return falha;
+    const float d = std::get<float>(duracao);
+    if (d <= 0 || d > 48) return Recusa(C::Duracao, MensagemDuracao);
+
+    ValidacaoDadosGerais aceita;
+    aceita.dados = atuais;
+    aceita.dados.IntervaloCalculo = dt;
+    aceita.dados.PeriodoRetorno = std::get<int16_t>(periodo);
+    aceita.dados.ModeloDesagregacao = textos.ModeloDesagregacao == 0 ? 0 : 1;
+    aceita.dados.CNPadrao = std::get<int16_t>(cn);
+    aceita.dados.TcPadrao = std::get<float>(tc);
+    aceita.dados.VelocidadePadrao = std::get<float>(velocidade);
+    aceita.dados.FormulaTempoPico = textos.FormulaTempoPico == 0 ? 0 : 1;
+    aceita.dados.DuracaoChuvaGeral = d;
+    aceita.dados.AplicaDuracao = textos.AplicaDuracao == 0 ? 0 : 1;
+    return aceita;
+}
+
+ValidacaoDadosGerais VerificaDadosGerais(const TipoDadosGerais& dados)
+{
+    if (!(dados.IntervaloCalculo > 0)) return Recusa(CampoDadosGerais::Intervalo, MensagemIntervalo);
+    ValidacaoDadosGerais v = VerificaDemais(dados.PeriodoRetorno, dados.CNPadrao, dados.TcPadrao,
+                                            dados.VelocidadePadrao, dados.DuracaoChuvaGeral);
+    if (v.avaliacao == AvaliacaoDadosGerais::Aceita) v.dados = dados;
+    return v;
+}

@@ -1,0 +1,96 @@
+#include "simulation/ChuvaBacias.h"
+
+#include "app/GlobaisApp.h"
+#include "model/GlobaisRede.h"
+#include "platform/Win1252.h"
+#include "simulation/ArquivoIDF.h"
+#include "simulation/FonteSeries.h"
+#include "simulation/GlobaisCalculo.h"
+#include "simulation/MensagensCalculo.h"
+#include "simulation/TabelasPontos.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string CaminhoBancoSeries() { return DiretorioDados + "DroxBco" + ".mdb"; }
+
+bool Parado() { return CalculoParado != 0; }
+
+// Builds the storm of the IDF equation just read into the module state.
+bool MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string& arquivo)
+{
+    const TipoEquacaoIDF eq = EquacaoIDFAtual();
+    const std::string id = SemBrancos(bacia.IdBacia);
+    if (!TipoIDFSuportado(eq)) {
+        ParaCalculo("Na bacia " + id + " a equação IDF do arquivo " + arquivo + " é de um tipo não suportado.");
+        return false;
+    }
+    const bool huff = DadosGerais.ModeloDesagregacao != 0;
+    if (!ChuvaIDFDentroDosLimites(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo, huff)) {
+        ParaCalculo("Na bacia " + id +
+                    " a duração da chuva ou o intervalo de cálculo está fora dos limites da equação IDF do arquivo " +
+                    arquivo + ".");
+        return false;
+    }
+    HietogramaIDF = huff ? MontaHietogramaHuff(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo, DadosGerais.PeriodoRetorno)
+                         : MontaHietogramaBlocos(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo, DadosGerais.PeriodoRetorno);
+    NumPassosIDF = static_cast<int16_t>(HietogramaIDF.size());
+    return true;
+}
+
+void ChuvaIDF(int16_t b)
+{
+    const TipoBacia& bacia = Bacias[b];
+    const std::string arquivo = SemBrancos(bacia.NomeArquivoIDF);
+    if (arquivo.empty()) return;
+    // A file that cannot be read stops the run: no basin takes another's storm.
+    if (!LeArquivoIDFNaPasta(DiretorioIDF, arquivo, ModoIDFCompleto)) {
+        CalculoParado = -1;
+        return;
+    }
+    if (!MontaHietogramaDaBacia(bacia, arquivo)) return;
+    TipoResultadoBacia& r = ResultadosBacias[b];
+    r.NumPassosChuva = NumPassosIDF;
+    r.ChuvaTotal.Redimensiona(NumPassosIDF);
+    std::copy(HietogramaIDF.begin(), HietogramaIDF.end(), r.ChuvaTotal.Dados());
+}
+
+} // namespace
+
+void AplicaDuracaoGeral()
+{
+    if (DadosGerais.AplicaDuracao != 1) return;
+    for (int16_t i = 1; i <= NumBacias; ++i) {
+        float& duracao = Bacias[i].DuracaoChuva;
+        if (duracao != DadosGerais.DuracaoChuvaGeral) {
+            duracao = DadosGerais.DuracaoChuvaGeral;
+            // The network's own data changed: it must be offered for saving.
+            RedeAlterada = -1;
+        }
+    }
+}
+
+void MontaChuvaBacias()
+{
+    if (FonteSeries.GaranteTabela) FonteSeries.GaranteTabela("Precip");
+    for (int16_t i = 1; i <= NumBacias && !Parado(); ++i) {
+        const int16_t b = OrdemCalculo[i];
+        if (b < 1) continue;
+        if (Bacias[b].FonteChuva == 0)
+            CarregaTabelaPontos(CaminhoBancoSeries(), "Precip", "Nome", SemBrancos(Bacias[b].TabPrecip), TabelaChuva, b);
+        else
+            ChuvaIDF(b);
+    }
+}
+
+void AplicaPorcentagemChuva()
+{
+    for (int16_t i = 1; i <= NumBacias && !Parado(); ++i) {
+        const int16_t b = OrdemCalculo[i];
+        if (b < 1) continue;
+        TipoResultadoBacia& r = ResultadosBacias[b];
+        const float porcentagem = Bacias[b].PorcentagemChuva;
+        for (int j = 1; j <= r.NumPassosChuva; ++j) r.ChuvaTotal[j] = r.ChuvaTotal[j] * porcentagem / 100.0f;
+    }
+}

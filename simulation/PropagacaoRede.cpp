@@ -1,0 +1,225 @@
+#include "simulation/PropagacaoRede.h"
+
+#include "app/GlobaisApp.h"
+#include "model/GlobaisRede.h"
+#include "platform/Win1252.h"
+#include "simulation/FonteSeries.h"
+#include "simulation/GlobaisCalculo.h"
+#include "simulation/HietogramasIDF.h"
+#include "simulation/MensagensCalculo.h"
+#include "simulation/Muskingum.h"
+#include "simulation/Reservatorios.h"
+#include "simulation/TabelasPontos.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace {
+
+bool Parado() { return CalculoParado != 0; }
+
+std::string CaminhoBancoSeries() { return DiretorioDados + "DroxBco" + ".mdb"; }
+
+std::span<const float> Serie(const TabelaUm<float>& t, int n)
+{
+    return {t.Dados(), static_cast<std::size_t>(std::clamp(n, 0, t.Tamanho()))};
+}
+
+void Guarda(TabelaUm<float>& destino, std::span<const float> valores)
+{
+    destino.Redimensiona(static_cast<int>(valores.size()));
+    std::copy(valores.begin(), valores.end(), destino.Dados());
+}
+
+float Pico(std::span<const float> serie, float inicio = 0.0f)
+{
+    float pico = inicio;
+    for (float q : serie) pico = std::max(pico, q);
+    return pico;
+}
+
+// Reaches that end at each node, in ascending reach index (the order of the sums).
+std::vector<std::vector<int16_t>> TrechosQueChegam()
+{
+    std::vector<std::vector<int16_t>> chegam(static_cast<std::size_t>(NumNos) + 1);
+    for (int16_t u = 1; u <= NumBacias; ++u) {
+        const int16_t fim = Bacias[u].NoFinal;
+        if (fim >= 1 && fim <= NumNos) chegam[static_cast<std::size_t>(fim)].push_back(u);
+    }
+    return chegam;
+}
+
+// Adds `serie` into the inflow, growing it with zeros to the series' length.
+void SomaNaEntrada(TipoResultadoBacia& R, std::span<const float> serie)
+{
+    if (R.NumPassosAfluente < static_cast<int>(serie.size())) {
+        R.NumPassosAfluente = static_cast<int16_t>(serie.size());
+        R.HidrogramaAfluente.Redimensiona(R.NumPassosAfluente);
+    }
+    float* entrada = R.HidrogramaAfluente.Dados();
+    for (std::size_t j = 0; j < serie.size(); ++j) entrada[j] += serie[j];
+}
+
+void GaranteTabela(const std::string& tabela)
+{
+    if (FonteSeries.GaranteTabela) FonteSeries.GaranteTabela(tabela);
+}
+
+void CarregaDoNo(const std::string& tabela, const std::string& nome, int16_t tipo, int16_t r)
+{
+    CarregaTabelaPontos(CaminhoBancoSeries(), tabela, "Nome", SemBrancos(nome), tipo, r);
+}
+
+std::vector<float> Vetor(const TabelaUm<float>& t, int n)
+{
+    const auto s = Serie(t, n);
+    return {s.begin(), s.end()};
+}
+
+// A curve of one point cannot be looked up.
+bool CurvaUtil(int16_t pontos, const TipoNo& no, int16_t tipo)
+{
+    if (pontos >= 2) return true;
+    ParaCalculo(MensagemCurvaDeUmPonto(SemBrancos(no.NomeNo), TituloTabelaDoTipo(tipo)));
+    return false;
+}
+
+bool SerieCabe(int32_t n, const TipoNo& no)
+{
+    if (n <= MaximoPassos) return true;
+    ParaCalculo(MensagemSerieLongaNo(SemBrancos(no.NomeNo)));
+    return false;
+}
+
+void ReservatorioInLine(int16_t r, const TipoNo& no)
+{
+    TipoResultadoBacia& R = ResultadosBacias[r];
+    R.QmaxAfluenteReserv = Pico(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), R.QmaxAfluenteReserv);
+    GaranteTabela("CotaVol");
+    GaranteTabela("CotaDesc");
+    CarregaDoNo("CotaVol", no.TabCotaVolInLine, TabelaCotaVolumeInLine, r);
+    if (Parado()) return;
+    CarregaDoNo("CotaDesc", no.TabCotaDescInLine, TabelaCotaDescargaInLine, r);
+    if (Parado() || R.NumCotaVolIn == 0 || R.NumCotaDescIn == 0) return;
+    if (!CurvaUtil(R.NumCotaVolIn, no, TabelaCotaVolumeInLine) || !CurvaUtil(R.NumCotaDescIn, no, TabelaCotaDescargaInLine))
+        return;
+    if (!SerieCabe(R.NumPassosAfluente + 20, no)) return;
+    const TipoCurvaReservatorio volume{Vetor(R.CotaVolInNivel, R.NumCotaVolIn), Vetor(R.CotaVolInVolume, R.NumCotaVolIn)};
+    const TipoCurvaReservatorio descarga{Vetor(R.CotaDescInNivel, R.NumCotaDescIn), Vetor(R.CotaDescInDescarga, R.NumCotaDescIn)};
+    TipoResultadoInLine res = PropagaReservatorioInLine(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), volume, descarga,
+                                                        no.NivelInicialInLine, DadosGerais.IntervaloCalculo);
+    R.NumPassosAfluente = static_cast<int16_t>(res.Saida.size() - 1);
+    Guarda(R.HidrogramaAfluente, std::span<const float>(res.Saida).subspan(1));
+    R.NivelReservIn = std::move(res.Nivel);
+    R.VolumeReservIn = std::move(res.Volume);
+    R.QsaidaMax = std::max(R.QsaidaMax, res.QsaidaMax);
+    R.NivelMax = std::max(R.NivelMax, res.NivelMax);
+    R.VolumeMax = std::max(R.VolumeMax, res.VolumeMax);
+}
+
+void ReservatorioOffLine(int16_t r, const TipoNo& no)
+{
+    TipoResultadoBacia& R = ResultadosBacias[r];
+    R.QmaxAfluenteReserv = Pico(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), R.QmaxAfluenteReserv);
+    GaranteTabela("CotaVol");
+    GaranteTabela("CotaDesc");
+    CarregaDoNo("CotaVol", no.TabCotaVolOffLine, TabelaCotaVolumeOffLine, r);
+    if (Parado()) return;
+    CarregaDoNo("CotaDesc", no.TabCotaDescCaptacao, TabelaCaptacao, r);
+    if (Parado()) return;
+    CarregaDoNo("CotaDesc", no.TabCotaDescSoleira, TabelaSoleira, r);
+    if (Parado() || R.NumCotaVolOff == 0 || R.NumCaptacao == 0 || R.NumSoleira == 0) return;
+    if (!CurvaUtil(R.NumCotaVolOff, no, TabelaCotaVolumeOffLine) || !CurvaUtil(R.NumCaptacao, no, TabelaCaptacao) ||
+        !CurvaUtil(R.NumSoleira, no, TabelaSoleira))
+        return;
+    const TipoCurvaReservatorio volume{Vetor(R.CotaVolOffNivel, R.NumCotaVolOff), Vetor(R.CotaVolOffVolume, R.NumCotaVolOff)};
+    const TipoCurvaReservatorio captacao{Vetor(R.CaptacaoNivel, R.NumCaptacao), Vetor(R.CaptacaoDescarga, R.NumCaptacao)};
+    const TipoCurvaReservatorio soleira{Vetor(R.SoleiraNivel, R.NumSoleira), Vetor(R.SoleiraDescarga, R.NumSoleira)};
+    TipoResultadoOffLine res = PropagaReservatorioOffLine(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), volume, captacao,
+                                                          soleira, no.NivelInicialOffLine, DadosGerais.IntervaloCalculo);
+    Guarda(R.HidrogramaAfluente, std::span<const float>(res.Jusante).subspan(1));
+    R.NivelReservOff = std::move(res.NivelReserv);
+    R.NivelRio = std::move(res.NivelRio);
+    R.VolumeReservOff = std::move(res.Volume);
+    R.QsaidaMax = std::max(R.QsaidaMax, res.QsaidaMax);
+    R.NivelMax = std::max(R.NivelMax, res.NivelMax);
+    R.VolumeMax = std::max(R.VolumeMax, res.VolumeMax);
+}
+
+// Muskingum along the reach when it damps and its travel time reaches the step.
+bool PropagaNoTrecho(int16_t r)
+{
+    TipoResultadoBacia& R = ResultadosBacias[r];
+    const TipoBacia& bacia = Bacias[r];
+    const float dt = DadosGerais.IntervaloCalculo;
+    const float V = bacia.Velocidade > 0.0f ? bacia.Velocidade : DadosGerais.VelocidadePadrao;
+    const float K = TempoPercurso(bacia.ComprimentoCalculo, V);
+    const auto entrada = Serie(R.HidrogramaAfluente, R.NumPassosAfluente);
+    if (bacia.Amortece != 0 && K >= dt) {
+        if (R.NumPassosAfluente + 20 > MaximoPassos) {
+            ParaCalculo(MensagemSerieLongaTrecho(SemBrancos(bacia.IdBacia)));
+            return false;
+        }
+        const TipoMuskingum m = CoeficientesMuskingum(K, bacia.XMuskingum, dt);
+        const std::vector<float> amortecido = PropagaMuskingum(entrada, m);
+        R.NumPassosAmortecido = static_cast<int16_t>(amortecido.size());
+        Guarda(R.HidrogramaAmortecido, amortecido);
+    } else {
+        R.NumPassosAmortecido = R.NumPassosAfluente;
+        Guarda(R.HidrogramaAmortecido, entrada);
+    }
+    return true;
+}
+
+// Outflow at the end of the reach: routed inflow plus the basin's own runoff.
+void SomaEfluente(TipoResultadoBacia& R)
+{
+    R.NumPassosEfluente = std::max(R.NumPassosAmortecido, R.NumPassosBacia);
+    R.HidrogramaEfluente.Redimensiona(R.NumPassosEfluente);
+    float* saida = R.HidrogramaEfluente.Dados();
+    const auto amortecido = Serie(R.HidrogramaAmortecido, R.NumPassosAmortecido);
+    const auto bacia = Serie(R.HidrogramaBacia, R.NumPassosBacia);
+    for (int j = 0; j < R.NumPassosEfluente; ++j) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        if (k < amortecido.size() && k < bacia.size()) saida[k] = amortecido[k] + bacia[k];
+        else saida[k] = k < amortecido.size() ? amortecido[k] : bacia[k];
+    }
+}
+
+} // namespace
+
+std::string MensagemCurvaDeUmPonto(const std::string& nomeNo, const std::string& tituloTabela)
+{
+    return "No nó " + nomeNo + " a tabela " + tituloTabela + " precisa de pelo menos dois pontos.";
+}
+
+void PropagaHidrogramas()
+{
+    const std::vector<std::vector<int16_t>> chegam = TrechosQueChegam();
+    // Every node may name an imported hydrograph: the table must exist to be read.
+    GaranteTabela("Qimport");
+    for (int16_t i = 1; i <= NumBacias && !Parado(); ++i) {
+        const int16_t r = OrdemCalculo[i];
+        if (r < 1) continue;
+        TipoResultadoBacia& R = ResultadosBacias[r];
+        const int16_t s = Bacias[r].NoInicial;
+        const TipoNo& no = Nos[s];
+        for (int16_t u : chegam[static_cast<std::size_t>(s)]) {
+            const TipoResultadoBacia& U = ResultadosBacias[u];
+            SomaNaEntrada(R, Serie(U.HidrogramaEfluente, U.NumPassosEfluente));
+            R.AreaMontante += U.AreaTotal;
+        }
+        CarregaDoNo("Qimport", no.TabQimport, TabelaVazaoImportada, r);
+        if (Parado()) return;
+        SomaNaEntrada(R, Serie(R.HidrogramaImportado, R.NumPassosImportado));
+        if (no.TipoDoNo == NoReservatorioInLine) ReservatorioInLine(r, no);
+        else if (no.TipoDoNo == NoReservatorioOffLine) ReservatorioOffLine(r, no);
+        if (Parado()) return;
+        if (!PropagaNoTrecho(r)) return;
+        SomaEfluente(R);
+        R.AreaTotal = R.AreaMontante + Bacias[r].AreaCalculo;
+        R.QmaxInicial = Pico(Serie(R.HidrogramaAfluente, R.NumPassosAfluente));
+        R.QmaxFinal = Pico(Serie(R.HidrogramaEfluente, R.NumPassosEfluente));
+    }
+}

@@ -1,0 +1,208 @@
+#include "simulation/TabelasPontos.h"
+
+#include "app/Formatacao.h"
+#include "platform/Win1252.h"
+#include "simulation/HietogramasIDF.h"
+
+#include <algorithm>
+
+namespace {
+
+bool SerieTemporal(int16_t tipo) { return tipo == TabelaChuva || tipo == TabelaVazaoImportada; }
+
+// Cumulative curve resampled at j·dt, then differenced back to amounts per step.
+std::vector<float> Reamostra(std::span<const float> x, std::span<const float> y, float dt)
+{
+    const std::size_t n = y.size();
+    // Extended cumulative curve: (0, 0) in front, (x(n) + dt, c(n)) behind.
+    std::vector<float> cx(n + 2), cy(n + 2);
+    cx[0] = 0.0f;
+    cy[0] = 0.0f;
+    for (std::size_t j = 0; j < n; ++j) {
+        cx[j + 1] = x[j];
+        cy[j + 1] = cy[j] + y[j];
+    }
+    cx[n + 1] = x[n - 1] + dt;
+    cy[n + 1] = cy[n];
+    const int32_t passos = CalculaNumPassos(x[n - 1], dt);
+    std::vector<float> v(static_cast<std::size_t>(std::max(passos, 0)));
+    for (int32_t j = 1; j <= passos; ++j) {
+        const float t = static_cast<float>(j) * dt;
+        std::size_t k = 1;
+        while (k <= n && cx[k] < t) ++k;
+        const float r = cy[k - 1] + (cy[k] - cy[k - 1]) * (t - cx[k - 1]) / (cx[k] - cx[k - 1]);
+        v[static_cast<std::size_t>(j - 1)] = r < 0.0f ? 0.0f : r;
+    }
+    for (std::size_t j = v.size(); j-- > 1;) v[j] = v[j] - v[j - 1];
+    return v;
+}
+
+} // namespace
+
+const char* NomeTabelaDoTipo(int16_t tipo)
+{
+    switch (tipo) {
+    case TabelaChuva: return "Precip";
+    case TabelaVazaoImportada: return "Qimport";
+    case TabelaCotaVolumeInLine: case TabelaCotaVolumeOffLine: return "CotaVol";
+    default: return "CotaDesc";
+    }
+}
+
+const char* TituloTabelaDoTipo(int16_t tipo)
+{
+    switch (tipo) {
+    case TabelaCotaVolumeInLine: return "Cota x Volume do Reservatório In Line";
+    case TabelaCotaDescargaInLine: return "Cota x Descarga do Reservatório In Line";
+    case TabelaCotaVolumeOffLine: return "Cota x Volume do Reservatório Off Line";
+    case TabelaCaptacao: return "Cota x Descarga da Estrutura de Captação";
+    case TabelaSoleira: return "Cota x Descarga da Soleira de Controle";
+    default: return "";
+    }
+}
+
+TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<const float> y, int16_t tipo, float dt_h)
+{
+    TipoTabelaPreparada t;
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n == 0) return t;
+    for (std::size_t j = 0; j < n; ++j)
+        if (x[j] < 0.0f || y[j] < 0.0f) {
+            t.Falha = FalhaTabelaPontos::ValorNegativo;
+            return t;
+        }
+    if (!SerieTemporal(tipo)) {
+        for (std::size_t j = 1; j < n; ++j)
+            if (!(x[j] > x[j - 1]) || !(y[j] > y[j - 1])) {
+                t.Falha = FalhaTabelaPontos::CurvaNaoCrescente;
+                return t;
+            }
+        t.X.assign(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
+        t.Y.assign(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(n));
+        return t;
+    }
+    if (x[0] == 0.0f && y[0] > 0.0f) {
+        t.Falha = FalhaTabelaPontos::PrimeiroPonto;
+        return t;
+    }
+    bool reamostra = false;
+    for (std::size_t j = 1; j < n; ++j) {
+        if (x[j] - x[j - 1] != dt_h) reamostra = true;
+        if (!(x[j] > x[j - 1])) {
+            t.Falha = FalhaTabelaPontos::TempoNaoCrescente;
+            return t;
+        }
+    }
+    // A value belongs to the interval that ends at its time: time 0 carries none.
+    const std::size_t inicio = x[0] == 0.0f ? 1 : 0;
+    const std::span<const float> xs = x.subspan(inicio, n - inicio), ys = y.subspan(inicio, n - inicio);
+    if (xs.empty()) return t;
+    t.Y = reamostra ? Reamostra(xs, ys, dt_h) : std::vector<float>(ys.begin(), ys.end());
+    return t;
+}
+
+std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const std::string& bacia,
+                                 const std::string& no, float primeiroY)
+{
+    const std::string corrigir = "Para efetuar os cálculos é necessário corrigir.";
+    const std::string titulo = TituloTabelaDoTipo(tipo);
+    switch (falha) {
+    case FalhaTabelaPontos::ValorNegativo:
+        if (tipo == TabelaChuva)
+            return "Os valores de tempo e/ou precipitação na bacia " + bacia + " não podem ser negativos. " + corrigir;
+        if (tipo == TabelaVazaoImportada)
+            return "Os valores de tempo e/ou vazão importada no nó " + no + " não podem ser negativos. " + corrigir;
+        return "Os valores da tabela " + titulo + " no nó " + no + " não podem ser negativos. " + corrigir;
+    case FalhaTabelaPontos::PrimeiroPonto: {
+        const std::string valor = SemBrancos(FormataComPreenchimento(primeiroY, "0.000"));
+        if (tipo == TabelaChuva)
+            return "Na bacia " + bacia + " o valor de precipitação no instante zero deve ser zero, mas é igual a " +
+                   valor + " mm. Para efetuar os cálculos é necessário corrigir.";
+        return "No nó " + no + " o valor de vazão importada no instante zero deve ser zero, mas é igual a " + valor +
+               " m³/s. Para efetuar os cálculos é necessário corrigir.";
+    }
+    case FalhaTabelaPontos::TempoNaoCrescente:
+        if (tipo == TabelaChuva)
+            return "Os valores de tempo da precipitação na bacia " + bacia +
+                   " não são estritamente crescentes. Para efetuar os cálculos é necessário corrigir.";
+        return "Os valores de tempo da vazão importada no nó " + no +
+               " não são estritamente crescentes. Para efetuar os cálculos é necessário corrigir.";
+    case FalhaTabelaPontos::CurvaNaoCrescente:
+        return "Os valores da tabela " + titulo + " no nó " + no +
+               " não são estritamente crescentes. Para efetuar os cálculos é necessário corrigir.";
+    case FalhaTabelaPontos::Nenhuma: break;
+    }
+    return {};
+}
+
+#include "app/GlobaisApp.h"
+#include "model/GlobaisRede.h"
+#include "platform/Dialogos.h"
+#include "simulation/FonteSeries.h"
+#include "simulation/GlobaisCalculo.h"
+#include "simulation/MensagensCalculo.h"
+
+namespace {
+
+void Guarda(TabelaUm<float>& destino, const std::vector<float>& valores)
+{
+    destino.Redimensiona(static_cast<int>(valores.size()));
+    std::copy(valores.begin(), valores.end(), destino.Dados());
+}
+
+void GuardaCurva(int16_t& contador, TabelaUm<float>& x, TabelaUm<float>& y, const TipoTabelaPreparada& t)
+{
+    contador = static_cast<int16_t>(t.X.size());
+    Guarda(x, t.X);
+    Guarda(y, t.Y);
+}
+
+void GuardaTabela(TipoResultadoBacia& r, int16_t tipo, const TipoTabelaPreparada& t)
+{
+    switch (tipo) {
+    case TabelaChuva:
+        r.NumPassosChuva = static_cast<int16_t>(t.Y.size());
+        Guarda(r.ChuvaTotal, t.Y);
+        break;
+    case TabelaVazaoImportada:
+        r.NumPassosImportado = static_cast<int16_t>(t.Y.size());
+        Guarda(r.HidrogramaImportado, t.Y);
+        break;
+    case TabelaCotaVolumeInLine: GuardaCurva(r.NumCotaVolIn, r.CotaVolInNivel, r.CotaVolInVolume, t); break;
+    case TabelaCotaDescargaInLine: GuardaCurva(r.NumCotaDescIn, r.CotaDescInNivel, r.CotaDescInDescarga, t); break;
+    case TabelaCotaVolumeOffLine: GuardaCurva(r.NumCotaVolOff, r.CotaVolOffNivel, r.CotaVolOffVolume, t); break;
+    case TabelaCaptacao: GuardaCurva(r.NumCaptacao, r.CaptacaoNivel, r.CaptacaoDescarga, t); break;
+    case TabelaSoleira: GuardaCurva(r.NumSoleira, r.SoleiraNivel, r.SoleiraDescarga, t); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void CarregaTabelaPontos(const std::string& caminhoBanco, const std::string& tabela, const std::string&,
+                         const std::string& nome, int16_t tipo, int16_t indiceBacia)
+{
+    const std::string aparado = SemBrancos(nome);
+    if (aparado.empty() || !FonteSeries.Le) return;
+    const TipoSerieLida serie = FonteSeries.Le(tabela, aparado);
+    if (serie.Erro) {
+        // The run cannot go on without a table it names.
+        ParaCalculo("Erro: " + *serie.Erro + "Abertura da tabela de dados do banco de dados " + caminhoBanco,
+                    Icone::Critico, "Aviso");
+        return;
+    }
+    if (!serie.Encontrada || serie.X.empty()) return;
+    const TipoTabelaPreparada t = PreparaTabelaPontos(serie.X, serie.Y, tipo, DadosGerais.IntervaloCalculo);
+    const TipoBacia& bacia = Bacias[indiceBacia];
+    const std::string idBacia = SemBrancos(bacia.IdBacia);
+    const std::string nomeNo = bacia.NoInicial >= 1 && bacia.NoInicial <= NumNos ? SemBrancos(Nos[bacia.NoInicial].NomeNo) : "";
+    if (t.Falha != FalhaTabelaPontos::Nenhuma) {
+        ParaCalculo(MensagemTabelaPontos(t.Falha, tipo, idBacia, nomeNo, serie.Y.empty() ? 0.0f : serie.Y.front()));
+        return;
+    }
+    if (t.Y.size() > static_cast<std::size_t>(MaximoPassos)) {
+        ParaCalculo(tipo == TabelaChuva ? MensagemSerieLongaBacia(idBacia) : MensagemSerieLongaNo(nomeNo));
+        return;
+    }
+    GuardaTabela(ResultadosBacias[indiceBacia], tipo, t);
+}

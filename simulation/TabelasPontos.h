@@ -1,0 +1,51 @@
+#pragma once
+// Point tables of a run: rain tables, imported hydrographs and reservoir
+// curves taken from the series database into the reach's calculation
+// record, checked, and (time series) resampled to the time step.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Kinds of table: the database table, the element field the name comes from.
+inline constexpr int16_t TabelaChuva = 0;              // "Precip", basin's TabPrecip
+inline constexpr int16_t TabelaVazaoImportada = 1;     // "Qimport", node's TabQimport
+inline constexpr int16_t TabelaCotaVolumeInLine = 2;   // "CotaVol", TabCotaVolInLine
+inline constexpr int16_t TabelaCotaDescargaInLine = 3; // "CotaDesc", TabCotaDescInLine
+inline constexpr int16_t TabelaCotaVolumeOffLine = 4;  // "CotaVol", TabCotaVolOffLine
+inline constexpr int16_t TabelaCaptacao = 5;           // "CotaDesc", TabCotaDescCaptacao
+inline constexpr int16_t TabelaSoleira = 6;            // "CotaDesc", TabCotaDescSoleira
+
+// Database table of a kind ("Precip", "Qimport", "CotaVol", "CotaDesc").
+const char* NomeTabelaDoTipo(int16_t tipo);
+// Title of a curve kind in messages (empty for kinds 0 and 1).
+const char* TituloTabelaDoTipo(int16_t tipo);
+
+// Checks that refuse a table.
+enum class FalhaTabelaPontos { Nenhuma, ValorNegativo, PrimeiroPonto, TempoNaoCrescente, CurvaNaoCrescente };
+
+// A checked table: for time series the values per step (X empty), for
+// curves the points.
+struct TipoTabelaPreparada {
+    FalhaTabelaPontos Falha = FalhaTabelaPontos::Nenhuma;
+    std::vector<float> X;  // levels, m (curves only)
+    std::vector<float> Y;  // rain mm per step, flow m³/s at j·dt, volume m³ or discharge m³/s
+};
+
+// Checks the points of a table of kind `tipo` and, for a time series, drops
+// a leading time 0 and resamples to the time step when the spacing differs from it.
+TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<const float> y, int16_t tipo, float dt_h);
+
+// The message of a refused table; `bacia` and `no` are the trimmed id of the
+// basin and name of the node, `primeiroY` the first value of the table.
+std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const std::string& bacia,
+                                 const std::string& no, float primeiroY);
+
+// Loads the table named `nome` (blanks around it ignored) of kind `tipo`
+// into the record of reach `indiceBacia` of ResultadosBacias. A blank name
+// or a name the table does not hold loads nothing. A refused table, or a
+// database that cannot be read, shows its message and sets CalculoParado.
+void CarregaTabelaPontos(const std::string& caminhoBanco, const std::string& tabela, const std::string& indice,
+                         const std::string& nome, int16_t tipo, int16_t indiceBacia);

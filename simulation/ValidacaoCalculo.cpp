@@ -1,0 +1,120 @@
+#include "simulation/ValidacaoCalculo.h"
+
+#include "model/GlobaisRede.h"
+#include "platform/Win1252.h"
+#include "simulation/FonteSeries.h"
+#include "simulation/GlobaisCalculo.h"
+#include "simulation/HidrogramaUnitarioSCS.h"
+#include "simulation/MensagensCalculo.h"
+#include "simulation/Muskingum.h"
+#include "simulation/OrdemCalculo.h"
+#include "simulation/PropagacaoRede.h"
+#include "simulation/TabelasPontos.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Falha = std::optional<std::string>;
+
+std::string Id(const TipoBacia& b) { return SemBrancos(b.IdBacia); }
+
+bool TemFonteDeChuva(const TipoBacia& b)
+{
+    return b.FonteChuva == 0 ? !SemBrancos(b.TabPrecip).empty() : !SemBrancos(b.NomeArquivoIDF).empty();
+}
+
+bool UsaIDF(const TipoBacia& b) { return b.FonteChuva != 0 && !SemBrancos(b.NomeArquivoIDF).empty(); }
+
+Falha VerificaGerais()
+{
+    const TipoDadosGerais& d = DadosGerais;
+    if (!(d.IntervaloCalculo > 0.0f)) return "O intervalo de discretização dos cálculos deve ser maior do que zero.";
+    if (d.MetodoChuvaExcedente != 0 && d.MetodoHidrograma == 0) return "Método de chuva excedente não suportado.";
+    return std::nullopt;
+}
+
+Falha VerificaBacia(const TipoBacia& b)
+{
+    const TipoDadosGerais& d = DadosGerais;
+    if (TemFonteDeChuva(b)) {
+        const int cn = b.CN != 0 ? b.CN : d.CNPadrao;
+        if (d.MetodoChuvaExcedente == 0 && (cn < 1 || cn > 100))
+            return "Na bacia " + Id(b) + " o CN deve ser maior do que zero e menor ou igual a 100.";
+        const float tc = b.Tc > 0.0f ? b.Tc : d.TcPadrao;
+        if (d.MetodoHidrograma == 0 && !(CalculaTempoPico(tc, d.IntervaloCalculo, d.FormulaTempoPico) > 0.0f))
+            return "Na bacia " + Id(b) + " o tempo de pico calculado não é positivo; verifique o tempo de concentração.";
+    }
+    if (UsaIDF(b)) {
+        if (d.PeriodoRetorno < 2) return "O período de retorno da precipitação deve ser maior ou igual a dois anos.";
+        if (d.ModeloDesagregacao != 0 && !(b.DuracaoChuva > 0.0f))
+            return "Na bacia " + Id(b) + " a duração da chuva deve ser maior do que zero.";
+    }
+    return std::nullopt;
+}
+
+Falha VerificaTrecho(const TipoBacia& b)
+{
+    if (b.Amortece == 0) return std::nullopt;
+    const float V = b.Velocidade > 0.0f ? b.Velocidade : DadosGerais.VelocidadePadrao;
+    if (V == 0.0f) return "No trecho " + Id(b) + " a velocidade deve ser maior do que zero.";
+    const float K = TempoPercurso(b.ComprimentoCalculo, V);
+    if (K >= DadosGerais.IntervaloCalculo &&
+        CoeficientesMuskingum(K, b.XMuskingum, DadosGerais.IntervaloCalculo).n > MaximoSubtrechos)
+        return "No trecho " + Id(b) + " o tempo de percurso é longo demais para o intervalo de cálculo.";
+    return std::nullopt;
+}
+
+// Curves that a reservoir node names and the database holds with one point.
+Falha VerificaCurvas(const TipoNo& no)
+{
+    if (!FonteSeries.Le) return std::nullopt;
+    struct Curva { const std::string* nome; int16_t tipo; };
+    std::vector<Curva> curvas;
+    if (no.TipoDoNo == NoReservatorioInLine)
+        curvas = {{&no.TabCotaVolInLine, TabelaCotaVolumeInLine}, {&no.TabCotaDescInLine, TabelaCotaDescargaInLine}};
+    else if (no.TipoDoNo == NoReservatorioOffLine)
+        curvas = {{&no.TabCotaVolOffLine, TabelaCotaVolumeOffLine},
+                  {&no.TabCotaDescCaptacao, TabelaCaptacao},
+                  {&no.TabCotaDescSoleira, TabelaSoleira}};
+    for (const Curva& c : curvas) {
+        const std::string nome = SemBrancos(*c.nome);
+        if (nome.empty()) continue;
+        const TipoSerieLida s = FonteSeries.Le(NomeTabelaDoTipo(c.tipo), nome);
+        if (s.Encontrada && s.X.size() == 1)
+            return MensagemCurvaDeUmPonto(SemBrancos(no.NomeNo), TituloTabelaDoTipo(c.tipo));
+    }
+    return std::nullopt;
+}
+
+Falha PrimeiraFalha()
+{
+    if (auto f = VerificaGerais()) return f;
+    if (NumNos < 1) return std::nullopt;
+    if (const ResultadoOrdemCalculo rede = ValidaRede(); !rede.Ok()) return rede.mensagem;
+    for (int16_t i = 1; i <= NumBacias; ++i)
+        if (auto f = VerificaBacia(Bacias[i])) return f;
+    for (int16_t i = 1; i <= NumBacias; ++i)
+        if (auto f = VerificaTrecho(Bacias[i])) return f;
+    // Reservoirs matter only at the start node of a reach.
+    std::vector<bool> visto(static_cast<std::size_t>(NumNos) + 1, false);
+    for (int16_t i = 1; i <= NumBacias; ++i) {
+        const int16_t s = Bacias[i].NoInicial;
+        if (visto[static_cast<std::size_t>(s)]) continue;
+        visto[static_cast<std::size_t>(s)] = true;
+        if (auto f = VerificaCurvas(Nos[s])) return f;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ValidaDadosCalculo()
+{
+    const Falha falha = PrimeiraFalha();
+    if (!falha) return true;
+    ParaCalculo(*falha);
+    return false;
+}

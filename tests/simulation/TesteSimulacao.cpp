@@ -1,0 +1,296 @@
+// Whole runs on small networks: hand-checked flows, mass balances, and every
+// check that stops a run.
+
+#include "app/GlobaisApp.h"
+#include "simulation/ArquivoIDF.h"
+#include "simulation/ExecutaSimulacao.h"
+#include "tests/simulation/ComparaPerto.h"
+#include "tests/simulation/RedeTeste.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+namespace {
+
+std::span<const float> Serie(const TabelaUm<float>& t, int n) { return {t.Dados(), static_cast<std::size_t>(n)}; }
+
+// Volume (m³) of a flow series at steps of dt hours, entry j at j·dt, starting from 0.
+double Volume(std::span<const float> q, float dt) { return Soma(q) * dt * 3600.0; }
+
+float Pico(const TipoResultadoBacia& r)
+{
+    float p = 0;
+    for (int j = 1; j <= r.NumPassosEfluente; ++j) p = std::max(p, r.HidrogramaEfluente[j]);
+    return p;
+}
+
+class SimulacaoTeste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
+        RedeAlterada = 0;
+    }
+    RedeTeste rede;
+    DialogosRoteiroInstalado dialogos;
+};
+
+TEST_F(SimulacaoTeste, CadeiaDeDoisTrechosConservaOVolume)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
+    // Reaches entered downstream first: the order still runs from upstream.
+    const int16_t r2 = rede.Trecho("R2", n2, n3);
+    const int16_t r1 = rede.Trecho("R1", n1, n2);
+    rede.Chuva(r1, "CHUVA");
+    rede.Chuva(r2, "CHUVA");
+    Bacias[r1].CN = 80;
+    Bacias[r2].Amortece = -1;
+    Bacias[r2].ComprimentoCalculo = 5000;
+    Bacias[r2].XMuskingum = 0.2f;
+    ASSERT_TRUE(ExecutaSimulacao());
+    EXPECT_EQ(-1, CalculoParado);
+    EXPECT_EQ(r1, OrdemCalculo[1]);
+    const TipoResultadoBacia& R1 = ResultadosBacias[r1];
+    const TipoResultadoBacia& R2 = ResultadosBacias[r2];
+    EXPECT_EQ(80.0f, R1.CNEquivalente);
+    EXPECT_EQ(65.0f, R2.CNEquivalente);  // CN 0 takes the default
+    // Headwater: no inflow; its outflow is its own runoff.
+    EXPECT_EQ(0, R1.NumPassosAfluente);
+    EXPECT_EQ(0.0f, R1.AreaMontante);
+    EXPECT_EQ(R1.NumPassosBacia, R1.NumPassosEfluente);
+    EXPECT_EQ(R1.NumPassosChuva + 5 - 1, R1.NumPassosBacia);  // Tp 2/3 h: L = 4.2 raised to 5
+    // Routed reach: 20 steps longer than its inflow.
+    EXPECT_EQ(R1.NumPassosEfluente, R2.NumPassosAfluente);
+    EXPECT_EQ(R2.NumPassosAfluente + 20, R2.NumPassosAmortecido);
+    EXPECT_EQ(2e6f, R2.AreaTotal);
+    EXPECT_EQ(1e6f, R2.AreaMontante);
+    const double dt = DadosGerais.IntervaloCalculo;
+    const double entrou = Volume(Serie(R1.HidrogramaBacia, R1.NumPassosBacia), dt) +
+                          Volume(Serie(R2.HidrogramaBacia, R2.NumPassosBacia), dt);
+    EXPECT_TRUE(Perto(entrou, Volume(Serie(R2.HidrogramaEfluente, R2.NumPassosEfluente), dt), 1e-5));
+    // Runoff volume is the excess over the area (the sampled curve gives 1.2 % more).
+    double excesso = 0;
+    for (int j = 1; j <= R1.NumPassosChuva; ++j) excesso += R1.ChuvaExcedente[j];
+    EXPECT_TRUE(Perto(excesso * 1000 * 1.012, Volume(Serie(R1.HidrogramaBacia, R1.NumPassosBacia), dt), 2e-3));
+    EXPECT_EQ(Pico(R1), R1.QmaxFinal);
+}
+
+TEST_F(SimulacaoTeste, JuncaoSomaVazoesEAreas)
+{
+    const int16_t a = rede.No("A"), b = rede.No("B"), j = rede.No("J"), f = rede.No("F");
+    const int16_t ra = rede.Trecho("RA", a, j), rb = rede.Trecho("RB", b, j), rj = rede.Trecho("RJ", j, f);
+    rede.Chuva(ra, "CHUVA");
+    Bacias[rb].AreaCalculo = 3e6f;
+    // RB has no rain; its node imports a hydrograph longer than RA's outflow.
+    Nos[b].TabQimport = TextoCampo("QIMP", LarguraNomeTabela);
+    std::vector<float> t, q;
+    for (int k = 1; k <= 45; ++k) { t.push_back(float(k)); q.push_back(2.0f); }
+    rede.Serie("Qimport", "QIMP", t, q);
+    ASSERT_TRUE(ExecutaSimulacao());
+    const TipoResultadoBacia& RA = ResultadosBacias[ra];
+    const TipoResultadoBacia& RB = ResultadosBacias[rb];
+    const TipoResultadoBacia& RJ = ResultadosBacias[rj];
+    EXPECT_EQ(45, RB.NumPassosEfluente);
+    EXPECT_EQ(45, RJ.NumPassosAfluente);
+    EXPECT_EQ(5e6f, RJ.AreaTotal);
+    EXPECT_EQ(4e6f, RJ.AreaMontante);
+    for (int k = 1; k <= 45; ++k) {
+        const float esperado = (k <= RA.NumPassosEfluente ? RA.HidrogramaEfluente[k] : 0.0f) + 2.0f;
+        EXPECT_EQ(esperado, RJ.HidrogramaAfluente[k]) << k;
+    }
+    EXPECT_EQ(RJ.QmaxInicial, RJ.QmaxFinal);
+    EXPECT_GE(std::count(rede.tabelasGarantidas.begin(), rede.tabelasGarantidas.end(), "Qimport"), 1);
+}
+
+TEST_F(SimulacaoTeste, ReservatorioInLineConservaOVolume)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("Barragem", NoReservatorioInLine), n3 = rede.No("C");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3);
+    rede.Chuva(r1, "CHUVA");
+    Bacias[r1].AreaCalculo = 20e6f;
+    Nos[n2].TabCotaVolInLine = TextoCampo("CV1", LarguraNomeTabela);
+    Nos[n2].TabCotaDescInLine = TextoCampo("CD1", LarguraNomeTabela);
+    Nos[n2].NivelInicialInLine = 100.0f;
+    rede.Serie("CotaVol", "CV1", {100, 102, 106}, {0, 100000, 600000});
+    rede.Serie("CotaDesc", "CD1", {100.5f, 103, 106}, {0.01f, 20, 60});
+    ASSERT_TRUE(ExecutaSimulacao());
+    const TipoResultadoBacia& R1 = ResultadosBacias[r1];
+    const TipoResultadoBacia& R2 = ResultadosBacias[r2];
+    ASSERT_EQ(R1.NumPassosEfluente + 20, R2.NumPassosAfluente);
+    ASSERT_EQ(std::size_t(R2.NumPassosAfluente) + 1, R2.NivelReservIn.size());
+    EXPECT_TRUE(Perto(Pico(R1), R2.QmaxAfluenteReserv, 0));
+    EXPECT_LT(R2.QsaidaMax, R2.QmaxAfluenteReserv);
+    EXPECT_EQ(R2.QsaidaMax, R2.QmaxInicial);
+    // In = out + stored, both by the trapezoid rule of the routing.
+    const double dt = 3600.0;
+    double entrou = 0, saiu = 0, anterior = 0;
+    for (int j = 1; j <= R2.NumPassosAfluente; ++j) {
+        const double i = j <= R1.NumPassosEfluente ? R1.HidrogramaEfluente[j] : 0.0;
+        entrou += (anterior + i) / 2 * dt;
+        anterior = i;
+    }
+    const std::vector<float> saida(R2.HidrogramaAfluente.Dados(), R2.HidrogramaAfluente.Dados() + R2.NumPassosAfluente);
+    double o0 = 0.0;  // outflow at time 0 (level 100 m is below the outlet)
+    for (float o : saida) { saiu += (o0 + o) / 2 * dt; o0 = o; }
+    const double guardado = double(R2.VolumeReservIn.back()) - R2.VolumeReservIn.front();
+    EXPECT_TRUE(Perto(entrou, saiu + guardado, 3e-3)) << entrou << " " << saiu << " " << guardado;
+}
+
+TEST_F(SimulacaoTeste, ReservatorioOffLineDesviaOPico)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("Lagoa", NoReservatorioOffLine), n3 = rede.No("C");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3);
+    rede.Chuva(r1, "CHUVA");
+    Bacias[r1].AreaCalculo = 20e6f;
+    Nos[n2].TabCotaVolOffLine = TextoCampo("CVO", LarguraNomeTabela);
+    Nos[n2].TabCotaDescCaptacao = TextoCampo("CAP", LarguraNomeTabela);
+    Nos[n2].TabCotaDescSoleira = TextoCampo("SOL", LarguraNomeTabela);
+    rede.Serie("CotaVol", "CVO", {0, 2, 6}, {0, 5000000, 20000000});
+    rede.Serie("CotaDesc", "CAP", {1, 2, 4}, {0.01f, 10, 40});
+    rede.Serie("CotaDesc", "SOL", {0, 2, 4}, {0.01f, 30, 90});
+    ASSERT_TRUE(ExecutaSimulacao());
+    const TipoResultadoBacia& R1 = ResultadosBacias[r1];
+    const TipoResultadoBacia& R2 = ResultadosBacias[r2];
+    EXPECT_EQ(R1.NumPassosEfluente, R2.NumPassosAfluente);  // never lengthened
+    EXPECT_LT(R2.QsaidaMax, R2.QmaxAfluenteReserv);
+    EXPECT_GT(R2.VolumeMax, 0.0f);
+    // River in = river out + what the reservoir took.
+    const double dt = 3600.0;
+    double entrou = 0, saiu = 0;
+    for (int j = 1; j <= R2.NumPassosAfluente; ++j) {
+        entrou += R1.HidrogramaEfluente[j] * dt;
+        saiu += R2.HidrogramaAfluente[j] * dt;
+    }
+    const double desviado = double(R2.VolumeReservOff.back()) - R2.VolumeReservOff.front();
+    EXPECT_TRUE(Perto(entrou, saiu + desviado, 2e-2)) << entrou << " " << saiu << " " << desviado;
+}
+
+TEST_F(SimulacaoTeste, DuracaoGeralEPorcentagem)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B");
+    const int16_t r1 = rede.Trecho("R1", n1, n2);
+    rede.Chuva(r1, "CHUVA");
+    Bacias[r1].PorcentagemChuva = 50;
+    DadosGerais.AplicaDuracao = 1;
+    DadosGerais.DuracaoChuvaGeral = 2;
+    ASSERT_TRUE(ExecutaSimulacao());
+    EXPECT_EQ(2.0f, Bacias[r1].DuracaoChuva);
+    EXPECT_EQ(-1, RedeAlterada);
+    EXPECT_EQ(15.0f, ResultadosBacias[r1].ChuvaTotal[2]);
+}
+
+TEST_F(SimulacaoTeste, TabelaRuimNaTerceiraBaciaParaAntesDaPorcentagem)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C"), n4 = rede.No("D");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3), r3 = rede.Trecho("R3", n3, n4);
+    rede.Chuva(r1, "CHUVA");
+    rede.Chuva(r2, "CHUVA");
+    rede.Chuva(r3, "NEG");
+    for (int16_t b : {r1, r2, r3}) Bacias[b].PorcentagemChuva = 50;
+    rede.Serie("Precip", "NEG", {1, 2}, {4, -1});
+    EXPECT_FALSE(ExecutaSimulacao());
+    EXPECT_EQ(30.0f, ResultadosBacias[r1].ChuvaTotal[2]);
+    EXPECT_EQ(30.0f, ResultadosBacias[r2].ChuvaTotal[2]);
+    EXPECT_EQ(0, ResultadosBacias[r3].NumPassosChuva);
+    EXPECT_EQ(0, ResultadosBacias[r1].NumPassosBacia);
+    EXPECT_EQ((std::vector<std::string>{"Os valores de tempo e/ou precipitação na bacia R3 não podem ser negativos. "
+                                        "Para efetuar os cálculos é necessário corrigir."}),
+              dialogos.roteiro.Textos());
+}
+
+TEST_F(SimulacaoTeste, BaciaComIDFNaoHerdaATormentaDaAnterior)
+{
+    PastaTemporaria pasta;
+    DiretorioIDF = pasta.ComBarra();
+    GravaArquivoInteiro(pasta.Arquivo("sp_a.idf"), "t,A,x,1,a,b,29.13,0.181,15,0.89");
+    GravaArquivoInteiro(pasta.Arquivo("sp_6.idf"), "t,Seis,x,6");
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3);
+    for (int16_t b : {r1, r2}) {
+        Bacias[b].FonteChuva = 1;
+        Bacias[b].DuracaoChuva = 2;
+    }
+    Bacias[r1].NomeArquivoIDF = TextoCampo("sp_a.idf", LarguraArquivoIDF);
+    DadosGerais.IntervaloCalculo = 0.25f;
+    ASSERT_TRUE(ExecutaSimulacao());
+    EXPECT_EQ(8, ResultadosBacias[r1].NumPassosChuva);
+    EXPECT_EQ(0, ResultadosBacias[r2].NumPassosChuva);  // no file name: no rain
+
+    struct Caso { std::string arquivo; std::string mensagem; };
+    const Caso casos[] = {
+        {"sp_6.idf", "Na bacia R2 a equação IDF do arquivo sp_6.idf é de um tipo não suportado."},
+        {"falta.idf", "Erro:\nNão encontrado arquivo com curva IDF:\n\n" + pasta.ComBarra() +
+                          "falta.idf\n\nSelecione um arquivo válido na opção de banco de dados."},
+    };
+    for (const Caso& c : casos) {
+        dialogos.roteiro.Limpa();
+        Bacias[r2].NomeArquivoIDF = TextoCampo(c.arquivo, LarguraArquivoIDF);
+        EXPECT_FALSE(ExecutaSimulacao()) << c.arquivo;
+        EXPECT_EQ(0, ResultadosBacias[r2].NumPassosChuva) << c.arquivo;
+        EXPECT_EQ((std::vector<std::string>{c.mensagem}), dialogos.roteiro.Textos());
+    }
+}
+
+// Each check before a run: its message, nothing computed, no crash.
+TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(RedeTeste&)> prepara;
+        std::string mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"dt zero", [](RedeTeste&) { DadosGerais.IntervaloCalculo = 0; },
+         "O intervalo de discretização dos cálculos deve ser maior do que zero."},
+        {"dt negativo", [](RedeTeste&) { DadosGerais.IntervaloCalculo = -1; },
+         "O intervalo de discretização dos cálculos deve ser maior do que zero."},
+        {"CN zero", [](RedeTeste&) { DadosGerais.CNPadrao = 0; },
+         "Na bacia R1 o CN deve ser maior do que zero e menor ou igual a 100."},
+        {"Tp zero", [](RedeTeste&) { DadosGerais.TcPadrao = 0; },
+         "Na bacia R1 o tempo de pico calculado não é positivo; verifique o tempo de concentração."},
+        {"velocidade zero", [](RedeTeste&) { Bacias[2].Amortece = -1; DadosGerais.VelocidadePadrao = 0; },
+         "No trecho R2 a velocidade deve ser maior do que zero."},
+        {"percurso longo", [](RedeTeste&) { Bacias[2].Amortece = -1; Bacias[2].ComprimentoCalculo = 1e9f; DadosGerais.IntervaloCalculo = 0.01f; },
+         "No trecho R2 o tempo de percurso é longo demais para o intervalo de cálculo."},
+        {"período de retorno", [](RedeTeste&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); DadosGerais.PeriodoRetorno = 1; },
+         "O período de retorno da precipitação deve ser maior ou igual a dois anos."},
+        {"Huff sem duração", [](RedeTeste&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); DadosGerais.ModeloDesagregacao = 1; },
+         "Na bacia R1 a duração da chuva deve ser maior do que zero."},
+        {"método", [](RedeTeste&) { DadosGerais.MetodoChuvaExcedente = 1; }, "Método de chuva excedente não suportado."},
+        {"curva de um ponto", [](RedeTeste& r) {
+             Nos[2].TipoDoNo = NoReservatorioInLine;
+             Nos[2].TabCotaDescInLine = TextoCampo("UM", 8);
+             r.Serie("CotaDesc", "UM", {100}, {1});
+         }, "No nó B a tabela Cota x Descarga do Reservatório In Line precisa de pelo menos dois pontos."},
+        {"circuito", [](RedeTeste&) { Bacias[2].NoFinal = 1; }, ""},
+        {"nó isolado", [](RedeTeste& r) { r.No("Solto"); }, ""},
+    };
+    for (const Caso& c : casos) {
+        RedeTeste rede;
+        rede.Serie("Precip", "CHUVA", {1, 2}, {10, 30});
+        const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
+        rede.Chuva(rede.Trecho("R1", n1, n2), "CHUVA");
+        rede.Trecho("R2", n2, n3);
+        c.prepara(rede);
+        dialogos.roteiro.Limpa();
+        EXPECT_FALSE(ExecutaSimulacao()) << c.nome;
+        EXPECT_EQ(-1, CalculoParado) << c.nome;
+        ASSERT_EQ(1u, dialogos.roteiro.Registros().size()) << c.nome;
+        const RegistroDialogo& m = dialogos.roteiro.Registros()[0];
+        if (!c.mensagem.empty()) EXPECT_EQ(c.mensagem, m.texto) << c.nome;
+        else EXPECT_NE(std::string::npos, m.texto.find("Rede inconsistente")) << c.nome << ": " << m.texto;
+        EXPECT_EQ(Icone::Informacao, m.icone) << c.nome;
+        EXPECT_EQ(0, ResultadosBacias[1].NumPassosChuva) << c.nome;
+    }
+}
+
+TEST_F(SimulacaoTeste, RedeVaziaTermina)
+{
+    EXPECT_TRUE(ExecutaSimulacao());
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "platform/Pastas.h"
 #include "platform/Registro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -115,11 +116,19 @@ std::vector<ValorConfiguracao> ValoresNumericos()
     };
 }
 
+// A text setting ends at its first NUL, as a registry text does.
+std::optional<std::string> LeTexto(const HiveRegistro& hive, const std::string& nome)
+{
+    auto valor = hive.LeValor(ChaveRegistro, nome);
+    if (valor) valor->erase(std::min(valor->find('\0'), valor->size()));
+    return valor;
+}
+
 // A folder setting: read into its global (a leading "~/" expanded), kept when
 // absent; then one trailing "/" ensured.
 void LePasta(const HiveRegistro& hive, const char* nome, std::string& pasta)
 {
-    if (const auto valor = hive.LeValor(ChaveRegistro, nome)) pasta = ExpandeHome(*valor);
+    if (const auto valor = LeTexto(hive, nome)) pasta = ExpandeHome(*valor);
     if (pasta.empty() || pasta.back() != '/') pasta += '/';
 }
 
@@ -146,14 +155,14 @@ void LeValores(const HiveRegistro& hive)
     LePasta(hive, "RotaDados", DiretorioDados);
     LePasta(hive, "RotaIDF", DiretorioIDF);
     for (int i = 0; i < NumArquivosRecentes; ++i)
-        if (const auto v = hive.LeValor(ChaveRegistro, "Last" + std::to_string(i + 1)))
+        if (const auto v = LeTexto(hive, "Last" + std::to_string(i + 1)))
             ArquivosRecentes[static_cast<std::size_t>(i)] = *v;
     // A prefix that could lead a results file out of the data folder counts as absent.
-    if (const auto v = hive.LeValor(ChaveRegistro, "Prefix"); v && PrefixoValido(*v))
+    if (const auto v = LeTexto(hive, "Prefix"); v && PrefixoValido(*v))
         PrefixoResultados = AlinhaPrefixo(*v);
     else
         PrefixoResultados = AlinhaPrefixo(PrefixoResultados);
-    for (const ValorConfiguracao& valor : ValoresNumericos()) valor.le(hive.LeValor(ChaveRegistro, valor.nome));
+    for (const ValorConfiguracao& valor : ValoresNumericos()) valor.le(LeTexto(hive, valor.nome));
 }
 
 void GravaValores(HiveRegistro& hive)
@@ -185,12 +194,12 @@ bool LeConfiguracoes()
         MostraRegistroComDefeito(*erro);
         return false;
     }
-    const std::string chaveMaquina = maquina.LeValor(ChaveRegistro, "InstKey").value_or("");
+    const std::string chaveMaquina = LeTexto(maquina, "InstKey").value_or("");
 
     // The user's own settings count only when they belong to this installation.
     HiveRegistro usuario(CaminhoHive(RaizRegistro::Usuario));
     const bool usuarioAberto = !AbreHive(usuario).has_value();
-    const bool usaUsuario = usuarioAberto && usuario.LeValor(ChaveRegistro, "InstKey").value_or("") == chaveMaquina;
+    const bool usaUsuario = usuarioAberto && LeTexto(usuario, "InstKey").value_or("") == chaveMaquina;
 
     CarimboInstalacao = chaveMaquina;
     LeValores(usaUsuario ? usuario : maquina);

@@ -1,7 +1,8 @@
 #pragma once
 // Every menu name the program passes to HabilitaMenu, spelled as the program
 // passes it. Callers use these constants, so one test checks them all against
-// the keys HabilitaMenu knows. Add a name here before using it.
+// the keys HabilitaMenu knows; another checks the names written as literals at
+// the calls in the sources. Add a name here before using it.
 
 #define DROX_NOMES_MENUS(X) \
     X(mnarq) X(mnarqle) X(mnarqdxf) X(mnarqdxfpto) X(mnarqDXFruas) X(mnarqSalva) \

@@ -92,7 +92,7 @@ TEST(Caminhos, ExisteArquivoSoTesta)
 
 class ComSeparador : public ::testing::Test {
 protected:
-    void TearDown() override { SeparadorDecimal = "."; }
+    void TearDown() override { SeparadorDecimal.assign(1, '.'); }
 };
 
 TEST_F(ComSeparador, FormataComPreenchimento)

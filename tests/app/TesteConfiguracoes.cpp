@@ -318,6 +318,16 @@ TEST_F(Configuracoes, DecimaisComBrancosESinal)
     EXPECT_EQ(UsaCurvasDeNivel, -1);
 }
 
+TEST_F(Configuracoes, TextoTerminaNoPrimeiroNulo)
+{
+    GravaHive(RaizRegistro::Maquina, {{"InstKey", "A"}, {"Last2", std::string("/a.PRJ\0lixo", 11)},
+                                      {"RotaIDF", std::string("/idf\0x", 6)}, {"NTent", std::string("4\0" "9", 3)}});
+    ASSERT_TRUE(LeConfiguracoes());
+    EXPECT_EQ(ArquivosRecentes[1], "/a.PRJ");
+    EXPECT_EQ(DiretorioIDF, "/idf/");
+    EXPECT_EQ(NumDirecoesBusca, 4);
+}
+
 TEST_F(Configuracoes, PrefixoQueSairiaDaPastaContaComoAusente)
 {
     for (const char* invalido : {"..\\X", "a/b", "A:B", "x\ty"}) {

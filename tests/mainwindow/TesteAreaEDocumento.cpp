@@ -1,0 +1,214 @@
+#include "app/ArquivosRecentes.h"
+#include "app/ContadorResultados.h"
+#include "app/GlobaisApp.h"
+#include "app/InicializaGlobais.h"
+#include "mainwindow/AreaDeTrabalho.h"
+#include "mainwindow/GlobaisPlanta.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class AreaDeTrabalho : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AreaTrabalho = {};
+        VistaPlanta = {};
+        VistaPlanta.LarguraMaxJanela = 9000;
+        VistaPlanta.AlturaMaxJanela = 5000;
+    }
+    DialogosRoteiroInstalado dialogos;
+};
+
+TEST_F(AreaDeTrabalho, AjustaDesenhoEPassoDoGrid)
+{
+    AreaTrabalho.ComprimentoE = -1;
+    AreaTrabalho.ComprimentoN = 0;
+    AjustaAreaDeTrabalho();
+    EXPECT_EQ(AreaTrabalho.ComprimentoE, 600.0f);
+    EXPECT_EQ(AreaTrabalho.ComprimentoN, 400.0f);
+    EXPECT_EQ(VistaPlanta.LarguraDesenho, 7500.0f);
+    EXPECT_EQ(VistaPlanta.AlturaDesenho, 5000.0f);
+    EXPECT_EQ(AreaTrabalho.PassoGrid, 625.0f);
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());  // 50 m is above the recommended 40 m
+    // The transforms now follow the fitted drawing.
+    EXPECT_EQ(ConverteXParaTela(60000), 7500.0f);
+    EXPECT_EQ(ConverteYParaTela(0), 5000.0f);
+    EXPECT_EQ(ConverteTelaParaX(3750), 30000);
+    EXPECT_EQ(ConverteTelaParaY(0), 40000);
+    AreaTrabalho.OrigemE = -2000000000;
+    EXPECT_THROW(ConverteXParaTela(2000000000), ErroTransformacao);
+}
+
+TEST_F(AreaDeTrabalho, EspacamentoMenorQueORecomendadoPerguntaUmaVez)
+{
+    struct Caso { const char* resposta; int32_t esperado; };
+    const Caso casos[] = {{"45", 45}, {"", 10}, {"abc", 10}, {"3000000000", 10}, {"62,5", 62}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        dialogos.roteiro.Limpa();
+        AreaTrabalho.EspacamentoGrid = 10;
+        dialogos.roteiro.Responde(std::string(c.resposta));
+        AjustaAreaDeTrabalho();
+        ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
+        const RegistroDialogo& r = dialogos.roteiro.Registros()[0];
+        EXPECT_EQ(r.titulo, "Espaçamento do Grid");
+        EXPECT_EQ(r.texto, "O valor definido para espaçamento do grid (10 metros) é menor do que o valor mínimo "
+                           "recomendado para esta área de trabalho.\r\n\r\nUsar valor recomendado (40 metros)?");
+        EXPECT_EQ(AreaTrabalho.EspacamentoGrid, c.esperado);
+    }
+    // Cancel keeps the spacing too.
+    dialogos.roteiro.Limpa();
+    AreaTrabalho.EspacamentoGrid = 10;
+    dialogos.roteiro.Responde(std::monostate{});
+    AjustaAreaDeTrabalho();
+    EXPECT_EQ(AreaTrabalho.EspacamentoGrid, 10);
+    EXPECT_EQ(AreaTrabalho.PassoGrid, 7500.0f * 10 / 600);
+}
+
+TEST_F(AreaDeTrabalho, AreaMuitoAlongadaOuMenorQueUmMetro)
+{
+    AreaTrabalho.ComprimentoE = 100000;
+    AreaTrabalho.ComprimentoN = 1;
+    VistaPlanta.LarguraMaxJanela = 18000;
+    AjustaAreaDeTrabalho();
+    EXPECT_EQ(VistaPlanta.AlturaDesenho, 15.0f);
+    EXPECT_NO_THROW(ConverteTelaParaY(7.5f));
+    AreaTrabalho.ComprimentoE = 0.5f;
+    AreaTrabalho.ComprimentoN = 0.25f;
+    AreaTrabalho.EspacamentoGrid = 0;
+    AjustaAreaDeTrabalho();  // no spacing to recommend: nothing asked
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    EXPECT_EQ(AreaTrabalho.PassoGrid, 0.01f);
+}
+
+TEST(ArquivosRecentes, InclusaoEArrumacao)
+{
+    struct Caso { ListaRecentes antes; std::string novo; ListaRecentes depois; };
+    const Caso casos[] = {
+        {{"A", "B", "C", "D"}, "B", {"B", "A", "C", "D"}},
+        {{"A", "B", "C", "D"}, "E", {"E", "A", "B", "C"}},
+        {{"A", "B", "C", "D"}, "D", {"D", "A", "B", "C"}},
+        {{"A", "", "", ""}, "A", {"A", "", "", ""}},
+    };
+    for (const Caso& c : casos) {
+        ListaRecentes l = c.antes;
+        IncluiNaListaRecentes(l, c.novo);
+        ArrumaListaRecentes(l);
+        EXPECT_EQ(l, c.depois) << c.novo;
+    }
+    ListaRecentes l = {"/x/A.prj", "/x/a.PRJ ", "", "/y/c.prj"};
+    ArrumaListaRecentes(l);
+    EXPECT_EQ(l, (ListaRecentes{"/x/A.prj", "/y/c.prj", "", ""}));
+}
+
+class Contador : public ::testing::Test {
+protected:
+    void SetUp() override { DiretorioDados = pasta.ComBarra(); }
+    void TearDown() override { DiretorioDados.clear(); }
+    std::string Arquivo() const { return pasta.Arquivo("Drox.CNT"); }
+    PastaTemporaria pasta;
+    DialogosRoteiroInstalado dialogos;
+};
+
+TEST_F(Contador, AvancaReajustaENaoSobrescreve)
+{
+    struct Caso { std::string antes; std::string resultado; std::string depois; bool reajuste; };
+    const Caso casos[] = {
+        {"", "001", std::string("\x01\x00", 2), false},
+        {std::string("\x05\x00", 2), "006", std::string("\x06\x00", 2), false},
+        {std::string("\xE7\x03", 2), "001", std::string("\x01\x00", 2), true},
+        {std::string("\xFF\x7F", 2), "001", std::string("\x01\x00", 2), true},
+        {std::string("\xFF\xFF", 2), "001", std::string("\x01\x00", 2), true},
+        {std::string("\x07", 1), "001", std::string("\x01\x00", 2), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resultado + " from " + std::to_string(c.antes.size()) + " bytes");
+        dialogos.roteiro.Limpa();
+        std::filesystem::remove(Arquivo());
+        if (!c.antes.empty()) GravaArquivoInteiro(Arquivo(), c.antes);
+        EXPECT_EQ(IncrementaContadorResultados("Drox 2002"), c.resultado);
+        EXPECT_EQ(LeArquivoInteiro(Arquivo()), c.depois);
+        const std::vector<std::string> esperado =
+            c.reajuste ? std::vector<std::string>{"Contador Drox 2002 reajustado para 001"} : std::vector<std::string>{};
+        EXPECT_EQ(dialogos.roteiro.Textos(), esperado);
+    }
+    // Names sharing their first four characters share one file.
+    EXPECT_EQ(IncrementaContadorResultados("Droxxx"), "002");
+    EXPECT_EQ(ArquivoContador("/d/", "AB"), "/d/AB.CNT");
+
+    // Numbers whose results file exists are passed over.
+    GravaArquivoInteiro(Arquivo(), std::string("\x05\x00", 2));
+    EXPECT_EQ(IncrementaContadorResultados("Drox", [](int n) { return n == 6 || n == 7; }), "008");
+    EXPECT_EQ(LeArquivoInteiro(Arquivo()), std::string("\x08\x00", 2));
+    dialogos.roteiro.Limpa();
+    EXPECT_EQ(IncrementaContadorResultados("Drox", [](int) { return true; }), "");
+    EXPECT_EQ(dialogos.roteiro.Textos(), (std::vector<std::string>{
+        "Contador Drox reajustado para 001", "Não há número livre para o arquivo de resultados."}));
+    EXPECT_EQ(LeArquivoInteiro(Arquivo()), std::string("\x08\x00", 2));
+}
+
+TEST_F(Contador, PastaInexistenteDaErro)
+{
+    DiretorioDados = pasta.ComBarra() + "nao/existe/";
+    EXPECT_EQ(IncrementaContadorResultados("Drox"), "");
+    ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
+    EXPECT_EQ(dialogos.roteiro.Textos()[0].rfind("Erro: ", 0), 0u);
+    EXPECT_NE(dialogos.roteiro.Textos()[0].find("\nCriação do arquivo de resultados."), std::string::npos);
+}
+
+TEST(Inicio, TextosEFigurasDoInicio)
+{
+    InicializaGlobais();
+    EXPECT_EQ(TextoAviso,
+              "Esta versão do Drox destina-se à simulação hidrológica de\r\n"
+              "bacias hidrográficas pelo método do Soil Conservation Service.\r\n\r\n"
+              "O usuário deve certificar-se que os critérios e parâmetros\r\n"
+              "utilizados sejam apropriados para o problema em estudo.\r\n");
+    EXPECT_EQ(TipoDocumento, "PRJ");
+    EXPECT_EQ(TextoVersao(), "7.3.3r");
+    struct Caso { uint64_t cores; const char* figura; };
+    const Caso casos[] = {{16, "SPLASH16_NELM"}, {256, "SPLASH16_NELM"}, {65536, "SPLASH16M_NELM"},
+                          {16777216, "SPLASH16M_NELM"}, {1, "SPLASH16M_NELM"}};
+    for (const Caso& c : casos) EXPECT_STREQ(FiguraSplash(c.cores), c.figura) << c.cores;
+    EXPECT_EQ(CoresDaProfundidade(24), 16777216u);
+    EXPECT_EQ(CoresDaProfundidade(32), 1u);
+    EXPECT_EQ(CoresDaProfundidade(8), 256u);
+    EXPECT_EQ(CaminhoDaLinhaDeComando("\"/x/rede.PRJ\""), "/x/rede.PRJ");
+    EXPECT_EQ(CaminhoDaLinhaDeComando("\"/x/rede.PRJ"), "/x/rede.PRJ");
+    EXPECT_EQ(CaminhoDaLinhaDeComando("/x/a b.PRJ"), "/x/a b.PRJ");
+    EXPECT_EQ(CaminhoDaLinhaDeComando("\""), "");
+}
+
+TEST(Inicio, EscolhaDaPastaDeDados)
+{
+    DialogosRoteiroInstalado dialogos;
+    PastaTemporaria pasta;
+    DiretorioDados = pasta.ComBarra();
+    dialogos.roteiro.Responde(std::string("/"));
+    EscolheDiretorioDados();
+    EXPECT_EQ(DiretorioDados, "/");
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Escolha o diretório");
+    dialogos.roteiro.Responde(pasta.Caminho().string());
+    EscolheDiretorioDados();
+    EXPECT_EQ(DiretorioDados, pasta.ComBarra());
+    dialogos.roteiro.Responde(std::monostate{});
+    EscolheDiretorioDados();
+    EXPECT_EQ(DiretorioDados, pasta.ComBarra());
+    // A data folder that does not exist: the chooser opens on the per-user folder.
+    DiretorioDados = pasta.ComBarra() + "sumiu/";
+    dialogos.roteiro.Responde(std::monostate{});
+    EscolheDiretorioDados();
+    EXPECT_EQ(dialogos.roteiro.Registros().back().pasta + "/", DiretorioDados);
+    EXPECT_TRUE(DiretorioDadosExiste());
+    DiretorioDados.clear();
+}
+
+} // namespace

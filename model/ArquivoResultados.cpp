@@ -1,16 +1,18 @@
 #include "model/ArquivoResultados.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/ContadorResultados.h"
 #include "app/GlobaisApp.h"
 #include "app/PrefixoResultados.h"
-#include "model/GanchosArquivos.h"
 #include "model/GravaArquivoRede.h"
 #include "model/GravacaoSegura.h"
 #include "model/LeArquivoRede.h"
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"
+#include "simulation/OrdemCalculo.h"
 #include "simulation/ResultadosBacias.h"
 
 namespace {
@@ -60,23 +62,18 @@ void DefineNomeArquivoResultados()
         CalculoParado = -1;
         return;
     }
-    // Each number is asked of the counter once at most: a full turn means every name is taken.
-    for (int tentativa = 0; tentativa < 999; ++tentativa) {
-        const std::string numero = GanchosArquivos.IncrementaContadorResultados
-                                       ? GanchosArquivos.IncrementaContadorResultados(NomeContadorResultados)
-                                       : std::string();
-        if (numero.empty()) {
-            CalculoParado = -1;
-            return;
-        }
-        const std::string caminho = DiretorioDados + prefixo + numero + ".RES";
-        if (!Existe(caminho)) {
-            ArquivoResultados = caminho;
-            return;
-        }
+    // The counter passes over numbers whose file exists, and says so when none is free.
+    const auto nome = [&](const std::string& numero) { return DiretorioDados + prefixo + numero + ".RES"; };
+    const std::string numero = IncrementaContadorResultados(NomeContadorResultados, [&](int n) {
+        char texto[8];
+        std::snprintf(texto, sizeof texto, "%03d", n);
+        return Existe(nome(texto));
+    });
+    if (numero.empty()) {
+        CalculoParado = -1;
+        return;
     }
-    MsgBox("Não há número livre para o arquivo de resultados.", Botoes::Ok, Icone::Informacao, "Drox 2002");
-    CalculoParado = -1;
+    ArquivoResultados = nome(numero);
 }
 
 void IniciaDiretorioResultados()
@@ -184,7 +181,7 @@ LeituraResultados LeArquivoResultados(const std::string& caminho)
     if (status < 0) {
         PoeResultados({});
         PoeOrdemCalculo(std::vector<int16_t>(static_cast<std::size_t>(NumBacias), 0));
-        if (GanchosArquivos.DefineOrdemCalculo) GanchosArquivos.DefineOrdemCalculo();
+        DefineOrdemCalculo();
         MsgBox("O arquivo de resultados está incompleto: apenas a rede foi lida.", Botoes::Ok, Icone::Informacao,
                "Drox 2002");
         return LeituraResultados::ApenasRede;
@@ -194,7 +191,7 @@ LeituraResultados LeArquivoResultados(const std::string& caminho)
     const auto ordem = OrdemPelasPosicoes(registros);
     PoeResultados(std::move(registros));
     PoeOrdemCalculo(ordem ? *ordem : std::vector<int16_t>(static_cast<std::size_t>(NumBacias), 0));
-    if (!ordem && GanchosArquivos.DefineOrdemCalculo) GanchosArquivos.DefineOrdemCalculo();
+    if (!ordem) DefineOrdemCalculo();
     return LeituraResultados::Completa;
 }
 

@@ -67,16 +67,6 @@ void Substitui(TabelaUm<T>& tabela, int16_t& num, std::vector<T>&& itens, int fo
     num = static_cast<int16_t>(itens.size());
 }
 
-// IdsNosRio of every river from its node indices (checked against NumNos by the read).
-void MontaIdsDosRios()
-{
-    for (int r = 1; r <= NumRios; ++r) {
-        TipoRio& rio = RiosDaRede[r];
-        rio.IdsNosRio.clear();
-        for (int16_t indice : rio.IndicesNosRio) rio.IdsNosRio += Nos[indice].IdNo.str();
-    }
-}
-
 } // namespace
 
 TipoConteudoRede CapturaRede()
@@ -121,7 +111,7 @@ void AplicaRede(TipoConteudoRede&& r)
     NumTrechosMarcados = 0;
     if (!r.Rios.empty()) Substitui(RiosDaRede, NumRios, std::move(r.Rios), 0);
     else NumRios = 0;
-    MontaIdsDosRios();
+    MontaNomesNosDosRios();
     Substitui(VerticesArea, NumVerticesArea, std::move(r.VerticesArea), TabelaUm<TipoNo>::Passo);
     Substitui(ArestasArea, NumArestasArea, std::move(r.ArestasArea), TabelaUm<TipoBacia>::Passo);
     if (!r.PoligonosArea.empty()) Substitui(PoligonosArea, NumPoligonosArea, std::move(r.PoligonosArea), 0);

@@ -1,5 +1,6 @@
 #include "model/GanchosArquivos.h"
 
+#include "app/Ganchos.h"
 #include "app/GlobaisApp.h"
 
 std::string CaminhoDoBancoSeries()
@@ -10,5 +11,5 @@ std::string CaminhoDoBancoSeries()
 
 void ExecutaControleBancoSeries(int16_t codigo)
 {
-    if (GanchosArquivos.ControlaBancoSeries) GanchosArquivos.ControlaBancoSeries(codigo);
+    if (GanchosApp.ControlaBancoSeries) GanchosApp.ControlaBancoSeries(codigo);
 }

@@ -51,11 +51,6 @@ protected:
         VistaPlanta.LarguraMaxJanela = 9000;
         VistaPlanta.AlturaMaxJanela = 6000;
         GanchosArquivos = {};
-        GanchosArquivos.IncrementaContadorResultados = [this](const std::string&) {
-            char texto[8];
-            std::snprintf(texto, sizeof texto, "%03d", contador = contador % 999 + 1);
-            return std::string(texto);
-        };
         PrefixoResultados = "SIM";
         banco = CriaBancoDeTeste(pasta.Arquivo("origem.db"), 2);
         CriaBancoDeTeste(CaminhoDoBancoSeries(), 1);
@@ -64,7 +59,6 @@ protected:
     PastaTemporaria pasta;
     DialogosRoteiroInstalado dialogos;
     std::string banco;
-    int contador = 0;
 };
 
 } // namespace
@@ -180,11 +174,16 @@ TEST_F(ArquivoResultadosTeste, ContadorPulaNomeExistenteEAvisaQuandoNaoHaLivre)
     EXPECT_EQ(ArquivoResultados, pasta.Arquivo("SIM002.RES"));
     EXPECT_EQ(CalculoParado, 0);
 
-    GanchosArquivos.IncrementaContadorResultados = [](const std::string&) { return std::string("001"); };
+    for (int n = 1; n <= 999; ++n) {
+        char nome[16];
+        std::snprintf(nome, sizeof nome, "SIM%03d.RES", n);
+        if (n != 1) GravaArquivoInteiro(pasta.Arquivo(nome), "");
+    }
     DefineNomeArquivoResultados();
     EXPECT_EQ(ArquivoResultados, "");
     EXPECT_EQ(CalculoParado, -1);
-    EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{"Não há número livre para o arquivo de resultados."});
+    ASSERT_FALSE(dialogos.roteiro.Textos().empty());
+    EXPECT_EQ(dialogos.roteiro.Textos().back(), "Não há número livre para o arquivo de resultados.");
     EXPECT_EQ(LeArquivoInteiro(pasta.Arquivo("SIM001.RES")), "de outra rodada");
 }
 
@@ -194,7 +193,7 @@ TEST_F(ArquivoResultadosTeste, PrefixoComBarraERecusado)
     DefineNomeArquivoResultados();
     EXPECT_EQ(ArquivoResultados, "");
     EXPECT_EQ(CalculoParado, -1);
-    EXPECT_EQ(contador, 0);
+    EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("Drox.CNT")));  // the counter was not advanced
 }
 
 TEST_F(ArquivoResultadosTeste, CriacaoNuncaSubstituiUmArquivoExistente)
@@ -244,4 +243,16 @@ TEST_F(ArquivoResultadosTeste, ContagemNegativaNoRegistroERecusada)
     EXPECT_EQ(LeArquivoResultados(pasta.Arquivo("x.RES")), LeituraResultados::Falhou);
     ASSERT_FALSE(dialogos.roteiro.Registros().empty());
     EXPECT_EQ(dialogos.roteiro.Registros().back().titulo, "Arquivo - Lê");
+}
+
+TEST_F(ArquivoResultadosTeste, PosicoesRepetidasNaOrdemSaoRecalculadas)
+{
+    std::string arquivo = MontaFixtureResultados(banco, 0);
+    const std::size_t r2 = 157 + MontaFixtureRede("5.02", banco).bytes.size() + 78;
+    arquivo[r2 + 16] = 2;  // R2 also claims place 2: place 1 would stay empty
+    GravaArquivoInteiro(pasta.Arquivo("x.RES"), arquivo);
+    ASSERT_EQ(LeArquivoResultados(pasta.Arquivo("x.RES")), LeituraResultados::Completa);
+    ASSERT_EQ(OrdemCalculo.Tamanho(), 2);
+    EXPECT_EQ(OrdemCalculo[1], 1);  // R1 lies upstream of R2
+    EXPECT_EQ(OrdemCalculo[2], 2);
 }

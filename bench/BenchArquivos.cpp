@@ -1,0 +1,144 @@
+// Writes and reads a 10,000-node, 10,000-reach network with a series database
+// of 500 series, and the results file of its run-sized records; prints the
+// times and sizes, and the same at half the size to show the growth.
+
+#include "app/GlobaisApp.h"
+#include "mainwindow/GlobaisPlanta.h"
+#include "model/ArquivoResultados.h"
+#include "model/GanchosArquivos.h"
+#include "model/GravaArquivoRede.h"
+#include "model/LeArquivoRede.h"
+#include "simulation/ResultadosBacias.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double Segundos(Relogio::time_point inicio) { return std::chrono::duration<double>(Relogio::now() - inicio).count(); }
+
+void CriaBanco(const std::string& caminho, int series, int pontos)
+{
+    std::filesystem::remove(caminho);
+    sqlite3* b = nullptr;
+    sqlite3_open(caminho.c_str(), &b);
+    sqlite3_exec(b, "CREATE TABLE Precip (Nome BLOB, NomeKey BLOB UNIQUE, NumPontos INTEGER, X BLOB, Y BLOB, Xmin REAL, "
+                    "Xmax REAL, Ymin REAL, Ymax REAL, Xgrid INTEGER, Ygrid INTEGER); BEGIN;", nullptr, nullptr, nullptr);
+    sqlite3_stmt* c = nullptr;
+    sqlite3_prepare_v2(b, "INSERT INTO Precip VALUES (?, ?, ?, ?, ?, 0, 1, 0, 1, 5, 5)", -1, &c, nullptr);
+    const std::string valores(static_cast<std::size_t>(4 * pontos), '\x3f');
+    for (int i = 1; i <= series; ++i) {
+        const std::string nome = "S" + std::to_string(i);
+        sqlite3_bind_text(c, 1, nome.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(c, 2, nome.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(c, 3, pontos);
+        sqlite3_bind_blob(c, 4, valores.data(), static_cast<int>(valores.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(c, 5, valores.data(), static_cast<int>(valores.size()), SQLITE_TRANSIENT);
+        sqlite3_step(c);
+        sqlite3_reset(c);
+    }
+    sqlite3_finalize(c);
+    sqlite3_exec(b, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(b);
+}
+
+void MontaRede(int n)
+{
+    Nos.Limpa();
+    Nos.Redimensiona(n + 20);
+    Bacias.Limpa();
+    Bacias.Redimensiona(n + 20);
+    NumNos = static_cast<int16_t>(n);
+    NumBacias = static_cast<int16_t>(n);
+    NumRios = 0;
+    for (int i = 1; i <= n; ++i) {
+        TipoNo& no = Nos[i];
+        no.TipoDoNo = static_cast<int16_t>(i % 10 == 0 ? NoReservatorioInLine : NoPassagem);
+        no.CoordE = (i % 600) * 100;
+        no.CoordN = (i % 400) * 100;
+        no.IdNo = "N" + std::to_string(i);
+        TipoBacia& b = Bacias[i];
+        b.NoInicial = static_cast<int16_t>(i);
+        b.NoFinal = static_cast<int16_t>(i % n + 1);
+        b.IdBacia = "R" + std::to_string(i);
+        b.AreaCalculo = 1e6f;
+    }
+}
+
+void MontaResultados(int passos)
+{
+    RedimensionaResultadosBacias(NumBacias);
+    for (int i = 1; i <= NumBacias; ++i) {
+        TipoResultadoBacia& r = ResultadosBacias[i];
+        r.NumPassosChuva = r.NumPassosBacia = r.NumPassosEfluente = r.NumPassosAfluente = static_cast<int16_t>(passos);
+        r.PosicaoNaOrdem = static_cast<int16_t>(i);
+        for (auto* serie : {&r.ChuvaTotal, &r.ChuvaExcedente, &r.HidrogramaBacia, &r.HidrogramaEfluente, &r.HidrogramaAfluente}) {
+            serie->Redimensiona(passos);
+            for (int j = 1; j <= passos; ++j) (*serie)[j] = static_cast<float>(j);
+        }
+    }
+}
+
+void Mede(const std::string& pasta, int n, int series, int passos)
+{
+    DiretorioDados = pasta;
+    CriaBanco(CaminhoDoBancoSeries(), series, 200);
+    MontaRede(n);
+    MontaResultados(passos);
+    const std::string prj = pasta + "bench.PRJ";
+    int16_t status = 0;
+
+    auto t = Relogio::now();
+    GravaArquivoRede(prj, status);
+    const double gravaRede = Segundos(t);
+    const auto tamanhoRede = std::filesystem::file_size(prj);
+    t = Relogio::now();
+    const bool lida = LeArquivoRede(prj);
+    const double leRede = Segundos(t);
+
+    MontaResultados(passos);
+    ArquivoResultados = pasta + "bench" + std::to_string(n) + ".RES";
+    std::filesystem::remove(ArquivoResultados);
+    IniciaDiretorioResultados();
+    ArquivoResultados = pasta + "bench" + std::to_string(n) + ".RES";
+    CalculoParado = 0;
+    t = Relogio::now();
+    CriaArquivoResultados();
+    GravaResultadosBacias();
+    const double gravaRes = Segundos(t);
+    const auto tamanhoRes = std::filesystem::file_size(ArquivoResultados);
+    t = Relogio::now();
+    const LeituraResultados resultado = LeArquivoResultados(ArquivoResultados);
+    const double leRes = Segundos(t);
+
+    std::printf("%6d nós/trechos, %3d séries, %3d passos (%s)\n", n, series, passos,
+                lida && status == StatusGravacaoOk && resultado == LeituraResultados::Completa ? "ok" : "FALHOU");
+    std::printf("  rede:       %9.3f MB  grava %7.3f s (%6.1f MB/s)  lê %7.3f s (%6.1f MB/s)\n", tamanhoRede / 1e6,
+                gravaRede, tamanhoRede / 1e6 / gravaRede, leRede, tamanhoRede / 1e6 / leRede);
+    std::printf("  resultados: %9.3f MB  grava %7.3f s (%6.1f MB/s)  lê %7.3f s (%6.1f MB/s)\n", tamanhoRes / 1e6,
+                gravaRes, tamanhoRes / 1e6 / gravaRes, leRes, tamanhoRes / 1e6 / leRes);
+}
+
+} // namespace
+
+int main()
+{
+    std::string modelo = (std::filesystem::temp_directory_path() / "drox-bench-XXXXXX").string();
+    if (!mkdtemp(modelo.data())) return 1;
+    const std::string pasta = modelo + "/";
+    VistaPlanta.LarguraMaxJanela = 9000;
+    VistaPlanta.AlturaMaxJanela = 6000;
+    AreaTrabalho.ComprimentoE = 600;
+    AreaTrabalho.ComprimentoN = 400;
+    Mede(pasta, 5000, 250, 100);
+    Mede(pasta, 10000, 500, 100);
+    std::filesystem::remove_all(modelo);
+    return 0;
+}

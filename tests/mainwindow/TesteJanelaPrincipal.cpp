@@ -1,0 +1,362 @@
+// The program started as a whole, offscreen, with private settings hives and
+// the scripted dialog layer: start-up, the main window's menus and buttons,
+// the document commands, the splash, the about box and leaving the program.
+
+#include "app/ComandosArquivo.h"
+#include "app/GlobaisApp.h"
+#include "app/Ganchos.h"
+#include "app/Inicializacao.h"
+#include "app/Menus.h"
+#include "app/MontaJanelaPrincipal.h"
+#include "app/Redesenho.h"
+#include "app/frmAbout.h"
+#include "app/iniform.h"
+#include "mainwindow/GlobaisPlanta.h"
+#include "mainwindow/VisorPlanta.h"
+#include "mainwindow/frpr.h"
+#include "platform/Registro.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class Programa_ : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::remove(CaminhoHive(RaizRegistro::Usuario));
+        GravaHiveMaquina(pasta.ComBarra());
+        RedeAlterada = 0;
+        EmCalculo = 0;
+        ResultadosCarregados = 0;
+        ArquivoRede.clear();
+        ArquivosRecentes = {};
+        DiretorioDados.clear();
+        AreaTrabalho = {};
+        VistaPlanta = {};
+        FatorZoom = 1;
+        GanchosApp = {};
+        GanchosApp.ControlaBancoSeries = [this](int16_t acao) { acoesBanco.push_back(acao); };
+    }
+    void TearDown() override
+    {
+        programa.reset();
+        GanchosApp = {};
+    }
+    static void GravaHiveMaquina(const std::string& dados)
+    {
+        HiveRegistro hive(CaminhoHive(RaizRegistro::Maquina));
+        hive.GravaValor(ChaveRegistro, "DriveInst", dados);
+        hive.GravaValor(ChaveRegistro, "RotaDados", dados);
+        hive.GravaValor(ChaveRegistro, "RotaIDF", dados);
+        hive.GravaValor(ChaveRegistro, "InstKey", "TESTE");
+        ASSERT_TRUE(hive.Salva());
+    }
+    int Inicia(QStringList argumentos = {})
+    {
+        programa = std::make_unique<Programa>();
+        programa->EsperaSplash = 0;
+        argumentos.prepend(QStringLiteral("drox2002"));
+        return programa->Inicia(argumentos);
+    }
+    frpr& Janela() { return *programa->Janela(); }
+    bool Habilitado(const char* nome) { return Janela().Acao(QString::fromUtf8(nome))->isEnabled(); }
+    bool UsuarioGravado() const { return std::filesystem::exists(CaminhoHive(RaizRegistro::Usuario)); }
+
+    PastaTemporaria pasta;
+    DialogosRoteiroInstalado dialogos;
+    std::vector<int16_t> acoesBanco;
+    std::unique_ptr<Programa> programa;
+};
+
+TEST_F(Programa_, IniciaSemArquivoNoEstadoDeTracado)
+{
+    ASSERT_EQ(Inicia(), 0);
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    EXPECT_FALSE(programa->Splash()->isVisible());
+    EXPECT_TRUE(Janela().isVisible());
+    EXPECT_EQ(Janela().windowTitle(), QStringLiteral("Drox - Software para simulação hidrológica de bacias complexas"));
+    EXPECT_EQ(TipoDocumento, "PRJ");
+    EXPECT_EQ(DiretorioDados, pasta.ComBarra());
+    EXPECT_EQ(acoesBanco, (std::vector<int16_t>{0}));  // the empty series database
+    // A new network in the layout state: nothing to save, print or calculate.
+    for (const char* nome : {"mnarqnovo", "mnarqle", "mnarqdxf", "mnzoomredraw", "mnoptr"})
+        EXPECT_TRUE(Habilitado(nome)) << nome;
+    for (const char* nome : {"mnarqSalva", "mnarqSalvaDXF", "mnarqImpimir", "mntracado", "mnplan", "mndimen",
+                             "mnTreErase", "mnzoompan", "mnopLocprox"})
+        EXPECT_FALSE(Habilitado(nome)) << nome;
+    // Every button goes with its entry.
+    const std::pair<int, const char*> pares[] = {{1, "mnarqnovo"}, {2, "mnarqle"}, {3, "mnarqSalva"},
+                                                 {6, "mnarqSalvaDXF"}, {9, "mnarqImpimir"}, {14, "mnzoomredraw"},
+                                                 {15, "mnzoompan"}, {17, "mntracado"}, {19, "mndimen"}};
+    for (const auto& [botao, nome] : pares) EXPECT_EQ(Janela().BotaoHabilitado(botao), Habilitado(nome)) << nome;
+    // The plan is shown with its grid, 600 x 400 m over the largest viewport.
+    EXPECT_TRUE(Janela().PlantaVisivel());
+    EXPECT_GT(VistaPlanta.LarguraDesenho, 0);
+    EXPECT_NEAR(VistaPlanta.LarguraDesenho * 400 / 600, VistaPlanta.AlturaDesenho, 15);
+    EXPECT_TRUE(VistaPlanta.LarguraDesenho == VistaPlanta.LarguraMaxJanela
+                || VistaPlanta.AlturaDesenho == VistaPlanta.AlturaMaxJanela);
+    EXPECT_EQ(FatorZoom, 1.0f);
+}
+
+TEST_F(Programa_, JanelaMontadaParaOPrograma)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    for (const char* nome : {"mnarq_merge", "mnarqbankitc", "mnBanco", "mnResumPylse"})
+        EXPECT_FALSE(j.Acao(QString::fromUtf8(nome))->isVisible()) << nome;
+    QAction* dg = j.Acao(QStringLiteral("mnParamPylse"));
+    EXPECT_TRUE(dg->isVisible());
+    EXPECT_EQ(dg->text(), QStringLiteral("Definições Gerais"));
+    EXPECT_EQ(dg->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    EXPECT_EQ(j.Acao(QStringLiteral("mnarqDXFruas"))->text(), QStringLiteral("Lê DXF de co&mplementos"));
+    EXPECT_EQ(j.Acao(QStringLiteral("mnhelpInternet"))->text(), QStringLiteral("Drox 2002 na &Internet"));
+    EXPECT_EQ(j.Acao(QStringLiteral("mnCred"))->text(), QStringLiteral("C&réditos"));
+    EXPECT_EQ(j.Acao(QStringLiteral("mnzoomout"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(j.Acao(QStringLiteral("mnarqSalva"))->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_TRUE(j.Acao(QStringLiteral("mnopgravares"))->isChecked());
+    // 26 places of the main toolbar show; button 5 never does.
+    int visiveis = 0;
+    for (int i = 1; i <= 27; ++i) visiveis += j.Botao(i)->isVisible() ? 1 : 0;
+    EXPECT_EQ(visiveis, 26);
+    EXPECT_FALSE(j.Botao(5)->isVisible());
+    for (int i : {1, 2, 3, 6, 7, 9, 10, 12, 13, 14, 15, 17, 18, 19, 21, 22, 23, 24, 26, 27})
+        EXPECT_FALSE(j.Botao(i)->icon().isNull()) << i;
+    EXPECT_EQ(j.Botao(1)->toolTip(), QStringLiteral("Arquivo Novo"));
+    EXPECT_EQ(j.Botao(10)->toolTip(), QStringLiteral("Visualizar Impressão de Planilhas"));
+    // The mode toolbar stands left of the main one, two grouped buttons and "Definições Gerais".
+    EXPECT_TRUE(j.BarraModo()->isVisible());
+    EXPECT_LT(j.BarraModo()->x(), j.BarraPrincipal()->x());
+    EXPECT_EQ(j.BotaoModo(1)->data().toString(), QStringLiteral("ID_RIOS"));
+    EXPECT_EQ(j.BotaoModo(2)->toolTip(), QStringLiteral("Bacia Hidrográfica"));
+    EXPECT_EQ(j.BotaoModo(4)->data().toString(), QStringLiteral("ID_DG"));
+    j.BotaoModo(1)->trigger();
+    j.BotaoModo(2)->trigger();
+    EXPECT_FALSE(j.BotaoModo(1)->isChecked());
+    EXPECT_TRUE(j.BotaoModo(2)->isChecked());
+    EXPECT_EQ(ModoTrabalho, ModoBacias);
+    // The status bar's nine panels.
+    const char* textos[] = {"C+C", "PRX", "INT", "", "E: ", "N: ", "Z:", "Dist: - ", "TR = 100 anos"};
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(j.Painel(i)->text(), QString::fromUtf8(textos[i - 1])) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(j.Painel(i)->isEnabled()) << i;
+}
+
+TEST_F(Programa_, MenuEBotaoAndamJuntos)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    HabilitaMenu("MnArQsAlVaDxF", true);
+    EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
+    EXPECT_TRUE(j.BotaoHabilitado(6));
+    HabilitaMenu("mnarq", false);
+    EXPECT_FALSE(j.Acao(QStringLiteral("mnarq"))->isEnabled());
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(j.BotaoHabilitado(i)) << i;
+    // No shortcut reaches an entry of a menu switched off.
+    int novos = 0;
+    j.DefineComando(QStringLiteral("mnarqnovo"), [&] { ++novos; });
+    j.Acao(QStringLiteral("mnarqnovo"))->setEnabled(true);
+    j.Acao(QStringLiteral("mnarqnovo"))->trigger();
+    EXPECT_EQ(novos, 0);
+    HabilitaMenu("mnarq", true);
+    j.Botao(1)->trigger();  // the toolbar button runs its entry's command
+    EXPECT_EQ(novos, 1);
+    // A redraw request: one timer, one pass, the grid on the plan.
+    SolicitaRedesenho(2);
+    SolicitaRedesenho(2);
+    EXPECT_TRUE(j.DrawTimer().isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !j.DrawTimer().isActive(); }, 3000));
+    const QPointF p = j.Planta()->PixelDoPonto(AreaTrabalho.PassoGrid * FatorZoom, 30);
+    EXPECT_EQ(j.Planta()->Imagem().pixelColor(p.toPoint()), QColor(192, 192, 192));
+    EXPECT_EQ(j.Planta()->Imagem().pixelColor(p.toPoint() + QPoint(3, 0)), QColor(Qt::white));
+}
+
+TEST_F(Programa_, SegundaInstanciaRecusada)
+{
+    ASSERT_EQ(Inicia(), 0);
+    dialogos.roteiro.Limpa();
+    Programa segunda;
+    segunda.EsperaSplash = 0;
+    EXPECT_EQ(segunda.Inicia({QStringLiteral("drox2002")}), 1);
+    ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
+    const RegistroDialogo& r = dialogos.roteiro.Registros()[0];
+    EXPECT_EQ(r.texto, "Drox 2002 já está sendo executado.\r\nUse ALT+Tab para acessá-lo.");
+    EXPECT_EQ(r.titulo, "Aviso");
+    EXPECT_EQ(r.icone, Icone::Exclamacao);
+    EXPECT_EQ(segunda.Janela(), nullptr);
+    EXPECT_TRUE(Janela().isVisible());
+}
+
+TEST_F(Programa_, SemConfiguracaoNaoInicia)
+{
+    std::filesystem::remove(CaminhoHive(RaizRegistro::Maquina));
+    EXPECT_EQ(Inicia(), 1);
+    ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
+    EXPECT_EQ(programa->Janela(), nullptr);
+    EXPECT_FALSE(UsuarioGravado());
+}
+
+TEST_F(Programa_, PastaDeDadosInexistenteLevaAoSeletor)
+{
+    const std::string sumida = pasta.ComBarra() + "sumida/";
+    GravaHiveMaquina(sumida);
+    dialogos.roteiro.Responde(Resposta::Ok);
+    dialogos.roteiro.Responde(pasta.Caminho().string());
+    ASSERT_EQ(Inicia(), 0);
+    ASSERT_EQ(dialogos.roteiro.Registros().size(), 2u);
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto,
+              "Diretório '" + sumida + "'\n\nnão existe. Selecione um novo diretório de dados.");
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "");
+    EXPECT_EQ(dialogos.roteiro.Registros()[1].tipo, "EscolhePasta");
+    EXPECT_EQ(DiretorioDados, pasta.ComBarra());
+}
+
+TEST_F(Programa_, LinhaDeComandoComOutraExtensaoNaoAbreNada)
+{
+    GravaArquivoInteiro(pasta.Arquivo("rede.txt"), "x");
+    ASSERT_EQ(Inicia({QStringLiteral("\"") + QString::fromStdString(pasta.Arquivo("rede.txt")) + QStringLiteral("\"")}), 0);
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    EXPECT_EQ(TipoDocumento, "PRJ");
+    EXPECT_EQ(ArquivosRecentes[0], "");
+}
+
+TEST_F(Programa_, SairDuranteOCalculoERecusado)
+{
+    ASSERT_EQ(Inicia(), 0);
+    EmCalculo = -1;
+    EXPECT_FALSE(Janela().close());
+    EXPECT_TRUE(Janela().isVisible());
+    EXPECT_EQ(dialogos.roteiro.Textos(), (std::vector<std::string>{"Impossível sair do Drox 2002 durante o cálculo."}));
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Informacao);
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Aviso");
+    EXPECT_FALSE(UsuarioGravado());
+    EmCalculo = 0;
+    EXPECT_TRUE(Janela().close());
+    EXPECT_TRUE(UsuarioGravado());
+}
+
+TEST_F(Programa_, RedeAlteradaAoSair)
+{
+    ASSERT_EQ(Inicia(), 0);
+    RedeAlterada = -1;
+    // Cancel: the program stays and writes nothing.
+    dialogos.roteiro.Responde(Resposta::Cancela);
+    EXPECT_FALSE(Janela().close());
+    EXPECT_FALSE(UsuarioGravado());
+    const RegistroDialogo pergunta = dialogos.roteiro.Registros().back();
+    EXPECT_EQ(pergunta.texto, "Salva rede atual?");
+    EXPECT_EQ(pergunta.titulo, "Aviso");
+    EXPECT_EQ(pergunta.icone, Icone::Pergunta);
+    EXPECT_EQ(pergunta.botoes, Botoes::SimNaoCancela);
+    // Yes on a network never saved, its dialog cancelled: the program stays.
+    dialogos.roteiro.Responde(Resposta::Sim);
+    dialogos.roteiro.Responde(std::monostate{});
+    EXPECT_FALSE(Janela().close());
+    EXPECT_EQ(dialogos.roteiro.Registros().back().tipo, "ArquivoParaSalvar");
+    EXPECT_EQ(dialogos.roteiro.Registros().back().titulo, "Grava arquivo Rede");
+    EXPECT_FALSE(UsuarioGravado());
+    // No: the program ends and writes its settings.
+    dialogos.roteiro.Responde(Resposta::Nao);
+    EXPECT_TRUE(Janela().close());
+    EXPECT_TRUE(UsuarioGravado());
+    EXPECT_EQ(dialogos.roteiro.RespostasSobrando(), 0u);
+}
+
+TEST_F(Programa_, NovoComRedeAlterada)
+{
+    ASSERT_EQ(Inicia(), 0);
+    acoesBanco.clear();
+    ArquivoRede = "/x/rede.PRJ";
+    RedeAlterada = -1;
+    dialogos.roteiro.Responde(Resposta::Cancela);
+    Janela().Botao(1)->trigger();
+    EXPECT_EQ(ArquivoRede, "/x/rede.PRJ");
+    EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_TRUE(acoesBanco.empty());
+    // No: a new network, and the series database emptied with the old one.
+    dialogos.roteiro.Responde(Resposta::Nao);
+    Janela().Acao(QStringLiteral("mnarqnovo"))->trigger();
+    EXPECT_EQ(ArquivoRede, "");
+    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_EQ(acoesBanco, (std::vector<int16_t>{1}));
+    // An unchanged network asks nothing and keeps the database.
+    dialogos.roteiro.Limpa();
+    acoesBanco.clear();
+    EXPECT_TRUE(NovaRede(0));
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    EXPECT_TRUE(acoesBanco.empty());
+}
+
+TEST_F(Programa_, ListaDeRecentesNoMenu)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    EXPECT_FALSE(j.Acao(QStringLiteral("mnarqlin4"))->isVisible());
+    IncluiArquivoRecente("/a/um.PRJ");
+    IncluiArquivoRecente("/a/dois.RES");
+    IncluiArquivoRecente("/A/UM.prj ");
+    EXPECT_EQ(j.Acao(QStringLiteral("mnarqlast1"))->text(), QStringLiteral("&1. /A/UM.prj "));
+    EXPECT_EQ(j.Acao(QStringLiteral("mnarqlast2"))->text(), QStringLiteral("&2. /a/dois.RES"));
+    EXPECT_FALSE(j.Acao(QStringLiteral("mnarqlast3"))->isVisible());
+    EXPECT_TRUE(j.Acao(QStringLiteral("mnarqlin4"))->isVisible());
+}
+
+TEST_F(Programa_, AjudaAusente)
+{
+    ASSERT_EQ(Inicia(), 0);
+    Janela().Acao(QStringLiteral("mnhelpcont"))->trigger();
+    EXPECT_EQ(ArquivoAjuda(), pasta.ComBarra() + "ajuda_drox.chm");
+    ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto,
+              "O arquivo de ajuda não foi encontrado.\r\nVerifique a instalação do Drox 2002.");
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Drox 2002");
+}
+
+TEST(Splash, VersaoEFechaComTecla)
+{
+    CarregaFiguras();
+    iniform splash;
+    EXPECT_EQ(splash.lblVersion()->text(), QStringLiteral("V.: 7.3.3r"));
+    EXPECT_EQ(splash.size(), QSize(483, 284));
+    splash.show();
+    QTest::keyClick(&splash, Qt::Key_A);
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(Sobre, TextosEFechamento)
+{
+    CarregaFiguras();
+    int aberturas = 0;
+    frmAbout::AbreEndereco = [&](const QString&) { ++aberturas; };
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
+        frmAbout sobre;
+        EXPECT_EQ(sobre.windowTitle(), QStringLiteral("Drox 2002"));
+        EXPECT_EQ(sobre.lblTitle()->text(), QStringLiteral("Drox2002"));
+        EXPECT_EQ(sobre.lblVersion()->text(), QStringLiteral("Version 7.3.3r"));
+        EXPECT_FALSE(sobre.Text1()->text().contains(QLatin1Char('\r')));
+        sobre.show();
+        QTest::mouseClick(sobre.Picture1(), Qt::LeftButton);
+        EXPECT_TRUE(sobre.isVisible());
+        sobre.cmdOK()->setFocus();
+        QTest::keyClick(&sobre, tecla);
+        EXPECT_FALSE(sobre.isVisible()) << tecla;
+    }
+    EXPECT_EQ(aberturas, 2);
+    frmAbout::AbreEndereco = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,339 @@
+// Identification, values, layer tables and the entity parser on small drawings
+// written by the tests: the cases the fixtures do not reach.
+
+#include "tests/quarnel32/DesenhoQuarnel.h"
+#include "tests/quarnel32/DxfDeTeste.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class LeituraDXF : public ::testing::Test {
+protected:
+    DesenhoLido Le(const std::string& conteudo)
+    {
+        const std::string c = GravaDXF(pasta_.Caminho().string(), "d" + std::to_string(n_++) + ".dxf", conteudo);
+        return LeDesenho(c);
+    }
+    std::string Grava(const std::string& conteudo)
+    {
+        return GravaDXF(pasta_.Caminho().string(), "d" + std::to_string(n_++) + ".dxf", conteudo);
+    }
+    PastaTemporaria pasta_;
+    int n_ = 0;
+};
+
+TEST_F(LeituraDXF, IdentificacaoDeArquivosQueNaoSaoDXF)
+{
+    struct Caso { const char* nome; std::string conteudo; int32_t tamanho; int32_t versao; std::string descricao; };
+    const std::string longo(60, 'x');
+    const std::vector<Caso> casos = {
+        {"curto", "0\nSECTION\n", 0, -1, ""},
+        {"texto", longo, 60, -1, "Formato incompat\xEDvel"},
+        {"zero antes de SECTION", std::string("\0", 1) + SoEntidades(Linha("0", 0, 0, 1, 1, 0)), -2, -1,
+         "Formato incompat\xEDvel"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TipoIdentificacaoDXF id{};
+        id.Binario = 7;
+        QuarnelDXF h = Quarnel().cria(Grava(c.conteudo));
+        Quarnel().Identifica2(&id, h);
+        EXPECT_EQ(id.Tamanho, c.tamanho == -2 ? static_cast<int32_t>(c.conteudo.size()) : c.tamanho);
+        EXPECT_EQ(id.Versao, c.versao);
+        EXPECT_EQ(TextoCurto(id.Descricao), c.descricao);
+        if (c.tamanho != 0) {
+            EXPECT_EQ(id.Binario, 7);  // not written for a readable non-DXF
+        }
+        EXPECT_EQ(Quarnel().Conta_Layers(h), -1);
+        Quarnel().Destroi(h);
+    }
+    TipoIdentificacaoDXF id{};
+    QuarnelDXF h = Quarnel().cria(pasta_.Arquivo("nao-existe.dxf"));
+    Quarnel().Identifica2(&id, h);
+    EXPECT_EQ(id.Tamanho, 0);
+    EXPECT_EQ(id.Versao, -1);
+    Quarnel().Destroi(h);
+}
+
+TEST_F(LeituraDXF, VersaoProcuradaSoNasPrimeirasLinhasEComentariosIniciais)
+{
+    std::string header = G(0, "SECTION") + G(2, "HEADER");
+    for (int i = 0; i < 13; ++i) header += G(9, "$X" + std::to_string(i)) + G(70, "0");
+    const std::string tarde = header + G(9, "$ACADVER") + G(1, "AC1009") + G(0, "ENDSEC") +
+                              SoEntidades(Linha("0", 0, 0, 1, 1, 0));
+    DesenhoLido d = Le(tarde);
+    EXPECT_EQ(d.id.Versao, 0);
+    EXPECT_EQ(TextoCurto(d.id.Descricao), "Sem informa\xE7\xE3o");
+    EXPECT_EQ(d.contagem.NumLinhas, 1);
+    FechaDesenho(d);
+
+    // Leading comments push the markers out of the first 50 bytes.
+    const std::string comentado = G(999, std::string(80, 'c')) + G(0, "SECTION") + G(2, "HEADER") +
+                                  G(9, "$ACADVER") + G(1, "AC1015") + G(0, "ENDSEC") +
+                                  SoEntidades(Linha("0", 0, 0, 1, 1, 0));
+    d = Le(comentado);
+    EXPECT_EQ(d.id.Versao, 2000);
+    EXPECT_EQ(d.id.Binario, 0);
+    EXPECT_EQ(d.contagem.NumLinhas, 1);
+    FechaDesenho(d);
+}
+
+TEST_F(LeituraDXF, NumerosAscii)
+{
+    const std::string grupos = G(0, "POINT") + G(8, "0") + G(10, "12,5") + G(20, "  3.25  ") + G(30, "+1e1") +
+                               G(0, "CIRCLE") + G(8, "0") + G(10, "0") + G(20, "0") + G(30, "0") + G(40, "1.5") +
+                               G(62, "$1F");
+    DesenhoLido d = Le(SoEntidades(grupos));
+    ASSERT_EQ(d.contagem.NumPontos, 1);
+    EXPECT_EQ(d.pontos[0].X, 1250);
+    EXPECT_EQ(d.pontos[0].Y, 325);
+    EXPECT_EQ(d.pontos[0].Z, 10.0f);
+    EXPECT_EQ(d.contagem.NumCirculos, 1);
+    FechaDesenho(d);
+
+    for (const char* ruim : {"abc", "", "1.5x", "nan", "inf", "1e400", "--1", "++1"}) {
+        SCOPED_TRACE(ruim);
+        d = Le(SoEntidades(G(0, "POINT") + G(8, "0") + G(10, ruim) + G(20, "0")));
+        EXPECT_EQ(d.contagem.NumPontos, 0);
+        EXPECT_EQ(d.estado, -2);
+        const std::string mensagem = Quarnel().Mensagem_Leitura(d.h);
+        EXPECT_NE(mensagem.find("linha 10"), std::string::npos) << mensagem;
+        FechaDesenho(d);
+    }
+}
+
+TEST_F(LeituraDXF, EntidadesDoParser)
+{
+    struct Caso { const char* nome; std::string grupos; std::vector<int32_t> contagem; };
+    const std::vector<Caso> casos = {
+        {"polilinha 2D: elevacao do cabecalho",
+         G(0, "POLYLINE") + G(8, "0") + G(66, "1") + G(30, 120.0) + G(0, "VERTEX") + G(8, "0") + G(10, 1.0) +
+             G(20, 1.0) + G(30, 0.0) + G(0, "VERTEX") + G(8, "0") + G(10, 2.0) + G(20, 2.0) + G(30, 0.0) +
+             G(0, "SEQEND") + G(8, "0"),
+         {1, 0, 0, 0, 0, 2, 0}},
+        {"vertice 16 e face de polyface nao tomados",
+         G(0, "POLYLINE") + G(8, "0") + G(70, "64") + G(0, "VERTEX") + G(8, "0") + G(10, 1.0) + G(20, 1.0) +
+             G(70, "192") + G(0, "VERTEX") + G(8, "0") + G(10, 0.0) + G(20, 0.0) + G(70, "128") + G(0, "VERTEX") +
+             G(8, "0") + G(10, 3.0) + G(20, 3.0) + G(70, "16") + G(0, "SEQEND") + G(8, "0"),
+         {1, 0, 0, 0, 0, 1, 0}},
+        {"polilinha sem SEQEND e depois uma linha",
+         G(0, "POLYLINE") + G(8, "0") + G(70, "1") + G(0, "VERTEX") + G(8, "0") + G(10, 1.0) + G(20, 1.0) +
+             G(0, "VERTEX") + G(8, "0") + G(10, 2.0) + G(20, 1.0) + Linha("0", 0, 0, 1, 1, 0),
+         {1, 0, 1, 0, 0, 3, 0}},
+        {"polilinha sem vertice", G(0, "POLYLINE") + G(8, "0") + G(0, "SEQEND") + G(8, "0"), {0, 0, 0, 0, 0, 0, 0}},
+        {"lwpolyline com 90 mentiroso",
+         G(0, "LWPOLYLINE") + G(8, "0") + G(90, "10") + G(70, "0") + G(10, 1.0) + G(20, 1.0) + G(10, 2.0) +
+             G(20, 2.0) + G(10, 3.0) + G(20, 3.0),
+         {1, 0, 0, 0, 0, 3, 0}},
+        {"entidade sem layer entre duas linhas",
+         Linha("0", 0, 0, 1, 1, 0) + G(0, "LINE") + G(10, 5.0) + G(20, 5.0) + Linha("0", 2, 2, 3, 3, 0),
+         {0, 0, 2, 0, 0, 0, 0}},
+        {"circulo de raio 0 e arco de angulos iguais",
+         G(0, "CIRCLE") + G(8, "0") + G(10, 1.0) + G(20, 1.0) + G(40, 0.0) + G(0, "ARC") + G(8, "0") +
+             G(10, 1.0) + G(20, 1.0) + G(40, 2.0) + G(50, 30.0) + G(51, 30.0),
+         {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DesenhoLido d = Le(SoEntidades(c.grupos));
+        const TipoContagemDXF& k = d.contagem;
+        EXPECT_EQ(std::vector<int32_t>({k.NumPolilinhas, k.NumArcos, k.NumLinhas, k.NumCirculos, k.NumTextos,
+                                        k.NumVertices, k.NumPontos}),
+                  c.contagem);
+        EXPECT_EQ(d.estado, 0);
+        FechaDesenho(d);
+    }
+}
+
+TEST_F(LeituraDXF, ElevacoesDasPolilinhas)
+{
+    const std::string poli2D = G(0, "POLYLINE") + G(8, "0") + G(30, 120.0) + G(0, "VERTEX") + G(8, "0") +
+                               G(10, 1.0) + G(20, 1.0) + G(30, 0.0) + G(0, "SEQEND") + G(8, "0");
+    const std::string poli3D = G(0, "POLYLINE") + G(8, "0") + G(70, "8") + G(30, 0.0) + G(0, "VERTEX") +
+                               G(8, "0") + G(10, 1.0) + G(20, 1.0) + G(30, 5.0) + G(70, "32") + G(0, "SEQEND") +
+                               G(8, "0");
+    DesenhoLido d = Le(SoEntidades(poli2D + poli3D));
+    ASSERT_EQ(d.contagem.NumPolilinhas, 2);
+    EXPECT_EQ(d.polilinhas[0].Elevacao, 120.0f);
+    EXPECT_EQ(d.polilinhas[1].Elevacao, 5.0f);
+    EXPECT_EQ(d.zmin, 5.0f);
+    EXPECT_EQ(d.zmax, 120.0f);
+    FechaDesenho(d);
+}
+
+TEST_F(LeituraDXF, ExtrusaoEExtensoes)
+{
+    const std::string ponto = G(0, "POINT") + G(8, "0") + G(10, 5.0) + G(20, 0.0) + G(30, 0.0) + G(210, 0.0) +
+                              G(220, 0.0) + G(230, -1.0);
+    DesenhoLido d = Le(SoEntidades(ponto));
+    ASSERT_EQ(d.contagem.NumPontos, 1);
+    EXPECT_EQ(d.pontos[0].X, -500);
+    FechaDesenho(d);
+
+    struct Arco { double a, b; int32_t xmin, xmax, ymin, ymax; };
+    for (const Arco& a : {Arco{350, 10, 985, 1000, -174, 174}, Arco{300, 100, -174, 1000, -866, 1000},
+                          Arco{10, 80, 174, 985, 174, 985}}) {
+        SCOPED_TRACE(a.a);
+        d = Le(SoEntidades(G(0, "ARC") + G(8, "0") + G(10, 0.0) + G(20, 0.0) + G(40, 10.0) + G(50, a.a) +
+                           G(51, a.b)));
+        EXPECT_EQ(std::vector<int32_t>({d.xmin, d.xmax, d.ymin, d.ymax}),
+                  std::vector<int32_t>({a.xmin, a.xmax, a.ymin, a.ymax}));
+        FechaDesenho(d);
+    }
+
+    // Nothing stored: the extents keep their start values.
+    d = Le(SoEntidades(G(0, "MTEXT") + G(8, "0") + G(10, 1.0)));
+    EXPECT_EQ(d.xmin, INT32_MAX);
+    EXPECT_EQ(d.xmax, INT32_MIN);
+    EXPECT_EQ(d.zmin, 2147483648.0f);
+    FechaDesenho(d);
+}
+
+TEST_F(LeituraDXF, CoordenadaForaDoLimiteIgnoradaEContada)
+{
+    const std::string grupos = Linha("0", 3e7, 0, 1, 1, 0) + Linha("0", 0, 0, 1, 1, 0) + G(0, "LWPOLYLINE") +
+                               G(8, "0") + G(10, 1.0) + G(20, 1.0) + G(10, 1e300) + G(20, 2.0) + G(10, 3.0) +
+                               G(20, 3.0);
+    DesenhoLido d = Le(SoEntidades(grupos));
+    EXPECT_EQ(d.contagem.NumLinhas, 1);
+    EXPECT_EQ(d.contagem.NumVertices, 2);
+    EXPECT_EQ(Quarnel().Entidades_Ignoradas(d.h), 2);
+    EXPECT_EQ(d.xmax, 300);
+    FechaDesenho(d);
+}
+
+TEST_F(LeituraDXF, SemSecaoDeEntidades)
+{
+    const std::string c = Grava(G(0, "SECTION") + G(2, "HEADER") + G(9, "$ACADVER") + G(1, "AC1009") +
+                                G(0, "ENDSEC") + G(0, "EOF"));
+    InterfaceQuarnel& q = Quarnel();
+    QuarnelDXF h = q.cria(c);
+    TipoContagemDXF k{};
+    k.NumLayers = 77;
+    int32_t x0 = 5, x1 = 5, y0 = 5, y1 = 5;
+    float z0 = 5, z1 = 5;
+    q.Le_DXF2(&k, h, nullptr, &x0, &x1, &y0, &y1, &z0, &z1);
+    EXPECT_EQ(k.NumPolilinhas, -1);
+    EXPECT_EQ(k.NumPontos, -1);
+    EXPECT_EQ(k.NumLayers, 77);  // the eighth Long is left alone
+    q.Le_DXF3(&k, h, nullptr, &x0, &x1, &y0, &y1, &z0, &z1);
+    EXPECT_EQ(k.NumPolilinhas, 0);
+    EXPECT_EQ(k.NumLayers, 0);
+    EXPECT_EQ(q.Conta_Layers(h), 0);
+    EXPECT_EQ(q.Conta_Blocks(h), 0);
+    q.Destroi(h);
+}
+
+TEST_F(LeituraDXF, ProgressoDoLeDXF2)
+{
+    std::string grupos;
+    for (int i = 0; i < 20000; ++i) grupos += Linha("0", i, 0, i, 1, 0);
+    const std::string c = Grava(SoEntidades(grupos));
+    struct Registro { std::vector<int32_t> valores; } registro;
+    QuarnelProgresso p{&registro, [](void* ctx, int32_t pct) { static_cast<Registro*>(ctx)->valores.push_back(pct); }};
+    InterfaceQuarnel& q = Quarnel();
+    QuarnelDXF h = q.cria(c);
+    TipoContagemDXF k{};
+    q.Le_DXF2(&k, h, &p, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(k.NumLinhas, 20000);
+    ASSERT_GT(registro.valores.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(registro.valores.begin(), registro.valores.end()));
+    EXPECT_GE(registro.valores.back(), 90);
+    q.Destroi(h);
+}
+
+TEST_F(LeituraDXF, LayersSemTabelaNaOrdemDeUso)
+{
+    const std::string grupos = Linha("B", 0, 0, 1, 1, 0) + Linha("A", 0, 0, 1, 1, 0) + Linha("B", 0, 0, 1, 1, 0);
+    DesenhoLido d = Le(SoEntidades(grupos));
+    ASSERT_EQ(d.numLayers, 2);
+    EXPECT_EQ(TextoCurto(d.layers[0].Nome), "B");
+    EXPECT_EQ(TextoCurto(d.layers[1].Nome), "A");
+    EXPECT_EQ(d.layers[0].Cor, 0);
+    EXPECT_EQ(d.layers[0].Excluido, 0);
+    EXPECT_EQ(d.contagem.NumLinhas, 3);
+    FechaDesenho(d);
+}
+
+TEST_F(LeituraDXF, LayerDeNomeLongoSegueSuasFlags)
+{
+    const std::string nome(60, 'L');
+    const std::string layers = G(0, "LAYER") + G(2, nome) + G(70, "1") + G(62, "7") + G(0, "LAYER") +
+                               G(2, "OFF") + G(70, "0") + G(62, "-7") + G(0, "LAYER") + G(2, "FL5") + G(70, "5") +
+                               G(62, "1");
+    DesenhoLido d = Le(ComTabela(layers, Linha(nome, 0, 0, 1, 1, 0) + Linha("OFF", 0, 0, 1, 1, 0) +
+                                             Linha("FL5", 0, 0, 1, 1, 0) + Linha("LIVRE", 0, 0, 1, 1, 0)));
+    ASSERT_EQ(d.numLayers, 3);
+    EXPECT_EQ(TextoCurto(d.layers[0].Nome), std::string(50, 'L'));
+    EXPECT_EQ(d.layers[1].Desligado, -1);
+    EXPECT_EQ(d.layers[1].Cor, 0);
+    EXPECT_EQ(d.layers[1].Excluido, -1);
+    EXPECT_EQ(d.layers[2].Congelado, -1);
+    EXPECT_EQ(d.layers[2].Travado, -1);
+    EXPECT_EQ(d.contagem.NumLinhas, 1);  // only the unlisted layer's
+    FechaDesenho(d);
+}
+
+TEST_F(LeituraDXF, EscolhaDoChamadorPeloEnderecoGuardado)
+{
+    const std::string layers = G(0, "LAYER") + G(2, "CONG") + G(70, "1") + G(62, "1") + G(0, "LAYER") +
+                               G(2, "VIS") + G(70, "0") + G(62, "2");
+    const std::string c = Grava(ComTabela(layers, Linha("CONG", 0, 0, 1, 1, 0) + Linha("VIS", 0, 0, 1, 1, 0)));
+    InterfaceQuarnel& q = Quarnel();
+    QuarnelDXF h = q.cria(c);
+    ASSERT_EQ(q.Conta_Layers(h), 2);
+    std::vector<TipoLayerDXF> layersDoChamador(2);
+    q.CopiaLayers(h, layersDoChamador.data());
+    TipoContagemDXF k{};
+    auto Le3 = [&] {
+        q.Le_DXF3(&k, h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        return k.NumLinhas;
+    };
+    EXPECT_EQ(Le3(), 1);
+    layersDoChamador[0].Excluido = 0;  // frozen still wins
+    EXPECT_EQ(Le3(), 1);
+    layersDoChamador[1].Excluido = -1;
+    EXPECT_EQ(Le3(), 0);
+    EXPECT_EQ(k.NumLayers, 2);
+    q.Destroi(h);
+}
+
+TEST_F(LeituraDXF, BinarioComValoresDoFormatoPublico)
+{
+    // R12 codes in one byte, an empty text, a 0xFF-escaped extended-data code,
+    // a chunk and an int16 colour of -7.
+    BinarioDeTeste b(false);
+    b.Texto(0, "SECTION").Texto(2, "HEADER").Texto(9, "$ACADVER").Texto(1, "AC1009").Texto(9, "$VAZIO")
+        .Texto(1, "").Texto(0, "ENDSEC").Texto(0, "SECTION").Texto(2, "TABLES").Texto(0, "TABLE")
+        .Texto(2, "LAYER").Texto(0, "LAYER").Texto(2, "DESL").Int16(62, -7).Int16(70, 0).Texto(0, "ENDTAB")
+        .Texto(0, "ENDSEC").Texto(0, "SECTION").Texto(2, "ENTITIES").Texto(0, "LINE").Texto(8, "X")
+        .Real(10, 1).Real(20, 2).Real(30, 3).Real(11, 4).Real(21, 5).Real(31, 3).Texto(1001, "APP");
+    b.Codigo(1004).Bytes(std::string("\x03\x01\x02\x03", 4)).Texto(0, "LINE").Texto(8, "DESL").Real(10, 1)
+        .Texto(0, "ENDSEC").Texto(0, "EOF");
+    DesenhoLido d = Le(b.Conteudo());
+    EXPECT_EQ(d.id.Binario, -1);
+    EXPECT_EQ(d.id.Versao, 12);
+    ASSERT_EQ(d.numLayers, 1);
+    EXPECT_EQ(d.layers[0].Desligado, -1);
+    ASSERT_EQ(d.contagem.NumLinhas, 1);
+    EXPECT_EQ(d.linhas[0].X2, 400);
+    EXPECT_EQ(d.estado, 0);
+    FechaDesenho(d);
+
+    // A later version than the table knows: two-byte codes, version 0.
+    BinarioDeTeste n(true);
+    n.Texto(0, "SECTION").Texto(2, "HEADER").Texto(9, "$ACADVER").Texto(1, "AC1018").Texto(0, "ENDSEC")
+        .Texto(0, "SECTION").Texto(2, "ENTITIES").Texto(0, "POINT").Texto(8, "0").Real(10, 7).Real(20, 8)
+        .Real(30, 9).Texto(0, "ENDSEC").Texto(0, "EOF");
+    d = Le(n.Conteudo());
+    EXPECT_EQ(d.id.Versao, 0);
+    ASSERT_EQ(d.contagem.NumPontos, 1);
+    EXPECT_EQ(d.pontos[0].Y, 800);
+    FechaDesenho(d);
+}
+
+} // namespace

@@ -91,6 +91,8 @@ void AplicaPorcentagemChuva()
         if (b < 1) continue;
         TipoResultadoBacia& r = ResultadosBacias[b];
         const float porcentagem = Bacias[b].PorcentagemChuva;
-        for (int j = 1; j <= r.NumPassosChuva; ++j) r.ChuvaTotal[j] = r.ChuvaTotal[j] * porcentagem / 100.0f;
+        float* chuva = r.ChuvaTotal.Dados();
+        for (int j = 0; j < std::min<int>(r.NumPassosChuva, r.ChuvaTotal.Tamanho()); ++j)
+            chuva[j] = chuva[j] * porcentagem / 100.0f;
     }
 }

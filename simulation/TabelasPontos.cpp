@@ -26,9 +26,10 @@ std::vector<float> Reamostra(std::span<const float> x, std::span<const float> y,
     cy[n + 1] = cy[n];
     const int32_t passos = CalculaNumPassos(x[n - 1], dt);
     std::vector<float> v(static_cast<std::size_t>(std::max(passos, 0)));
+    // The times grow with j, so the search goes on from the last point found.
+    std::size_t k = 1;
     for (int32_t j = 1; j <= passos; ++j) {
         const float t = static_cast<float>(j) * dt;
-        std::size_t k = 1;
         while (k <= n && cx[k] < t) ++k;
         const float r = cy[k - 1] + (cy[k] - cy[k - 1]) * (t - cx[k - 1]) / (cx[k] - cx[k - 1]);
         v[static_cast<std::size_t>(j - 1)] = r < 0.0f ? 0.0f : r;

@@ -107,6 +107,26 @@ bool PerguntaAntesDeTrocar()
     return true;
 }
 
+// A results file: the document becomes the results; a file whose records
+// were never completed brings its network only, with no results.
+bool LeResultados(const std::string& caminho)
+{
+    const ResultadoLeituraResultados lido = LeResultadosDoArquivo(caminho);
+    if (lido == ResultadoLeituraResultados::Falhou) return false;
+    RedeAlterada = 0;
+    TipoDocumento = "RES";
+    IncluiArquivoRecente(caminho);
+    EscondePainelPlanilhas();
+    if (lido == ResultadoLeituraResultados::Completa) {
+        AplicaMenusResultadosLidos(ExistemObservacoes != 0);
+        ResultadosCarregados = -1;
+    } else {
+        ResultadosCarregados = 0;
+    }
+    SolicitaRedesenho(2);
+    return true;
+}
+
 } // namespace
 
 int16_t PerguntaSalvaRede()
@@ -175,15 +195,7 @@ void AbreArquivo(const std::string& caminho)
             EscondePainelPlanilhas();
             LimpaComandoPlanta();
         }
-        if (LeResultadosDoArquivo(caminho)) {
-            RedeAlterada = 0;
-            TipoDocumento = "RES";
-            IncluiArquivoRecente(caminho);
-            EscondePainelPlanilhas();
-            AplicaMenusResultadosLidos(ExistemObservacoes != 0);
-            ResultadosCarregados = -1;
-            SolicitaRedesenho(2);
-        }
+        LeResultados(caminho);
     }
     LimpaComandoPlanta();
     AplicaMenusAposAbrir();
@@ -227,16 +239,7 @@ void SelecionaArquivoParaLer()
             EscondePainelPlanilhas();
             LimpaComandoPlanta();
         }
-        lido = LeResultadosDoArquivo(caminho);
-        if (lido) {
-            RedeAlterada = 0;
-            TipoDocumento = "RES";
-            IncluiArquivoRecente(caminho);
-            EscondePainelPlanilhas();
-            AplicaMenusResultadosLidos(ExistemObservacoes != 0);
-            ResultadosCarregados = -1;
-            SolicitaRedesenho(2);
-        }
+        lido = LeResultados(caminho);
     }
     if (!lido) DiretorioDados = pastaAnterior;
     LimpaComandoPlanta();
@@ -262,6 +265,18 @@ void AtualizaListaRecentes()
     ArrumaListaRecentes(lista);
     for (int i = 0; i < 4; ++i) ArquivosRecentes[i] = lista[i];
     if (FormPrincipal) FormPrincipal->AtualizaMenuRecentes();
+}
+
+void AtualizaJanelaAposLeitura(bool)
+{
+    if (FormPrincipal) FormPrincipal->DefineTitulo(std::string(TituloJanelaRede) + " - " + ArquivoRede);
+    if (ArquivoImagemFundo.empty()) {
+        VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraDesenho;
+        VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaDesenho;
+        VistaPlanta.LarguraImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.LarguraImagemFundo));
+        VistaPlanta.AlturaImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.AlturaImagemFundo));
+    }
+    AjustaPlantaAImagem(0);
 }
 
 void ComandoNovo()

@@ -24,6 +24,10 @@ void SelecionaArquivoParaLer();
 void IncluiArquivoRecente(const std::string& caminho);
 void AtualizaListaRecentes();
 
+// After a network is read: the caption names the file, and the plan picture
+// takes the drawing size of the work area read.
+void AtualizaJanelaAposLeitura(bool autonomo);
+
 // Menu commands.
 void ComandoNovo();                 // File > "&Novo..."
 void ComandoSalva();                // File > "&Salva"

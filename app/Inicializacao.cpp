@@ -16,6 +16,7 @@
 #include "mainwindow/DesenhaGrade.h"
 #include "mainwindow/VisorPlanta.h"
 #include "mainwindow/frpr.h"
+#include "model/GanchosArquivos.h"
 #include "platform/Dialogos.h"
 #include "platform/DialogosQt.h"
 
@@ -38,6 +39,7 @@ Programa::~Programa()
     if (dialogos_) dialogos_->DefinePai(nullptr);
     InstalaJanelaPrincipal(nullptr);
     GanchosApp.DesenhaGrade = nullptr;
+    GanchosArquivos.AtualizaJanelaAposLeitura = nullptr;
     janela_.reset();
 }
 
@@ -89,6 +91,7 @@ void Programa::LigaJanela()
     InstalaJanelaPrincipal(&janela);
     GanchoBipe = [] { QApplication::beep(); };
     GanchosApp.DesenhaGrade = [] { DesenhaGrade(); };
+    GanchosArquivos.AtualizaJanelaAposLeitura = [](bool autonomo) { AtualizaJanelaAposLeitura(autonomo); };
     janela.AoDispararDrawTimer = [&janela] {
         // A picture that moved under the viewport is drawn again from white.
         if (!RedesenhoSuspenso && janela.Planta()->BaseDesatualizada()) janela.Planta()->Limpa();

@@ -1,36 +1,31 @@
 #include "app/LigacaoArquivos.h"
 
 #include "app/Ganchos.h"
-#include "platform/Dialogos.h"
+#include "model/ArquivoResultados.h"
+#include "model/GravaArquivoRede.h"
+#include "model/LeArquivoRede.h"
+#include "model/TabelasRede.h"
 
-namespace {
+bool LeRedeDoArquivo(const std::string& caminho) { return LeArquivoRede(caminho); }
 
-void Indisponivel()
+int16_t GravaRedeNoArquivo(const std::string& caminho)
 {
-    MsgBox("Erro: arquivos de rede ainda não disponíveis nesta versão.", Botoes::Ok, Icone::Critico, "Drox 2002");
+    int16_t status = StatusGravacaoFalhou;
+    GravaArquivoRede(caminho, status);
+    return status;
 }
 
-} // namespace
-
-bool LeRedeDoArquivo(const std::string&)
+ResultadoLeituraResultados LeResultadosDoArquivo(const std::string& caminho)
 {
-    Indisponivel();
-    return false;
+    switch (LeArquivoResultados(caminho)) {
+    case LeituraResultados::Completa: return ResultadoLeituraResultados::Completa;
+    case LeituraResultados::ApenasRede: return ResultadoLeituraResultados::ApenasRede;
+    case LeituraResultados::Falhou: break;
+    }
+    return ResultadoLeituraResultados::Falhou;
 }
 
-int16_t GravaRedeNoArquivo(const std::string&)
-{
-    Indisponivel();
-    return 2;
-}
-
-bool LeResultadosDoArquivo(const std::string&)
-{
-    Indisponivel();
-    return false;
-}
-
-void EsvaziaRede() {}
+void EsvaziaRede() { ZeraRede(); }
 
 void ControlaBanco(int16_t acao)
 {

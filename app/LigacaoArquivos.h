@@ -11,8 +11,11 @@
 bool LeRedeDoArquivo(const std::string& caminho);
 // Writes the network as a standalone save: 6 written, 2 failed (reported).
 int16_t GravaRedeNoArquivo(const std::string& caminho);
-// Reads a results file with the network it embeds; true on success.
-bool LeResultadosDoArquivo(const std::string& caminho);
+
+enum class ResultadoLeituraResultados { Falhou, ApenasRede, Completa };
+// Reads a results file with the network it embeds. `ApenasRede` when the
+// file's records were never completed: the network was read, no results.
+ResultadoLeituraResultados LeResultadosDoArquivo(const std::string& caminho);
 // Empties the network tables.
 void EsvaziaRede();
 // The series database: 0 create empty, 1 empty, 2 close and delete.

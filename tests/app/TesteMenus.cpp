@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -163,12 +162,27 @@ TEST_F(Menus, ConjuntoDoFechamentoDaJanelaDeCalculo)
     EXPECT_EQ(janela.ChamadasMenu(), concluido);
 }
 
+// The string literals of a line that look like menu names: "mn..." or "MN...".
+std::vector<std::string> LiteraisDeMenu(const std::string& linha)
+{
+    std::vector<std::string> nomes;
+    for (std::size_t aspas = linha.find('"'); aspas != std::string::npos; aspas = linha.find('"', aspas + 1)) {
+        const std::size_t fim = linha.find('"', aspas + 1);
+        if (fim == std::string::npos) break;
+        const std::string texto = linha.substr(aspas + 1, fim - aspas - 1);
+        const bool nomeValido = texto.find_first_not_of(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
+        if (nomeValido && (texto.rfind("mn", 0) == 0 || texto.rfind("MN", 0) == 0)) nomes.push_back(texto);
+        aspas = fim;
+    }
+    return nomes;
+}
+
 // Names written as literals at a call of HabilitaMenu (in the call or in the
 // list it walks, up to two lines above) anywhere in the program's sources.
 TEST(MenusNoCodigo, TodoNomeLiteralPassadoAHabilitaMenuEUmaChave)
 {
     const std::filesystem::path raiz = std::filesystem::path(DROX_EXEMPLOS).parent_path();
-    const std::regex literal("\"((mn|MN)[A-Za-z0-9_]*)\"");
     std::vector<std::string> desconhecidos;
     int nomesVistos = 0;
     for (const char* pasta : {"app", "model", "simulation", "mainwindow", "editor", "sheets", "dialogs", "dxf"}) {
@@ -183,11 +197,10 @@ TEST(MenusNoCodigo, TodoNomeLiteralPassadoAHabilitaMenuEUmaChave)
             for (std::size_t i = 0; i < linhas.size(); ++i) {
                 if (linhas[i].find("HabilitaMenu(") == std::string::npos) continue;
                 for (std::size_t k = i >= 2 ? i - 2 : 0; k <= i; ++k) {
-                    for (std::sregex_iterator m(linhas[k].begin(), linhas[k].end(), literal), fim; m != fim; ++m) {
+                    for (const std::string& nome : LiteraisDeMenu(linhas[k])) {
                         ++nomesVistos;
-                        if (!ChaveMenuConhecida((*m)[1].str()))
-                            desconhecidos.push_back(entrada.path().string() + ":" + std::to_string(k + 1) + " " +
-                                                    (*m)[1].str());
+                        if (!ChaveMenuConhecida(nome))
+                            desconhecidos.push_back(entrada.path().string() + ":" + std::to_string(k + 1) + " " + nome);
                     }
                 }
             }

@@ -1,6 +1,8 @@
 #include "simulation/ArquivoIDF.h"
 
+#include "app/GlobaisApp.h"
 #include "platform/Dialogos.h"
+#include "simulation/GlobaisCalculo.h"
 #include "platform/NumeroEstrito.h"
 #include "platform/Win1252.h"
 
@@ -201,3 +203,24 @@ bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int1
     }
     return true;
 }
+
+bool LeArquivoIDF(const std::string& nome, int16_t modo) { return LeArquivoIDFNaPasta(DiretorioIDF, nome, modo); }
+
+namespace {
+
+bool MontaHietograma(float duracao_h, bool huff)
+{
+    const TipoEquacaoIDF eq = EquacaoIDFAtual();
+    const float dt = DadosGerais.IntervaloCalculo;
+    if (!ChuvaIDFDentroDosLimites(eq, duracao_h, dt, huff)) return false;
+    HietogramaIDF = huff ? MontaHietogramaHuff(eq, duracao_h, dt, DadosGerais.PeriodoRetorno)
+                         : MontaHietogramaBlocos(eq, duracao_h, dt, DadosGerais.PeriodoRetorno);
+    NumPassosIDF = static_cast<int16_t>(HietogramaIDF.size());
+    return true;
+}
+
+} // namespace
+
+bool MontaHietogramaHuff(float duracao_h) { return MontaHietograma(duracao_h, true); }
+
+bool MontaHietogramaBlocos(float duracao_h) { return MontaHietograma(duracao_h, false); }

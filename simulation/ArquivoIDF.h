@@ -41,3 +41,12 @@ std::string MensagemArquivoIDFInvalido(const std::string& caminho);
 // Reads `pasta` + `nome` into the module state (mode 1: the locality only).
 // On failure shows the reader's message, keeps the state and gives false.
 bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int16_t modo);
+// The same in the IDF folder DiretorioIDF.
+bool LeArquivoIDF(const std::string& nome, int16_t modo);
+
+// Builds the design storm of duration D (h) of the equation in the module
+// state into NumPassosIDF and HietogramaIDF, at the time step and return
+// period of DadosGerais. False, with the storm left as it was, when the
+// equation's type has no storm or D and the step are outside its limits.
+bool MontaHietogramaHuff(float duracao_h);
+bool MontaHietogramaBlocos(float duracao_h);

@@ -27,15 +27,12 @@ bool MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string& arquivo)
         return false;
     }
     const bool huff = DadosGerais.ModeloDesagregacao != 0;
-    if (!ChuvaIDFDentroDosLimites(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo, huff)) {
+    if (!(huff ? MontaHietogramaHuff(bacia.DuracaoChuva) : MontaHietogramaBlocos(bacia.DuracaoChuva))) {
         ParaCalculo("Na bacia " + id +
                     " a duração da chuva ou o intervalo de cálculo está fora dos limites da equação IDF do arquivo " +
                     arquivo + ".");
         return false;
     }
-    HietogramaIDF = huff ? MontaHietogramaHuff(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo, DadosGerais.PeriodoRetorno)
-                         : MontaHietogramaBlocos(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo, DadosGerais.PeriodoRetorno);
-    NumPassosIDF = static_cast<int16_t>(HietogramaIDF.size());
     return true;
 }
 
@@ -45,7 +42,7 @@ void ChuvaIDF(int16_t b)
     const std::string arquivo = SemBrancos(bacia.NomeArquivoIDF);
     if (arquivo.empty()) return;
     // A file that cannot be read stops the run: no basin takes another's storm.
-    if (!LeArquivoIDFNaPasta(DiretorioIDF, arquivo, ModoIDFCompleto)) {
+    if (!LeArquivoIDF(arquivo, ModoIDFCompleto)) {
         CalculoParado = -1;
         return;
     }

@@ -232,6 +232,15 @@ TEST_F(SimulacaoTeste, BaciaComIDFNaoHerdaATormentaDaAnterior)
         EXPECT_EQ(0, ResultadosBacias[r2].NumPassosChuva) << c.arquivo;
         EXPECT_EQ((std::vector<std::string>{c.mensagem}), dialogos.roteiro.Textos());
     }
+    // A 3-minute block is below what a type-5 equation allows.
+    GravaArquivoInteiro(pasta.Arquivo("sp_5.idf"), "t,Cinco,x,5,a,b,c,20,0.3,8,0.3,c,22,0.3,9,0.3,c,24,0.3,10,0.3,c,26,0.3,11,0.3");
+    Bacias[r2].NomeArquivoIDF = TextoCampo("sp_5.idf", LarguraArquivoIDF);
+    DadosGerais.IntervaloCalculo = 0.05f;
+    dialogos.roteiro.Limpa();
+    EXPECT_FALSE(ExecutaSimulacao());
+    EXPECT_EQ((std::vector<std::string>{"Na bacia R2 a duração da chuva ou o intervalo de cálculo está fora dos limites da "
+                                        "equação IDF do arquivo sp_5.idf."}),
+              dialogos.roteiro.Textos());
 }
 
 // Each check before a run: its message, nothing computed, no crash.

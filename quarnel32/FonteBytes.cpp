@@ -1,5 +1,6 @@
 #include "quarnel32/FonteBytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -29,7 +30,9 @@ bool FonteBytes::Abre(const std::string& caminho, int64_t inicio)
         Fecha();
         return false;
     }
-    dados_.resize(kJanela);
+    // A small file gets a window of its own size; a large one grows on demand.
+    const int64_t restante = tamanho_ - inicio + 1;
+    dados_.resize(static_cast<size_t>(std::clamp<int64_t>(restante, 4096, static_cast<int64_t>(kJanela))));
     pos_ = fim_ = 0;
     inicioJanela_ = inicio;
     lidoAteOFim_ = false;

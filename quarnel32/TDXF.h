@@ -68,6 +68,8 @@ private:
     bool AbreLeitor(LeitorGrupos& leitor);
     void RegistraErro(const LeitorGrupos& leitor);
     int32_t LeTabelaLayers(LeitorGrupos& leitor);
+    int32_t FalhaLayers(const LeitorGrupos& leitor);
+    int32_t FalhaBlocos(const LeitorGrupos& leitor);
     int32_t ColetaLayersDasEntidades(LeitorGrupos& leitor);
     void IndexaLayers();
     int32_t NumLayers() const { return layers_.empty() ? 0 : static_cast<int32_t>(layers_.size() - 1); }

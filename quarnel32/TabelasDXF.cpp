@@ -141,6 +141,24 @@ int32_t TDXF::ColetaLayersDasEntidades(LeitorGrupos& leitor)
     }
 }
 
+// A damaged table is not kept half-read: the caller sizes its array from the
+// count returned, and a later copy must not write past it.
+int32_t TDXF::FalhaLayers(const LeitorGrupos& leitor)
+{
+    RegistraErro(leitor);
+    layers_.clear();
+    contagem_.NumLayers = 0;
+    IndexaLayers();
+    return -1;
+}
+
+int32_t TDXF::FalhaBlocos(const LeitorGrupos& leitor)
+{
+    RegistraErro(leitor);
+    blocos_.clear();
+    return -1;
+}
+
 int32_t TDXF::LeLayers(void** saida)
 {
     LeitorGrupos leitor;
@@ -150,27 +168,18 @@ int32_t TDXF::LeLayers(void** saida)
     GrupoDXF g;
     for (;;) {
         if (!leitor.Proximo(g)) {
-            if (leitor.Erro()) {
-                RegistraErro(leitor);
-                return -1;
-            }
+            if (leitor.Erro()) return FalhaLayers(leitor);
             return 0;  // the end of the file stands for "EOF"
         }
         if (id_.binario && g.codigo != 0 && g.codigo != 2) continue;
         const std::string_view texto = LeitorGrupos::Texto(g);
         if (texto == "EOF") return 0;
         if (texto == "ENTITIES") {
-            if (ColetaLayersDasEntidades(leitor) < 0) {
-                RegistraErro(leitor);
-                return -1;
-            }
+            if (ColetaLayersDasEntidades(leitor) < 0) return FalhaLayers(leitor);
             break;
         }
         if (texto == "LAYER" && ++vistos == 2) {
-            if (LeTabelaLayers(leitor) < 0) {
-                RegistraErro(leitor);
-                return -1;
-            }
+            if (LeTabelaLayers(leitor) < 0) return FalhaLayers(leitor);
             break;
         }
     }
@@ -191,10 +200,7 @@ int32_t TDXF::LeBlocos()
     bool depoisDeSecao = false;
     for (;;) {
         if (!leitor.Proximo(g)) {
-            if (leitor.Erro()) {
-                RegistraErro(leitor);
-                return -1;
-            }
+            if (leitor.Erro()) return FalhaBlocos(leitor);
             return 0;
         }
         const std::string_view texto = LeitorGrupos::Texto(g);
@@ -206,10 +212,7 @@ int32_t TDXF::LeBlocos()
     TipoBlocoDXF lixo{};
     bool baseLida = false;
     for (;;) {
-        if (!leitor.Proximo(g)) {
-            RegistraErro(leitor);
-            return -1;
-        }
+        if (!leitor.Proximo(g)) return FalhaBlocos(leitor);
         TipoBlocoDXF& bloco = blocos_.empty() ? lixo : blocos_.back();
         const std::string_view texto = LeitorGrupos::Texto(g);
         double valor = 0;
@@ -232,18 +235,14 @@ int32_t TDXF::LeBlocos()
         case 10:
         case 20:
         case 30:
-            if (!leitor.Real(g, valor)) {
-                RegistraErro(leitor);
-                return -1;
-            }
+            if (!leitor.Real(g, valor)) return FalhaBlocos(leitor);
             if (baseLida) break;
             if (g.codigo == 30) {
                 bloco.BaseZ = static_cast<float>(valor);
                 baseLida = true;
             } else if (!Arredonda32(valor, g.codigo == 10 ? bloco.BaseX : bloco.BaseY)) {
                 leitor.Falha("coordenada fora do limite");
-                RegistraErro(leitor);
-                return -1;
+                return FalhaBlocos(leitor);
             }
             break;
         default: break;

@@ -1,7 +1,6 @@
 #pragma once
 // Where a run reads its named series: the project's series database in the
-// program, a table in memory in tests. Installed at start-up; a run with no
-// source installed finds no table.
+// program (simulation/FonteSeriesBanco.h, the default), a table in memory in tests.
 
 #include <functional>
 #include <optional>
@@ -21,4 +20,5 @@ struct TipoFonteSeries {
     std::function<void(const std::string& tabela)> GaranteTabela;
 };
 
-inline TipoFonteSeries FonteSeries;
+TipoFonteSeries FonteSeriesDoBanco();
+inline TipoFonteSeries FonteSeries = FonteSeriesDoBanco();

@@ -40,7 +40,7 @@ public:
         };
         FonteSeries.GaranteTabela = [this](const std::string& tabela) { tabelasGarantidas.push_back(tabela); };
     }
-    ~RedeTeste() { FonteSeries = {}; }
+    ~RedeTeste() { FonteSeries = FonteSeriesDoBanco(); }
 
     int16_t No(const std::string& nome, int16_t tipo = NoPassagem)
     {

@@ -303,3 +303,44 @@ TEST_F(SimulacaoTeste, RedeVaziaTermina)
 }
 
 } // namespace
+
+#include "model/BancoSeries.h"
+
+namespace {
+
+TEST(SimulacaoComBanco, LeAsSeriesDoBancoAbertoECriaAsTabelasQueFaltam)
+{
+    RedeTeste rede;
+    DialogosRoteiroInstalado dialogos;
+    PastaTemporaria pasta;
+    FonteSeries = FonteSeriesDoBanco();
+    std::string erro;
+    BancoSeriesAberto = ConexaoSeries::Cria(pasta.Arquivo("DroxBco.mdb"), erro);
+    ASSERT_TRUE(BancoSeriesAberto) << erro;
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B");
+    const int16_t r1 = rede.Trecho("R1", n1, n2);
+    rede.Chuva(r1, "CHUVA");
+    ASSERT_TRUE(ExecutaSimulacao());
+    EXPECT_EQ(0, ResultadosBacias[r1].NumPassosChuva);  // table created empty, no rain
+    EXPECT_TRUE(BancoSeriesAberto->ExisteTabela("Precip"));
+    EXPECT_TRUE(BancoSeriesAberto->ExisteTabela("Qimport"));
+
+    TipoSerieBanco serie;
+    serie.Nome = "chuva";
+    serie.NumPontos = 3;
+    serie.X = {0, 1, 2};
+    serie.Y = {0, 7, 3};
+    ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("Precip", serie, erro)) << erro;
+    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(2, ResultadosBacias[r1].NumPassosChuva);
+    EXPECT_EQ(7.0f, ResultadosBacias[r1].ChuvaTotal[1]);
+
+    // With no database open the run stops instead of going on without the table.
+    BancoSeriesAberto.reset();
+    EXPECT_FALSE(ExecutaSimulacao());
+    ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
+    EXPECT_EQ("Aviso", dialogos.roteiro.Registros()[0].titulo);
+    EXPECT_NE(std::string::npos, dialogos.roteiro.Registros()[0].texto.find("Abertura da tabela de dados do banco de dados "));
+}
+
+} // namespace

@@ -134,3 +134,5 @@ bool ImportaRedeTexto(const std::string& caminho)
     ConfirmaImportacao(std::move(importada), desenho, caminho);
     return true;
 }
+
+void InstalaGanchoImportaRedeTexto() { GanchosArquivos.ImportaRedeTexto = ImportaRedeTexto; }

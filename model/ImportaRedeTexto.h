@@ -13,3 +13,7 @@
 // the network is marked unchanged, "Salva" is off, and the drawings the file
 // names are reopened with the user choosing their layers.
 bool ImportaRedeTexto(const std::string& caminho);
+
+// Installs the import as the network reader's hook for files that begin
+// with "Vers" (GanchosArquivos.ImportaRedeTexto); called once at start-up.
+void InstalaGanchoImportaRedeTexto();

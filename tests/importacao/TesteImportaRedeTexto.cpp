@@ -363,7 +363,7 @@ TEST_F(ImportaRedeTextoTeste, ImportadaGravadaELidaDeVoltaEIgual)
 
 TEST_F(ImportaRedeTextoTeste, LeitorDeRedeEntregaOArquivoTextoAImportacao)
 {
-    GanchosArquivos.ImportaRedeTexto = ImportaRedeTexto;
+    InstalaGanchoImportaRedeTexto();
     ASSERT_TRUE(LeArquivoRede(Arquivo("ANTIGA.PRJ", ArquivoTextoAntigo("1.04", {.cotasSempre = true, .imagem = true,
         .f3 = true, .importados = false, .f11 = false, .desagregacao = false, .offLine = false}))));
     EXPECT_EQ(NumNos, 4);

@@ -8,6 +8,8 @@
 #include "model/TabelasRede.h"
 #include "platform/Dialogos.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -89,20 +91,31 @@ void CompactaNos()
     }
 }
 
-// The first node whose id is `id`, as ResolveNosDosTrechos finds it; 0 when none.
-int16_t NoDoId(const std::string& id)
-{
-    for (int j = 1; j <= NumNos; ++j)
-        if (Nos[j].IdNo.str() == id) return static_cast<int16_t>(j);
-    return 0;
-}
+// The first node with each id (all 6 characters compared), built once per pass.
+class TipoNosPorId {
+public:
+    TipoNosPorId()
+    {
+        for (int j = NumNos; j >= 1; --j) primeiro_[Nos[j].IdNo.str()] = static_cast<int16_t>(j);
+    }
+    // 0 when no node has the id.
+    int16_t No(const std::string& id) const
+    {
+        const auto achado = primeiro_.find(id);
+        return achado == primeiro_.end() ? int16_t{0} : achado->second;
+    }
+
+private:
+    std::unordered_map<std::string, int16_t> primeiro_;
+};
 
 // Every reach's end nodes are the nodes its stored ids name.
 bool IdsConferem()
 {
+    const TipoNosPorId nos;
     for (int i = 1; i <= NumBacias; ++i) {
         const TipoBacia& b = Bacias[i];
-        if (NoDoId(b.IdNoInicial) != b.NoInicial || NoDoId(b.IdNoFinal) != b.NoFinal) return false;
+        if (nos.No(b.IdNoInicial) != b.NoInicial || nos.No(b.IdNoFinal) != b.NoFinal) return false;
     }
     return true;
 }
@@ -111,12 +124,13 @@ bool IdsConferem()
 
 bool ResolveNosDosTrechos()
 {
+    const TipoNosPorId nos;
     for (int i = 1; i <= NumBacias; ++i) {
         TipoBacia& b = Bacias[i];
-        const int16_t inicial = NoDoId(b.IdNoInicial);
+        const int16_t inicial = nos.No(b.IdNoInicial);
         if (inicial == 0) return false;
         b.NoInicial = inicial;
-        const int16_t final = NoDoId(b.IdNoFinal);
+        const int16_t final = nos.No(b.IdNoFinal);
         if (final == 0) return false;
         b.NoFinal = final;
     }

@@ -98,9 +98,11 @@ void ConfirmaImportacao(TipoRedeImportada&& importada, const TamanhoDesenho& des
     if (GanchosArquivos.AtualizaJanelaAposLeitura) GanchosArquivos.AtualizaJanelaAposLeitura(true);
     HabilitaMenu("mnarqSalva", false);
     RecalculaPosicoesPlanta();
-    RedeAlterada = 0;
     // The old file keeps no layer choice: the user picks the layers of each drawing.
     if (GanchosArquivos.ReabreArquivosDXF) GanchosArquivos.ReabreArquivosDXF(false);
+    // The imported network, its derived fields and its series are in no
+    // network file yet: leaving it asks whether to save it.
+    RedeAlterada = -1;
     RedesenhoSuspenso = 0;
     if (!Janela().TimerAtivo(TimerJanela::DrawTimer)) Janela().IniciaTimer(TimerJanela::DrawTimer);
     Janela().DefineTextoStatus(4, "");

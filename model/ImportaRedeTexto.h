@@ -10,8 +10,9 @@
 // message ("Erro durante leitura:" + number + " / " + description naming the
 // line) when the file cannot be imported; the open network, its series
 // database and the program's state are then as they were. After an import
-// the network is marked unchanged, "Salva" is off, and the drawings the file
-// names are reopened with the user choosing their layers.
+// the network is marked as changed (it is in no network file yet), "Salva"
+// is off, and the drawings the file names are reopened with the user
+// choosing their layers.
 bool ImportaRedeTexto(const std::string& caminho);
 
 // Installs the import as the network reader's hook for files that begin

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -216,8 +217,35 @@ void LeConectividade(Leitor& leitor, TipoRedeTextoAntiga& rede)
                                                    std::to_string(m) + " declarados" + NaLinha(leitor));
 }
 
+// The reaches that records and outlines name, looked up by their nodes: the
+// lowest-numbered one wins, as a scan from the first reach would find it.
+class TipoIndiceTrechos {
+public:
+    explicit TipoIndiceTrechos(const std::vector<TipoTrechoTextoAntigo>& trechos)
+    {
+        for (int k = static_cast<int>(trechos.size()); k >= 1; --k) {
+            const TipoTrechoTextoAntigo& t = trechos[static_cast<std::size_t>(k - 1)];
+            porNos_[Chave(t.NoInicial, t.NoFinal)] = k;
+            if (t.SemContorno == 0) comContornoPorNoFinal_[t.NoFinal] = k;
+        }
+    }
+    // 0 when none.
+    int TrechoEntre(int16_t inicial, int16_t final) const { return Procura(porNos_, Chave(inicial, final)); }
+    int TrechoComContornoQueTerminaEm(int16_t no) const { return Procura(comContornoPorNoFinal_, no); }
+
+private:
+    static int32_t Chave(int16_t a, int16_t b) { return static_cast<int32_t>(a) * 65536 + b; }
+    static int Procura(const std::unordered_map<int32_t, int>& mapa, int32_t chave)
+    {
+        const auto achado = mapa.find(chave);
+        return achado == mapa.end() ? 0 : achado->second;
+    }
+    std::unordered_map<int32_t, int> porNos_;
+    std::unordered_map<int32_t, int> comContornoPorNoFinal_;
+};
+
 // E: basin outlines, each tied to the first reach that ends at its node.
-void LePoligonos(Leitor& leitor, TipoRedeTextoAntiga& rede)
+void LePoligonos(Leitor& leitor, TipoRedeTextoAntiga& rede, const TipoIndiceTrechos& indices)
 {
     leitor.PulaRotulo();
     const int16_t p = std::max<int16_t>(leitor.LeInteiro(), 0);
@@ -228,16 +256,15 @@ void LePoligonos(Leitor& leitor, TipoRedeTextoAntiga& rede)
         poligono.NoBacia = leitor.LeInteiro();
         const int16_t c = LeContagem(leitor, 0);
         const double areaKm2 = leitor.LeDouble();
-        const auto trecho = std::find_if(rede.Trechos.begin(), rede.Trechos.end(), [&](const auto& t) {
-            return t.NoFinal == poligono.NoBacia && t.SemContorno == 0;
-        });
-        if (trecho == rede.Trechos.end())
+        const int indice = indices.TrechoComContornoQueTerminaEm(poligono.NoBacia);
+        if (indice == 0)
             leitor.Falha(ErroIndiceForaDosLimites, "Nenhum trecho termina no nó " +
                                                        std::to_string(poligono.NoBacia) + " do contorno" +
                                                        NaLinha(leitor));
-        trecho->PoligonoBacia = static_cast<int16_t>(i);
-        trecho->AreaPoligono = Single(leitor, areaKm2 * 1000000.0);
-        poligono.Trecho = static_cast<int16_t>(trecho - rede.Trechos.begin() + 1);
+        TipoTrechoTextoAntigo& trecho = rede.Trechos[static_cast<std::size_t>(indice - 1)];
+        trecho.PoligonoBacia = static_cast<int16_t>(i);
+        trecho.AreaPoligono = Single(leitor, areaKm2 * 1000000.0);
+        poligono.Trecho = static_cast<int16_t>(indice);
         vertices += c;
         if (vertices > MaximoInt16)
             leitor.Falha(ErroEstouro, "Vértices de contorno demais" + NaLinha(leitor));
@@ -267,17 +294,16 @@ float LeRotuladoSingle(Leitor& leitor)
 }
 
 // F2 to F22: one reach data record.
-void LeRegistroTrecho(Leitor& leitor, TipoRedeTextoAntiga& rede)
+void LeRegistroTrecho(Leitor& leitor, TipoRedeTextoAntiga& rede, const TipoIndiceTrechos& indices)
 {
     leitor.PulaRotulo();
     const int16_t s = leitor.LeInteiro();
     const int16_t e = leitor.LeInteiro();
-    const auto alvo = std::find_if(rede.Trechos.begin(), rede.Trechos.end(),
-                                   [&](const auto& t) { return t.NoInicial == s && t.NoFinal == e; });
-    if (alvo == rede.Trechos.end())
+    const int alvo = indices.TrechoEntre(s, e);
+    if (alvo == 0)
         leitor.Falha(ErroIndiceForaDosLimites, "Nenhum trecho liga os nós " + std::to_string(s) + " e " +
                                                    std::to_string(e) + NaLinha(leitor));
-    TipoTrechoTextoAntigo& t = *alvo;
+    TipoTrechoTextoAntigo& t = rede.Trechos[static_cast<std::size_t>(alvo - 1)];
     if (Desde(rede.Versao, "1.04")) {
         LeRotuladoDouble(leitor);
         LeRotuladoDouble(leitor);
@@ -371,12 +397,13 @@ void LeSecoes(Leitor& leitor, TipoRedeTextoAntiga& rede)
     LeDadosGerais(leitor, rede);
     LeNos(leitor, rede);
     LeConectividade(leitor, rede);
-    LePoligonos(leitor, rede);
+    const TipoIndiceTrechos indices(rede.Trechos);
+    LePoligonos(leitor, rede, indices);
     leitor.PulaRotulo();
     const int16_t registros = leitor.LeInteiro();
     // No reach records: the reading ends here.
     if (registros <= 0) return;
-    for (int i = 0; i < registros; ++i) LeRegistroTrecho(leitor, rede);
+    for (int i = 0; i < registros; ++i) LeRegistroTrecho(leitor, rede, indices);
     LeReservatorios(leitor, rede);
     LeHidrogramasImportados(leitor, rede);
 }

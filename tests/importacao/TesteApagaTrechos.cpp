@@ -135,4 +135,15 @@ TEST(ApagaTrechos, ComandoAvisaDaInconsistenciaEMarcaARedeAlterada)
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
 }
 
+TEST(ApagaTrechos, ResolveParaNoPrimeiroIdSemNo)
+{
+    MontaRede(4, {{1, 2}, {2, 3}, {3, 4}});
+    Bacias[1].IdNoFinal = TextoCampo("N3", LarguraId);  // found again by its id
+    Bacias[2].IdNoFinal = TextoCampo("N9", LarguraId);
+    Bacias[3].NoInicial = 1;
+    EXPECT_FALSE(ResolveNosDosTrechos());
+    EXPECT_EQ(Bacias[1].NoFinal, 3);
+    EXPECT_EQ(Bacias[3].NoInicial, 1);  // after the missing id: untouched
+}
+
 } // namespace

@@ -185,7 +185,11 @@ TEST(ReservatorioInLine, CotasComoAltitudesNaoCaemParaZero)
     // Storage and discharge given as elevations; an empty reservoir stays at its lowest level.
     const TipoCurvaReservatorio volume{{700, 701, 705}, {0, 100, 9000}};
     const TipoCurvaReservatorio descarga{{700.5f, 705}, {0.1f, 20}};
-    const TipoResultadoInLine r = PropagaReservatorioInLine({}, volume, descarga, 700.0f, 1.0f);
+    // A full reservoir with a large outlet overshoots in one step: the storage
+    // indication falls below the table and the level stays at its bottom.
+    const TipoResultadoInLine r = PropagaReservatorioInLine({}, volume, descarga, 705.0f, 1.0f);
+    EXPECT_EQ(20.0f, r.Saida[0]);
+    EXPECT_EQ(700.0f, r.Nivel[1]);
     for (float n : r.Nivel) EXPECT_GE(n, 700.0f);
 }
 

@@ -70,14 +70,17 @@ void HabilitaMenusAposLeitura(bool autonomo)
         HabilitaMenu(menu, true);
 }
 
-// The staging database takes the working one's place.
+// The staging database takes the working one's place; a block without
+// database bytes leaves an empty database.
 bool TrocaBancoSeries(const std::string& caminhoLido)
 {
+    if (caminhoLido.empty()) {
+        ExecutaControleBancoSeries(1);
+        return true;
+    }
     const std::string caminho = CaminhoDoBancoSeries();
     ExecutaControleBancoSeries(5);
-    bool ok = true;
-    if (caminhoLido.empty()) std::remove(caminho.c_str());
-    else if (std::rename(caminhoLido.c_str(), caminho.c_str()) != 0) ok = false;
+    const bool ok = std::rename(caminhoLido.c_str(), caminho.c_str()) == 0;
     ExecutaControleBancoSeries(4);
     return ok;
 }

@@ -1,7 +1,10 @@
+#include "app/Ganchos.h"
 #include "app/GlobaisApp.h"
 #include "dxf/GlobaisDXF.h"
 #include "mainwindow/GlobaisPlanta.h"
+#include "model/BancoSeries.h"
 #include "model/ConteudoDaRede.h"
+#include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
 #include "model/GravaArquivoRede.h"
 #include "model/GravacaoSegura.h"
@@ -49,14 +52,24 @@ protected:
         VistaPlanta.LarguraMaxJanela = 9000;
         VistaPlanta.AlturaMaxJanela = 6000;
         GanchosArquivos = {};
+        GanchosApp = {};
+        // The real series database layer, on this test's folder.
+        GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
+        GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+        ASSERT_TRUE(ControlaBancoSeries(0));
         banco = CriaBancoDeTeste(pasta.Arquivo("origem.db"), 3);
-        CriaBancoDeTeste(CaminhoDoBancoSeries(), 1);  // the working database of the "open" network
     }
     // Writes a fixture of `versao` as a file and gives its path.
     std::string Fixture(const std::string& versao, const std::string& nome = "fixture.PRJ")
     {
         GravaArquivoInteiro(pasta.Arquivo(nome), MontaFixtureRede(versao, banco).bytes);
         return pasta.Arquivo(nome);
+    }
+    void TearDown() override
+    {
+        ControlaBancoSeries(2);
+        GanchosApp = {};
+        GanchosArquivos = {};
     }
     PastaTemporaria pasta;
     DialogosRoteiroInstalado dialogos;
@@ -91,6 +104,8 @@ TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
     EXPECT_EQ(RedeAlterada, 0);
     EXPECT_EQ(RedesenhoSuspenso, 0);
     EXPECT_EQ(LeArquivoInteiro(CaminhoDoBancoSeries()), banco);  // exactly N bytes
+    ASSERT_TRUE(BancoSeriesAberto);
+    EXPECT_EQ(BancoSeriesAberto->NomesDasSeries("Precip"), (std::vector<std::string>{"S1", "S2", "S3"}));
     // 600 m x 400 m on a 9000 x 6000 viewport: b = a, so the height is fixed.
     EXPECT_EQ(VistaPlanta.AlturaDesenho, 6000.0f);
     EXPECT_EQ(VistaPlanta.LarguraDesenho, 9000.0f);
@@ -120,7 +135,12 @@ TEST_F(ArquivoRedeTeste, GravaELeDeVoltaComTodosOsCamposIguais)
     EXPECT_EQ(static_cast<std::size_t>(tamanho), LeArquivoInteiro(destino).size());
     EXPECT_EQ(RedeAlterada, 0);
 
-    CriaBancoDeTeste(CaminhoDoBancoSeries(), 1);  // another database in the meantime
+    // A series added after the save is gone once the file is read back.
+    TipoSerieBanco nova;
+    nova.Nome = "Depois";
+    std::string erro;
+    ASSERT_TRUE(BancoSeriesAberto->CriaTabela("Qimport", erro)) << erro;
+    ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("Qimport", nova, erro)) << erro;
     ASSERT_TRUE(LeArquivoRede(destino));
     EstadoObservado depois = Observa();
     EXPECT_EQ(depois.banco, antes.banco);
@@ -214,4 +234,12 @@ TEST_F(ArquivoRedeTeste, BancoJetEDitoComClareza)
     ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
     EXPECT_NE(dialogos.roteiro.Textos()[0].find("formato Jet (Microsoft Access), que este programa não lê"),
               std::string::npos);
+}
+
+TEST_F(ArquivoRedeTeste, BlocoSemBancoDeixaUmBancoVazioAberto)
+{
+    GravaArquivoInteiro(pasta.Arquivo("sem.PRJ"), MontaFixtureRede("5.02", "").bytes);
+    ASSERT_TRUE(LeArquivoRede(pasta.Arquivo("sem.PRJ")));
+    ASSERT_TRUE(BancoSeriesAberto);
+    EXPECT_FALSE(BancoSeriesAberto->ExisteTabela("Precip"));
 }

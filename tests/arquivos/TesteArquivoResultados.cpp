@@ -1,6 +1,8 @@
+#include "app/Ganchos.h"
 #include "app/GlobaisApp.h"
 #include "model/ArquivoResultados.h"
 #include "model/ConteudoDaRede.h"
+#include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
 #include "model/LeArquivoRede.h"
 #include "simulation/ResultadosBacias.h"
@@ -51,10 +53,20 @@ protected:
         VistaPlanta.LarguraMaxJanela = 9000;
         VistaPlanta.AlturaMaxJanela = 6000;
         GanchosArquivos = {};
+        GanchosApp = {};
+        // The real series database layer, on this test's folder.
+        GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
+        GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+        ASSERT_TRUE(ControlaBancoSeries(0));
         PrefixoResultados = "SIM";
         banco = CriaBancoDeTeste(pasta.Arquivo("origem.db"), 2);
-        CriaBancoDeTeste(CaminhoDoBancoSeries(), 1);
         CalculoParado = 0;
+    }
+    void TearDown() override
+    {
+        ControlaBancoSeries(2);
+        GanchosApp = {};
+        GanchosArquivos = {};
     }
     PastaTemporaria pasta;
     DialogosRoteiroInstalado dialogos;

@@ -132,8 +132,8 @@ TEST(Hietogramas, HuffDeUmaHoraEmQuatroPassos)
     const std::vector<float> h = MontaHietogramaHuff(eq, 1.0f, 0.25f, 10);
     const float P = AlturaIDF(1, eq.Coeficientes, 60.0f, 10);
     ASSERT_EQ(4u, h.size());
-    const double fracoes[] = {0.060, 0.412, 0.462, 0.066};
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(fracoes[k], h[k] / P, 5e-4) << k;
+    const double fracoes[] = {0.0604468, 0.4115398, 0.4616832, 0.0663302};
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(Perto(fracoes[k], h[k] / P, 2e-6)) << k;
     EXPECT_TRUE(Perto(P, Soma(h), 1e-6));
 }
 

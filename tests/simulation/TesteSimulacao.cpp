@@ -157,15 +157,22 @@ TEST_F(SimulacaoTeste, ReservatorioOffLineDesviaOPico)
     EXPECT_EQ(R1.NumPassosEfluente, R2.NumPassosAfluente);  // never lengthened
     EXPECT_LT(R2.QsaidaMax, R2.QmaxAfluenteReserv);
     EXPECT_GT(R2.VolumeMax, 0.0f);
-    // River in = river out + what the reservoir took.
+    // River in = river out + diverted at every step; the reservoir stores
+    // the diverted flow by the trapezoid rule while the intake runs.
     const double dt = 3600.0;
-    double entrou = 0, saiu = 0;
+    double entrou = 0, saiu = 0, armazenado = 0, anterior = 0;
     for (int j = 1; j <= R2.NumPassosAfluente; ++j) {
         entrou += R1.HidrogramaEfluente[j] * dt;
         saiu += R2.HidrogramaAfluente[j] * dt;
+        const double desviada = double(R1.HidrogramaEfluente[j]) - R2.HidrogramaAfluente[j];
+        if (desviada > 0) armazenado += (desviada + anterior) / 2 * dt;
+        anterior = desviada;
     }
-    const double desviado = double(R2.VolumeReservOff.back()) - R2.VolumeReservOff.front();
-    EXPECT_TRUE(Perto(entrou, saiu + desviado, 2e-2)) << entrou << " " << saiu << " " << desviado;
+    EXPECT_LT(R2.NivelMax, 1.0f);  // below the crest: never one pool with the river
+    const double guardado = double(R2.VolumeReservOff.back()) - R2.VolumeReservOff.front();
+    EXPECT_TRUE(Perto(armazenado, guardado, 1e-5));
+    // The last half step of a diversion is not stored: within 1 %.
+    EXPECT_TRUE(Perto(entrou, saiu + guardado, 1e-2)) << entrou << " " << saiu << " " << guardado;
 }
 
 TEST_F(SimulacaoTeste, DuracaoGeralEPorcentagem)

@@ -146,7 +146,8 @@ LeituraResultados LeArquivoResultados(const std::string& caminho)
         cabecalho = LeCabecalhoResultados(l);
         for (int16_t i = 0; i < cabecalho.NumBlocosRede; ++i) {
             const auto& entrada = cabecalho.Diretorio[static_cast<std::size_t>(i)];
-            if (SemBrancos(SemBrancosFinais(entrada.NomeBloco)) != NomeBlocoRede) continue;
+            // This program writes one network block; a further one would only replace it.
+            if (lida || SemBrancos(SemBrancosFinais(entrada.NomeBloco)) != NomeBlocoRede) continue;
             lida = PreparaLeituraRede(*dados, static_cast<std::size_t>(entrada.InicioBloco - 1));
             if (!lida) {
                 FalhaLeitura("Bloco da rede inválido");

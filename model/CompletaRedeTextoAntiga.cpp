@@ -198,8 +198,6 @@ TipoRedeImportada CompletaRedeTextoAntiga(const TipoRedeTextoAntiga& lida, const
     rede.ImagemFundo = lida.ArquivoImagemFundo;
     rede.DXF[IndiceDXFTopografia].Caminho = lida.ArqDXFTopografia;
     rede.DXF[IndiceDXFRuas].Caminho = lida.ArqDXFRuas;
-    r.TemDXFTopografia = lida.TemDXFTopografia;
-    r.TemDXFRuas = lida.TemDXFRuas;
     rede.AreaTrabalho = areaAtual;
     if (lida.AreaTrabalho) {
         rede.AreaTrabalho.OrigemE = lida.AreaTrabalho->OrigemE;

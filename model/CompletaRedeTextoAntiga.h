@@ -37,8 +37,6 @@ struct TipoRedeImportada {
     TipoConteudoRede Rede;
     // The drawing size fitted to the file's work area; none when the file has none.
     std::optional<TamanhoDesenho> Desenho;
-    bool TemDXFTopografia = false;
-    bool TemDXFRuas = false;
     // The series, in the order they are stored, named by the positions the
     // elements take once the nodes no reach touches are dropped.
     std::vector<TipoSerieImportada> Series;

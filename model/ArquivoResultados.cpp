@@ -87,9 +87,10 @@ void IniciaDiretorioResultados()
 
 void CriaArquivoResultados()
 {
-    auto rede = CapturaRedeComBanco();
+    std::string erro;
+    auto rede = CapturaRedeComBanco(erro);
     if (!rede) {
-        CalculoParado = -1;
+        FalhaGravacao(erro);
         return;
     }
     std::string bytes;

@@ -56,16 +56,16 @@ void MostraErroGravacaoRede(const std::string& descricao)
     MostraFalha("Erro:\n" + SemBrancos(SemBrancosFinais(descricao)) + ". Durante gravação.");
 }
 
-std::optional<TipoConteudoRede> CapturaRedeComBanco()
+std::optional<TipoConteudoRede> CapturaRedeComBanco(std::string& erro)
 {
     TipoConteudoRede rede = CapturaRede();
     rede.CaminhoBanco = CaminhoDoBancoSeries();
     BancoFechadoGuarda fechado;
-    ErroArquivo erro;
     if (!std::filesystem::exists(rede.CaminhoBanco)) return rede;  // no file yet: an empty database
-    auto bytes = LeArquivoBinario(rede.CaminhoBanco, erro);
+    ErroArquivo erroArquivo;
+    auto bytes = LeArquivoBinario(rede.CaminhoBanco, erroArquivo);
     if (!bytes) {
-        MostraErroGravacaoRede(erro.descricao);
+        erro = erroArquivo.descricao;
         return std::nullopt;
     }
     rede.Banco = std::move(*bytes);
@@ -75,8 +75,12 @@ std::optional<TipoConteudoRede> CapturaRedeComBanco()
 int32_t GravaArquivoRede(const std::string& caminho, int16_t& status)
 {
     status = StatusGravacaoFalhou;
-    auto rede = CapturaRedeComBanco();
-    if (!rede) return 0;
+    std::string erro;
+    auto rede = CapturaRedeComBanco(erro);
+    if (!rede) {
+        MostraErroGravacaoRede(erro);
+        return 0;
+    }
     GravadorBinario g;
     try {
         EscreveBlocoRede(g, *rede, caminho, CarimboAgora());

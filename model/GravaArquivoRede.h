@@ -19,8 +19,9 @@ inline constexpr int16_t StatusGravacaoFalhou = 2;
 std::string CaminhoBackup(const std::string& caminho);
 
 // The network in memory with the series database's bytes, ready to write;
-// nothing (after the writer's message) when the database cannot be copied.
-std::optional<TipoConteudoRede> CapturaRedeComBanco();
+// nothing, with the system's description in `erro`, when the database cannot
+// be copied.
+std::optional<TipoConteudoRede> CapturaRedeComBanco(std::string& erro);
 
 // The writer's message for a failure while writing.
 void MostraErroGravacaoRede(const std::string& descricao);

@@ -97,7 +97,8 @@ TipoRedeLida::TipoRedeLida(TipoRedeLida&& outro) noexcept
 TipoRedeLida& TipoRedeLida::operator=(TipoRedeLida&& outro) noexcept
 {
     if (this != &outro) {
-        if (!CaminhoBancoLido.empty()) std::remove(CaminhoBancoLido.c_str());
+        if (!CaminhoBancoLido.empty() && CaminhoBancoLido != outro.CaminhoBancoLido)
+            std::remove(CaminhoBancoLido.c_str());
         Conteudo = std::move(outro.Conteudo);
         CaminhoBancoLido = std::move(outro.CaminhoBancoLido);
         outro.CaminhoBancoLido.clear();

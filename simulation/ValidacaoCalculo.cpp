@@ -49,7 +49,9 @@ Falha VerificaBacia(const TipoBacia& b)
     }
     if (UsaIDF(b)) {
         if (d.PeriodoRetorno < 2) return "O período de retorno da precipitação deve ser maior ou igual a dois anos.";
-        if (d.ModeloDesagregacao != 0 && !(b.DuracaoChuva > 0.0f))
+        // The run gives every basin the general duration first when told to.
+        const float duracao = d.AplicaDuracao == 1 ? d.DuracaoChuvaGeral : b.DuracaoChuva;
+        if (d.ModeloDesagregacao != 0 && !(duracao > 0.0f))
             return "Na bacia " + Id(b) + " a duração da chuva deve ser maior do que zero.";
     }
     return std::nullopt;

@@ -275,6 +275,8 @@ TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
          "O período de retorno da precipitação deve ser maior ou igual a dois anos."},
         {"Huff sem duração", [](RedeTeste&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); DadosGerais.ModeloDesagregacao = 1; },
          "Na bacia R1 a duração da chuva deve ser maior do que zero."},
+        {"Huff com duração geral zero", [](RedeTeste&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); Bacias[1].DuracaoChuva = 2; DadosGerais.ModeloDesagregacao = 1; DadosGerais.AplicaDuracao = 1; DadosGerais.DuracaoChuvaGeral = 0; },
+         "Na bacia R1 a duração da chuva deve ser maior do que zero."},
         {"método", [](RedeTeste&) { DadosGerais.MetodoChuvaExcedente = 1; }, "Método de chuva excedente não suportado."},
         {"curva de um ponto", [](RedeTeste& r) {
              Nos[2].TipoDoNo = NoReservatorioInLine;
@@ -301,6 +303,54 @@ TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
         EXPECT_EQ(Icone::Informacao, m.icone) << c.nome;
         EXPECT_EQ(0, ResultadosBacias[1].NumPassosChuva) << c.nome;
     }
+}
+
+TEST_F(SimulacaoTeste, CabeceiraSemChuvaReservatorioSemTabelaEPercursoCurto)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("Represa", NoReservatorioInLine), n3 = rede.No("C"), n4 = rede.No("D");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3), r3 = rede.Trecho("R3", n3, n4);
+    // R1: no rain, routed headwater. R2 starts at a reservoir without its
+    // discharge table. R3: routed, but a travel time of 0.9 dt.
+    Bacias[r1].Amortece = -1;
+    Bacias[r1].ComprimentoCalculo = 7200;
+    rede.Chuva(r2, "CHUVA");
+    Nos[n2].TabCotaVolInLine = TextoCampo("CV", LarguraNomeTabela);
+    rede.Serie("CotaVol", "CV", {0, 1}, {0, 1000});
+    Bacias[r3].Amortece = -1;
+    Bacias[r3].ComprimentoCalculo = 3240;
+    ASSERT_TRUE(ExecutaSimulacao());
+    const TipoResultadoBacia& R1 = ResultadosBacias[r1];
+    const TipoResultadoBacia& R2 = ResultadosBacias[r2];
+    const TipoResultadoBacia& R3 = ResultadosBacias[r3];
+    EXPECT_EQ(0, R1.NumPassosChuva);
+    EXPECT_EQ(0.0f, R1.CNEquivalente);
+    EXPECT_EQ(0, R1.NumPassosBacia);
+    EXPECT_EQ(20, R1.NumPassosEfluente);
+    EXPECT_EQ(0.0f, R1.QmaxFinal);
+    EXPECT_EQ(20, R2.NumPassosAfluente);
+    EXPECT_EQ(2, R2.NumCotaVolIn);
+    EXPECT_TRUE(R2.NivelReservIn.empty());
+    EXPECT_EQ(0.0f, R2.QsaidaMax);
+    EXPECT_EQ(R2.NumPassosEfluente, R3.NumPassosAfluente);
+    EXPECT_EQ(R3.NumPassosAfluente, R3.NumPassosAmortecido);
+    for (int j = 1; j <= R3.NumPassosAfluente; ++j) EXPECT_EQ(R3.HidrogramaAfluente[j], R3.HidrogramaAmortecido[j]);
+}
+
+TEST_F(SimulacaoTeste, SemMetodoDeHidrogramaSoAsVazoesImportadasCorrem)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B");
+    const int16_t r1 = rede.Trecho("R1", n1, n2);
+    rede.Chuva(r1, "CHUVA");
+    Nos[n1].TabQimport = TextoCampo("Q", LarguraNomeTabela);
+    rede.Serie("Qimport", "Q", {0, 1, 2}, {0, 4, 1});
+    DadosGerais.MetodoHidrograma = 1;
+    ASSERT_TRUE(ExecutaSimulacao());
+    const TipoResultadoBacia& R1 = ResultadosBacias[r1];
+    EXPECT_EQ(4, R1.NumPassosChuva);
+    EXPECT_EQ(0, R1.NumPassosBacia);
+    ASSERT_EQ(2, R1.NumPassosEfluente);
+    EXPECT_EQ(4.0f, R1.HidrogramaEfluente[1]);
+    EXPECT_EQ(1.0f, R1.HidrogramaEfluente[2]);
 }
 
 TEST_F(SimulacaoTeste, RedeVaziaTermina)

@@ -136,6 +136,7 @@ std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const st
     return {};
 }
 
+#include "app/Bipe.h"
 #include "app/GlobaisApp.h"
 #include "model/GlobaisRede.h"
 #include "platform/Dialogos.h"
@@ -188,6 +189,7 @@ void CarregaTabelaPontos(const std::string& caminhoBanco, const std::string& tab
     const TipoSerieLida serie = FonteSeries.Le(tabela, aparado);
     if (serie.Erro) {
         // The run cannot go on without a table it names.
+        Bipe();
         ParaCalculo("Erro: " + *serie.Erro + "Abertura da tabela de dados do banco de dados " + caminhoBanco,
                     Icone::Critico, "Aviso");
         return;

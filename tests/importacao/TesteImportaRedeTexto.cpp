@@ -370,4 +370,15 @@ TEST_F(ImportaRedeTextoTeste, LeitorDeRedeEntregaOArquivoTextoAImportacao)
     EXPECT_EQ(Bacias[1].CN, 75);
 }
 
+TEST_F(ImportaRedeTextoTeste, RedeComAnelAvisaESegue)
+{
+    std::string texto = ArquivoTextoAntigo("3.12", {});
+    texto.replace(texto.find("TRECHOS\r\n3"), 10, "TRECHOS\r\n4");
+    texto.replace(texto.find("4 0 0 0 0"), 9, "4 0 0 1 0");  // 4 -> 3 closes a ring with 3 -> 4
+    EXPECT_TRUE(ImportaRedeTexto(Arquivo("anel.prj", texto)));
+    EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{"ApagaTrechos:  Erro de consistência na Rede."});
+    EXPECT_EQ(NumBacias, 4);
+    EXPECT_EQ(ArquivoRede, pastaUsuario.Arquivo("anel.prj"));
+}
+
 } // namespace

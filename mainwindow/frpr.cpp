@@ -8,6 +8,8 @@
 #include "mainwindow/TransformacoesPlanta.h"
 #include "mainwindow/VisorPlanta.h"
 #include "platform/Pastas.h"
+#include "simulation/DefGerais.h"
+#include "simulation/frControle.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -503,11 +505,13 @@ void frpr::RestauraCursor()
 void frpr::MostraJanelaCalculo()
 {
     if (AbreJanelaCalculo) AbreJanelaCalculo();
+    else ::MostraJanelaCalculo();
 }
 
 void frpr::MostraDialogoDefinicoesGerais()
 {
     if (AbreDefinicoesGerais) AbreDefinicoesGerais();
+    else MostraFormDefGerais();
 }
 
 void frpr::closeEvent(QCloseEvent* evento)
@@ -541,4 +545,16 @@ bool frpr::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+bool frpr::MenuHabilitado(std::string_view controle) const
+{
+    QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size())));
+    return a && MenuDaAcaoHabilitado(a);
+}
+
+bool frpr::MenuMarcado(std::string_view controle) const
+{
+    const QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size())));
+    return a && a->isChecked();
 }

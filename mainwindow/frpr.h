@@ -112,6 +112,8 @@ public:
     void RestauraCursor() override;
     void MostraJanelaCalculo() override;
     void MostraDialogoDefinicoesGerais() override;
+    bool MenuHabilitado(std::string_view controle) const override;
+    bool MenuMarcado(std::string_view controle) const override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -24,6 +24,8 @@ namespace {
 struct Rede {
     int numNos = 0;
     int numTrechos = 0;
+    std::vector<int16_t> inicio;             // by reach: start node (copied once; the records are large)
+    std::vector<int16_t> fim;                // by reach: end node
     std::vector<char> trechoValido;          // by reach
     std::vector<int> inicioEntradas;         // CSR of arriving reaches by node, reach order
     std::vector<int16_t> entradas;
@@ -33,8 +35,8 @@ struct Rede {
     std::vector<int16_t> topologica;         // nodes whose upstream has no ring, sources first
     std::vector<char> ordenavel;             // by node: its tree has no fault
 
-    int16_t Inicio(int r) const { return Bacias[r].NoInicial; }
-    int16_t Fim(int r) const { return Bacias[r].NoFinal; }
+    int16_t Inicio(int r) const { return inicio[static_cast<std::size_t>(r)]; }
+    int16_t Fim(int r) const { return fim[static_cast<std::size_t>(r)]; }
     const int16_t* EntradasDe(int v) const { return entradas.data() + inicioEntradas[v]; }
     int NumEntradas(int v) const { return inicioEntradas[v + 1] - inicioEntradas[v]; }
 };
@@ -48,6 +50,12 @@ Rede MontaRede()
     rede.numTrechos = NumBacias;
     const std::size_t n = static_cast<std::size_t>(rede.numNos) + 1;
     rede.trechoValido.assign(static_cast<std::size_t>(rede.numTrechos) + 1, 0);
+    rede.inicio.assign(static_cast<std::size_t>(rede.numTrechos) + 1, 0);
+    rede.fim.assign(static_cast<std::size_t>(rede.numTrechos) + 1, 0);
+    for (int r = 1; r <= rede.numTrechos; ++r) {
+        rede.inicio[static_cast<std::size_t>(r)] = Bacias[r].NoInicial;
+        rede.fim[static_cast<std::size_t>(r)] = Bacias[r].NoFinal;
+    }
     rede.saida.assign(n, 0);
     rede.numSaidas.assign(n, 0);
     rede.numToques.assign(n, 0);
@@ -208,65 +216,91 @@ Profundidades CalculaProfundidades(const Rede& rede)
     return p;
 }
 
+// Numbers the reaches in compact arrays; Grava copies them into the records.
 class Caminhada {
 public:
-    Caminhada(const Rede& rede, const Profundidades& p) : rede_(rede), p_(p)
+    Caminhada(Rede& rede, const Profundidades& p) : rede_(rede), p_(p)
     {
-        faltam_.resize(static_cast<std::size_t>(rede.numNos) + 1);
-        proxima_.assign(static_cast<std::size_t>(rede.numNos) + 1, 0);
-        afluentes_.resize(static_cast<std::size_t>(rede.numNos) + 1);
-        for (int v = 1; v <= rede.numNos; ++v) faltam_[v] = rede.NumEntradas(v);
+        const std::size_t nos = static_cast<std::size_t>(rede.numNos) + 1;
+        const std::size_t trechos = static_cast<std::size_t>(rede.numTrechos) + 1;
+        faltam_.resize(nos);
+        proxima_.assign(nos, -1);
+        ramo_.assign(trechos, 0);
+        posicaoNoRamo_.assign(trechos, 0);
+        posicaoNaOrdem_.assign(trechos, 0);
+        for (int v = 1; v <= rede.numNos; ++v) faltam_[static_cast<std::size_t>(v)] = rede.NumEntradas(v);
     }
 
     void CaminhaExutorio(int exutorio)
     {
-        int v = IniciaRamo(p_.fonte[exutorio]);
+        int v = IniciaRamo(p_.fonte[static_cast<std::size_t>(exutorio)]);
         // Each pass numbers one reach, so the walk ends within the reach count.
         for (int passos = 0; passos <= rede_.numTrechos; ++passos) {
-            if (faltam_[v] > 0) {
-                v = IniciaRamo(p_.fonte[rede_.Inicio(ProximoAfluente(v))]);
+            if (faltam_[static_cast<std::size_t>(v)] > 0) {
+                v = IniciaRamo(p_.fonte[static_cast<std::size_t>(rede_.Inicio(ProximoAfluente(v)))]);
                 continue;
             }
             if (v == exutorio) return;
-            const int chegada = ChegadaDeMenorRamo(v);
-            const TipoResultadoBacia& anterior = ResultadosBacias[chegada];
-            const int16_t saida = rede_.saida[v];
-            Numera(saida, anterior.Ramo, static_cast<int16_t>(anterior.PosicaoNoRamo + 1));
+            const auto chegada = static_cast<std::size_t>(ChegadaDeMenorRamo(v));
+            const int16_t saida = rede_.saida[static_cast<std::size_t>(v)];
+            Numera(saida, ramo_[chegada], static_cast<int16_t>(posicaoNoRamo_[chegada] + 1));
             v = rede_.Fim(saida);
         }
+    }
+
+    // Writes the three fields of every record and OrdemCalculo; the first
+    // reach left unplaced, 0 when none.
+    int Grava() const
+    {
+        OrdemCalculo.Limpa();
+        OrdemCalculo.Redimensiona(rede_.numTrechos);
+        int naoOrdenado = 0;
+        for (int r = 1; r <= rede_.numTrechos; ++r) {
+            TipoResultadoBacia& res = ResultadosBacias[r];
+            const auto i = static_cast<std::size_t>(r);
+            res.Ramo = ramo_[i];
+            res.PosicaoNoRamo = posicaoNoRamo_[i];
+            res.PosicaoNaOrdem = posicaoNaOrdem_[i];
+            // Each place is taken once, so "the first reach at place k" is the one.
+            if (res.PosicaoNaOrdem >= 1) OrdemCalculo[res.PosicaoNaOrdem] = static_cast<int16_t>(r);
+            else if (naoOrdenado == 0) naoOrdenado = r;
+        }
+        return naoOrdenado;
     }
 
 private:
     int IniciaRamo(int fonte)
     {
-        const int16_t r = rede_.saida[fonte];
-        Numera(r, ++ramo_, 1);
+        const int16_t r = rede_.saida[static_cast<std::size_t>(fonte)];
+        Numera(r, ++ramo_[0], 1);
         return rede_.Fim(r);
     }
 
     void Numera(int16_t r, int16_t ramo, int16_t posicao)
     {
-        TipoResultadoBacia& res = ResultadosBacias[r];
-        res.Ramo = ramo;
-        res.PosicaoNoRamo = posicao;
-        res.PosicaoNaOrdem = ++ordem_;
-        --faltam_[rede_.Fim(r)];
+        const auto i = static_cast<std::size_t>(r);
+        ramo_[i] = ramo;
+        posicaoNoRamo_[i] = posicao;
+        posicaoNaOrdem_[i] = ++posicaoNaOrdem_[0];
+        --faltam_[static_cast<std::size_t>(rede_.Fim(r))];
     }
 
-    // The unnumbered arriving reach whose source lies deepest (lowest source on ties).
+    // The unnumbered arriving reach whose source lies deepest (lowest source
+    // on ties). The node's arrivals are sorted so the first time it is asked.
     int ProximoAfluente(int v)
     {
-        auto& lista = afluentes_[v];
-        if (lista.empty()) {
-            lista.assign(rede_.EntradasDe(v), rede_.EntradasDe(v) + rede_.NumEntradas(v));
-            std::sort(lista.begin(), lista.end(), [this](int16_t a, int16_t b) {
-                const int va = rede_.Inicio(a), vb = rede_.Inicio(b);
+        const auto iv = static_cast<std::size_t>(v);
+        int16_t* lista = rede_.entradas.data() + rede_.inicioEntradas[iv];
+        if (proxima_[iv] < 0) {
+            std::sort(lista, lista + rede_.NumEntradas(v), [this](int16_t a, int16_t b) {
+                const auto va = static_cast<std::size_t>(rede_.Inicio(a)), vb = static_cast<std::size_t>(rede_.Inicio(b));
                 if (p_.profundidade[va] != p_.profundidade[vb]) return p_.profundidade[va] > p_.profundidade[vb];
                 return p_.fonte[va] < p_.fonte[vb];
             });
+            proxima_[iv] = 0;
         }
-        while (ResultadosBacias[lista[proxima_[v]]].Ramo > 0) ++proxima_[v];
-        return lista[proxima_[v]];
+        while (ramo_[static_cast<std::size_t>(lista[proxima_[iv]])] > 0) ++proxima_[iv];
+        return lista[proxima_[iv]];
     }
 
     int ChegadaDeMenorRamo(int v) const
@@ -274,18 +308,19 @@ private:
         int melhor = 0;
         for (int i = 0; i < rede_.NumEntradas(v); ++i) {
             const int r = rede_.EntradasDe(v)[i];
-            if (melhor == 0 || ResultadosBacias[r].Ramo < ResultadosBacias[melhor].Ramo) melhor = r;
+            if (melhor == 0 || ramo_[static_cast<std::size_t>(r)] < ramo_[static_cast<std::size_t>(melhor)]) melhor = r;
         }
         return melhor;
     }
 
-    const Rede& rede_;
+    Rede& rede_;
     const Profundidades& p_;
-    std::vector<int> faltam_;                      // arriving reaches not yet numbered, by node
-    std::vector<std::size_t> proxima_;             // by node, first candidate in afluentes_
-    std::vector<std::vector<int16_t>> afluentes_;  // by node, arriving reaches in walking preference
-    int16_t ramo_ = 0;
-    int16_t ordem_ = 0;
+    std::vector<int> faltam_;    // arriving reaches not yet numbered, by node
+    std::vector<int> proxima_;   // by node, first candidate among its sorted arrivals; -1 not sorted yet
+    // By reach; entry 0 holds the branch and order counters.
+    std::vector<int16_t> ramo_;
+    std::vector<int16_t> posicaoNoRamo_;
+    std::vector<int16_t> posicaoNaOrdem_;
 };
 
 std::vector<int> ExutoriosEmOrdem(const Rede& rede, const Profundidades& p)
@@ -296,16 +331,6 @@ std::vector<int> ExutoriosEmOrdem(const Rede& rede, const Profundidades& p)
     std::stable_sort(exutorios.begin(), exutorios.end(),
                      [&p](int a, int b) { return p.profundidade[a] > p.profundidade[b]; });
     return exutorios;
-}
-
-void MontaOrdemCalculo()
-{
-    OrdemCalculo.Limpa();
-    OrdemCalculo.Redimensiona(NumBacias);
-    for (int r = NumBacias; r >= 1; --r) {
-        const int16_t k = ResultadosBacias[r].PosicaoNaOrdem;
-        if (k >= 1 && k <= NumBacias) OrdemCalculo[k] = static_cast<int16_t>(r);
-    }
 }
 
 } // namespace
@@ -326,21 +351,12 @@ ResultadoOrdemCalculo DefineOrdemCalculo()
     ResultadoOrdemCalculo resultado = PrimeiraFalha(rede, ordenado);
 
     if (ResultadosBacias.Tamanho() < NumBacias) ResultadosBacias.Redimensiona(NumBacias);
-    for (int r = 1; r <= NumBacias; ++r) {
-        TipoResultadoBacia& res = ResultadosBacias[r];
-        res.Ramo = res.PosicaoNoRamo = res.PosicaoNaOrdem = 0;
-    }
     const Profundidades profundidades = CalculaProfundidades(rede);
     Caminhada caminhada(rede, profundidades);
     for (const int exutorio : ExutoriosEmOrdem(rede, profundidades)) caminhada.CaminhaExutorio(exutorio);
-    MontaOrdemCalculo();
-
-    if (resultado.Ok())
-        for (int r = 1; r <= NumBacias; ++r)
-            if (ResultadosBacias[r].PosicaoNaOrdem == 0) {
-                resultado = FalhaDoTrecho(FalhaRede::TrechoNaoOrdenado, r, " não pode ser ordenado.");
-                break;
-            }
+    const int naoOrdenado = caminhada.Grava();
+    if (resultado.Ok() && naoOrdenado != 0)
+        resultado = FalhaDoTrecho(FalhaRede::TrechoNaoOrdenado, naoOrdenado, " não pode ser ordenado.");
     HabilitaMenu("mntracado", true);
     HabilitaMenu("mnplan", true);
     return resultado;

@@ -1,0 +1,28 @@
+#pragma once
+// A run as the run window drives it, without the window: the steps after the
+// save question (the engine, then the results file), the texts of the
+// results-file label, and what closing the window leaves behind.
+
+#include <string>
+
+// "Ainda não definido" when the results file will be written, else "Não será gravado.".
+std::string TextoDestinoResultados(bool gravaArquivo);
+
+// The results file's name and extension as the window shows it.
+std::string NomeExibidoResultados(const std::string& caminho);
+
+struct TipoRodada {
+    bool Terminou = false;      // every step done; results loaded
+    std::string NomeResultados; // the results file's shown name once it was named; empty otherwise
+};
+
+// Fresh results, the engine, then (only while nothing stopped the run) the
+// results file when `gravaArquivo`. A finished run marks the results loaded;
+// a failed one leaves them unmarked. Called with CalculoParado clear (the
+// window clears it as the run starts; a stop asked for since is honoured);
+// CalculoParado is set on return.
+TipoRodada ExecutaRodada(bool gravaArquivo);
+
+// Closing the run window: the menus of the layout, no sheet shown, the
+// results marked loaded when the last run finished, EmCalculo cleared.
+void FechaJanelaCalculo(bool ultimaTerminou);

@@ -1,0 +1,62 @@
+#pragma once
+// The run window "Cálculo": starts a run with "&Iniciar", blinks the red
+// light while it goes, shows where the results file went, and closes with
+// "&Cancelar" or, after a finished run, "O&k".
+
+#include <QDialog>
+#include <QPixmap>
+#include <QTimer>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+class frControle final : public QDialog {
+    Q_OBJECT
+public:
+    explicit frControle(QWidget* pai = nullptr);
+
+    QPushButton* BtnDefGerais() const { return btnDefGerais_; }
+    QPushButton* BotInicia() const { return botInicia_; }
+    QPushButton* botcancela() const { return botcancela_; }
+    QLabel* LabNomeRes() const { return labNomeRes_; }
+    QLabel* PanMsg() const { return panMsg_; }
+    QTimer& CalcTimer() { return calcTimer_; }
+    // Which picture each light shows: true when lit.
+    bool VermelhoAceso() const { return vermelhoAceso_; }
+    bool VerdeAceso() const { return verdeAceso_; }
+
+    // "&Iniciar": the whole run, inside the click.
+    void Inicia();
+
+protected:
+    void reject() override;
+    void done(int resultado) override;
+
+private:
+    void MostraDestinoResultados();
+    void AcendeVermelho(bool aceso);
+    void AcendeVerde(bool aceso);
+    void Pisca();
+    void TerminaFalha();
+    void TerminaSucesso();
+
+    QPushButton* btnDefGerais_ = nullptr;
+    QPushButton* botInicia_ = nullptr;
+    QPushButton* botcancela_ = nullptr;
+    std::array<QLabel*, 2> farol_{};
+    QLabel* labNomeRes_ = nullptr;
+    QLabel* panMsg_ = nullptr;
+    std::array<QPixmap, 2> vermelho_;  // dark, lit
+    std::array<QPixmap, 2> verde_;     // dark, lit
+    QTimer calcTimer_;
+    bool faseFarol_ = false;
+    bool vermelhoAceso_ = false;
+    bool verdeAceso_ = false;
+    bool fechada_ = false;
+};
+
+// MostraJanelaCalculo: the window with "&Iniciar" and both lights dark,
+// 240 twips from the right and bottom edges of the screen, modal.
+void MostraJanelaCalculo();

@@ -112,7 +112,7 @@ int main(int argc, char** argv)
         MontaRede(n, 5);
         double melhor = 1e30;
         float pico = 0;
-        for (int repeticao = 0; repeticao < 3; ++repeticao) {
+        for (int repeticao = 0; repeticao < 5; ++repeticao) {
             const auto inicio = std::chrono::steady_clock::now();
             const bool terminou = ExecutaSimulacao();
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();

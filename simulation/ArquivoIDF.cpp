@@ -6,7 +6,10 @@
 #include "platform/NumeroEstrito.h"
 #include "platform/Win1252.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -151,6 +154,36 @@ bool LeCoeficientes(LeitorItens& l, int16_t tipo, TipoCoeficientesIDF& c)
 
 bool TemCoeficientes(int16_t tipo) { return (tipo >= 1 && tipo <= 5) || (tipo >= 7 && tipo <= 10); }
 
+bool IguaisSemCaixa(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// The file of that name in the folder: as written, else one whose name
+// differs only in case (names stored by the Windows program). A name that
+// would leave the folder is no IDF file.
+std::optional<std::string> LeBytesIDF(const std::string& pasta, const std::string& nome)
+{
+    if (nome.empty() || nome.find('/') != std::string::npos || nome == "." || nome == "..") return std::nullopt;
+    std::string caminho = pasta + nome;
+    std::error_code erro;
+    if (!std::filesystem::is_regular_file(caminho, erro)) {
+        for (const auto& entrada : std::filesystem::directory_iterator(pasta.empty() ? "." : pasta, erro)) {
+            if (entrada.is_regular_file(erro) && IguaisSemCaixa(entrada.path().filename().string(), nome)) {
+                caminho = entrada.path().string();
+                break;
+            }
+        }
+    }
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+    if (arquivo.bad()) return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 TipoEquacaoIDF EquacaoIDFAtual() { return TipoEquacaoIDF{TipoEquacao, CoeficientesIDF}; }
@@ -185,13 +218,7 @@ bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int1
 {
     const std::string caminho = pasta + nome;
     std::optional<TipoLeituraIDF> leitura;
-    if (!nome.empty()) {
-        std::ifstream arquivo(caminho, std::ios::binary);
-        if (arquivo) {
-            const std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-            leitura = InterpretaArquivoIDF(bytes, modo, EquacaoIDFAtual());
-        }
-    }
+    if (const auto bytes = LeBytesIDF(pasta, nome)) leitura = InterpretaArquivoIDF(*bytes, modo, EquacaoIDFAtual());
     if (!leitura) {
         MsgBox(MensagemArquivoIDFInvalido(caminho), Botoes::Ok, Icone::Nenhum, "Drox 2002");
         return false;

@@ -114,6 +114,17 @@ TEST_F(ArquivoIDFTeste, ArquivoAusenteOuTruncadoMostraOCaminhoEMantemAEquacao)
     EXPECT_EQ(Botoes::Ok, r[0].botoes);
 }
 
+TEST_F(ArquivoIDFTeste, NomeGuardadoEmOutraCaixaEhAchadoENomeComPastaNao)
+{
+    GravaArquivoInteiro(pasta.Arquivo("SP_Campinas.IDF"), "t,Campinas,x,6");
+    EXPECT_TRUE(LeArquivoIDFNaPasta(pasta.ComBarra(), "sp_campinas.idf", ModoIDFCompleto));
+    EXPECT_EQ("Campinas", LocalidadeIDF);
+    GravaArquivoInteiro(pasta.Arquivo("fora.idf"), "t,Fora,x,6");
+    std::filesystem::create_directory(pasta.Caminho() / "idf");
+    EXPECT_FALSE(LeArquivoIDFNaPasta(pasta.ComBarra() + "idf/", "../fora.idf", ModoIDFCompleto));
+    EXPECT_EQ("Campinas", LocalidadeIDF);
+}
+
 TEST(ExemplosIDF, TodosOsExemplosSaoLidosEDaoChuva)
 {
     DialogosRoteiroInstalado dialogos;

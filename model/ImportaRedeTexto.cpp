@@ -100,9 +100,9 @@ void ConfirmaImportacao(TipoRedeImportada&& importada, const TamanhoDesenho& des
     RecalculaPosicoesPlanta();
     // The old file keeps no layer choice: the user picks the layers of each drawing.
     if (GanchosArquivos.ReabreArquivosDXF) GanchosArquivos.ReabreArquivosDXF(false);
-    // The imported network, its derived fields and its series are in no
-    // network file yet: leaving it asks whether to save it.
-    RedeAlterada = -1;
+    // The old file is left as it is: leaving without edits asks nothing, so an
+    // answer of Yes never writes the binary format over the user's text file.
+    RedeAlterada = 0;
     RedesenhoSuspenso = 0;
     if (!Janela().TimerAtivo(TimerJanela::DrawTimer)) Janela().IniciaTimer(TimerJanela::DrawTimer);
     Janela().DefineTextoStatus(4, "");

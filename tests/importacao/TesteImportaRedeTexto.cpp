@@ -216,7 +216,7 @@ TEST_F(ImportaRedeTextoTeste, Versao312ViraARedeAtual)
     EXPECT_EQ(OpcoesTracado.TracadoGeorreferenciado, 0);
 
     EXPECT_EQ(ArquivoRede, caminho);
-    EXPECT_EQ(RedeAlterada, -1);  // in no network file yet
+    EXPECT_EQ(RedeAlterada, 0);
     EXPECT_EQ(RedesenhoSuspenso, 0);
     EXPECT_FALSE(janela.menus.at("mnarqSalva"));
     EXPECT_TRUE(janela.menus.at("mnplan"));

@@ -353,6 +353,18 @@ TEST_F(SimulacaoTeste, SemMetodoDeHidrogramaSoAsVazoesImportadasCorrem)
     EXPECT_EQ(1.0f, R1.HidrogramaEfluente[2]);
 }
 
+TEST_F(SimulacaoTeste, HidrogramaLongoDemaisParaACorrida)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B");
+    const int16_t r1 = rede.Trecho("R1", n1, n2);
+    rede.Chuva(r1, "CHUVA");
+    Bacias[r1].Tc = 20000;  // 5 Tp is far beyond 32767 steps of one hour
+    EXPECT_FALSE(ExecutaSimulacao());
+    EXPECT_EQ((std::vector<std::string>{"Na bacia R1 a série de vazões excede 32767 passos."}), dialogos.roteiro.Textos());
+    EXPECT_EQ(0, ResultadosBacias[r1].NumPassosBacia);
+    EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);  // routing never ran
+}
+
 TEST_F(SimulacaoTeste, RedeVaziaTermina)
 {
     EXPECT_TRUE(ExecutaSimulacao());

@@ -17,6 +17,7 @@
 #include "mainwindow/VisorPlanta.h"
 #include "mainwindow/frpr.h"
 #include "model/GanchosArquivos.h"
+#include "model/GanchosBancoSeries.h"
 #include "platform/Dialogos.h"
 #include "platform/DialogosQt.h"
 
@@ -56,6 +57,7 @@ int Programa::Inicia(const QStringList& argumentos)
     splash_ = std::make_unique<iniform>();
     splash_->show();
     if (!LeConfiguracoes()) return 1;
+    InstalaGanchosBancoSeries();
     InicializaGlobais();
     janela_ = std::make_unique<frpr>();
     LigaJanela();

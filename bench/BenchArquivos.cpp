@@ -2,15 +2,16 @@
 // of 500 series, and the results file of its run-sized records; prints the
 // times and sizes, and the same at half the size to show the growth.
 
+#include "app/Ganchos.h"
 #include "app/GlobaisApp.h"
 #include "mainwindow/GlobaisPlanta.h"
 #include "model/ArquivoResultados.h"
+#include "model/BancoSeries.h"
+#include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
 #include "model/GravaArquivoRede.h"
 #include "model/LeArquivoRede.h"
 #include "simulation/ResultadosBacias.h"
-
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,29 +25,20 @@ using Relogio = std::chrono::steady_clock;
 
 double Segundos(Relogio::time_point inicio) { return std::chrono::duration<double>(Relogio::now() - inicio).count(); }
 
-void CriaBanco(const std::string& caminho, int series, int pontos)
+// The working database, through the database layer, with `series` rain series.
+void CriaBanco(int series, int pontos)
 {
-    std::filesystem::remove(caminho);
-    sqlite3* b = nullptr;
-    sqlite3_open(caminho.c_str(), &b);
-    sqlite3_exec(b, "CREATE TABLE Precip (Nome BLOB, NomeKey BLOB UNIQUE, NumPontos INTEGER, X BLOB, Y BLOB, Xmin REAL, "
-                    "Xmax REAL, Ymin REAL, Ymax REAL, Xgrid INTEGER, Ygrid INTEGER); BEGIN;", nullptr, nullptr, nullptr);
-    sqlite3_stmt* c = nullptr;
-    sqlite3_prepare_v2(b, "INSERT INTO Precip VALUES (?, ?, ?, ?, ?, 0, 1, 0, 1, 5, 5)", -1, &c, nullptr);
-    const std::string valores(static_cast<std::size_t>(4 * pontos), '\x3f');
+    ControlaBancoSeries(1);
+    std::string erro;
+    BancoSeriesAberto->CriaTabela("Precip", erro);
+    TipoSerieBanco s;
+    s.NumPontos = static_cast<int16_t>(pontos);
+    s.X.assign(static_cast<std::size_t>(pontos), 0.5f);
+    s.Y.assign(static_cast<std::size_t>(pontos), 1.5f);
     for (int i = 1; i <= series; ++i) {
-        const std::string nome = "S" + std::to_string(i);
-        sqlite3_bind_text(c, 1, nome.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(c, 2, nome.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(c, 3, pontos);
-        sqlite3_bind_blob(c, 4, valores.data(), static_cast<int>(valores.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_blob(c, 5, valores.data(), static_cast<int>(valores.size()), SQLITE_TRANSIENT);
-        sqlite3_step(c);
-        sqlite3_reset(c);
+        s.Nome = "S" + std::to_string(i);
+        BancoSeriesAberto->AcrescentaSerie("Precip", s, erro);
     }
-    sqlite3_finalize(c);
-    sqlite3_exec(b, "COMMIT;", nullptr, nullptr, nullptr);
-    sqlite3_close(b);
 }
 
 void MontaRede(int n)
@@ -89,7 +81,7 @@ void MontaResultados(int passos)
 void Mede(const std::string& pasta, int n, int series, int passos)
 {
     DiretorioDados = pasta;
-    CriaBanco(CaminhoDoBancoSeries(), series, 200);
+    CriaBanco(series, 200);
     MontaRede(n);
     MontaResultados(passos);
     const std::string prj = pasta + "bench.PRJ";
@@ -133,12 +125,17 @@ int main()
     std::string modelo = (std::filesystem::temp_directory_path() / "drox-bench-XXXXXX").string();
     if (!mkdtemp(modelo.data())) return 1;
     const std::string pasta = modelo + "/";
+    DiretorioDados = pasta;
+    GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
+    GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+    ControlaBancoSeries(0);
     VistaPlanta.LarguraMaxJanela = 9000;
     VistaPlanta.AlturaMaxJanela = 6000;
     AreaTrabalho.ComprimentoE = 600;
     AreaTrabalho.ComprimentoN = 400;
     Mede(pasta, 5000, 250, 100);
     Mede(pasta, 10000, 500, 100);
+    ControlaBancoSeries(2);
     std::filesystem::remove_all(modelo);
     return 0;
 }

@@ -365,6 +365,35 @@ TEST_F(SimulacaoTeste, HidrogramaLongoDemaisParaACorrida)
     EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);  // routing never ran
 }
 
+TEST_F(SimulacaoTeste, SeriesQuePassariamDe32767PassosParamACorrida)
+{
+    std::vector<float> t, q;
+    for (int k = 1; k <= 32767; ++k) { t.push_back(float(k)); q.push_back(1.0f); }
+    rede.Serie("Qimport", "LONGA", t, q);
+    rede.Serie("CotaVol", "CV", {0, 10}, {0, 1e6f});
+    rede.Serie("CotaDesc", "CD", {0, 10}, {0, 100});
+    struct Caso { int16_t tipoNo; bool amortece; std::string mensagem; };
+    const Caso casos[] = {
+        {NoPassagem, true, "No trecho R1 a série de vazões excede 32767 passos."},
+        {NoReservatorioInLine, false, "No nó A a série de vazões excede 32767 passos."},
+    };
+    for (const Caso& c : casos) {
+        RedeTeste r;
+        r.series = rede.series;
+        const int16_t n1 = r.No("A", c.tipoNo), n2 = r.No("B");
+        const int16_t r1 = r.Trecho("R1", n1, n2);
+        Nos[n1].TabQimport = TextoCampo("LONGA", LarguraNomeTabela);
+        Nos[n1].TabCotaVolInLine = TextoCampo("CV", LarguraNomeTabela);
+        Nos[n1].TabCotaDescInLine = TextoCampo("CD", LarguraNomeTabela);
+        Bacias[r1].Amortece = c.amortece ? -1 : 0;
+        Bacias[r1].ComprimentoCalculo = 7200;
+        dialogos.roteiro.Limpa();
+        EXPECT_FALSE(ExecutaSimulacao()) << c.mensagem;
+        EXPECT_EQ((std::vector<std::string>{c.mensagem}), dialogos.roteiro.Textos());
+        EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);
+    }
+}
+
 TEST_F(SimulacaoTeste, RedeVaziaTermina)
 {
     EXPECT_TRUE(ExecutaSimulacao());

@@ -42,9 +42,10 @@ TEST(ExcessoSCS, ChuvaAbaixoDaAbstracaoInicialNaoEscoa)
 TEST(ExcessoSCS, CNEquivalente)
 {
     const auto e = CalculaExcessoSCS(Chuva102030, 80, 40, 10);
-    EXPECT_NEAR(87.57, CNEquivalenteDaBacia(Chuva102030, e, 80, 40), 0.3);
+    // The damped search stops at S = 36.05 mm after 11 steps (the root is 35.87).
+    EXPECT_NEAR(87.57, CNEquivalenteDaBacia(Chuva102030, e, 80, 40), 0.005);
     const auto todo = CalculaExcessoSCS(Chuva102030, 80, 100, 0);
-    EXPECT_NEAR(99.95, CNEquivalenteDaBacia(Chuva102030, todo, 80, 100), 0.03);
+    EXPECT_NEAR(99.95, CNEquivalenteDaBacia(Chuva102030, todo, 80, 100), 0.005);
     // Zero rain on zero retention no longer divides by zero.
     const std::vector<float> seca{0, 0};
     EXPECT_EQ(100.0f, CNEquivalenteDaBacia(seca, CalculaExcessoSCS(seca, 100, 50, 50), 100, 50));

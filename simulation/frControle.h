@@ -29,6 +29,8 @@ public:
 
     // "&Iniciar": the whole run, inside the click.
     void Inicia();
+    // A tick of CalcTimer: blinks the red light while the run goes on.
+    void Pisca();
 
 protected:
     void reject() override;
@@ -38,7 +40,6 @@ private:
     void MostraDestinoResultados();
     void AcendeVermelho(bool aceso);
     void AcendeVerde(bool aceso);
-    void Pisca();
     void TerminaFalha();
     void TerminaSucesso();
 

@@ -1,0 +1,83 @@
+// Saves pictures of the run window after a run on a small network, and of
+// the general definitions, IDF and Tc dialogs, into the folder given (/tmp
+// by default), for a look by eye under a real display server.
+
+#include "app/Ganchos.h"
+#include "app/GlobaisApp.h"
+#include "mainwindow/GlobaisPlanta.h"
+#include "model/ControleBancoSeries.h"
+#include "model/GanchosArquivos.h"
+#include "model/TextosRede.h"
+#include "simulation/ArquivoIDF.h"
+#include "simulation/DefGerais.h"
+#include "simulation/FormulasTC.h"
+#include "simulation/frControle.h"
+#include "simulation/frmIDF.h"
+#include "tests/janelacalculo/JanelaFalsa.h"
+#include "tests/simulation/RedeTeste.h"
+#include "tests/support/DialogosRoteiro.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+namespace {
+
+void Grava(QWidget& w, const QString& arquivo)
+{
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(arquivo);
+    std::cout << arquivo.toStdString() << "\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString destino = argc > 1 ? QString::fromLocal8Bit(argv[argc - 1]) : QStringLiteral("/tmp");
+    QTemporaryDir temporaria;
+    DiretorioDados = temporaria.path().toStdString() + "/";
+    DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+    VistaPlanta.LarguraMaxJanela = 9000;
+    VistaPlanta.AlturaMaxJanela = 6000;
+    GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
+    GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+    ControlaBancoSeries(0);
+    PrefixoResultados = "SIM";
+    DialogosRoteiroInstalado dialogos;
+    JanelaFalsa janela;
+    janela.marcados["mnopgravares"] = true;
+    RedeTeste rede;
+    rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
+    rede.Chuva(rede.Trecho("R1", n1, n2), "CHUVA");
+    rede.Chuva(rede.Trecho("R2", n2, n3), "CHUVA");
+
+    {
+        frControle f;
+        f.show();
+        f.BotInicia()->click();
+        Grava(f, destino + QStringLiteral("/janela_calculo.png"));
+    }
+    {
+        DefGerais d;
+        Grava(d, destino + QStringLiteral("/defgerais.png"));
+    }
+    {
+        BaciaAtual.NomeArquivoIDF = TextoCampo("sp_sao_paulo.idf", LarguraArquivoIDF);
+        BaciaAtual.DuracaoChuva = 2;
+        frmIDF d("sp_sao_paulo.idf");
+        Grava(d, destino + QStringLiteral("/frmidf.png"));
+    }
+    {
+        FormulasTC d("10", "2", "20");
+        Grava(d, destino + QStringLiteral("/formulastc.png"));
+    }
+    ControlaBancoSeries(2);
+    return 0;
+}

@@ -1,0 +1,348 @@
+// The general definitions dialog, the time-of-concentration formulas and the
+// IDF dialog with its folder chooser, driven offscreen with scripted answers.
+
+#include "app/GlobaisApp.h"
+#include "model/GlobaisRede.h"
+#include "model/TextosRede.h"
+#include "simulation/ArquivoIDF.h"
+#include "simulation/DadosGerais.h"
+#include "simulation/DefGerais.h"
+#include "simulation/FormulasTC.h"
+#include "simulation/frmIDF.h"
+#include "tests/janelacalculo/JanelaFalsa.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const std::string PastaIDFExemplos = std::string(DROX_EXEMPLOS) + "/idf/";
+
+std::string Texto(const QLabel* l) { return l->text().toStdString(); }
+
+std::vector<std::string> Itens(const QListWidget* lista)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < lista->count(); ++i) v.push_back(lista->item(i)->text().toStdString());
+    return v;
+}
+
+class DialogosCalculoTeste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DefineDadosGeraisPadrao();
+        RedeAlterada = 0;
+        SeparadorDecimal = ".";
+        DiretorioIDF = PastaIDFExemplos;
+        BaciaAtual = TipoBacia{};
+        IDFAlterada = 0;
+        TcAceito = 0;
+    }
+    DialogosRoteiroInstalado dialogos;
+    JanelaFalsa janela;
+};
+
+// ---- Definições Gerais ----
+
+TEST_F(DialogosCalculoTeste, DefGeraisMostraOsDadosNosFormatos)
+{
+    DadosGerais.ModeloDesagregacao = 1;
+    DadosGerais.AplicaDuracao = 1;
+    DadosGerais.VelocidadePadrao = 1.5f;
+    DefGerais d;
+    EXPECT_EQ("Definições Gerais", d.windowTitle().toStdString());
+    const char* esperados[5] = {"1.000", "100", "65", "1.000", "1.50"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(esperados[i], d.TextDad(i)->text().toStdString()) << i;
+    EXPECT_EQ("1.0", d.TextDurChuva()->text().toStdString());
+    EXPECT_TRUE(d.OptPrecip(1)->isChecked());
+    EXPECT_TRUE(d.OptTp(0)->isChecked());
+    EXPECT_TRUE(d.Duracheck()->isChecked());
+    d.show();
+    EXPECT_FALSE(d.Alterado());
+}
+
+TEST_F(DialogosCalculoTeste, DefGeraisRecusaCadaCampoInvalidoNaOrdemEFicaAberto)
+{
+    struct Caso {
+        int caixa;  // 0..4 TextDad, 5 TextDurChuva
+        const char* texto;
+        const char* mensagem;
+        Icone icone;
+    };
+    const Caso casos[] = {
+        {0, "0", "O intervalo de discretização dos cálculos deve ser maior do que zero.", Icone::Informacao},
+        {1, "1", "O período de retorno da precipitação deve ser maior ou igual a dois anos.", Icone::Informacao},
+        {2, "0", "O CN deve ser maior do que zero e menor ou igual a 99.", Icone::Informacao},
+        {2, "100", "O CN deve ser maior do que zero e menor ou igual a 99.", Icone::Informacao},
+        {3, "0", "O tempo de concentraçao deve ser maior do que zero.", Icone::Informacao},
+        {4, "-1", "A velocidade deve ser maior do que zero.", Icone::Informacao},
+        {5, "48.5", "A duração da chuva deve ser maior do que zero e menor que 48horas.", Icone::Informacao},
+        {5, "0", "A duração da chuva deve ser maior do que zero e menor que 48horas.", Icone::Informacao},
+        {1, "abc", "Tipos incompatíveis. Verifique erros de digitação e valores fora dos limites.", Icone::Critico},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.caixa) + " " + c.texto);
+        dialogos.roteiro.Limpa();
+        DefGerais d;
+        d.show();
+        QLineEdit* caixa = c.caixa < 5 ? d.TextDad(c.caixa) : d.TextDurChuva();
+        caixa->setText(QString::fromUtf8(c.texto));
+        d.BtnOkCanc(0)->click();
+        ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
+        const RegistroDialogo& r = dialogos.roteiro.Registros()[0];
+        EXPECT_EQ(c.mensagem, r.texto);
+        EXPECT_EQ(c.icone, r.icone);
+        EXPECT_EQ("Drox 2002", r.titulo);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(caixa, d.focusWidget());
+        EXPECT_EQ(TipoDadosGerais{}, DadosGerais);
+        EXPECT_EQ(0, RedeAlterada);
+    }
+    // Two faults at once: the first in the order is the one reported.
+    dialogos.roteiro.Limpa();
+    DefGerais d;
+    d.show();
+    d.TextDad(2)->setText(QStringLiteral("0"));
+    d.TextDad(0)->setText(QStringLiteral("-2"));
+    d.BtnOkCanc(0)->click();
+    d.TextDad(0)->setText(QStringLiteral("0.5"));
+    d.BtnOkCanc(0)->click();
+    EXPECT_EQ((std::vector<std::string>{"O intervalo de discretização dos cálculos deve ser maior do que zero.",
+                                        "O CN deve ser maior do que zero e menor ou igual a 99."}),
+              dialogos.roteiro.Textos());
+    EXPECT_EQ(d.TextDad(2), d.focusWidget());
+}
+
+TEST_F(DialogosCalculoTeste, DefGeraisGuardaSoNoOkEPerguntaPeloIntervaloCurto)
+{
+    DefGerais d;
+    d.show();
+    d.TextDad(0)->setText(QStringLiteral("0.16"));
+    d.OptPrecip(1)->click();
+    dialogos.roteiro.Responde(Resposta::Nao);
+    d.BtnOkCanc(0)->click();
+    ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
+    EXPECT_EQ(Icone::Pergunta, dialogos.roteiro.Registros()[0].icone);
+    EXPECT_EQ(Botoes::SimNao, dialogos.roteiro.Registros()[0].botoes);
+    EXPECT_EQ(0, dialogos.roteiro.Registros()[0].texto.find("O intervalo de discretização dos cálculos não deve ser "
+                                                             "menor do que 10 minutos (0,167 h), porque"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.TextDad(0), d.focusWidget());
+    EXPECT_EQ(1.0f, DadosGerais.IntervaloCalculo);
+
+    dialogos.roteiro.Responde(Resposta::Sim);
+    d.BtnOkCanc(0)->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(0.16f, DadosGerais.IntervaloCalculo);
+    EXPECT_EQ(1, DadosGerais.ModeloDesagregacao);
+    EXPECT_EQ(-1, RedeAlterada);
+    EXPECT_EQ("TR = 100 anos", janela.paineis[9]);
+}
+
+TEST_F(DialogosCalculoTeste, DefGeraisCancelarOuOkSemMudancaNaoGuardam)
+{
+    {
+        DefGerais d;
+        d.show();
+        d.TextDad(2)->setText(QStringLiteral("80"));
+        d.BtnOkCanc(1)->click();
+        EXPECT_FALSE(d.isVisible());
+    }
+    {
+        DefGerais d;
+        d.show();
+        d.BtnOkCanc(0)->click();
+        EXPECT_FALSE(d.isVisible());
+    }
+    EXPECT_EQ(TipoDadosGerais{}, DadosGerais);
+    EXPECT_EQ(0, RedeAlterada);
+    EXPECT_TRUE(janela.paineis.empty());
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+}
+
+TEST_F(DialogosCalculoTeste, DefGeraisCaixaDeFecharPerguntaSoComMudanca)
+{
+    DadosGerais.AplicaDuracao = 1;
+    {
+        DefGerais d;
+        d.show();
+        d.close();
+        EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    }
+    DefGerais d;
+    d.show();
+    d.TextDad(2)->setText(QStringLiteral("70"));
+    dialogos.roteiro.Responde(Resposta::Sim);
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+    ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
+    EXPECT_EQ("Deseja salvar as alterações ?", dialogos.roteiro.Registros()[0].texto);
+    EXPECT_EQ(70, DadosGerais.CNPadrao);
+}
+
+TEST_F(DialogosCalculoTeste, DefGeraisCaixaNumericaTrocaVirgulaPeloSimboloDecimal)
+{
+    DefGerais d;
+    d.show();
+    d.TextDad(0)->clear();
+    QTest::keyClicks(d.TextDad(0), QStringLiteral("0,5x"));
+    EXPECT_EQ("0.5", d.TextDad(0)->text().toStdString());
+}
+
+// ---- Tempo de concentração ----
+
+TEST_F(DialogosCalculoTeste, FormulasTCMostraResultadosEGuardaOValorMostrado)
+{
+    FormulasTC f("10", "2", "20");
+    EXPECT_EQ("10.000", Texto(f.LabelDad(4)));
+    EXPECT_EQ("2.000", Texto(f.LabelDad(5)));
+    EXPECT_EQ("20.000", Texto(f.LabelDad(6)));
+    EXPECT_EQ("10.000", Texto(f.LabelDad(7)));
+    const char* resultados[4] = {"1.581", "0.668", "0.668", "2.051"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(resultados[i], Texto(f.LabelDad(i))) << i;
+        EXPECT_TRUE(f.OptTC(i)->isEnabled());
+        EXPECT_FALSE(f.OptTC(i)->isChecked());
+    }
+    f.show();
+    f.OptTC(3)->click();
+    f.BtnOkCanc(0)->click();
+    EXPECT_EQ(2.051f, BaciaAtual.Tc);
+    EXPECT_EQ(-1, TcAceito);
+}
+
+TEST_F(DialogosCalculoTeste, FormulasTCSemComprimentoOuSemEscolha)
+{
+    BaciaAtual.Tc = 3;
+    FormulasTC f("4", "0", "abc");
+    EXPECT_EQ("???", Texto(f.LabelDad(7)));
+    EXPECT_EQ("1.000", Texto(f.LabelDad(0)));
+    EXPECT_EQ("0.000", Texto(f.LabelDad(6)));
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ("???", Texto(f.LabelDad(i)));
+        EXPECT_FALSE(f.OptTC(i)->isEnabled());
+    }
+    f.show();
+    f.BtnOkCanc(0)->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(3.0f, BaciaAtual.Tc);
+    EXPECT_EQ(0, TcAceito);
+}
+
+// ---- Curvas IDF ----
+
+TEST_F(DialogosCalculoTeste, IDFListaOsArquivosDeExemploPorEstado)
+{
+    frmIDF d("");
+    d.show();
+    EXPECT_EQ("Curvas IDF", d.windowTitle().toStdString());
+    EXPECT_EQ(0, d.FileIdf()->count());
+    EXPECT_EQ("0.000", d.TextDad()->text().toStdString());
+    struct Caso { int botao; const char* nome; std::vector<std::string> arquivos; };
+    const Caso casos[] = {
+        {26, "São Paulo", {"sp_sao_paulo.idf"}},
+        {18, "Paraná", {"pr_curitiba.idf"}},
+        {23, "Rio Grande do Sul", {"rs_exemplo_p1cv.idf"}},
+        {0, "Acre", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        d.BtnEstado(c.botao)->click();
+        EXPECT_EQ(c.nome, Texto(d.LabelEstado()));
+        EXPECT_EQ(c.arquivos, Itens(d.FileIdf()));
+        EXPECT_EQ("", Texto(d.LabelLocalidade()));
+    }
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+}
+
+TEST_F(DialogosCalculoTeste, IDFAbreComOArquivoDaBaciaEGuardaAEscolha)
+{
+    BaciaAtual.FonteChuva = 1;
+    BaciaAtual.NomeArquivoIDF = TextoCampo("SP_SAO_PAULO.IDF", LarguraArquivoIDF);
+    BaciaAtual.DuracaoChuva = 2.5f;
+    frmIDF d("SP_SAO_PAULO.IDF");
+    EXPECT_EQ("São Paulo", Texto(d.LabelEstado()));
+    EXPECT_EQ("sp*.idf", d.Padrao());
+    ASSERT_EQ(1, d.FileIdf()->selectedItems().size());
+    EXPECT_EQ("sp_sao_paulo.idf", d.FileIdf()->selectedItems()[0]->text().toStdString());
+    EXPECT_EQ("São Paulo - SP", Texto(d.LabelLocalidade()));
+    EXPECT_EQ("2.500", d.TextDad()->text().toStdString());
+    d.show();
+    EXPECT_FALSE(d.Alterado());
+
+    // Another state and file: the file's real name and the typed duration are stored.
+    d.BtnEstado(18)->click();
+    d.FileIdf()->setCurrentRow(0);
+    emit d.FileIdf()->itemClicked(d.FileIdf()->item(0));
+    EXPECT_FALSE(Texto(d.LabelLocalidade()).empty());
+    d.TextDad()->setText(QStringLiteral("-1"));
+    d.BtnOkCanc(0)->click();
+    EXPECT_EQ((std::vector<std::string>{"A duração da precipitação não pode ser negativa."}), dialogos.roteiro.Textos());
+    EXPECT_EQ(d.TextDad(), d.focusWidget());
+    EXPECT_TRUE(d.isVisible());
+    d.TextDad()->setText(QStringLiteral("0"));
+    d.BtnOkCanc(0)->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(TextoCampo("pr_curitiba.idf", LarguraArquivoIDF), BaciaAtual.NomeArquivoIDF);
+    EXPECT_EQ(0.0f, BaciaAtual.DuracaoChuva);
+    EXPECT_EQ(1, BaciaAtual.FonteChuva);
+    EXPECT_EQ(-1, IDFAlterada);
+}
+
+TEST_F(DialogosCalculoTeste, IDFSemArquivoSelecionadoOuSemMudanca)
+{
+    {
+        frmIDF d("");
+        d.show();
+        d.BtnOkCanc(0)->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(0, IDFAlterada);
+    }
+    frmIDF d("");
+    d.show();
+    d.BtnEstado(26)->click();
+    d.BtnOkCanc(0)->click();
+    EXPECT_EQ((std::vector<std::string>{"Não existe nenhuma Curva IDF selecionada."}), dialogos.roteiro.Textos());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(0, IDFAlterada);
+}
+
+TEST_F(DialogosCalculoTeste, IDFPastaAusenteLevaAoEscolhedor)
+{
+    PastaTemporaria semIDF;
+    DiretorioIDF = semIDF.ComBarra() + "nao-existe/";
+    BaciaAtual.NomeArquivoIDF = TextoCampo("pr_curitiba.idf", LarguraArquivoIDF);
+    dialogos.roteiro.Responde(Resposta::Ok);
+    dialogos.roteiro.Responde(semIDF.Caminho().string());
+    dialogos.roteiro.Responde(Resposta::Ok);
+    dialogos.roteiro.Responde(std::string(DROX_EXEMPLOS) + "/idf");
+    frmIDF d("pr_curitiba.idf");
+    const auto& r = dialogos.roteiro.Registros();
+    ASSERT_EQ(4u, r.size());
+    EXPECT_EQ("Diretório das equações IDF não encontrado. É necessário fornecer a localização correta.", r[0].texto);
+    EXPECT_EQ("EscolhePasta", r[1].tipo);
+    EXPECT_EQ("O diretório indicado não contém as equações IDF. É necessário fornecer a localização correta.",
+              r[2].texto);
+    EXPECT_EQ("EscolhePasta", r[3].tipo);
+    EXPECT_EQ(PastaIDFExemplos, DiretorioIDF);
+    EXPECT_EQ((std::vector<std::string>{"pr_curitiba.idf"}), Itens(d.FileIdf()));
+
+    // Giving up the choice leaves the folder and an empty list.
+    dialogos.roteiro.Limpa();
+    DiretorioIDF = semIDF.ComBarra() + "nao-existe/";
+    frmIDF e("pr_curitiba.idf");
+    EXPECT_EQ(semIDF.ComBarra() + "nao-existe/", DiretorioIDF);
+    EXPECT_EQ(0, e.FileIdf()->count());
+}
+
+} // namespace

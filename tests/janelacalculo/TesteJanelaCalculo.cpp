@@ -1,0 +1,388 @@
+// The run window driving whole runs on a small network: the results file
+// written and read back, the runs that checks refuse, Cancel during a run's
+// message box, and what closing the window leaves.
+
+#include "app/Ganchos.h"
+#include "app/GlobaisApp.h"
+#include "mainwindow/GlobaisPlanta.h"
+#include "model/ArquivoResultados.h"
+#include "model/ControleBancoSeries.h"
+#include "model/GanchosArquivos.h"
+#include "simulation/frControle.h"
+#include "tests/janelacalculo/JanelaFalsa.h"
+#include "tests/simulation/RedeTeste.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// The scripted layer, with a hook that runs while a message box is "open".
+class DialogosComClique final : public Dialogos {
+public:
+    DialogosComClique() { InstalaDialogos(this); }
+    ~DialogosComClique() override { InstalaDialogos(nullptr); }
+    DialogosRoteiro roteiro;
+    std::function<void(const std::string& texto)> durante;
+
+    Resposta Mensagem(const std::string& texto, Botoes botoes, Icone icone, const std::string& titulo,
+                      int padrao) override
+    {
+        if (durante) durante(texto);
+        return roteiro.Mensagem(texto, botoes, icone, titulo, padrao);
+    }
+    std::optional<std::string> EntradaTexto(const std::string& p, const std::string& t, const std::string& d) override
+    {
+        return roteiro.EntradaTexto(p, t, d);
+    }
+    std::optional<ArquivoEscolhido> ArquivoParaAbrir(const PedidoArquivo& p) override { return roteiro.ArquivoParaAbrir(p); }
+    std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& p) override { return roteiro.ArquivoParaSalvar(p); }
+    std::optional<std::string> EscolhePasta(const std::string& t, const std::string& i) override
+    {
+        return roteiro.EscolhePasta(t, i);
+    }
+    std::optional<uint32_t> EscolheCor(uint32_t c) override { return roteiro.EscolheCor(c); }
+};
+
+const std::string TextoOk = "O&k";
+const std::string TextoCancelar = "&Cancelar";
+
+std::string Legenda(QPushButton* b) { return b->text().toStdString(); }
+
+std::vector<std::string> ArquivosRES(const std::string& pasta)
+{
+    std::vector<std::string> nomes;
+    for (const auto& e : std::filesystem::directory_iterator(pasta))
+        if (e.path().extension() == ".RES") nomes.push_back(e.path().filename().string());
+    return nomes;
+}
+
+void EsperaIgual(const TabelaUm<float>& a, const TabelaUm<float>& b, int n, const char* nome)
+{
+    for (int j = 1; j <= n; ++j) ASSERT_EQ(a[j], b[j]) << nome << " [" << j << "]";
+}
+
+void EsperaIguais(const TipoResultadoBacia& a, const TipoResultadoBacia& b)
+{
+    EXPECT_EQ(a.NumPassosChuva, b.NumPassosChuva);
+    EXPECT_EQ(a.NumPassosBacia, b.NumPassosBacia);
+    EXPECT_EQ(a.NumPassosAmortecido, b.NumPassosAmortecido);
+    EXPECT_EQ(a.NumPassosEfluente, b.NumPassosEfluente);
+    EXPECT_EQ(a.NumPassosAfluente, b.NumPassosAfluente);
+    EXPECT_EQ(a.Ramo, b.Ramo);
+    EXPECT_EQ(a.PosicaoNoRamo, b.PosicaoNoRamo);
+    EXPECT_EQ(a.PosicaoNaOrdem, b.PosicaoNaOrdem);
+    EXPECT_EQ(a.AreaTotal, b.AreaTotal);
+    EXPECT_EQ(a.AreaMontante, b.AreaMontante);
+    EXPECT_EQ(a.QmaxFinal, b.QmaxFinal);
+    EXPECT_EQ(a.QmaxInicial, b.QmaxInicial);
+    EsperaIgual(a.ChuvaTotal, b.ChuvaTotal, a.NumPassosChuva, "ChuvaTotal");
+    EsperaIgual(a.ChuvaExcedente, b.ChuvaExcedente, a.NumPassosChuva, "ChuvaExcedente");
+    EsperaIgual(a.HidrogramaBacia, b.HidrogramaBacia, a.NumPassosBacia, "HidrogramaBacia");
+    EsperaIgual(a.HidrogramaEfluente, b.HidrogramaEfluente, a.NumPassosEfluente, "HidrogramaEfluente");
+    EsperaIgual(a.HidrogramaAfluente, b.HidrogramaAfluente, a.NumPassosAfluente, "HidrogramaAfluente");
+}
+
+class JanelaCalculoTeste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DiretorioDados = pasta.ComBarra();
+        VistaPlanta.LarguraMaxJanela = 9000;
+        VistaPlanta.AlturaMaxJanela = 6000;
+        GanchosArquivos = {};
+        GanchosApp = {};
+        GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
+        GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+        ASSERT_TRUE(ControlaBancoSeries(0));
+        PrefixoResultados = "SIM";
+        ArquivoRede.clear();
+        RedeAlterada = 0;
+        ResultadosCarregados = 0;
+        EmCalculo = -1;
+        janela.marcados["mnopgravares"] = true;
+        MontaRede();
+    }
+    // Empty tables and defaults as a fresh RedeTeste leaves them, then the network.
+    void MontaRede()
+    {
+        NumNos = 0;
+        NumBacias = 0;
+        Nos.Limpa();
+        Bacias.Limpa();
+        ResultadosBacias.Limpa();
+        OrdemCalculo.Limpa();
+        DefineDadosGeraisPadrao();
+        CalculoParado = -1;
+        // A chain of two basins under one rain table; the lower reach routed.
+        rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
+        const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
+        r1 = rede.Trecho("R1", n1, n2);
+        r2 = rede.Trecho("R2", n2, n3);
+        rede.Chuva(r1, "CHUVA");
+        rede.Chuva(r2, "CHUVA");
+        Bacias[r2].Amortece = -1;
+        Bacias[r2].ComprimentoCalculo = 5000;
+        Bacias[r2].XMuskingum = 0.2f;
+    }
+    void TearDown() override
+    {
+        ControlaBancoSeries(2);
+        GanchosApp = {};
+        GanchosArquivos = {};
+    }
+
+    // The failed state: "&Cancelar", green dark, "&Iniciar" off, nothing loaded.
+    void EsperaFalha(const frControle& f)
+    {
+        EXPECT_EQ(TextoCancelar, Legenda(f.botcancela()));
+        EXPECT_FALSE(f.VerdeAceso());
+        EXPECT_FALSE(f.BotInicia()->isEnabled());
+        EXPECT_EQ(-1, CalculoParado);
+        EXPECT_EQ(0, ResultadosCarregados);
+        EXPECT_TRUE(f.isVisible());
+    }
+
+    PastaTemporaria pasta;
+    DialogosComClique dialogos;
+    JanelaFalsa janela;
+    RedeTeste rede;
+    int16_t r1 = 0, r2 = 0;
+};
+
+} // namespace
+
+TEST_F(JanelaCalculoTeste, RodadaGravaArquivoQueSeLeIgualAoCalculado)
+{
+    frControle f;
+    f.show();
+    EXPECT_EQ("Cálculo", f.windowTitle().toStdString());
+    EXPECT_EQ("Ainda não definido", f.LabNomeRes()->text().toStdString());
+    EXPECT_FALSE(f.VermelhoAceso());
+    EXPECT_FALSE(f.VerdeAceso());
+    f.BotInicia()->click();
+
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    EXPECT_EQ(TextoOk, Legenda(f.botcancela()));
+    EXPECT_TRUE(f.VerdeAceso());
+    EXPECT_FALSE(f.VermelhoAceso());
+    EXPECT_FALSE(f.CalcTimer().isActive());
+    EXPECT_TRUE(f.BotInicia()->isEnabled());
+    EXPECT_EQ(-1, CalculoParado);
+    EXPECT_EQ(-1, ResultadosCarregados);
+    EXPECT_EQ("SIM001.RES", f.LabNomeRes()->text().toStdString());
+    EXPECT_EQ(pasta.ComBarra() + "SIM001.RES", ArquivoResultados);
+    EXPECT_EQ(StatusCompleto, StatusResultados);
+
+    std::vector<TipoResultadoBacia> calculados;
+    for (int i = 1; i <= NumBacias; ++i) calculados.push_back(ResultadosBacias[i]);
+    ASSERT_GT(calculados[1].NumPassosEfluente, 0);
+    ResultadosBacias.Limpa();
+    ASSERT_EQ(LeituraResultados::Completa, LeArquivoResultados(ArquivoResultados));
+    ASSERT_EQ(2, NumBacias);
+    for (int i = 1; i <= NumBacias; ++i) {
+        SCOPED_TRACE(i);
+        EsperaIguais(calculados[static_cast<std::size_t>(i - 1)], ResultadosBacias[i]);
+    }
+
+    f.botcancela()->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(0, EmCalculo);
+    EXPECT_EQ(-1, ResultadosCarregados);
+    EXPECT_TRUE(janela.menus["mnarqSalvaDXF"]);
+    EXPECT_TRUE(janela.menus["mndimen"]);
+    EXPECT_FALSE(janela.menus["mntracado"]);
+}
+
+TEST_F(JanelaCalculoTeste, SemGravaArquivoNenhumArquivoEOLabelFica)
+{
+    janela.marcados["mnopgravares"] = false;
+    frControle f;
+    f.show();
+    EXPECT_EQ("Não será gravado.", f.LabNomeRes()->text().toStdString());
+    f.BotInicia()->click();
+    EXPECT_EQ(TextoOk, Legenda(f.botcancela()));
+    EXPECT_EQ(-1, ResultadosCarregados);
+    EXPECT_EQ("Não será gravado.", f.LabNomeRes()->text().toStdString());
+    EXPECT_TRUE(ArquivosRES(pasta.Caminho()).empty());
+}
+
+TEST_F(JanelaCalculoTeste, ChecagensQueRecusamARodada)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(RedeTeste&)> estraga;
+        std::string mensagem;
+        Icone icone;
+    };
+    const std::vector<Caso> casos = {
+        {"intervalo", [](RedeTeste&) { DadosGerais.IntervaloCalculo = 0; },
+         "O intervalo de discretização dos cálculos deve ser maior do que zero.", Icone::Informacao},
+        {"no isolado", [](RedeTeste& r) { r.No("D"); },
+         "Rede inconsistente: o nó N4 não está ligado a nenhum trecho.", Icone::Informacao},
+        {"CN", [](RedeTeste&) { Bacias[1].CN = 101; },
+         "Na bacia R1 o CN deve ser maior do que zero e menor ou igual a 100.", Icone::Informacao},
+        {"velocidade", [](RedeTeste&) { DadosGerais.VelocidadePadrao = 0; },
+         "No trecho R2 a velocidade deve ser maior do que zero.", Icone::Informacao},
+        {"chuva negativa", [](RedeTeste& r) { r.Serie("Precip", "CHUVA", {1, 2}, {10, -3}); },
+         "Os valores de tempo e/ou precipitação na bacia R1 não podem ser negativos. "
+         "Para efetuar os cálculos é necessário corrigir.",
+         Icone::Informacao},
+        {"prefixo", [](RedeTeste&) { PrefixoResultados = "a/b"; },
+         "Prefixo inválido. Não use os caracteres \\ / : * ? \" < > | nem caracteres de controle.", Icone::Exclamacao},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        c.estraga(rede);
+        dialogos.roteiro.Limpa();
+        frControle f;
+        f.show();
+        f.BotInicia()->click();
+        ASSERT_FALSE(dialogos.roteiro.Registros().empty());
+        const RegistroDialogo& msg = dialogos.roteiro.Registros().front();
+        EXPECT_EQ(c.mensagem, msg.texto);
+        EXPECT_EQ(c.icone, msg.icone);
+        EsperaFalha(f);
+        EXPECT_TRUE(ArquivosRES(pasta.Caminho()).empty());
+        // A failed run needs a new window: the button now closes this one.
+        janela.menus.clear();
+        f.botcancela()->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(0, ResultadosCarregados);
+        EXPECT_EQ(0, EmCalculo);
+        EXPECT_EQ(0u, janela.menus.count("mnarqSalvaDXF"));
+        TearDown();
+    }
+}
+
+TEST_F(JanelaCalculoTeste, TerminadaEDepoisFalhaNaoDeixaResultadosCarregados)
+{
+    frControle f;
+    f.show();
+    f.BotInicia()->click();
+    ASSERT_EQ(TextoOk, Legenda(f.botcancela()));
+    Bacias[r1].CN = 101;
+    f.BotInicia()->click();
+    EsperaFalha(f);
+    f.botcancela()->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(0, ResultadosCarregados);
+}
+
+TEST_F(JanelaCalculoTeste, PerguntaDeSalvarCanceladaOuSalvamentoFalhoNaoCalculam)
+{
+    RedeAlterada = -1;
+    {
+        frControle f;
+        f.show();
+        dialogos.roteiro.Responde(Resposta::Cancela);
+        f.BotInicia()->click();
+        ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
+        const RegistroDialogo& q = dialogos.roteiro.Registros()[0];
+        EXPECT_EQ("O arquivo de rede não está salvo.\nSalva a rede antes de iniciar a simulação?", q.texto);
+        EXPECT_EQ("Aviso", q.titulo);
+        EXPECT_EQ(Botoes::SimNaoCancela, q.botoes);
+        EXPECT_EQ(0, ResultadosBacias.Tamanho());
+        EXPECT_TRUE(f.VermelhoAceso());
+        EXPECT_TRUE(f.BotInicia()->isEnabled());
+        EXPECT_EQ(-1, CalculoParado);
+        EXPECT_EQ(TextoCancelar, Legenda(f.botcancela()));
+        // Idle again: the button closes the window.
+        f.botcancela()->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(0, EmCalculo);
+    }
+    // Yes, but the save fails (its folder does not exist): never taken as saved.
+    dialogos.roteiro.Limpa();
+    ArquivoRede = pasta.ComBarra() + "falta/rede.PRJ";
+    janela.menus["mnarqSalva"] = true;
+    frControle f;
+    f.show();
+    dialogos.roteiro.Responde(Resposta::Sim);
+    f.BotInicia()->click();
+    EXPECT_GE(dialogos.roteiro.Registros().size(), 2u);
+    EXPECT_EQ(0, ResultadosBacias.Tamanho());
+    EXPECT_EQ(-1, RedeAlterada);
+    EXPECT_EQ(0, ResultadosCarregados);
+    EXPECT_TRUE(f.BotInicia()->isEnabled());
+    EXPECT_TRUE(ArquivosRES(pasta.Caminho()).empty());
+}
+
+TEST_F(JanelaCalculoTeste, CancelarComCaixaDeMensagemAbertaParaSemFecharAJanela)
+{
+    frControle f;
+    f.show();
+    // During the loader's message the run is still going on: Cancel stops it.
+    rede.Serie("Precip", "CHUVA", {1, 2}, {10, -3});
+    bool fechouDurante = true;
+    dialogos.durante = [&](const std::string&) {
+        f.botcancela()->click();
+        fechouDurante = !f.isVisible();
+    };
+    f.BotInicia()->click();
+    EXPECT_FALSE(fechouDurante);
+    EsperaFalha(f);
+    EXPECT_TRUE(ArquivosRES(pasta.Caminho()).empty());
+
+    // Cancel during the save question: the run does not go on after the answer.
+    dialogos.roteiro.Limpa();
+    rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
+    RedeAlterada = -1;
+    ResultadosBacias.Limpa();
+    frControle g;
+    g.show();
+    dialogos.durante = [&](const std::string&) { g.botcancela()->click(); };
+    dialogos.roteiro.Responde(Resposta::Nao);
+    g.BotInicia()->click();
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(1u, dialogos.roteiro.Registros().size());
+    EXPECT_EQ(0, ResultadosBacias.Tamanho());
+    EsperaFalha(g);
+}
+
+TEST_F(JanelaCalculoTeste, LuzVermelhaPiscaNoTimerEnquantoARodadaAnda)
+{
+    frControle f;
+    f.show();
+    EXPECT_EQ(200, f.CalcTimer().interval());
+    // A tick while the run goes on (as inside a step's message box).
+    dialogos.durante = [&](const std::string&) {
+        EXPECT_TRUE(f.CalcTimer().isActive());
+        const bool antes = f.VermelhoAceso();
+        f.Pisca();
+        EXPECT_TRUE(f.VermelhoAceso()) << antes;  // the first tick keeps it lit
+        f.Pisca();
+        EXPECT_FALSE(f.VermelhoAceso());
+        f.Pisca();
+        EXPECT_TRUE(f.VermelhoAceso());
+    };
+    Bacias[r1].CN = 101;
+    f.BotInicia()->click();
+    EsperaFalha(f);
+    // After a failed run the next tick switches the timer off.
+    f.Pisca();
+    EXPECT_FALSE(f.CalcTimer().isActive());
+}
+
+TEST_F(JanelaCalculoTeste, CaixaDeFecharQuandoParadaReabreMenusELimpaEmCalculo)
+{
+    frControle f;
+    f.show();
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(0, EmCalculo);
+    EXPECT_TRUE(janela.menus["mnarq"]);
+    EXPECT_TRUE(janela.menus["mnopgravares"]);
+    EXPECT_TRUE(janela.menus["mnplan"]);
+    EXPECT_FALSE(janela.menus["mntracado"]);
+    EXPECT_EQ(0u, janela.menus.count("mnarqSalvaDXF"));
+    EXPECT_EQ(std::string(2, ' '), ComandoPlanta);
+}

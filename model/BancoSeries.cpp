@@ -183,6 +183,12 @@ std::string ChaveSerie(std::string_view nome)
 std::unique_ptr<ConexaoSeries> ConexaoSeries::Cria(const std::string& caminho, std::string& erro)
 {
     std::error_code ec;
+    const auto estado = std::filesystem::symlink_status(caminho, ec);
+    if (std::filesystem::exists(estado) && !std::filesystem::is_regular_file(estado) &&
+        !std::filesystem::is_symlink(estado)) {
+        erro = "o caminho não é um arquivo";
+        return nullptr;
+    }
     std::filesystem::remove(caminho, ec);
     if (ec) {
         erro = ec.message();

@@ -13,10 +13,13 @@ namespace {
 // The file the last create or open made; empty before any.
 std::string CaminhoEmUso;
 
-std::string CaminhoNaPastaDeDados() { return DiretorioDados + NomeArquivoBancoSeries; }
+// Empty while there is no data folder: nothing is then made or deleted
+// relative to the working folder.
+std::string CaminhoNaPastaDeDados() { return DiretorioDados.empty() ? std::string() : DiretorioDados + NomeArquivoBancoSeries; }
 
 bool ApagaArquivo(const std::string& caminho, std::string& erro)
 {
+    if (caminho.empty()) return true;
     std::error_code ec;
     const auto estado = std::filesystem::symlink_status(caminho, ec);
     if (ec || !std::filesystem::is_regular_file(estado)) return true;
@@ -30,6 +33,10 @@ void Fecha() { BancoSeriesAberto.reset(); }
 bool CriaNaPastaDeDados(std::string& erro)
 {
     const std::string caminho = CaminhoNaPastaDeDados();
+    if (caminho.empty()) {
+        erro = "pasta de dados não definida";
+        return false;
+    }
     BancoSeriesAberto = ConexaoSeries::Cria(caminho, erro);
     if (!BancoSeriesAberto) return false;
     CaminhoEmUso = caminho;

@@ -105,8 +105,8 @@ void OrdenaTopologicamente(Rede& rede)
     }
 }
 
-std::string IdDoNo(int v) { return SemBrancos(Nos[v].IdNo.str()); }
-std::string IdDoTrecho(int r) { return SemBrancos(Bacias[r].IdBacia.str()); }
+std::string IdDoNo(int v) { return v <= Nos.Tamanho() ? SemBrancos(Nos[v].IdNo.str()) : std::to_string(v); }
+std::string IdDoTrecho(int r) { return r <= Bacias.Tamanho() ? SemBrancos(Bacias[r].IdBacia.str()) : std::to_string(r); }
 
 ResultadoOrdemCalculo FalhaDoNo(FalhaRede falha, int v, const std::string& texto)
 {

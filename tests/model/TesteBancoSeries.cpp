@@ -197,6 +197,17 @@ TEST_F(BancoSeriesTeste, ArquivoEstranhoNaoEAbertoEOBancoVaiParaAPastaDoUsuario)
     EXPECT_FALSE(ConexaoSeries::Abre(pasta.Arquivo("lixo.mdb"), erro));
 }
 
+TEST_F(BancoSeriesTeste, SemPastaDeDadosNadaEFeitoNaPastaDeTrabalho)
+{
+    ControlaBancoSeries(2);
+    DiretorioDados.clear();
+    EXPECT_TRUE(ControlaBancoSeries(0));
+    EXPECT_EQ(DiretorioDados, PastaUsuario() + "/");
+    EXPECT_EQ(CaminhoBancoSeries(), PastaUsuario() + "/DroxBco.mdb");
+    EXPECT_TRUE(std::filesystem::exists(CaminhoBancoSeries()));
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+}
+
 TEST_F(BancoSeriesTeste, GravaSerieDaImportacaoNoPassoDeCalculo)
 {
     DadosGerais.IntervaloCalculo = 0.5f;

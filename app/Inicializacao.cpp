@@ -18,6 +18,7 @@
 #include "mainwindow/frpr.h"
 #include "model/GanchosArquivos.h"
 #include "model/GanchosBancoSeries.h"
+#include "model/ImportaRedeTexto.h"
 #include "platform/Dialogos.h"
 #include "platform/DialogosQt.h"
 
@@ -58,6 +59,7 @@ int Programa::Inicia(const QStringList& argumentos)
     splash_->show();
     if (!LeConfiguracoes()) return 1;
     InstalaGanchosBancoSeries();
+    InstalaGanchoImportaRedeTexto();
     InicializaGlobais();
     janela_ = std::make_unique<frpr>();
     LigaJanela();

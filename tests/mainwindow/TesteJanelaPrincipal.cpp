@@ -14,7 +14,17 @@
 #include "mainwindow/GlobaisPlanta.h"
 #include "mainwindow/VisorPlanta.h"
 #include "mainwindow/frpr.h"
+#include "app/PrefixoResultados.h"
+#include "model/ArquivoResultados.h"
+#include "model/GlobaisRede.h"
+#include "model/ControleBancoSeries.h"
+#include "model/GanchosArquivos.h"
+#include "model/TabelasRede.h"
+#include "platform/Pastas.h"
 #include "platform/Registro.h"
+#include "simulation/GlobaisCalculo.h"
+#include "simulation/ResultadosBacias.h"
+#include "tests/mainwindow/RedeExemplo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -49,12 +59,18 @@ protected:
         VistaPlanta = {};
         FatorZoom = 1;
         GanchosApp = {};
+    }
+    // Records the series database's life-cycle codes in place of the database.
+    void GravaAcoesBanco()
+    {
         GanchosApp.ControlaBancoSeries = [this](int16_t acao) { acoesBanco.push_back(acao); };
     }
     void TearDown() override
     {
         programa.reset();
+        BancoSeriesAberto.reset();
         GanchosApp = {};
+        GanchosArquivos = {};
     }
     static void GravaHiveMaquina(const std::string& dados)
     {
@@ -91,7 +107,9 @@ TEST_F(Programa_, IniciaSemArquivoNoEstadoDeTracado)
     EXPECT_EQ(Janela().windowTitle(), QStringLiteral("Drox - Software para simulação hidrológica de bacias complexas"));
     EXPECT_EQ(TipoDocumento, "PRJ");
     EXPECT_EQ(DiretorioDados, pasta.ComBarra());
-    EXPECT_EQ(acoesBanco, (std::vector<int16_t>{0}));  // the empty series database
+    EXPECT_EQ(CaminhoBancoSeries(), pasta.Arquivo("DroxBco.mdb"));  // the empty series database
+    EXPECT_TRUE(BancoSeriesAberto);
+    EXPECT_TRUE(std::filesystem::exists(pasta.Arquivo("DroxBco.mdb")));
     // A new network in the layout state: nothing to save, print or calculate.
     for (const char* nome : {"mnarqnovo", "mnarqle", "mnarqdxf", "mnzoomredraw", "mnoptr"})
         EXPECT_TRUE(Habilitado(nome)) << nome;
@@ -215,6 +233,7 @@ TEST_F(Programa_, PastaDeDadosInexistenteLevaAoSeletor)
     GravaHiveMaquina(sumida);
     dialogos.roteiro.Responde(Resposta::Ok);
     dialogos.roteiro.Responde(pasta.Caminho().string());
+    GravaAcoesBanco();
     ASSERT_EQ(Inicia(), 0);
     ASSERT_EQ(dialogos.roteiro.Registros().size(), 2u);
     EXPECT_EQ(dialogos.roteiro.Registros()[0].texto,
@@ -222,6 +241,15 @@ TEST_F(Programa_, PastaDeDadosInexistenteLevaAoSeletor)
     EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "");
     EXPECT_EQ(dialogos.roteiro.Registros()[1].tipo, "EscolhePasta");
     EXPECT_EQ(DiretorioDados, pasta.ComBarra());
+}
+
+TEST_F(Programa_, PastaDeDadosInutilizavelDaLugarAPastaDoUsuario)
+{
+    GravaHiveMaquina(pasta.ComBarra() + "sumida/");
+    ASSERT_EQ(Inicia(), 0);
+    // The series database could not be made there: it went to the per-user folder, which exists.
+    EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{});
+    EXPECT_EQ(DiretorioDados, PastaUsuario() + "/");
 }
 
 TEST_F(Programa_, LinhaDeComandoComOutraExtensaoNaoAbreNada)
@@ -277,6 +305,7 @@ TEST_F(Programa_, RedeAlteradaAoSair)
 
 TEST_F(Programa_, NovoComRedeAlterada)
 {
+    GravaAcoesBanco();
     ASSERT_EQ(Inicia(), 0);
     acoesBanco.clear();
     ArquivoRede = "/x/rede.PRJ";
@@ -324,6 +353,148 @@ TEST_F(Programa_, AjudaAusente)
               "O arquivo de ajuda não foi encontrado.\r\nVerifique a instalação do Drox 2002.");
     EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
     EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Drox 2002");
+}
+
+// The example network written by the program's own writer, copied into the test's folder.
+class ProgramaComArquivos : public Programa_ {
+protected:
+    std::string CopiaExemplo(const std::string& nome)
+    {
+        const std::string destino = pasta.Arquivo(nome);
+        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/" + NomeRedeExemplo, destino);
+        return destino;
+    }
+    // A results file of the example network, with one step of results per reach.
+    std::string CriaResultados()
+    {
+        DiretorioDados = pasta.ComBarra();
+        MontaRedeExemplo();
+        RedimensionaResultadosBacias(NumBacias);
+        for (int k = 1; k <= NumBacias; ++k) {
+            ResultadosBacias[k].PosicaoNaOrdem = static_cast<int16_t>(k);
+            ResultadosBacias[k].QmaxFinal = 1.5f * k;
+        }
+        PrefixoResultados = AlinhaPrefixo("SIM");
+        CalculoParado = 0;
+        IniciaDiretorioResultados();
+        DefineNomeArquivoResultados();
+        CriaArquivoResultados();
+        GravaResultadosBacias();
+        EXPECT_EQ(CalculoParado, 0);
+        ZeraRede();
+        return ArquivoResultados;
+    }
+};
+
+TEST_F(ProgramaComArquivos, IniciaComRedeNaLinhaDeComando)
+{
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    EXPECT_EQ(ArquivoRede, rede);
+    EXPECT_EQ(NumNos, 4);
+    EXPECT_EQ(NumBacias, 3);
+    EXPECT_EQ(TipoDocumento, "PRJ");
+    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_EQ(ArquivosRecentes[0], rede);
+    EXPECT_EQ(Janela().windowTitle().toStdString(),
+              "Drox - Software para simulação hidrológica de bacias complexas - " + rede);
+    EXPECT_EQ(Janela().Painel(9)->text(), QStringLiteral("TR = 25 anos"));
+    EXPECT_TRUE(Habilitado("mnplan"));
+    EXPECT_TRUE(Habilitado("mndimen"));
+    EXPECT_FALSE(Habilitado("mntracado"));
+    EXPECT_EQ(AreaTrabalho.ComprimentoE, 2000.0f);
+}
+
+TEST_F(ProgramaComArquivos, IniciaComResultadosNaLinhaDeComando)
+{
+    const std::string resultados = CriaResultados();
+    ASSERT_EQ(Inicia({QString::fromStdString(resultados)}), 0);
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    EXPECT_EQ(TipoDocumento, "RES");
+    EXPECT_EQ(ResultadosCarregados, -1);
+    EXPECT_EQ(NumBacias, 3);
+    EXPECT_EQ(ResultadosBacias[2].QmaxFinal, 3.0f);
+    EXPECT_EQ(ArquivosRecentes[0], resultados);
+    EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
+    EXPECT_TRUE(Janela().BotaoHabilitado(6));
+}
+
+TEST_F(ProgramaComArquivos, SalvaComoSalvaELeDeNovo)
+{
+    ASSERT_EQ(Inicia(), 0);
+    MontaRedeExemplo();
+    RedeAlterada = -1;
+    // Save as, the name typed without an extension.
+    dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("bacia"), 1});
+    Janela().Acao(QStringLiteral("mnarqsalvaco"))->trigger();
+    const std::string salvo = pasta.Arquivo("bacia.PRJ");
+    ASSERT_TRUE(std::filesystem::exists(salvo));
+    EXPECT_EQ(ArquivoRede, salvo);
+    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_EQ(ArquivosRecentes[0], salvo);
+    EXPECT_TRUE(Habilitado("mnarqSalva"));
+    EXPECT_TRUE(Janela().windowTitle().endsWith(QString::fromStdString(" - " + salvo)));
+    // Save again: the previous file becomes the backup.
+    RedeAlterada = -1;
+    Janela().Botao(3)->trigger();
+    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_TRUE(std::filesystem::exists(pasta.Arquivo("bacia.BAK")));
+    // A new network, then the saved one through the open dialog.
+    Janela().Acao(QStringLiteral("mnarqnovo"))->trigger();
+    EXPECT_EQ(NumNos, 0);
+    std::filesystem::create_directory(pasta.Arquivo("outra"));
+    DiretorioDados = pasta.ComBarra() + "outra/";
+    dialogos.roteiro.Responde(ArquivoEscolhido{salvo, 1});
+    Janela().Botao(2)->trigger();
+    const RegistroDialogo& abrir = dialogos.roteiro.Registros().back();
+    EXPECT_EQ(abrir.titulo, "Lê arquivo Rede/Resultados");
+    EXPECT_EQ(abrir.pasta, pasta.ComBarra() + "outra");
+    EXPECT_EQ(NumNos, 4);
+    EXPECT_EQ(DiretorioDados, pasta.ComBarra());
+    EXPECT_EQ(TipoDocumento, "PRJ");
+}
+
+TEST_F(ProgramaComArquivos, LeituraQueFalhaNaoMudaNada)
+{
+    ASSERT_EQ(Inicia(), 0);
+    MontaRedeExemplo();
+    RedeAlterada = -1;
+    ArquivosRecentes = {"/x/a.PRJ", "", "", ""};
+    const std::string estragado = pasta.Arquivo("outra.PRJ");
+    std::filesystem::create_directory(pasta.Arquivo("d"));
+    GravaArquivoInteiro(pasta.Arquivo("d/estragado.PRJ"), "isto não é uma rede");
+    dialogos.roteiro.Responde(Resposta::Nao);
+    dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("d/estragado.PRJ"), 1});
+    Janela().Acao(QStringLiteral("mnarqle"))->trigger();
+    EXPECT_EQ(NumNos, 4);
+    EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_EQ(ArquivosRecentes[0], "/x/a.PRJ");
+    EXPECT_EQ(DiretorioDados, pasta.ComBarra());
+    EXPECT_GE(dialogos.roteiro.Registros().size(), 3u);  // question, dialog, the reader's message
+    // A recent entry whose file is gone: answered No, the network stays marked changed.
+    dialogos.roteiro.Limpa();
+    ArquivosRecentes[0] = estragado;
+    AtualizaListaRecentes();
+    dialogos.roteiro.Responde(Resposta::Nao);
+    Janela().Acao(QStringLiteral("mnarqlast1"))->trigger();
+    EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_EQ(NumNos, 4);
+    ASSERT_FALSE(dialogos.roteiro.Registros().empty());
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto, "Salva rede atual?");
+}
+
+TEST_F(ProgramaComArquivos, SimAoSairGravaARede)
+{
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
+    const auto antes = std::filesystem::last_write_time(rede);
+    RedeAlterada = -1;
+    dialogos.roteiro.Responde(Resposta::Sim);
+    EXPECT_TRUE(Janela().close());
+    EXPECT_TRUE(std::filesystem::exists(pasta.Arquivo("exemplo.BAK")));
+    EXPECT_GE(std::filesystem::last_write_time(rede), antes);
+    EXPECT_TRUE(UsuarioGravado());
 }
 
 TEST(Splash, VersaoEFechaComTecla)

@@ -1,6 +1,7 @@
 #include "quarnel32/CotaContorno.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -12,11 +13,82 @@ constexpr double kDesvioPrimeiraDirecao = 1.5807963267948966;
 constexpr size_t kMaxEstimativas = 60;
 constexpr double kLimiteParalelo = 0.001;
 
+
+} // namespace
+
 struct Cruzamento {
     int32_t x;  // cm
     int32_t y;  // cm
     float z;    // drawing unit
 };
+
+// The candidates' ends relative to the query point, one array per coordinate,
+// so the side test of every direction runs as a plain loop over doubles.
+struct ExtremosRelativos {
+    std::vector<double> dx1, dy1, dx2, dy2;  // cm
+    std::vector<uint8_t> perto;
+
+    void Prepara(const std::vector<SegmentoContorno>& segmentos, const std::vector<uint32_t>& candidatos,
+                 int32_t qx, int32_t qy)
+    {
+        const size_t n = candidatos.size();
+        dx1.resize(n);
+        dy1.resize(n);
+        dx2.resize(n);
+        dy2.resize(n);
+        perto.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const SegmentoContorno& s = segmentos[candidatos[i]];
+            dx1[i] = static_cast<double>(s.x1) - qx;
+            dy1[i] = static_cast<double>(s.y1) - qy;
+            dx2[i] = static_cast<double>(s.x2) - qx;
+            dy2[i] = static_cast<double>(s.y2) - qy;
+        }
+    }
+
+    // Marks the segments whose ends do not both lie clearly on one side of the
+    // search line: only those can have a rounded crossing inside their box
+    // (a crossing beyond an end by more than the half centimetre rounding can
+    // make up never counts).
+    void MarcaPerto(double m)
+    {
+        const double margem = 1.0 + 1.0 * (1.0 + std::fabs(m));
+        const size_t n = perto.size();
+        const double* __restrict x1 = dx1.data();
+        const double* __restrict y1 = dy1.data();
+        const double* __restrict x2 = dx2.data();
+        const double* __restrict y2 = dy2.data();
+        uint8_t* __restrict saida = perto.data();
+        for (size_t i = 0; i < n; ++i) {
+            const double a = y1[i] - m * x1[i];
+            const double b = y2[i] - m * x2[i];
+            const bool acima = (a > margem) & (b > margem);
+            const bool abaixo = (a < -margem) & (b < -margem);
+            saida[i] = !(acima | abaixo);
+        }
+    }
+};
+
+// Crossings of one direction with every candidate segment, in the order a
+// full scan appends them. Within a polyline a crossing equal to its previous
+// segment's (a vertex hit) counts once.
+struct CruzamentoNumerado {
+    uint32_t numero;  // the segment's place in a full scan
+    int32_t polilinha;
+    int32_t k;
+    bool ultimoDeFechada;
+    Cruzamento c;
+};
+
+// Work lists of the search, kept with the index between queries.
+struct RascunhoCota {
+    std::vector<uint32_t> candidatos;
+    std::vector<CruzamentoNumerado> achados;
+    std::vector<Cruzamento> cruzamentos;
+    ExtremosRelativos extremos;
+};
+
+namespace {
 
 // Slope of a segment; a vertical one is +9999 or -9999.
 double InclinacaoInt(int64_t dx, int64_t dy)
@@ -72,17 +144,17 @@ std::optional<std::pair<int64_t, int64_t>> IntersecaoRetasInt(double x1, double 
 }
 
 // Crossing of the search line with one segment, when it counts.
-std::optional<Cruzamento> CruzaSegmento(int32_t qx, int32_t qy, double m, const TipoVerticeDXF& a,
-                                        const TipoVerticeDXF& b, float z)
+std::optional<Cruzamento> CruzaSegmento(int32_t qx, int32_t qy, double m, const SegmentoContorno& s)
 {
-    const double inclinacao = InclinacaoInt(int64_t{b.X} - a.X, int64_t{b.Y} - a.Y);
+    const double inclinacao = InclinacaoInt(int64_t{s.x2} - s.x1, int64_t{s.y2} - s.y1);
     if (!(std::fabs(m - inclinacao) > kLimiteParalelo)) return std::nullopt;
-    const auto p = IntersecaoRetasInt(qx, qy, m, inclinacao, a.X, a.Y);
+    const auto p = IntersecaoRetasInt(qx, qy, m, inclinacao, s.x1, s.y1);
     if (!p) return std::nullopt;
     const auto [X, Y] = *p;
-    if (X < std::min(a.X, b.X) || X > std::max(a.X, b.X) || Y < std::min(a.Y, b.Y) || Y > std::max(a.Y, b.Y))
+    if (X < std::min(s.x1, s.x2) || X > std::max(s.x1, s.x2) || Y < std::min(s.y1, s.y2) ||
+        Y > std::max(s.y1, s.y2))
         return std::nullopt;
-    return Cruzamento{static_cast<int32_t>(X), static_cast<int32_t>(Y), z};
+    return Cruzamento{static_cast<int32_t>(X), static_cast<int32_t>(Y), s.z};
 }
 
 // Least-squares parabola z = a0 + a1 d + a2 d^2 through three points, by the
@@ -126,46 +198,45 @@ void OrdenaPorX(std::vector<Cruzamento>& c)
             if (c[j].x < c[s].x) std::swap(c[j], c[s]);
 }
 
-// Crossings of one direction with every candidate segment. Within a polyline a
-// crossing equal to its previous segment's (a vertex hit) counts once.
-void ColetaCruzamentos(const FonteContornos& fonte, const std::vector<SegmentoContorno>& candidatos, int32_t qx,
-                       int32_t qy, double m, std::vector<Cruzamento>& saida)
+void ColetaCruzamentos(const std::vector<SegmentoContorno>& segmentos, const std::vector<uint32_t>& candidatos,
+                       ExtremosRelativos& extremos, int32_t qx, int32_t qy, double m,
+                       std::vector<CruzamentoNumerado>& achados, std::vector<Cruzamento>& saida)
 {
+    achados.clear();
     saida.clear();
+    extremos.MarcaPerto(m);
+    for (size_t j = 0; j < candidatos.size(); ++j) {
+        if (!extremos.perto[j]) continue;
+        const SegmentoContorno& s = segmentos[candidatos[j]];
+        if (const auto c = CruzaSegmento(qx, qy, m, s))
+            achados.push_back({s.numero, s.polilinha, s.k, s.ultimoDeFechada, *c});
+    }
+    std::sort(achados.begin(), achados.end(),
+              [](const CruzamentoNumerado& a, const CruzamentoNumerado& b) { return a.numero < b.numero; });
     int32_t poliAtual = -1;
     int32_t kAnterior = -2;
     Cruzamento anterior{}, primeiro{};
     bool temPrimeiro = false;
-    TipoPolilinhaDXF poli{};
-    bool fechada = false;
-    for (const SegmentoContorno& s : candidatos) {
+    for (const CruzamentoNumerado& s : achados) {
+        const Cruzamento& c = s.c;
         if (s.polilinha < 0) {
-            const TipoLinhaDXF l = fonte.Linha(s.k);
-            if (const auto c = CruzaSegmento(qx, qy, m, {l.X1, l.Y1}, {l.X2, l.Y2}, l.Z)) saida.push_back(*c);
+            saida.push_back(c);
             continue;
         }
         if (s.polilinha != poliAtual) {
             poliAtual = s.polilinha;
-            poli = fonte.Polilinha(s.polilinha);
-            const TipoVerticeDXF v0 = fonte.Vertice(poli.PrimeiroVertice - 1);
-            const TipoVerticeDXF vn = fonte.Vertice(poli.PrimeiroVertice - 1 + poli.NumVertices - 1);
-            fechada = poli.NumVertices > 2 && v0.X == vn.X && v0.Y == vn.Y;
             kAnterior = -2;
             temPrimeiro = false;
         }
-        const int64_t v = int64_t{poli.PrimeiroVertice} - 1 + s.k;
-        const auto c = CruzaSegmento(qx, qy, m, fonte.Vertice(v), fonte.Vertice(v + 1), poli.Elevacao);
-        if (!c) continue;
-        const bool repetido = (kAnterior == s.k - 1 && anterior.x == c->x && anterior.y == c->y) ||
-                              (fechada && temPrimeiro && s.k == poli.NumVertices - 2 && s.k > 0 &&
-                               primeiro.x == c->x && primeiro.y == c->y);
+        const bool repetido = (kAnterior == s.k - 1 && anterior.x == c.x && anterior.y == c.y) ||
+                              (s.ultimoDeFechada && temPrimeiro && s.k > 0 && primeiro.x == c.x && primeiro.y == c.y);
         if (s.k == 0) {
-            primeiro = *c;
+            primeiro = c;
             temPrimeiro = true;
         }
         kAnterior = s.k;
-        anterior = *c;
-        if (!repetido) saida.push_back(*c);
+        anterior = c;
+        if (!repetido) saida.push_back(c);
     }
 }
 
@@ -210,6 +281,15 @@ Direcao EstimaDirecao(const std::vector<Cruzamento>& c, int32_t qx, int32_t qy, 
 
 } // namespace
 
+IndiceContornos::IndiceContornos() = default;
+IndiceContornos::~IndiceContornos() = default;
+
+RascunhoCota& IndiceContornos::Rascunho()
+{
+    if (!rascunho_) rascunho_ = std::make_unique<RascunhoCota>();
+    return *rascunho_;
+}
+
 void IndiceContornos::Constroi(const FonteContornos& fonte)
 {
     identidade_ = fonte.Identidade();
@@ -223,27 +303,34 @@ void IndiceContornos::Constroi(const FonteContornos& fonte)
         if (p.PrimeiroVertice < 1 || p.NumVertices < 2 ||
             int64_t{p.PrimeiroVertice} - 1 + p.NumVertices > contagens_[1])
             continue;
+        const int64_t v0 = int64_t{p.PrimeiroVertice} - 1;
+        const TipoVerticeDXF primeiro = fonte.Vertice(v0);
+        const TipoVerticeDXF ultimo = fonte.Vertice(v0 + p.NumVertices - 1);
+        const bool fechada = p.NumVertices > 2 && primeiro.X == ultimo.X && primeiro.Y == ultimo.Y;
+        TipoVerticeDXF a = primeiro;
         for (int32_t k = 0; k + 1 < p.NumVertices; ++k) {
-            const TipoVerticeDXF v = fonte.Vertice(int64_t{p.PrimeiroVertice} - 1 + k);
-            segmentos_.push_back({static_cast<int32_t>(i), k, v.X, v.Y});
+            const TipoVerticeDXF b = fonte.Vertice(v0 + k + 1);
+            segmentos_.push_back({static_cast<uint32_t>(segmentos_.size()), a.X, a.Y, b.X, b.Y, p.Elevacao,
+                                  static_cast<int32_t>(i), k, fechada && k == p.NumVertices - 2});
+            a = b;
         }
     }
     for (int64_t i = 0; i < contagens_[2]; ++i) {
         const TipoLinhaDXF l = fonte.Linha(i);
-        segmentos_.push_back({-1, static_cast<int32_t>(i), l.X1, l.Y1});
+        segmentos_.push_back({static_cast<uint32_t>(segmentos_.size()), l.X1, l.Y1, l.X2, l.Y2, l.Z, -1,
+                              static_cast<int32_t>(i), false});
     }
     int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN;
     for (const auto& s : segmentos_) {
-        xmin = std::min<int64_t>(xmin, s.x);
-        xmax = std::max<int64_t>(xmax, s.x);
-        ymin = std::min<int64_t>(ymin, s.y);
-        ymax = std::max<int64_t>(ymax, s.y);
+        xmin = std::min<int64_t>(xmin, s.x1);
+        xmax = std::max<int64_t>(xmax, s.x1);
+        ymin = std::min<int64_t>(ymin, s.y1);
+        ymax = std::max<int64_t>(ymax, s.y1);
     }
     const int64_t n = static_cast<int64_t>(segmentos_.size());
     if (n == 0) {
         colunas_ = linhas_ = 0;
         inicioCelula_.assign(1, 0);
-        celulas_.clear();
         construido_ = true;
         return;
     }
@@ -261,49 +348,56 @@ void IndiceContornos::Constroi(const FonteContornos& fonte)
     }
     inicioCelula_.assign(static_cast<size_t>(colunas_ * linhas_ + 1), 0);
     auto celula = [this](const SegmentoContorno& s) {
-        return static_cast<size_t>(((s.y - y0_) / lado_) * colunas_ + (s.x - x0_) / lado_);
+        return static_cast<size_t>(((s.y1 - y0_) / lado_) * colunas_ + (s.x1 - x0_) / lado_);
     };
     for (const auto& s : segmentos_) ++inicioCelula_[celula(s) + 1];
     for (size_t c = 1; c < inicioCelula_.size(); ++c) inicioCelula_[c] += inicioCelula_[c - 1];
-    celulas_.resize(segmentos_.size());
+    std::vector<SegmentoContorno> porCelula(segmentos_.size());
     std::vector<uint32_t> preenchidos(inicioCelula_.begin(), inicioCelula_.end() - 1);
-    for (size_t i = 0; i < segmentos_.size(); ++i) celulas_[preenchidos[celula(segmentos_[i])]++] = static_cast<uint32_t>(i);
+    for (const auto& s : segmentos_) porCelula[preenchidos[celula(s)]++] = s;
+    segmentos_.swap(porCelula);
     construido_ = true;
 }
 
 void IndiceContornos::Candidatos(const FonteContornos& fonte, int32_t x, int32_t y, float raioMetros,
-                                 std::vector<SegmentoContorno>& saida)
+                                 std::vector<uint32_t>& saida)
 {
     if (!construido_ || identidade_ != fonte.Identidade() || contagens_[0] != fonte.NumPolilinhas() ||
         contagens_[1] != fonte.NumVertices() || contagens_[2] != fonte.NumLinhas())
         Constroi(fonte);
     saida.clear();
-    achados_.clear();
     if (segmentos_.empty() || !(raioMetros >= 0)) return;
+    // The exact test (the distance in metres as a single against the radius)
+    // runs only near the circle; well inside or outside, squares decide.
+    const double raioCm = double{raioMetros} * 100.0;
+    const double dentroCerto = raioCm * (1 - 1e-6) * raioCm * (1 - 1e-6);
+    const double foraCerto = raioCm * (1 + 1e-6) * raioCm * (1 + 1e-6);
     auto dentro = [&](const SegmentoContorno& s) {
-        const double dx = static_cast<double>(int64_t{s.x} - x);
-        const double dy = static_cast<double>(int64_t{s.y} - y);
-        return static_cast<float>(std::sqrt(dx * dx + dy * dy) / 100.0) <= raioMetros;
+        const double dx = static_cast<double>(int64_t{s.x1} - x);
+        const double dy = static_cast<double>(int64_t{s.y1} - y);
+        const double d2 = dx * dx + dy * dy;
+        if (d2 < dentroCerto) return true;
+        if (d2 > foraCerto) return false;
+        return static_cast<float>(std::sqrt(d2) / 100.0) <= raioMetros;
     };
-    const double raioCm = std::ceil(double{raioMetros} * 100.0) + 1;
-    const double c0 = std::floor((x - raioCm - x0_) / lado_), c1 = std::floor((x + raioCm - x0_) / lado_);
-    const double l0 = std::floor((y - raioCm - y0_) / lado_), l1 = std::floor((y + raioCm - y0_) / lado_);
+    const double alcance = std::ceil(raioCm) + 1;
+    const double c0 = std::floor((x - alcance - x0_) / lado_), c1 = std::floor((x + alcance - x0_) / lado_);
+    const double l0 = std::floor((y - alcance - y0_) / lado_), l1 = std::floor((y + alcance - y0_) / lado_);
     const double colA = std::max(0.0, c0), colB = std::min<double>(colunas_ - 1, c1);
     const double linA = std::max(0.0, l0), linB = std::min<double>(linhas_ - 1, l1);
     if (colA > colB || linA > linB) return;
     if ((colB - colA + 1) * (linB - linA + 1) > static_cast<double>(segmentos_.size())) {
-        for (const auto& s : segmentos_)
-            if (dentro(s)) saida.push_back(s);
+        for (size_t i = 0; i < segmentos_.size(); ++i)
+            if (dentro(segmentos_[i])) saida.push_back(static_cast<uint32_t>(i));
         return;
     }
-    for (auto l = static_cast<int64_t>(linA); l <= static_cast<int64_t>(linB); ++l)
-        for (auto c = static_cast<int64_t>(colA); c <= static_cast<int64_t>(colB); ++c) {
-            const size_t cel = static_cast<size_t>(l * colunas_ + c);
-            for (uint32_t i = inicioCelula_[cel]; i < inicioCelula_[cel + 1]; ++i)
-                if (dentro(segmentos_[celulas_[i]])) achados_.push_back(celulas_[i]);
-        }
-    std::sort(achados_.begin(), achados_.end());
-    for (uint32_t i : achados_) saida.push_back(segmentos_[i]);
+    for (auto l = static_cast<int64_t>(linA); l <= static_cast<int64_t>(linB); ++l) {
+        const size_t primeira = static_cast<size_t>(l * colunas_ + static_cast<int64_t>(colA));
+        const size_t ultima = static_cast<size_t>(l * colunas_ + static_cast<int64_t>(colB));
+        // The cells of one grid row are consecutive, and so are their segments.
+        for (uint32_t i = inicioCelula_[primeira]; i < inicioCelula_[ultima + 1]; ++i)
+            if (dentro(segmentos_[i])) saida.push_back(i);
+    }
 }
 
 bool ChecaCotaContornos(const FonteContornos& fonte, IndiceContornos& indice, int32_t x, int32_t y,
@@ -311,9 +405,14 @@ bool ChecaCotaContornos(const FonteContornos& fonte, IndiceContornos& indice, in
 {
     cota = 0;
     if (direcoes < 1) return false;
-    thread_local std::vector<SegmentoContorno> candidatos;
-    thread_local std::vector<Cruzamento> cruzamentos;
+    // Work lists kept between queries (calls on one handle come from one thread).
+    RascunhoCota& r = indice.Rascunho();
+    std::vector<uint32_t>& candidatos = r.candidatos;
+    std::vector<CruzamentoNumerado>& achados = r.achados;
+    std::vector<Cruzamento>& cruzamentos = r.cruzamentos;
+    ExtremosRelativos& extremos = r.extremos;
     indice.Candidatos(fonte, x, y, raioMetros, candidatos);
+    extremos.Prepara(indice.Segmentos(), candidatos, x, y);
 
     float estimativas[kMaxEstimativas];
     float vaos[kMaxEstimativas];
@@ -321,7 +420,7 @@ bool ChecaCotaContornos(const FonteContornos& fonte, IndiceContornos& indice, in
     for (int32_t k = 0; k < direcoes && feitas < kMaxEstimativas; ++k) {
         const double angulo = k * std::numbers::pi / direcoes - kDesvioPrimeiraDirecao;
         const double m = std::tan(angulo);
-        ColetaCruzamentos(fonte, candidatos, x, y, m, cruzamentos);
+        ColetaCruzamentos(indice.Segmentos(), candidatos, extremos, x, y, m, achados, cruzamentos);
         OrdenaPorX(cruzamentos);
         float estimativa = 0, vao = 0;
         switch (EstimaDirecao(cruzamentos, x, y, estimativa, vao)) {

@@ -10,7 +10,7 @@
 namespace {
 // Large enough that a file is read in few calls, small enough that the window
 // stays a fraction of the entity arrays of a large drawing.
-constexpr size_t kJanela = size_t{1} << 20;
+constexpr size_t kJanela = size_t{1} << 18;
 }
 
 FonteBytes::~FonteBytes() { Fecha(); }

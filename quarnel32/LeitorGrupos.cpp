@@ -82,8 +82,60 @@ constexpr int64_t kAvisoProgresso = 64 * 1024;
 
 } // namespace
 
+namespace {
+
+constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common plain form ([-]digits[.digits], blanks around): when the digits
+// fit in 53 bits and there are at most 22 decimals, one division of two exact
+// doubles gives the correctly rounded value, the same as the full parser.
+// False sends every other text to it.
+bool RealSimples(std::string_view texto, double& valor)
+{
+    const char* p = texto.data();
+    const char* fim = p + texto.size();
+    while (p < fim && EhBranco(*p)) ++p;
+    bool negativo = false;
+    if (p < fim && (*p == '-' || *p == '+')) negativo = *p++ == '-';
+    uint64_t mantissa = 0;
+    int digitos = 0, decimais = 0;
+    for (; p < fim && static_cast<unsigned>(*p - '0') < 10; ++p, ++digitos) mantissa = mantissa * 10 + (*p - '0');
+    if (p < fim && *p == '.') {
+        for (++p; p < fim && static_cast<unsigned>(*p - '0') < 10; ++p, ++digitos, ++decimais)
+            mantissa = mantissa * 10 + (*p - '0');
+    }
+    while (p < fim && EhBranco(*p)) ++p;
+    if (p != fim || digitos == 0 || digitos > 19 || mantissa > (uint64_t{1} << 53) || decimais > 22) return false;
+    const double v = static_cast<double>(mantissa) / kPotencias10[decimais];
+    valor = negativo ? -v : v;
+    return true;
+}
+
+// Small decimal integers (group codes above all) without the general path.
+bool InteiroSimples(std::string_view texto, int32_t& valor)
+{
+    const char* p = texto.data();
+    const char* fim = p + texto.size();
+    while (p < fim && EhBranco(*p)) ++p;
+    bool negativo = false;
+    if (p < fim && (*p == '-' || *p == '+')) negativo = *p++ == '-';
+    int64_t v = 0;
+    int digitos = 0;
+    for (; p < fim && static_cast<unsigned>(*p - '0') < 10 && digitos < 10; ++p, ++digitos) v = v * 10 + (*p - '0');
+    while (p < fim && EhBranco(*p)) ++p;
+    if (p != fim || digitos == 0) return false;
+    if (negativo) v = -v;
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    valor = static_cast<int32_t>(v);
+    return true;
+}
+
+} // namespace
+
 bool ConverteRealDXF(std::string_view texto, double& valor, std::string& copia)
 {
+    if (RealSimples(texto, valor)) return true;
     std::string_view s = SemBrancosAoRedor(texto);
     if (s.find(',') != std::string_view::npos) {
         copia.assign(s);
@@ -102,6 +154,7 @@ bool ConverteRealDXF(std::string_view texto, double& valor, std::string& copia)
 
 bool ConverteInteiroDXF(std::string_view texto, int32_t& valor)
 {
+    if (InteiroSimples(texto, valor)) return true;
     std::string_view s = SemBrancosAoRedor(texto);
     bool negativo = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
@@ -180,7 +233,7 @@ bool LeitorGrupos::Proximo(GrupoDXF& g)
     for (;;) {
         const bool ok = binario_ ? ProximoBinario(g) : ProximoAscii(g);
         if (!ok) return false;
-        if (progresso_) PublicaProgresso();
+        if (progresso_ && fonte_.Posicao() >= proximoAviso_) PublicaProgresso();
         if (g.codigo != 999) return true;
     }
 }
@@ -207,8 +260,41 @@ bool LeitorGrupos::LeLinha(std::string_view& linha, bool& fim)
     return true;
 }
 
+// The usual pair, "  10\n1234.5\n" with both lines inside the window, read in
+// one pass with no call per byte. Anything else takes the general path.
+bool LeitorGrupos::ProximoAsciiRapido(GrupoDXF& g)
+{
+    const char* inicio = fonte_.Cursor();
+    const char* fim = inicio + fonte_.Disponivel();
+    const char* p = inicio;
+    while (p < fim && *p == ' ') ++p;
+    bool negativo = false;
+    if (p < fim && *p == '-') {
+        negativo = true;
+        ++p;
+    }
+    int32_t codigo = 0;
+    int digitos = 0;
+    for (; p < fim && static_cast<unsigned>(*p - '0') < 10 && digitos < 9; ++p, ++digitos)
+        codigo = codigo * 10 + (*p - '0');
+    while (p < fim && *p == ' ') ++p;
+    if (p < fim && *p == '\r') ++p;
+    if (digitos == 0 || p >= fim || *p != '\n') return false;
+    const char* valor = ++p;
+    while (p < fim && *p != '\n') ++p;
+    if (p >= fim) return false;
+    const char* fimValor = (p > valor && p[-1] == '\r') ? p - 1 : p;
+    g.codigo = negativo ? -codigo : codigo;
+    g.tipo = TipoValorDXF::Texto;
+    g.texto = std::string_view(valor, static_cast<size_t>(fimValor - valor));
+    fonte_.Avanca(static_cast<size_t>(p + 1 - inicio));
+    linha_ += 2;
+    return true;
+}
+
 bool LeitorGrupos::ProximoAscii(GrupoDXF& g)
 {
+    if (fimDeLinha_ == '\n' && ProximoAsciiRapido(g)) return true;
     std::string_view linha;
     bool fim = false;
     if (!LeLinha(linha, fim)) return false;

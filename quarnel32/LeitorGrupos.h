@@ -54,6 +54,7 @@ public:
 
 private:
     bool ProximoAscii(GrupoDXF& g);
+    bool ProximoAsciiRapido(GrupoDXF& g);
     bool ProximoBinario(GrupoDXF& g);
     bool LeLinha(std::string_view& linha, bool& fim);
     bool LeCodigoBinario(int32_t& codigo, bool& fim);

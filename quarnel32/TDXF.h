@@ -87,7 +87,9 @@ private:
     std::vector<TipoBlocoDXF> blocos_;   // block j at index j-1
     TipoContagemDXF contagem_{};
     std::unordered_map<std::string, int32_t> indiceLayers_;  // name -> first index
-    std::string chaveLayer_;
+    std::string ultimoLayer_;       // name of the last layer looked up
+    int32_t indiceUltimoLayer_ = 0; // its record (from 1), 0 when not listed
+    bool temUltimoLayer_ = false;
 
     TabelaEmBlocos<TipoVerticeDXF> vertices_;
     TabelaEmBlocos<TipoPontoDXF> pontos_;

@@ -252,6 +252,7 @@ int32_t TDXF::LeBlocos()
 
 void TDXF::IndexaLayers()
 {
+    temUltimoLayer_ = false;
     indiceLayers_.clear();
     for (int32_t i = 1; i <= NumLayers(); ++i)
         indiceLayers_.emplace(std::string(LeTextoCurto(Layer(i).Nome, kTextoCurto)), i);
@@ -260,11 +261,18 @@ void TDXF::IndexaLayers()
 bool TDXF::LayerAceito(std::string_view nome)
 {
     if (NumLayers() <= 0) return true;
-    // Names are compared as stored: cut to 50 characters.
-    chaveLayer_.assign(nome.substr(0, kTextoCurto));
-    const auto achado = indiceLayers_.find(chaveLayer_);
-    if (achado == indiceLayers_.end()) return true;
-    const TipoLayerDXF& c = Layer(achado->second);
+    // Names are compared as stored: cut to 50 characters. Consecutive entities
+    // mostly share a layer, so the last answer's index is kept; the flags are
+    // always read afresh from the records.
+    nome = nome.substr(0, kTextoCurto);
+    if (!temUltimoLayer_ || nome != ultimoLayer_) {
+        ultimoLayer_.assign(nome);
+        const auto achado = indiceLayers_.find(ultimoLayer_);
+        indiceUltimoLayer_ = achado == indiceLayers_.end() ? 0 : achado->second;
+        temUltimoLayer_ = true;
+    }
+    if (indiceUltimoLayer_ == 0) return true;
+    const TipoLayerDXF& c = Layer(indiceUltimoLayer_);
     return c.Congelado == 0 && c.Desligado == 0 && c.Excluido == 0;
 }
 

@@ -1,0 +1,247 @@
+// DXF reading benchmark: synthetic contour drawings of about 10 MB and 100 MB,
+// ASCII and binary, read through libquarnel32.so exactly as the program reads
+// them, beside GDAL's ogrinfo (ASCII) and ezdxf (binary, which GDAL cannot
+// open) on the same files; then contour elevation queries per second.
+//
+//   bench_dxf [folder for the generated drawings]   (default /tmp/drox-bench-dxf)
+// GDAL comes from bench/setup-bench.sh.
+
+#include "bench/GeraContornosDXF.h"
+#include "dxf/BibliotecaQuarnel.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double Segundos(Relogio::time_point desde)
+{
+    return std::chrono::duration<double>(Relogio::now() - desde).count();
+}
+
+// A value of /proc/self/status in kB.
+long StatusKb(const char* campo)
+{
+    std::ifstream s("/proc/self/status");
+    std::string linha;
+    const size_t n = std::strlen(campo);
+    while (std::getline(s, linha))
+        if (linha.compare(0, n, campo) == 0) return std::stol(linha.substr(n + 1));
+    return 0;
+}
+
+struct Medida {
+    double segundos = 0;
+    long picoKb = 0;      // growth of the peak resident set during the read
+    int64_t bytesArrays = 0;  // one copy of the seven entity arrays
+    TipoContagemDXF contagem{};
+};
+
+// The program's order of calls; the caller's arrays stay alive for queries.
+struct Leitura {
+    QuarnelDXF h = nullptr;
+    TipoContagemDXF c{};
+    std::vector<TipoLayerDXF> layers;
+    std::vector<TipoPolilinhaDXF> p;
+    std::vector<TipoArcoDXF> a;
+    std::vector<TipoLinhaDXF> l;
+    std::vector<TipoCirculoDXF> ci;
+    std::vector<TipoTextoDXF> t;
+    std::vector<TipoVerticeDXF> v;
+    std::vector<TipoPontoDXF> pt;
+    int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+
+void LeComoOPrograma(const std::string& caminho, Leitura& r)
+{
+    InterfaceQuarnel& q = Quarnel();
+    r.h = q.cria(caminho);
+    TipoIdentificacaoDXF id{};
+    q.Identifica2(&id, r.h);
+    const int32_t n = q.Conta_Layers(r.h);
+    r.layers.resize(static_cast<size_t>(std::max(n, 0)) + 1);
+    q.CopiaLayers(r.h, r.layers.data());
+    float progresso = 0, zmin = 0, zmax = 0;
+    q.Le_DXF3(&r.c, r.h, &progresso, &r.xmin, &r.xmax, &r.ymin, &r.ymax, &zmin, &zmax);
+    auto tam = [](int32_t v) { return static_cast<size_t>(std::max(v, 0)) + 1; };
+    r.p.resize(tam(r.c.NumPolilinhas));
+    r.a.resize(tam(r.c.NumArcos));
+    r.l.resize(tam(r.c.NumLinhas));
+    r.ci.resize(tam(r.c.NumCirculos));
+    r.t.resize(tam(r.c.NumTextos));
+    r.v.resize(tam(r.c.NumVertices));
+    r.pt.resize(tam(r.c.NumPontos));
+    q.Le_Entidades(r.h, r.p.data(), r.a.data(), r.l.data(), r.ci.data(), r.t.data(), r.v.data(), r.pt.data());
+    q.Limpa(r.h);
+}
+
+int64_t BytesArrays(const TipoContagemDXF& c)
+{
+    return int64_t{c.NumPolilinhas} * 12 + int64_t{c.NumArcos} * 24 + int64_t{c.NumLinhas} * 20 +
+           int64_t{c.NumCirculos} * 16 + int64_t{c.NumTextos} * 72 + int64_t{c.NumVertices} * 8 +
+           int64_t{c.NumPontos} * 12;
+}
+
+// One read in a child process, so its peak memory is its own.
+Medida MedeQuarnel(const std::string& caminho)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const pid_t filho = fork();
+    if (filho == 0) {
+        close(tubo[0]);
+        std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak resident set
+        Quarnel().soma(0, 0);                            // library loaded before the baseline
+        const long base = StatusKb("VmRSS:");
+        Medida m;
+        const auto t0 = Relogio::now();
+        Leitura r;
+        LeComoOPrograma(caminho, r);
+        m.segundos = Segundos(t0);
+        m.picoKb = StatusKb("VmHWM:") - base;
+        m.contagem = r.c;
+        m.bytesArrays = BytesArrays(r.c);
+        const ssize_t escrito = write(tubo[1], &m, sizeof m);
+        _exit(escrito == sizeof m ? 0 : 1);
+    }
+    close(tubo[1]);
+    Medida m;
+    if (read(tubo[0], &m, sizeof m) != sizeof m) m = {};
+    close(tubo[0]);
+    waitpid(filho, nullptr, 0);
+    return m;
+}
+
+struct Externo {
+    bool ok = false;
+    double segundos = 0;
+    long picoKb = 0;
+};
+
+// Another reader on the same file, started without a shell.
+Externo MedeExterno(std::vector<std::string> argumentos)
+{
+    std::vector<char*> argv;
+    for (auto& a : argumentos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+    Externo e;
+    const auto t0 = Relogio::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &acoes, nullptr, argv.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&acoes);
+        return e;
+    }
+    posix_spawn_file_actions_destroy(&acoes);
+    int estado = 0;
+    struct rusage uso {};
+    wait4(pid, &estado, 0, &uso);
+    e.segundos = Segundos(t0);
+    e.picoKb = uso.ru_maxrss;
+    e.ok = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    return e;
+}
+
+void ImprimeQuarnel(const char* nome, int64_t bytes, const Medida& m)
+{
+    const double mb = static_cast<double>(bytes) / 1e6;
+    std::printf("  quarnel32  %-14s %7.1f MB  %6.3f s  %7.1f MB/s  %6.2f Mvert/s  pico +%6.1f MB  arrays %6.1f MB "
+                "(%.2fx)  vertices %d\n",
+                nome, mb, m.segundos, mb / m.segundos, m.contagem.NumVertices / m.segundos / 1e6,
+                static_cast<double>(m.picoKb) / 1024.0, static_cast<double>(m.bytesArrays) / 1048576.0,
+                static_cast<double>(m.picoKb) * 1024.0 / static_cast<double>(std::max<int64_t>(m.bytesArrays, 1)),
+                m.contagem.NumVertices);
+}
+
+void ImprimeExterno(const char* quem, const char* nome, int64_t bytes, const Externo& e, const Medida& nosso)
+{
+    const double mb = static_cast<double>(bytes) / 1e6;
+    if (!e.ok) {
+        std::printf("  %-10s %-14s falhou ou ausente\n", quem, nome);
+        return;
+    }
+    std::printf("  %-10s %-14s %7.1f MB  %6.3f s  %7.1f MB/s  pico %6.1f MB   quarnel32 %.1fx mais rapido\n", quem,
+                nome, mb, e.segundos, mb / e.segundos, static_cast<double>(e.picoKb) / 1024.0,
+                e.segundos / nosso.segundos);
+}
+
+void ConsultasDeCota(const std::string& caminho)
+{
+    Leitura r;
+    LeComoOPrograma(caminho, r);
+    InterfaceQuarnel& q = Quarnel();
+    std::mt19937 gerador(42);
+    std::uniform_int_distribution<int32_t> x(r.xmin, r.xmax), y(r.ymin, r.ymax);
+    float cota = 0;
+    auto t0 = Relogio::now();
+    q.ChecaCotaD3(r.h, x(gerador), y(gerador), 100, 4, &cota);  // builds the index
+    const double indice = Segundos(t0);
+    constexpr int kConsultas = 100000;
+    int achadas = 0;
+    t0 = Relogio::now();
+    for (int i = 0; i < kConsultas; ++i) achadas += q.ChecaCotaD3(r.h, x(gerador), y(gerador), 100, 4, &cota) != 0;
+    const double s = Segundos(t0);
+    std::printf("  ChecaCotaD3: %d consultas (raio 100 m, 4 direcoes) em %.3f s = %.0f consultas/s, %d achadas; "
+                "indice construido em %.3f s (%d vertices)\n",
+                kConsultas, s, kConsultas / s, achadas, indice, r.c.NumVertices);
+    q.Destroi(r.h);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string pasta = argc > 1 ? argv[1] : "/tmp/drox-bench-dxf";
+    std::filesystem::create_directories(pasta);
+    struct Formato { FormatoBench f; const char* nome; bool binario; };
+    const Formato formatos[] = {{FormatoBench::AsciiR2000, "ascii-r2000", false},
+                                {FormatoBench::AsciiR12, "ascii-r12", false},
+                                {FormatoBench::BinarioR2000, "binario-r2000", true}};
+    std::string maior;
+    for (const int64_t mb : {10, 100}) {
+        std::printf("== desenhos de cerca de %lld MB\n", static_cast<long long>(mb));
+        for (const Formato& f : formatos) {
+            const std::string caminho = pasta + "/contornos-" + f.nome + "-" + std::to_string(mb) + "mb.dxf";
+            DesenhoGerado g;
+            if (!GeraContornosDXF(caminho, f.f, mb * 1000000, g)) {
+                std::printf("  nao foi possivel gravar %s\n", caminho.c_str());
+                return 1;
+            }
+            const Medida m = MedeQuarnel(caminho);
+            if (m.contagem.NumVertices != g.vertices) std::printf("  !! vertices lidos %d, gerados %lld\n",
+                                                                   m.contagem.NumVertices,
+                                                                   static_cast<long long>(g.vertices));
+            ImprimeQuarnel(f.nome, g.bytes, m);
+            if (!f.binario) {
+                ImprimeExterno("ogrinfo", f.nome, g.bytes, MedeExterno({"ogrinfo", "-ro", "-al", "-so", caminho}), m);
+            } else if (mb == 10) {
+                ImprimeExterno("ezdxf", f.nome, g.bytes,
+                               MedeExterno({"/usr/bin/python3", "-c",
+                                            "import ezdxf,sys; ezdxf.readfile(sys.argv[1])", caminho}),
+                               m);
+            }
+            if (mb == 100 && f.f == FormatoBench::AsciiR2000) maior = caminho;
+        }
+    }
+    std::printf("== busca de cotas no desenho de 100 MB\n");
+    ConsultasDeCota(maior);
+    return 0;
+}

@@ -1,0 +1,184 @@
+#include "bench/GeraContornosDXF.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr double kX0 = 300000.0;    // m
+constexpr double kY0 = 7500000.0;   // m
+constexpr int kVerticesPorCurva = 500;
+constexpr double kPasso = 2.0;      // m between vertices
+constexpr double kEspacamento = 5.0;  // m between contours
+
+// Buffered writer of DXF groups in either form.
+class Escritor {
+public:
+    Escritor(std::FILE* f, bool binario) : f_(f), binario_(binario) { buf_.reserve(1 << 20); }
+    ~Escritor() { Descarrega(); }
+
+    void Texto(int codigo, const char* valor)
+    {
+        Codigo(codigo);
+        if (binario_) {
+            buf_.append(valor);
+            buf_.push_back('\0');
+        } else {
+            buf_.append(valor);
+            buf_.push_back('\n');
+        }
+        Talvez();
+    }
+    void Real(int codigo, double v)
+    {
+        Codigo(codigo);
+        if (binario_) {
+            char b[8];
+            std::memcpy(b, &v, 8);
+            buf_.append(b, 8);
+        } else {
+            char t[64];
+            const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, 3);
+            buf_.append(t, r.ptr);
+            buf_.push_back('\n');
+        }
+        Talvez();
+    }
+    void Inteiro(int codigo, int32_t v, int largura)
+    {
+        Codigo(codigo);
+        if (binario_) {
+            char b[4];
+            std::memcpy(b, &v, 4);
+            buf_.append(b, static_cast<size_t>(largura));
+        } else {
+            char t[16];
+            const auto r = std::to_chars(t, t + sizeof t, v);
+            buf_.append(t, r.ptr);
+            buf_.push_back('\n');
+        }
+        Talvez();
+    }
+    int64_t Escritos() const { return escritos_ + static_cast<int64_t>(buf_.size()); }
+    bool Ok() const { return ok_; }
+    void Descarrega()
+    {
+        if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size()) ok_ = false;
+        escritos_ += static_cast<int64_t>(buf_.size());
+        buf_.clear();
+    }
+
+private:
+    void Codigo(int c)
+    {
+        if (binario_) {
+            buf_.push_back(static_cast<char>(c & 0xFF));
+            buf_.push_back(static_cast<char>(c >> 8));
+        } else {
+            char t[8];
+            const auto r = std::to_chars(t, t + sizeof t, c);
+            buf_.append(t, r.ptr);
+            buf_.push_back('\n');
+        }
+    }
+    void Talvez()
+    {
+        if (buf_.size() > (1u << 20) - 1024) Descarrega();
+    }
+
+    std::FILE* f_;
+    bool binario_;
+    std::string buf_;
+    int64_t escritos_ = 0;
+    bool ok_ = true;
+};
+
+struct FechaArquivo {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t bytesAlvo, DesenhoGerado& gerado)
+{
+    std::unique_ptr<std::FILE, FechaArquivo> f(std::fopen(caminho.c_str(), "wb"));
+    if (!f) return false;
+    const bool binario = formato == FormatoBench::BinarioR2000;
+    const bool r12 = formato == FormatoBench::AsciiR12;
+    if (binario) std::fwrite("AutoCAD Binary DXF\r\n\x1a\0", 1, 22, f.get());
+    gerado = DesenhoGerado{};
+    {
+        Escritor e(f.get(), binario);
+        e.Texto(0, "SECTION");
+        e.Texto(2, "HEADER");
+        e.Texto(9, "$ACADVER");
+        e.Texto(1, r12 ? "AC1009" : "AC1015");
+        e.Texto(0, "ENDSEC");
+        e.Texto(0, "SECTION");
+        e.Texto(2, "TABLES");
+        e.Texto(0, "TABLE");
+        e.Texto(2, "LAYER");
+        e.Texto(0, "LAYER");
+        e.Texto(2, "CURVAS");
+        e.Inteiro(70, 0, 2);
+        e.Inteiro(62, 3, 2);
+        e.Texto(6, "CONTINUOUS");
+        e.Texto(0, "ENDTAB");
+        e.Texto(0, "ENDSEC");
+        e.Texto(0, "SECTION");
+        e.Texto(2, "ENTITIES");
+        gerado.xmin = kX0;
+        gerado.xmax = kX0 + (kVerticesPorCurva - 1) * kPasso;
+        gerado.ymin = kY0 - 3;
+        for (int64_t nivel = 0; e.Escritos() < bytesAlvo - 64; ++nivel) {
+            const double z = 100.0 + static_cast<double>(nivel);
+            const double base = kY0 + static_cast<double>(nivel) * kEspacamento;
+            if (r12) {
+                e.Texto(0, "POLYLINE");
+                e.Texto(8, "CURVAS");
+                e.Inteiro(66, 1, 2);
+                e.Real(10, 0);
+                e.Real(20, 0);
+                e.Real(30, z);
+            } else {
+                e.Texto(0, "LWPOLYLINE");
+                e.Texto(100, "AcDbEntity");
+                e.Texto(8, "CURVAS");
+                e.Texto(100, "AcDbPolyline");
+                e.Inteiro(90, kVerticesPorCurva, 4);
+                e.Inteiro(70, 0, 2);
+                e.Real(38, z);
+            }
+            for (int k = 0; k < kVerticesPorCurva; ++k) {
+                const double x = kX0 + k * kPasso;
+                const double y = base + 1.5 * std::sin(k * 0.05 + static_cast<double>(nivel) * 0.3);
+                if (r12) {
+                    e.Texto(0, "VERTEX");
+                    e.Texto(8, "CURVAS");
+                    e.Real(10, x);
+                    e.Real(20, y);
+                    e.Real(30, 0);
+                } else {
+                    e.Real(10, x);
+                    e.Real(20, y);
+                }
+            }
+            if (r12) {
+                e.Texto(0, "SEQEND");
+                e.Texto(8, "CURVAS");
+            }
+            ++gerado.polilinhas;
+            gerado.vertices += kVerticesPorCurva;
+            gerado.ymax = base + 1.5;
+        }
+        e.Texto(0, "ENDSEC");
+        e.Texto(0, "EOF");
+        e.Descarrega();
+        gerado.bytes = e.Escritos() + (binario ? 22 : 0);
+        if (!e.Ok()) return false;
+    }
+    return std::fflush(f.get()) == 0;
+}

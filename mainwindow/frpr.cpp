@@ -2,6 +2,7 @@
 
 #include "app/GlobaisApp.h"
 #include "app/FormatosLocais.h"
+#include "app/EstadosTrabalho.h"
 #include "app/Menus.h"
 #include "mainwindow/GlobaisPlanta.h"
 #include "mainwindow/MenusPrincipais.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,6 +116,8 @@ frpr::frpr(QWidget* pai) : QMainWindow(pai)
         else drawTimer_.stop();
     });
     connect(&timerd_, &QTimer::timeout, &timerd_, &QTimer::stop);
+    // Key preview: Esc is seen here before the focused control gets it.
+    qApp->installEventFilter(this);
 }
 
 frpr::~frpr()
@@ -529,8 +533,34 @@ void frpr::resizeEvent(QResizeEvent* evento)
     PosicionaBarrasRolagem();
 }
 
+void frpr::TrataEsc()
+{
+    if (VistaPlanta.ModoJanelaZoom || VistaPlanta.ModoPan) {
+        if (VistaPlanta.ModoJanelaZoom) {
+            VistaPlanta.ModoJanelaZoom = 0;
+        } else {
+            VistaPlanta.ModoPan = 0;
+            VistaPlanta.PanPontoInicial = 0;
+            paineis_[4]->clear();
+        }
+        for (const char* nome : {"mnzoom", "mnzoomjan", "mnzoompan"}) HabilitaMenu(nome, true);
+        janela_->unsetCursor();
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    } else if (RioEmAndamento() && janela_->AoPressionar) {
+        // As a right click at the origin, which ends the river.
+        janela_->AoPressionar(2, 0, 0, 0);
+    }
+}
+
 bool frpr::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        auto* w = qobject_cast<QWidget*>(objeto);
+        // Once per key press: only the widget that receives it, in this window.
+        QWidget* foco = QApplication::focusWidget();
+        if (w && w->window() == this && (w == foco || (!foco && w == this))) TrataEsc();
+        return false;
+    }
     if (evento->type() != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(objeto, evento);
     if (objeto == logo_) {
         ExecutaComando(QStringLiteral("mnCred"));

@@ -83,6 +83,9 @@ public:
     void RolaPlantaVertical();
     // Picture twips of the largest viewport, from the present window geometry.
     void CalculaJanelaMaxima();
+    // The Esc key anywhere in the window: ends the zoom window, else pan mode,
+    // else the river being drawn. The key goes on to the focused control.
+    void TrataEsc();
     // Status panel 8 back to "Dist: - ".
     void resetlabdist();
     // Progress bar over status panel 4.

@@ -201,6 +201,45 @@ TEST_F(Programa_, MenuEBotaoAndamJuntos)
     EXPECT_EQ(j.Planta()->Imagem().pixelColor(p.toPoint() + QPoint(3, 0)), QColor(Qt::white));
 }
 
+TEST_F(Programa_, EscELogoEPaineis)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    // Esc with the zoom window and pan both on ends only the zoom window.
+    VistaPlanta.ModoJanelaZoom = -1;
+    VistaPlanta.ModoPan = -1;
+    HabilitaMenu("mnzoomjan", false);
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_EQ(VistaPlanta.ModoJanelaZoom, 0);
+    EXPECT_EQ(VistaPlanta.ModoPan, -1);
+    EXPECT_TRUE(Habilitado("mnzoomjan"));
+    j.Painel(4)->setText(QStringLiteral("PAN: ..."));
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_EQ(VistaPlanta.ModoPan, 0);
+    EXPECT_EQ(j.Painel(4)->text(), QString());
+    // A river being drawn ends as by a right click; not while a sheet is shown.
+    std::vector<int> cliques;
+    j.Planta()->AoPressionar = [&](int botao, int, float, float) { cliques.push_back(botao); };
+    GanchosApp.ElasticoAtivo = [] { return true; };
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_EQ(cliques, std::vector<int>{2});
+    ComandoPlanta = "BC";
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_EQ(cliques, std::vector<int>{2});
+    ComandoPlanta = "  ";
+    // The logo opens the about box; a disabled elevation panel does nothing.
+    int creditos = 0, cotas = 0;
+    j.DefineComando(QStringLiteral("mnCred"), [&] { ++creditos; });
+    j.DefineComando(QStringLiteral("mnopnearest"), [&] { ++cotas; });
+    QTest::mouseClick(j.Logo(), Qt::LeftButton);
+    QTest::mouseClick(j.Painel(2), Qt::LeftButton);
+    EXPECT_EQ(creditos, 1);
+    EXPECT_EQ(cotas, 0);
+    j.Painel(2)->setEnabled(true);
+    QTest::mouseClick(j.Painel(2), Qt::LeftButton);
+    EXPECT_EQ(cotas, 1);
+}
+
 TEST_F(Programa_, SegundaInstanciaRecusada)
 {
     ASSERT_EQ(Inicia(), 0);

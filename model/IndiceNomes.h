@@ -21,11 +21,24 @@ public:
     int Procura(const TabelaUm<T>& tabela, int num, const std::string& chave)
     {
         Atualiza(tabela, num);
+        int indice = Acha(chave);
+        // A table emptied and re-created in the same place holds new records
+        // without any assignment: a hit that no longer matches rebuilds.
+        if (indice != 0 && ChaveNome(campo_(tabela[indice]).str()) != chave) {
+            geracao_ = ~uint64_t{0};
+            Atualiza(tabela, num);
+            indice = Acha(chave);
+        }
+        return indice;
+    }
+
+private:
+    int Acha(const std::string& chave) const
+    {
         const auto achado = menor_.find(chave);
         return achado == menor_.end() ? 0 : achado->second;
     }
 
-private:
     void Atualiza(const TabelaUm<T>& tabela, int num)
     {
         if (geracao_ == GeracaoTextosIndexados && dados_ == tabela.Dados() &&

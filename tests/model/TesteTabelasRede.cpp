@@ -103,6 +103,11 @@ TEST(NomeUnico, IndiceSegueIdsMudadosDepoisDeUmaBusca)
     Nos[NumNos] = Nos[1];   // whole-record copy, as a dialog's OK does
     Nos[1] = TipoNo{};
     EXPECT_EQ(GeraNomeUnico(ElementoNo), TextoCampo("N4", LarguraId));
+    // A table re-created without assignments.
+    EXPECT_EQ(ProcuraElementoPorNome("N2", ElementoNo), 2);
+    Nos.Limpa();
+    Nos.Redimensiona(24);
+    EXPECT_EQ(ProcuraElementoPorNome("N2", ElementoNo), 0);
 }
 
 TEST(ProcuraPorNome, IgnoraCaixaEBrancosENaoMisturaTipos)

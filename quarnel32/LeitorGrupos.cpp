@@ -143,7 +143,10 @@ bool ConverteRealDXF(std::string_view texto, double& valor, std::string& copia)
             if (c == ',') c = '.';
         s = copia;
     }
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-') return false;
+    }
     if (s.empty() || s.front() == '+') return false;
     double v = 0;
     const auto [fim, erro] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);

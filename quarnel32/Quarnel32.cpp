@@ -108,9 +108,9 @@ void Le_DXF2(TipoContagemDXF* contagem, QuarnelDXF h, const QuarnelProgresso* pr
              int32_t* xmax, int32_t* ymin, int32_t* ymax, float* zmin, float* zmax) try {
     if (!h) return Zera(contagem, false);
     TDXF& dxf = *Objeto(h);
-    dxf.DefineProgresso(nullptr, progresso);
+    dxf.DefineBarra(progresso);
     const auto c = Analisa(dxf, {}, xmin, xmax, ymin, ymax, zmin, zmax);
-    dxf.DefineProgresso(nullptr, nullptr);
+    dxf.DefineBarra(nullptr);
     if (!contagem) return;
     // The parse's own counts; the eighth Long is left as it was.
     contagem->NumPolilinhas = c[0];
@@ -128,7 +128,8 @@ void Le_DXF3(TipoContagemDXF* contagem, QuarnelDXF h, float* progresso, int32_t*
              int32_t* ymin, int32_t* ymax, float* zmin, float* zmax) try {
     if (!h) return Zera(contagem, false);
     TDXF& dxf = *Objeto(h);
-    dxf.DefineProgresso(progresso, nullptr);
+    dxf.DefineProgresso(progresso);
+    dxf.DefineBarra(nullptr);
     Analisa(dxf, {}, xmin, xmax, ymin, ymax, zmin, zmax);
     Escreve(contagem, dxf.Contagem());
 } catch (...) {

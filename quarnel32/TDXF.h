@@ -56,11 +56,10 @@ public:
     int32_t Estado() const { return estado_; }
     const std::string& MensagemErro() const { return mensagemErro_; }
     int32_t Ignoradas() const { return ignoradas_; }
-    void DefineProgresso(float* progresso, const QuarnelProgresso* barra)
-    {
-        progresso_ = progresso;
-        barra_ = barra;
-    }
+    // The caller's progress Single, kept for every later reading operation.
+    void DefineProgresso(float* progresso) { progresso_ = progresso; }
+    // The progress callback of one Le_DXF2 call (null: none).
+    void DefineBarra(const QuarnelProgresso* barra) { barra_ = barra; }
 
 private:
     friend class ParserEntidadesDXF;

@@ -23,7 +23,7 @@ void GravaTextoCurto(uint8_t* campo, size_t capacidade, std::string_view texto)
     const size_t n = std::min(capacidade, texto.size());
     std::memset(campo, 0, capacidade + 1);
     campo[0] = static_cast<uint8_t>(n);
-    std::memcpy(campo + 1, texto.data(), n);
+    if (n > 0) std::memcpy(campo + 1, texto.data(), n);
 }
 
 std::string_view LeTextoCurto(const uint8_t* campo, size_t capacidade)

@@ -95,7 +95,7 @@ TEST_F(LeituraDXF, NumerosAscii)
     EXPECT_EQ(d.contagem.NumCirculos, 1);
     FechaDesenho(d);
 
-    for (const char* ruim : {"abc", "", "1.5x", "nan", "inf", "1e400", "--1", "++1"}) {
+    for (const char* ruim : {"abc", "", "1.5x", "nan", "inf", "1e400", "--1", "++1", "+-1", "1,2,3", "0x10"}) {
         SCOPED_TRACE(ruim);
         d = Le(SoEntidades(G(0, "POINT") + G(8, "0") + G(10, ruim) + G(20, "0")));
         EXPECT_EQ(d.contagem.NumPontos, 0);

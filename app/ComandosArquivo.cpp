@@ -13,6 +13,7 @@
 #include "mainwindow/GlobaisPlanta.h"
 #include "mainwindow/VisorPlanta.h"
 #include "mainwindow/frpr.h"
+#include "model/ArquivoResultados.h"
 #include "model/GlobaisRede.h"
 #include "platform/Dialogos.h"
 #include "simulation/GlobaisCalculo.h"
@@ -207,7 +208,7 @@ void SelecionaArquivoParaLer()
     if (RedeAlterada && PerguntaSalvaRede() == 2) return;
     PedidoArquivo pedido;
     const bool rede = TipoDocumento == "PRJ";
-    pedido.nome = rede ? ArquivoRede : std::string();
+    pedido.nome = rede ? ArquivoRede : ArquivoResultados;
     pedido.indiceFiltro = rede ? 1 : 2;
     pedido.titulo = "Lê arquivo Rede/Resultados";
     pedido.filtro = "Arquivos Rede (*.PRJ)|*.PRJ;*.prj|Arquivos Resultados (*.RES)|*.RES;*.res|Qualquer Arquivo|*";

@@ -116,6 +116,10 @@ frpr::frpr(QWidget* pai) : QMainWindow(pai)
         else drawTimer_.stop();
     });
     connect(&timerd_, &QTimer::timeout, &timerd_, &QTimer::stop);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        const float f = FracaoProgresso ? FracaoProgresso() : 0.0f;
+        progressBar1_->setValue(static_cast<int>(std::min(f, 1.0f) * 100));
+    });
     // Key preview: Esc is seen here before the focused control gets it.
     qApp->installEventFilter(this);
 }

@@ -52,6 +52,10 @@ public:
     QScrollBar* BarraH() const { return hscrolljan_; }
     QScrollBar* BarraV() const { return vscrolljan_; }
     QTimer& DrawTimer() { return drawTimer_; }
+    // Progress of a DXF reading: Timer1 shows this fraction (0..1) in the
+    // progress bar while it runs.
+    QTimer& Timer1() { return timer1_; }
+    std::function<float()> FracaoProgresso;
 
     // Adds the ninth status panel (return period).
     QLabel* AdicionaPainelStatus(const QString& texto);

@@ -32,7 +32,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -238,6 +240,40 @@ TEST_F(Programa_, EscELogoEPaineis)
     j.Painel(2)->setEnabled(true);
     QTest::mouseClick(j.Painel(2), Qt::LeftButton);
     EXPECT_EQ(cotas, 1);
+}
+
+TEST_F(Programa_, RolagemEProgresso)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    // A picture twice the base size: zoom 2, both bars, the bars move it.
+    VistaPlanta.LarguraImagemFundo = 2.0 * VistaPlanta.LarguraImagemBase;
+    VistaPlanta.AlturaImagemFundo = 2.0 * VistaPlanta.AlturaImagemBase;
+    AjustaPlantaAImagem(0);
+    EXPECT_EQ(FatorZoom, 2.0f);
+    EXPECT_TRUE(j.BarraH()->isVisible());
+    EXPECT_TRUE(j.BarraV()->isVisible());
+    const double larguraJanela = j.Planta()->width() * 15.0;
+    j.BarraH()->setValue(50);
+    EXPECT_DOUBLE_EQ(j.Planta()->EsquerdaPicBase(), -(j.Planta()->LarguraPicBase() - larguraJanela) / 2);
+    EXPECT_TRUE(j.DrawTimer().isActive());
+    // Pan mode owns the position: the bar only asks for a redraw.
+    VistaPlanta.ModoPan = -1;
+    j.BarraH()->setValue(100);
+    EXPECT_DOUBLE_EQ(j.Planta()->EsquerdaPicBase(), -(j.Planta()->LarguraPicBase() - larguraJanela) / 2);
+    VistaPlanta.ModoPan = 0;
+    // The DXF progress bar over panel 4, capped at 100.
+    j.FracaoProgresso = [] { return 1.7f; };
+    j.ShowProgressInStatusBar(true);
+    j.Timer1().start();
+    const auto* barra = j.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->value(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barra->value() == 100; }, 2000));
+    j.Timer1().stop();
+    j.ShowProgressInStatusBar(false);
+    j.ShowProgressInStatusBar(false);
+    EXPECT_TRUE(j.Painel(4)->isVisible());
 }
 
 TEST_F(Programa_, SegundaInstanciaRecusada)

@@ -248,7 +248,7 @@ bool DefGerais::ValidaEGuarda()
             break;
         case AvaliacaoDadosGerais::ErroConversao:
             MsgBox(v.mensagem, Botoes::Ok, Icone::Critico, TituloDrox);
-            break;
+            return false;
         }
         if (QWidget* caixa = Caixa(v.campo)) caixa->setFocus();
         return false;

@@ -24,8 +24,8 @@ QString Aparado(const std::string& texto) { return QString::fromStdString(texto)
 void ComandoGravaArquivo()
 {
     if (!FormPrincipal) return;
+    // The click has already flipped the tick (a checkable entry).
     QAction* grava = FormPrincipal->Acao(QStringLiteral("mnopgravares"));
-    grava->setChecked(!grava->isChecked());
     FormPrincipal->Acao(QStringLiteral("mnopprefix"))->setEnabled(grava->isChecked());
 }
 

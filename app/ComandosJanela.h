@@ -8,5 +8,5 @@ void RegistraComandos(frpr& janela);
 
 // Options > Results > "&Prefixo p/ o arquivo": asks for the results prefix.
 void ComandoPrefixo();
-// Options > Results > "&Grava arquivo": flips the tick; the prefix entry follows it.
+// Options > Results > "&Grava arquivo", after its tick flipped: the prefix entry follows the tick.
 void ComandoGravaArquivo();

@@ -276,6 +276,32 @@ TEST_F(Programa_, RolagemEProgresso)
     EXPECT_TRUE(j.Painel(4)->isVisible());
 }
 
+TEST_F(Programa_, ResultadosGravaEPrefixo)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    QAction* grava = j.Acao(QStringLiteral("mnopgravares"));
+    grava->trigger();
+    EXPECT_FALSE(grava->isChecked());
+    EXPECT_FALSE(Habilitado("mnopprefix"));
+    grava->trigger();
+    EXPECT_TRUE(grava->isChecked());
+    EXPECT_TRUE(Habilitado("mnopprefix"));
+    // Upper-cased into the 200-character field; the caption shows it trimmed.
+    dialogos.roteiro.Responde(std::string("sim ção "));
+    j.Acao(QStringLiteral("mnopprefix"))->trigger();
+    EXPECT_EQ(dialogos.roteiro.Registros().back().texto, "Digite prefixo para arquivo de resultado:\n(até 200 caracteres)");
+    EXPECT_EQ(PrefixoResultados, AlinhaPrefixo("SIM ÇÃO "));
+    EXPECT_EQ(j.Acao(QStringLiteral("mnopprefix"))->text(), QStringLiteral("Prefixo p/ o arquivo: SIM ÇÃO"));
+    // A name that would leave the data folder is refused; Cancel keeps the prefix.
+    dialogos.roteiro.Responde(std::string("../x"));
+    j.Acao(QStringLiteral("mnopprefix"))->trigger();
+    EXPECT_EQ(dialogos.roteiro.Registros().back().icone, Icone::Exclamacao);
+    dialogos.roteiro.Responde(std::monostate{});
+    j.Acao(QStringLiteral("mnopprefix"))->trigger();
+    EXPECT_EQ(PrefixoResultados, AlinhaPrefixo("SIM ÇÃO "));
+}
+
 TEST_F(Programa_, SegundaInstanciaRecusada)
 {
     ASSERT_EQ(Inicia(), 0);

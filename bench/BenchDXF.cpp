@@ -1,7 +1,8 @@
 // DXF reading benchmark: synthetic contour drawings of about 10 MB and 100 MB,
 // ASCII and binary, read through libquarnel32.so exactly as the program reads
-// them, beside GDAL's ogrinfo (ASCII) and ezdxf (binary, which GDAL cannot
-// open) on the same files; then contour elevation queries per second.
+// them (each read in a fresh process, best of three), beside GDAL's ogrinfo
+// (ASCII, whole process, best of three) and ezdxf (binary, which GDAL cannot
+// open; one run) on the same files; then contour elevation queries per second.
 //
 //   bench_dxf [folder for the generated drawings]   (default /tmp/drox-bench-dxf)
 // GDAL comes from bench/setup-bench.sh.
@@ -160,6 +161,29 @@ Externo MedeExterno(std::vector<std::string> argumentos)
     return e;
 }
 
+// Best of three runs of each reader: the machine may be busy with other work.
+constexpr int kRepeticoes = 3;
+
+Medida MelhorQuarnel(const std::string& caminho)
+{
+    Medida melhor = MedeQuarnel(caminho);
+    for (int i = 1; i < kRepeticoes; ++i) {
+        const Medida m = MedeQuarnel(caminho);
+        if (m.segundos < melhor.segundos) melhor = m;
+    }
+    return melhor;
+}
+
+Externo MelhorExterno(const std::vector<std::string>& argumentos, int repeticoes)
+{
+    Externo melhor = MedeExterno(argumentos);
+    for (int i = 1; i < repeticoes && melhor.ok; ++i) {
+        const Externo e = MedeExterno(argumentos);
+        if (e.segundos < melhor.segundos) melhor = e;
+    }
+    return melhor;
+}
+
 void ImprimeQuarnel(const char* nome, int64_t bytes, const Medida& m)
 {
     const double mb = static_cast<double>(bytes) / 1e6;
@@ -225,17 +249,19 @@ int main(int argc, char** argv)
                 std::printf("  nao foi possivel gravar %s\n", caminho.c_str());
                 return 1;
             }
-            const Medida m = MedeQuarnel(caminho);
+            const Medida m = MelhorQuarnel(caminho);
             if (m.contagem.NumVertices != g.vertices) std::printf("  !! vertices lidos %d, gerados %lld\n",
                                                                    m.contagem.NumVertices,
                                                                    static_cast<long long>(g.vertices));
             ImprimeQuarnel(f.nome, g.bytes, m);
             if (!f.binario) {
-                ImprimeExterno("ogrinfo", f.nome, g.bytes, MedeExterno({"ogrinfo", "-ro", "-al", "-so", caminho}), m);
+                ImprimeExterno("ogrinfo", f.nome, g.bytes,
+                               MelhorExterno({"ogrinfo", "-ro", "-al", "-so", caminho}, kRepeticoes), m);
             } else if (mb == 10) {
                 ImprimeExterno("ezdxf", f.nome, g.bytes,
-                               MedeExterno({"/usr/bin/python3", "-c",
-                                            "import ezdxf,sys; ezdxf.readfile(sys.argv[1])", caminho}),
+                               MelhorExterno({"/usr/bin/python3", "-c",
+                                              "import ezdxf,sys; ezdxf.readfile(sys.argv[1])", caminho},
+                                             1),
                                m);
             }
             if (mb == 100 && f.f == FormatoBench::AsciiR2000) maior = caminho;

@@ -2,9 +2,11 @@
 // written and read back, the runs that checks refuse, Cancel during a run's
 // message box, and what closing the window leaves.
 
+#include "app/EstadosTrabalho.h"
 #include "app/Ganchos.h"
 #include "app/GlobaisApp.h"
 #include "mainwindow/GlobaisPlanta.h"
+#include "mainwindow/frpr.h"
 #include "model/ArquivoResultados.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
@@ -16,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -385,4 +390,36 @@ TEST_F(JanelaCalculoTeste, CaixaDeFecharQuandoParadaReabreMenusELimpaEmCalculo)
     EXPECT_FALSE(janela.menus["mntracado"]);
     EXPECT_EQ(0u, janela.menus.count("mnarqSalvaDXF"));
     EXPECT_EQ(std::string(2, ' '), ComandoPlanta);
+}
+
+// The calculation command of the real main window: EmCalculo held while the
+// run window is open, the results file named by the ticked "&Grava arquivo".
+TEST_F(JanelaCalculoTeste, ComandoDaJanelaPrincipalAbreAJanelaModal)
+{
+    frpr principal;
+    InstalaJanelaPrincipal(&principal);
+    EmCalculo = 0;
+    ASSERT_TRUE(principal.MenuMarcado("mnopgravares"));
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<frControle*>(QApplication::activeModalWidget());
+        if (!f) {
+            // Never leave a modal window waiting for a click.
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+            FAIL() << "no run window";
+        }
+        viu = true;
+        EXPECT_EQ(-1, EmCalculo);
+        EXPECT_EQ("Ainda não definido", f->LabNomeRes()->text().toStdString());
+        f->BotInicia()->click();
+        EXPECT_EQ(TextoOk, Legenda(f->botcancela()));
+        f->botcancela()->click();
+    });
+    ExecutaCalculo();
+    InstalaJanelaPrincipal(&janela);
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(0, EmCalculo);
+    EXPECT_EQ(-1, ResultadosCarregados);
+    EXPECT_EQ((std::vector<std::string>{"SIM001.RES"}), ArquivosRES(pasta.Caminho()));
+    EXPECT_TRUE(principal.Acao(QStringLiteral("mnarqSalvaDXF"))->isEnabled());
 }

@@ -95,6 +95,8 @@ void CriaRedeVazia(int16_t mantemImagem)
     if (mantemImagem != -1) AjustaPlantaAImagem(0);
     EsqueceDesenhosDXF();
     NumPoligonosArea = 0;
+    for (const auto& gancho : GanchosRedeNova)
+        if (gancho) gancho();
     LimpaComandoPlanta();
 }
 

@@ -4,7 +4,14 @@
 // recent files, help, and the may-exit check.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+// What other subsystems reset when a new empty network is made (the sheet
+// and its tab, river and reach marks, the highlighted spot height, the DXF
+// export extents, reference-point picking). Each adds its part.
+inline std::vector<std::function<void()>> GanchosRedeNova;
 
 inline constexpr const char* TituloJanelaRede = "Drox - Software para simulação hidrológica de bacias complexas";
 

@@ -558,6 +558,11 @@ void frpr::TrataEsc()
 
 bool frpr::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Back from a modal dialog: what the dialog covered is drawn again.
+    if (objeto == this && evento->type() == QEvent::WindowActivate) {
+        if (PlantaVisivel()) PedeRedesenho();
+        return false;
+    }
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
         auto* w = qobject_cast<QWidget*>(objeto);
         // Once per key press: only the widget that receives it, in this window.

@@ -14,12 +14,13 @@ namespace {
 
 TDXF* Objeto(QuarnelDXF h) { return static_cast<TDXF*>(h); }
 
-void Zera(TipoContagemDXF* c, bool oitavo)
+// Failure value of the parses: the seven counts 0, the eighth Long left alone.
+void Zera(TipoContagemDXF* c)
 {
     if (!c) return;
     const int32_t layers = c->NumLayers;
     *c = TipoContagemDXF{};
-    if (!oitavo) c->NumLayers = layers;
+    c->NumLayers = layers;
 }
 
 template <typename T>
@@ -106,7 +107,7 @@ void CopiaBlocks(QuarnelDXF h, TipoBlocoDXF* blocos) try {
 
 void Le_DXF2(TipoContagemDXF* contagem, QuarnelDXF h, const QuarnelProgresso* progresso, int32_t* xmin,
              int32_t* xmax, int32_t* ymin, int32_t* ymax, float* zmin, float* zmax) try {
-    if (!h) return Zera(contagem, false);
+    if (!h) return Zera(contagem);
     TDXF& dxf = *Objeto(h);
     dxf.DefineBarra(progresso);
     const auto c = Analisa(dxf, {}, xmin, xmax, ymin, ymax, zmin, zmax);
@@ -121,40 +122,40 @@ void Le_DXF2(TipoContagemDXF* contagem, QuarnelDXF h, const QuarnelProgresso* pr
     contagem->NumVertices = c[5];
     contagem->NumPontos = c[6];
 } catch (...) {
-    Zera(contagem, false);
+    Zera(contagem);
 }
 
 void Le_DXF3(TipoContagemDXF* contagem, QuarnelDXF h, float* progresso, int32_t* xmin, int32_t* xmax,
              int32_t* ymin, int32_t* ymax, float* zmin, float* zmax) try {
-    if (!h) return Zera(contagem, false);
+    if (!h) return Zera(contagem);
     TDXF& dxf = *Objeto(h);
     dxf.DefineProgresso(progresso);
     dxf.DefineBarra(nullptr);
     Analisa(dxf, {}, xmin, xmax, ymin, ymax, zmin, zmax);
     Escreve(contagem, dxf.Contagem());
 } catch (...) {
-    Zera(contagem, false);
+    Zera(contagem);
 }
 
 void Le_DXF4(TipoContagemDXF* contagem, QuarnelDXF h, const TipoLayerDXF* layers, float* progresso,
              int32_t* xmin, int32_t* xmax, int32_t* ymin, int32_t* ymax, float* zmin, float* zmax) try {
-    if (!h) return Zera(contagem, false);
+    if (!h) return Zera(contagem);
     Objeto(h)->PosicionaLayersDe(layers);
     Le_DXF3(contagem, h, progresso, xmin, xmax, ymin, ymax, zmin, zmax);
 } catch (...) {
-    Zera(contagem, false);
+    Zera(contagem);
 }
 
 void Le_DXFBlock(TipoContagemDXF* contagem, QuarnelDXF h, const char* nomeBloco, int32_t* xmin, int32_t* xmax,
                  int32_t* ymin, int32_t* ymax) try {
-    if (!h) return Zera(contagem, false);
+    if (!h) return Zera(contagem);
     TDXF& dxf = *Objeto(h);
     // An empty name would mean the whole section: no block has it.
     const std::string bloco = nomeBloco && *nomeBloco ? nomeBloco : std::string(1, '\0');
     Analisa(dxf, bloco, xmin, xmax, ymin, ymax, nullptr, nullptr);
     Escreve(contagem, dxf.Contagem());
 } catch (...) {
-    Zera(contagem, false);
+    Zera(contagem);
 }
 
 void Le_Entidades(QuarnelDXF h, TipoPolilinhaDXF* polilinhas, TipoArcoDXF* arcos, TipoLinhaDXF* linhas,

@@ -66,6 +66,8 @@ public:
     void ExecutaComando(const QString& nome);
     // The key of a main-toolbar button ("ID_NEW") -> its entry's control name.
     static QString ComandoDoBotao(int indice);
+    // Places 8, 11, 16, 20 and 25 of the main toolbar are separators.
+    static bool EhSeparadorBarra(int indice);
 
     // Decides whether the program may end (the may-exit check); closing is
     // refused while it answers false.

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +33,17 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai)
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(16, 62, 361, 80);
     text1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The notice keeps its line breaks: a font too wide for the box shrinks until every line fits.
+    QFont fonte = text1_->font();
+    const QStringList linhas = text1_->text().split(QLatin1Char('\n'));
+    const auto cabe = [&] {
+        const QFontMetrics m(fonte);
+        for (const QString& l : linhas)
+            if (m.horizontalAdvance(l) > text1_->width()) return false;
+        return true;
+    };
+    while (!cabe() && fonte.pointSizeF() > 6) fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
+    text1_->setFont(fonte);
     auto* linha = new QFrame(this);
     linha->setFrameShape(QFrame::HLine);
     linha->setStyleSheet(QStringLiteral("color: #808080;"));

@@ -54,6 +54,8 @@ frpr::frpr(QWidget* pai) : QMainWindow(pai)
     }
     for (QMenu* m : menuBar()->findChildren<QMenu*>())
         acoes_.emplace(Chave(m->objectName()), m->menuAction());
+    // An entry of the window that has no command in this program.
+    Acao(QStringLiteral("mnarq_ImportMapvel"))->setEnabled(false);
     Acao(QStringLiteral("mnopgravares"))->setCheckable(true);
     Acao(QStringLiteral("mnopgravares"))->setChecked(true);
     MontaBarras();

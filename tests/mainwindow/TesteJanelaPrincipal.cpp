@@ -116,6 +116,7 @@ TEST_F(Programa_, IniciaSemArquivoNoEstadoDeTracado)
     for (const char* nome : {"mnarqnovo", "mnarqle", "mnarqdxf", "mnzoomredraw", "mnoptr"})
         EXPECT_TRUE(Habilitado(nome)) << nome;
     for (const char* nome : {"mnarqSalva", "mnarqSalvaDXF", "mnarqImpimir", "mntracado", "mnplan", "mndimen",
+                             "mnarq_ImportMapvel",
                              "mnTreErase", "mnzoompan", "mnopLocprox"})
         EXPECT_FALSE(Habilitado(nome)) << nome;
     // Every button goes with its entry.
@@ -620,6 +621,9 @@ TEST(Sobre, TextosEFechamento)
         EXPECT_EQ(sobre.lblTitle()->text(), QStringLiteral("Drox2002"));
         EXPECT_EQ(sobre.lblVersion()->text(), QStringLiteral("Version 7.3.3r"));
         EXPECT_FALSE(sobre.Text1()->text().contains(QLatin1Char('\r')));
+        const QFontMetrics medida(sobre.Text1()->font());
+        for (const QString& linha : sobre.Text1()->text().split(QLatin1Char('\n')))
+            EXPECT_LE(medida.horizontalAdvance(linha), sobre.Text1()->width()) << linha.toStdString();
         sobre.show();
         QTest::mouseClick(sobre.Picture1(), Qt::LeftButton);
         EXPECT_TRUE(sobre.isVisible());

@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -379,19 +380,38 @@ TEST_F(Configuracoes, HiveDoUsuarioIlegivelNaoESobrescrito)
     std::filesystem::remove(CaminhoHive(RaizRegistro::Usuario));
 }
 
+// Saves with the user hive's folder made read-only. Root writes into
+// read-only folders, so as root the save runs in a child that has dropped to
+// an unprivileged user; the answer comes back as the child's exit code.
+bool GravaComPastaSomenteLeitura(const std::string& pasta)
+{
+    ::chmod(pasta.c_str(), 0555);
+    bool gravou = false;
+    if (::geteuid() != 0) {
+        gravou = GravaConfiguracoes();
+    } else {
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+            ::_exit(GravaConfiguracoes() ? 1 : 0);
+        }
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        gravou = !(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    }
+    ::chmod(pasta.c_str(), 0755);
+    return gravou;
+}
+
 TEST_F(Configuracoes, FalhaAoGravarMantemOArquivoAnterior)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     GravaHive(RaizRegistro::Maquina, {{"InstKey", "A"}});
     GravaHive(RaizRegistro::Usuario, {{"InstKey", "A"}, {"Last1", "/antigo.PRJ"}});
     ASSERT_TRUE(LeConfiguracoes());
     const std::string antes = LeArquivoInteiro(CaminhoHive(RaizRegistro::Usuario));
     const std::string pasta = std::filesystem::path(CaminhoHive(RaizRegistro::Usuario)).parent_path().string();
     ArquivosRecentes[0] = "/novo.PRJ";
-    ::chmod(pasta.c_str(), 0555);
-    const bool gravou = GravaConfiguracoes();
-    ::chmod(pasta.c_str(), 0755);
-    EXPECT_FALSE(gravou);
+    EXPECT_FALSE(GravaComPastaSomenteLeitura(pasta));
     EXPECT_EQ(LeArquivoInteiro(CaminhoHive(RaizRegistro::Usuario)), antes);
 }
 

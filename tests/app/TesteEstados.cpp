@@ -5,7 +5,7 @@
 #include "dxf/GlobaisDXF.h"
 #include "mainwindow/GlobaisPlanta.h"
 #include "model/GlobaisRede.h"
-#include "tests/app/JanelaGravadora.h"
+#include "tests/support/JanelaGravadora.h"
 
 #include <gtest/gtest.h>
 

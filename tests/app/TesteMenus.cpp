@@ -4,7 +4,7 @@
 #include "app/TransicoesMenus.h"
 #include "dxf/GlobaisDXF.h"
 #include "mainwindow/GlobaisPlanta.h"
-#include "tests/app/JanelaGravadora.h"
+#include "tests/support/JanelaGravadora.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "model/TabelasRede.h"
 #include "model/TextosRede.h"
 #include "simulation/GlobaisCalculo.h"
-#include "tests/app/JanelaGravadora.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>

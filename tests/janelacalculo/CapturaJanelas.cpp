@@ -13,9 +13,9 @@
 #include "simulation/FormulasTC.h"
 #include "simulation/frControle.h"
 #include "simulation/frmIDF.h"
-#include "tests/janelacalculo/JanelaFalsa.h"
 #include "tests/simulation/RedeTeste.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/JanelaGravadora.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     ControlaBancoSeries(0);
     PrefixoResultados = "SIM";
     DialogosRoteiroInstalado dialogos;
-    JanelaFalsa janela;
+    JanelaGravadora janela;
     janela.marcados["mnopgravares"] = true;
     RedeTeste rede;
     rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});

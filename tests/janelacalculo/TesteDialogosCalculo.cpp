@@ -9,8 +9,8 @@
 #include "simulation/DefGerais.h"
 #include "simulation/FormulasTC.h"
 #include "simulation/frmIDF.h"
-#include "tests/janelacalculo/JanelaFalsa.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ protected:
         TcAceito = 0;
     }
     DialogosRoteiroInstalado dialogos;
-    JanelaFalsa janela;
+    JanelaGravadora janela;
 };
 
 // ---- Definições Gerais ----

@@ -11,9 +11,9 @@
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
 #include "simulation/frControle.h"
-#include "tests/janelacalculo/JanelaFalsa.h"
 #include "tests/simulation/RedeTeste.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +157,7 @@ protected:
 
     PastaTemporaria pasta;
     DialogosComClique dialogos;
-    JanelaFalsa janela;
+    JanelaGravadora janela;
     RedeTeste rede;
     int16_t r1 = 0, r2 = 0;
 };

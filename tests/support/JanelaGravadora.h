@@ -1,6 +1,7 @@
 #pragma once
-// A main window for tests: keeps the state of every menu entry and toolbar
-// button, and records every call in order as text.
+// A main window for tests: keeps the state of every menu entry, ticked entry,
+// toolbar button, timer and status panel as the code under test sets it, and
+// records every call in order as text.
 
 #include "app/JanelaPrincipal.h"
 
@@ -14,9 +15,11 @@ public:
     ~JanelaGravadora() override { InstalaJanelaPrincipal(nullptr); }
 
     std::vector<std::string> chamadas;
-    std::map<std::string, bool> menus;
+    std::map<std::string, bool> menus;      // switched by HabilitaControleMenu, by control name
+    std::map<std::string, bool> marcados;   // ticked entries, as a test sets them
     std::map<int, bool> botoes;
     std::map<TimerJanela, bool> timers;
+    std::map<int, std::string> paineis;     // status panel texts
     bool plantaVisivel = true;
 
     // Only the menu calls, as "name=1" / "name=0".
@@ -58,6 +61,7 @@ public:
     void SaiDoTracado() override { Grava("SaiDoTracado"); }
     void DefineTextoStatus(int painel, const std::string& texto) override
     {
+        paineis[painel] = texto;
         Grava("DefineTextoStatus " + std::to_string(painel) + " '" + texto + "'");
     }
     void LimpaPlanta() override { Grava("LimpaPlanta"); }
@@ -72,9 +76,16 @@ public:
     void RestauraCursor() override { Grava("RestauraCursor"); }
     void MostraJanelaCalculo() override { Grava("MostraJanelaCalculo"); }
     void MostraDialogoDefinicoesGerais() override { Grava("MostraDialogoDefinicoesGerais"); }
+    bool MenuHabilitado(std::string_view controle) const override { return Le(menus, controle); }
+    bool MenuMarcado(std::string_view controle) const override { return Le(marcados, controle); }
 
 private:
     void Grava(std::string s) { chamadas.push_back(std::move(s)); }
+    static bool Le(const std::map<std::string, bool>& m, std::string_view chave)
+    {
+        const auto i = m.find(std::string(chave));
+        return i != m.end() && i->second;
+    }
     static std::string Nome(TimerJanela t)
     {
         switch (t) {

@@ -9,6 +9,7 @@
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
+#include "model/GanchosBancoSeries.h"
 #include "model/GravaArquivoRede.h"
 #include "model/LeArquivoRede.h"
 #include "simulation/ResultadosBacias.h"
@@ -126,8 +127,7 @@ int main()
     if (!mkdtemp(modelo.data())) return 1;
     const std::string pasta = modelo + "/";
     DiretorioDados = pasta;
-    GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
-    GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+    InstalaGanchosBancoSeries();  // the real series database layer
     ControlaBancoSeries(0);
     VistaPlanta.LarguraMaxJanela = 9000;
     VistaPlanta.AlturaMaxJanela = 6000;

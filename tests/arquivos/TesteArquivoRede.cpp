@@ -6,6 +6,7 @@
 #include "model/ConteudoDaRede.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
+#include "model/GanchosBancoSeries.h"
 #include "model/GravaArquivoRede.h"
 #include "model/GravacaoSegura.h"
 #include "model/LeArquivoRede.h"
@@ -53,9 +54,7 @@ protected:
         VistaPlanta.AlturaMaxJanela = 6000;
         GanchosArquivos = {};
         GanchosApp = {};
-        // The real series database layer, on this test's folder.
-        GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
-        GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+        InstalaGanchosBancoSeries();  // the real series database layer, on this test's folder
         ASSERT_TRUE(ControlaBancoSeries(0));
         banco = CriaBancoDeTeste(pasta.Arquivo("origem.db"), 3);
     }

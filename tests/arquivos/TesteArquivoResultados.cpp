@@ -4,6 +4,7 @@
 #include "model/ConteudoDaRede.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
+#include "model/GanchosBancoSeries.h"
 #include "model/LeArquivoRede.h"
 #include "simulation/ResultadosBacias.h"
 #include "tests/arquivos/BancoDeTeste.h"
@@ -54,9 +55,7 @@ protected:
         VistaPlanta.AlturaMaxJanela = 6000;
         GanchosArquivos = {};
         GanchosApp = {};
-        // The real series database layer, on this test's folder.
-        GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
-        GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+        InstalaGanchosBancoSeries();  // the real series database layer, on this test's folder
         ASSERT_TRUE(ControlaBancoSeries(0));
         PrefixoResultados = "SIM";
         banco = CriaBancoDeTeste(pasta.Arquivo("origem.db"), 2);

@@ -7,6 +7,7 @@
 #include "mainwindow/GlobaisPlanta.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
+#include "model/GanchosBancoSeries.h"
 #include "model/TextosRede.h"
 #include "simulation/ArquivoIDF.h"
 #include "simulation/DefGerais.h"
@@ -45,8 +46,7 @@ int main(int argc, char** argv)
     DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
     VistaPlanta.LarguraMaxJanela = 9000;
     VistaPlanta.AlturaMaxJanela = 6000;
-    GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
-    GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+    InstalaGanchosBancoSeries();  // the real series database layer
     ControlaBancoSeries(0);
     PrefixoResultados = "SIM";
     DialogosRoteiroInstalado dialogos;

@@ -10,6 +10,7 @@
 #include "model/ArquivoResultados.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
+#include "model/GanchosBancoSeries.h"
 #include "simulation/frControle.h"
 #include "tests/simulation/RedeTeste.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -104,8 +105,7 @@ protected:
         VistaPlanta.AlturaMaxJanela = 6000;
         GanchosArquivos = {};
         GanchosApp = {};
-        GanchosApp.ControlaBancoSeries = [](int16_t codigo) { ControlaBancoSeries(codigo); };
-        GanchosArquivos.CaminhoBancoSeries = [] { return CaminhoBancoSeries(); };
+        InstalaGanchosBancoSeries();  // the real series database layer, on this test's folder
         ASSERT_TRUE(ControlaBancoSeries(0));
         PrefixoResultados = "SIM";
         ArquivoRede.clear();
@@ -118,14 +118,7 @@ protected:
     // Empty tables and defaults as a fresh RedeTeste leaves them, then the network.
     void MontaRede()
     {
-        NumNos = 0;
-        NumBacias = 0;
-        Nos.Limpa();
-        Bacias.Limpa();
-        ResultadosBacias.Limpa();
-        OrdemCalculo.Limpa();
-        DefineDadosGeraisPadrao();
-        CalculoParado = -1;
+        RedeTeste::Esvazia();
         // A chain of two basins under one rain table; the lower reach routed.
         rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
         const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");

@@ -16,14 +16,7 @@ class RedeTeste {
 public:
     RedeTeste()
     {
-        NumNos = 0;
-        NumBacias = 0;
-        Nos.Limpa();
-        Bacias.Limpa();
-        ResultadosBacias.Limpa();
-        OrdemCalculo.Limpa();
-        DefineDadosGeraisPadrao();
-        CalculoParado = -1;
+        Esvazia();
         FonteSeries.Le = [this](const std::string& tabela, const std::string& nome) {
             TipoSerieLida s;
             if (!erro.empty()) {
@@ -41,6 +34,19 @@ public:
         FonteSeries.GaranteTabela = [this](const std::string& tabela) { tabelasGarantidas.push_back(tabela); };
     }
     ~RedeTeste() { FonteSeries = FonteSeriesDoBanco(); }
+
+    // Empty tables and the default general data, as a run finds them.
+    static void Esvazia()
+    {
+        NumNos = 0;
+        NumBacias = 0;
+        Nos.Limpa();
+        Bacias.Limpa();
+        ResultadosBacias.Limpa();
+        OrdemCalculo.Limpa();
+        DefineDadosGeraisPadrao();
+        CalculoParado = -1;
+    }
 
     int16_t No(const std::string& nome, int16_t tipo = NoPassagem)
     {

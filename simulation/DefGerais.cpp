@@ -4,6 +4,7 @@
 #include "platform/Dialogos.h"
 #include "simulation/CaixaNumerica.h"
 #include "simulation/DefinicoesGerais.h"
+#include "simulation/PartesDialogo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,8 +21,6 @@
 namespace {
 
 const std::string TituloDrox = "Drox 2002";
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QGroupBox* Moldura(const char* titulo, QLayout* conteudo)
 {
@@ -58,15 +57,9 @@ DefGerais::DefGerais(QWidget* pai) : QDialog(pai)
     auto* colunas = new QHBoxLayout;
     colunas->addLayout(esquerda);
     colunas->addLayout(direita);
-    btnOkCanc_[0] = new QPushButton(Texto("O&k"));
-    btnOkCanc_[1] = new QPushButton(Texto("&Cancelar"));
+    QHBoxLayout* botoes = MontaBotoesOkCancelar(btnOkCanc_);
     btnOkCanc_[0]->setObjectName(QStringLiteral("BtnOkCanc0"));
     btnOkCanc_[1]->setObjectName(QStringLiteral("BtnOkCanc1"));
-    btnOkCanc_[0]->setDefault(true);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnOkCanc_[0]);
-    botoes->addWidget(btnOkCanc_[1]);
     auto* tudo = new QVBoxLayout(this);
     tudo->addLayout(colunas);
     tudo->addLayout(botoes);

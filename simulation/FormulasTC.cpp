@@ -9,6 +9,7 @@
 #include "simulation/CaixaNumerica.h"
 #include "simulation/FormulasTc.h"
 #include "simulation/GlobaisCalculo.h"
+#include "simulation/PartesDialogo.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A typed value, 0 when the text is no number.
 float ValorOuZero(const std::string& texto)
@@ -62,13 +61,7 @@ FormulasTC::FormulasTC(const std::string& area_km2, const std::string& comprimen
     setWindowTitle(Texto("Tempo de concentração: fórmulas empíricas"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    btnOkCanc_[0] = new QPushButton(Texto("O&k"));
-    btnOkCanc_[1] = new QPushButton(Texto("&Cancelar"));
-    btnOkCanc_[0]->setDefault(true);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnOkCanc_[0]);
-    botoes->addWidget(btnOkCanc_[1]);
+    QHBoxLayout* botoes = MontaBotoesOkCancelar(btnOkCanc_);
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(MontaValores());
     tudo->addWidget(MontaFormulas());

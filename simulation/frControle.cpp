@@ -5,6 +5,7 @@
 #include "app/JanelaPrincipal.h"
 #include "model/ArquivoResultados.h"
 #include "simulation/GlobaisCalculo.h"
+#include "simulation/PartesDialogo.h"
 #include "simulation/RodadaCalculo.h"
 #include "simulation/VerificaRedeSalva.h"
 
@@ -26,8 +27,6 @@ constexpr int AlturaJanela_tw = 1365;
 constexpr int MargemTela_tw = 240;
 constexpr int IntervaloPisca_ms = 200;
 constexpr int DiametroLuz_px = 22;
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A light of the window: a disc, dim when dark, bright with a highlight when lit.
 QPixmap Luz(QColor cor, bool acesa)

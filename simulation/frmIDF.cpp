@@ -12,6 +12,7 @@
 #include "simulation/CaixaNumerica.h"
 #include "simulation/EstadosIDF.h"
 #include "simulation/FrmDriveIdf.h"
+#include "simulation/PartesDialogo.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -27,8 +28,6 @@ namespace {
 
 const std::string TituloDrox = "Drox 2002";
 const char* const SufixoConversao = ". Verifique erros de digitação e valores fora dos limites.";
-
-QString Texto(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLabel* ComBorda(QLabel* l)
 {
@@ -51,13 +50,7 @@ frmIDF::frmIDF(const std::string& rotuloArquivoIDF, QWidget* pai) : QDialog(pai)
     dados->addWidget(MontaDados());
     auto* moldura = new QGroupBox(QStringLiteral("Dados:"));
     moldura->setLayout(dados);
-    btnOkCanc_[0] = new QPushButton(Texto("O&k"));
-    btnOkCanc_[1] = new QPushButton(Texto("&Cancelar"));
-    btnOkCanc_[0]->setDefault(true);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnOkCanc_[0]);
-    botoes->addWidget(btnOkCanc_[1]);
+    QHBoxLayout* botoes = MontaBotoesOkCancelar(btnOkCanc_);
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(moldura);
     tudo->addLayout(botoes);

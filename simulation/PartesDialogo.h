@@ -1,0 +1,16 @@
+#pragma once
+// What the run's dialogs share: their texts, written in UTF-8 in the source,
+// and the "O&k" / "&Cancelar" row at their foot.
+
+#include <QString>
+
+#include <array>
+
+class QHBoxLayout;
+class QPushButton;
+
+QString Texto(const char* utf8);
+
+// Makes the two buttons into `botoes` (Ok the default) and gives them in a
+// row, pushed to the right.
+QHBoxLayout* MontaBotoesOkCancelar(std::array<QPushButton*, 2>& botoes);

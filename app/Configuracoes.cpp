@@ -2,8 +2,8 @@
 
 #include "app/CodificacaoDecimal.h"
 #include "app/EmpacotaNumeros.h"
-#include "app/Ganchos.h"
 #include "app/GlobaisApp.h"
+#include "app/LigacaoArquivos.h"
 #include "app/PrefixoResultados.h"
 #include "dxf/GlobaisDXF.h"
 #include "mainwindow/GlobaisPlanta.h"
@@ -222,6 +222,6 @@ bool GravaConfiguracoes()
     if (!gravou)
         MsgBox("Erro: " + erro + QuebraLinha + "Gravação do Registro do " + Produto, Botoes::Ok, Icone::Critico,
                Produto);
-    if (GanchosApp.ControlaBancoSeries) GanchosApp.ControlaBancoSeries(2);
+    ControlaBanco(2);
     return gravou;
 }

@@ -1,7 +1,7 @@
 #include "app/LigacaoArquivos.h"
 
-#include "app/Ganchos.h"
 #include "model/ArquivoResultados.h"
+#include "model/GanchosArquivos.h"
 #include "model/GravaArquivoRede.h"
 #include "model/LeArquivoRede.h"
 #include "model/TabelasRede.h"
@@ -27,7 +27,4 @@ ResultadoLeituraResultados LeResultadosDoArquivo(const std::string& caminho)
 
 void EsvaziaRede() { ZeraRede(); }
 
-void ControlaBanco(int16_t acao)
-{
-    if (GanchosApp.ControlaBancoSeries) GanchosApp.ControlaBancoSeries(acao);
-}
+void ControlaBanco(int16_t acao) { ExecutaControleBancoSeries(acao); }

@@ -24,6 +24,7 @@ inline TipoGanchosArquivos GanchosArquivos;
 
 // The database file in use (the hook's answer, or the default).
 std::string CaminhoDoBancoSeries();
-// Runs a database life-cycle code (3 close, 4 open, 5 close and delete) through
-// the application's hook, when there is one.
+// Runs a database life-cycle code (0 create, 1 empty, 2 close and delete,
+// 3 close, 4 open, 5 close and delete) through the application's hook, when
+// there is one.
 void ExecutaControleBancoSeries(int16_t codigo);

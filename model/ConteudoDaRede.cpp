@@ -6,6 +6,7 @@
 #include "dxf/GlobaisDXF.h"
 #include "mainwindow/AreaDeTrabalho.h"
 #include "mainwindow/GlobaisPlanta.h"
+#include "model/ControleBancoSeries.h"
 #include "model/GlobaisRede.h"
 #include "model/Rios.h"
 #include "simulation/GlobaisCalculo.h"
@@ -85,7 +86,7 @@ TipoConteudoRede CapturaRede()
     r.VerticesArea = Copia(VerticesArea, NumVerticesArea);
     r.ArestasArea = Copia(ArestasArea, NumArestasArea);
     r.PoligonosArea = Copia(PoligonosArea, NumPoligonosArea);
-    r.CaminhoBanco = DiretorioDados + "DroxBco.mdb";
+    r.CaminhoBanco = DiretorioDados + NomeArquivoBancoSeries;
     return r;
 }
 

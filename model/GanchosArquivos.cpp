@@ -2,11 +2,12 @@
 
 #include "app/Ganchos.h"
 #include "app/GlobaisApp.h"
+#include "model/ControleBancoSeries.h"
 
 std::string CaminhoDoBancoSeries()
 {
     if (GanchosArquivos.CaminhoBancoSeries) return GanchosArquivos.CaminhoBancoSeries();
-    return DiretorioDados + "DroxBco.mdb";
+    return DiretorioDados + NomeArquivoBancoSeries;
 }
 
 void ExecutaControleBancoSeries(int16_t codigo)

@@ -4,6 +4,7 @@
 #include "app/Caminhos.h"
 #include "app/Configuracoes.h"
 #include "app/GlobaisApp.h"
+#include "app/InicializaGlobais.h"
 #include "app/LigacaoArquivos.h"
 #include "app/Menus.h"
 #include "app/Redesenho.h"
@@ -323,7 +324,7 @@ void ComandoFim()
 
 std::string NomeCurtoProduto()
 {
-    const std::string produto = "Drox 2002";
+    const std::string produto = NomeProduto;
     return produto.substr(0, produto.find(' '));
 }
 

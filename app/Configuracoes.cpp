@@ -3,6 +3,7 @@
 #include "app/CodificacaoDecimal.h"
 #include "app/EmpacotaNumeros.h"
 #include "app/GlobaisApp.h"
+#include "app/InicializaGlobais.h"
 #include "app/LigacaoArquivos.h"
 #include "app/PrefixoResultados.h"
 #include "dxf/GlobaisDXF.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const std::string Produto = "Drox 2002";
+const std::string Produto = NomeProduto;
 
 // One numeric setting: how it is read into its global (the default when the
 // stored text is absent or not valid) and written from it.

@@ -1,6 +1,7 @@
 #include "app/FormatosLocais.h"
 
 #include "app/GlobaisApp.h"
+#include "app/InicializaGlobais.h"
 #include "platform/Dialogos.h"
 
 std::string LeSeparadorLista() { return LeSimbolosLocale().lista; }
@@ -10,7 +11,7 @@ std::string LeSeparadorDecimalMoeda() { return LeSimbolosLocale().monetario; }
 
 namespace {
 
-const std::string Produto = "Drox 2002";
+const std::string Produto = NomeProduto;
 
 std::string InicioMensagemLocale()
 {

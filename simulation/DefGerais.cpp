@@ -1,6 +1,7 @@
 #include "simulation/DefGerais.h"
 
 #include "app/GlobaisApp.h"
+#include "app/InicializaGlobais.h"
 #include "platform/Dialogos.h"
 #include "simulation/CaixaNumerica.h"
 #include "simulation/DefinicoesGerais.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-const std::string TituloDrox = "Drox 2002";
+const std::string TituloDrox = NomeProduto;
 
 QGroupBox* Moldura(const char* titulo, QLayout* conteudo)
 {

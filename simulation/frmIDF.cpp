@@ -2,6 +2,7 @@
 
 #include "app/Formatacao.h"
 #include "app/GlobaisApp.h"
+#include "app/InicializaGlobais.h"
 #include "model/GlobaisRede.h"
 #include "model/TextosRede.h"
 #include "platform/Conversoes.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const std::string TituloDrox = "Drox 2002";
+const std::string TituloDrox = NomeProduto;
 const char* const SufixoConversao = ". Verifique erros de digitação e valores fora dos limites.";
 
 QLabel* ComBorda(QLabel* l)

@@ -37,6 +37,16 @@ std::string NomeDoArquivo(const std::string& caminho)
     return barra == std::string::npos ? std::string() : caminho.substr(barra + 1);
 }
 
+std::string ComBarraFinal(const std::string& pasta)
+{
+    return !pasta.empty() && pasta.back() == '/' ? pasta : pasta + "/";
+}
+
+std::string SemBarraFinal(const std::string& pasta)
+{
+    return pasta.size() > 1 && pasta.back() == '/' ? pasta.substr(0, pasta.size() - 1) : pasta;
+}
+
 bool ExisteArquivo(const std::string& caminho)
 {
     if (caminho.empty()) return false;

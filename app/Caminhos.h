@@ -16,6 +16,11 @@ std::string ExtensaoDoArquivo(const std::string& nome);
 // The text after the last "/"; empty when the path holds none or ends with one.
 std::string NomeDoArquivo(const std::string& caminho);
 
+// The folder with one closing "/" (an empty folder gives "/").
+std::string ComBarraFinal(const std::string& pasta);
+// The folder without its closing "/"; the root "/" stays as it is.
+std::string SemBarraFinal(const std::string& pasta);
+
 // True for a readable regular file (links followed) longer than 0 bytes. Only
 // tests: never opens, creates or deletes anything, and never blocks on a FIFO.
 bool ExisteArquivo(const std::string& caminho);

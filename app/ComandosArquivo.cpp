@@ -215,8 +215,7 @@ void SelecionaArquivoParaLer()
     pedido.indiceFiltro = rede ? 1 : 2;
     pedido.titulo = "Lê arquivo Rede/Resultados";
     pedido.filtro = "Arquivos Rede (*.PRJ)|*.PRJ;*.prj|Arquivos Resultados (*.RES)|*.RES;*.res|Qualquer Arquivo|*";
-    pedido.pasta = DiretorioDados.size() > 1 && DiretorioDados.back() == '/'
-        ? DiretorioDados.substr(0, DiretorioDados.size() - 1) : DiretorioDados;
+    pedido.pasta = SemBarraFinal(DiretorioDados);
     const auto escolhido = Dialogo().ArquivoParaAbrir(pedido);
     if (!escolhido || escolhido->caminho.empty()) return;
     const std::string& caminho = escolhido->caminho;

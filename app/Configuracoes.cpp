@@ -1,5 +1,6 @@
 #include "app/Configuracoes.h"
 
+#include "app/Caminhos.h"
 #include "app/CodificacaoDecimal.h"
 #include "app/EmpacotaNumeros.h"
 #include "app/GlobaisApp.h"
@@ -130,7 +131,7 @@ std::optional<std::string> LeTexto(const HiveRegistro& hive, const std::string& 
 void LePasta(const HiveRegistro& hive, const char* nome, std::string& pasta)
 {
     if (const auto valor = LeTexto(hive, nome)) pasta = ExpandeHome(*valor);
-    if (pasta.empty() || pasta.back() != '/') pasta += '/';
+    pasta = ComBarraFinal(pasta);
 }
 
 // The hive's key, when its file could be read and holds it; else the reason.

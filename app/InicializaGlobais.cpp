@@ -1,5 +1,6 @@
 #include "app/InicializaGlobais.h"
 
+#include "app/Caminhos.h"
 #include "app/GlobaisApp.h"
 #include "app/LigacaoArquivos.h"
 #include "dxf/GlobaisDXF.h"
@@ -12,16 +13,6 @@
 #include <QString>
 
 namespace {
-
-std::string SemBarraFinal(const std::string& pasta)
-{
-    return pasta.size() > 1 && pasta.back() == '/' ? pasta.substr(0, pasta.size() - 1) : pasta;
-}
-
-std::string ComBarraFinal(const std::string& pasta)
-{
-    return !pasta.empty() && pasta.back() == '/' ? pasta : pasta + "/";
-}
 
 bool PastaUsavel(const std::string& pasta)
 {

@@ -1,5 +1,6 @@
 #include "model/ControleBancoSeries.h"
 
+#include "app/Caminhos.h"
 #include "app/GlobaisApp.h"
 #include "platform/Dialogos.h"
 #include "platform/Pastas.h"
@@ -56,11 +57,10 @@ bool AbreEmUso(std::string& erro)
 // rest of the run, and the database's file is looked for there.
 void MudaParaPastaUsuario()
 {
-    std::string pasta = PastaUsuario();
+    const std::string pasta = PastaUsuario();
     std::error_code ec;
     std::filesystem::create_directories(pasta, ec);
-    if (pasta.empty() || pasta.back() != '/') pasta += '/';
-    DiretorioDados = pasta;
+    DiretorioDados = ComBarraFinal(pasta);
     CaminhoEmUso = CaminhoNaPastaDeDados();
 }
 

@@ -46,9 +46,3 @@ bool PastaTemArquivosIDF(const std::string& pasta)
     const auto nomes = ListaArquivosIDF(pasta, "*.idf");
     return nomes && !nomes->empty();
 }
-
-std::string PastaComBarra(const std::string& pasta)
-{
-    if (!pasta.empty() && pasta.back() == '/') return pasta;
-    return pasta + "/";
-}

@@ -32,6 +32,3 @@ std::optional<std::vector<std::string>> ListaArquivosIDF(const std::string& past
 
 // True when `pasta` holds at least one "*.idf" file.
 bool PastaTemArquivosIDF(const std::string& pasta);
-
-// The folder with its closing "/".
-std::string PastaComBarra(const std::string& pasta);

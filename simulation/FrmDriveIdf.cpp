@@ -1,5 +1,6 @@
 #include "simulation/FrmDriveIdf.h"
 
+#include "app/Caminhos.h"
 #include "app/GlobaisApp.h"
 #include "platform/Dialogos.h"
 #include "simulation/EstadosIDF.h"
@@ -10,7 +11,7 @@ bool MostraFrmDriveIdf()
     for (;;) {
         const auto pasta = Dialogo().EscolhePasta("Escolha o diretório", inicial);
         if (!pasta || pasta->empty()) return false;
-        const std::string escolhida = PastaComBarra(*pasta);
+        const std::string escolhida = ComBarraFinal(*pasta);
         if (PastaTemArquivosIDF(escolhida)) {
             DiretorioIDF = escolhida;
             return true;

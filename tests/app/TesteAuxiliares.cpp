@@ -57,6 +57,17 @@ TEST(Caminhos, ExtensaoENomeDoArquivo)
     EXPECT_EQ(NomeDoArquivo("/Dados/"), "");
 }
 
+TEST(Caminhos, BarraFinal)
+{
+    EXPECT_EQ(ComBarraFinal("/dados"), "/dados/");
+    EXPECT_EQ(ComBarraFinal("/dados/"), "/dados/");
+    EXPECT_EQ(ComBarraFinal(""), "/");
+    EXPECT_EQ(SemBarraFinal("/dados/"), "/dados");
+    EXPECT_EQ(SemBarraFinal("/dados"), "/dados");
+    EXPECT_EQ(SemBarraFinal("/"), "/");
+    EXPECT_EQ(SemBarraFinal(""), "");
+}
+
 TEST(Caminhos, ExisteArquivoSoTesta)
 {
     PastaTemporaria pasta;

@@ -34,25 +34,6 @@ TipoDadosGerais DadosGeraisPadrao()
     return padrao;
 }
 
-// Every plan position must fit on the drawing before anything is replaced.
-bool PosicoesCabem(const TipoConteudoRede& r, const TamanhoDesenho& d)
-{
-    const TipoAreaTrabalho& a = r.AreaTrabalho;
-    auto cabe = [&](int32_t e, int32_t n) {
-        return CalculaXParaTela(e, a.OrigemE, a.ComprimentoE, d.largura).has_value() &&
-               CalculaYParaTela(n, a.OrigemN, a.ComprimentoN, d.altura).has_value();
-    };
-    for (const TipoNo& no : r.Nos)
-        if (!cabe(no.CoordE, no.CoordN)) return false;
-    for (const TipoBacia& b : r.Bacias)
-        if (!cabe(b.MeioE, b.MeioN)) return false;
-    for (const TipoNo& v : r.VerticesArea)
-        if (!cabe(v.CoordE, v.CoordN)) return false;
-    for (const TipoBacia& e : r.ArestasArea)
-        if (!cabe(e.MeioE, e.MeioN)) return false;
-    return true;
-}
-
 // The new database takes the working one's place; false (the working one
 // open again, unchanged) when it cannot.
 bool TrocaBancoSeries(const std::string& novo)

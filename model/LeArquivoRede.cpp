@@ -42,21 +42,6 @@ std::optional<std::string> ConfereAreaTrabalho(const TipoAreaTrabalho& a)
     return std::nullopt;
 }
 
-// The plan positions must fit on the fitted drawing, or the read fails before anything changes.
-bool PosicoesCabem(const TipoConteudoRede& r, const TamanhoDesenho& d)
-{
-    const auto& a = r.AreaTrabalho;
-    auto cabe = [&](int32_t e, int32_t n) {
-        return CalculaXParaTela(e, a.OrigemE, a.ComprimentoE, d.largura).has_value() &&
-               CalculaYParaTela(n, a.OrigemN, a.ComprimentoN, d.altura).has_value();
-    };
-    for (const auto& no : r.Nos) if (!cabe(no.CoordE, no.CoordN)) return false;
-    for (const auto& b : r.Bacias) if (!cabe(b.MeioE, b.MeioN)) return false;
-    for (const auto& v : r.VerticesArea) if (!cabe(v.CoordE, v.CoordN)) return false;
-    for (const auto& e : r.ArestasArea) if (!cabe(e.MeioE, e.MeioN)) return false;
-    return true;
-}
-
 void HabilitaMenusAposLeitura(bool autonomo)
 {
     for (const char* menu : {NomeMenu::mnTreErase, NomeMenu::mnTreMark, NomeMenu::mnTreOffset, NomeMenu::mnTreDivide})
@@ -86,6 +71,24 @@ bool TrocaBancoSeries(const std::string& caminhoLido)
 }
 
 } // namespace
+
+bool PosicoesCabem(const TipoConteudoRede& r, const TamanhoDesenho& d)
+{
+    const TipoAreaTrabalho& a = r.AreaTrabalho;
+    auto cabe = [&](int32_t e, int32_t n) {
+        return CalculaXParaTela(e, a.OrigemE, a.ComprimentoE, d.largura).has_value() &&
+               CalculaYParaTela(n, a.OrigemN, a.ComprimentoN, d.altura).has_value();
+    };
+    for (const TipoNo& no : r.Nos)
+        if (!cabe(no.CoordE, no.CoordN)) return false;
+    for (const TipoBacia& b : r.Bacias)
+        if (!cabe(b.MeioE, b.MeioN)) return false;
+    for (const TipoNo& v : r.VerticesArea)
+        if (!cabe(v.CoordE, v.CoordN)) return false;
+    for (const TipoBacia& e : r.ArestasArea)
+        if (!cabe(e.MeioE, e.MeioN)) return false;
+    return true;
+}
 
 TipoRedeLida::TipoRedeLida(TipoRedeLida&& outro) noexcept
     : Conteudo(std::move(outro.Conteudo)), CaminhoBancoLido(std::move(outro.CaminhoBancoLido)),

@@ -24,6 +24,11 @@ struct TipoRedeLida {
     ~TipoRedeLida();                // removes a staging file that was never put in place
 };
 
+// True when every plan position of `r` (nodes, reach midpoints, outline
+// vertices and edges) fits on the drawing `d`; a read or import that fails
+// this replaces nothing.
+bool PosicoesCabem(const TipoConteudoRede& r, const TamanhoDesenho& d);
+
 // The reader's message for a failure: "Erro durante leitura:" + number + " / " + description.
 void MostraErroLeituraRede(int numero, const std::string& descricao);
 

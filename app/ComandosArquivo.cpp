@@ -138,8 +138,13 @@ int16_t PerguntaSalvaRede()
     const Resposta r = MsgBox("Salva rede atual?", Botoes::SimNaoCancela, Icone::Pergunta, "Aviso");
     if (r == Resposta::Nao) return 7;
     if (r != Resposta::Sim) return 2;
+    return SalvaRedeAtual(!ArquivoRede.empty());
+}
+
+int16_t SalvaRedeAtual(bool noProprioArquivo)
+{
     int16_t status = 2;
-    if (!ArquivoRede.empty()) {
+    if (noProprioArquivo) {
         status = GravaRedeNoArquivo(ArquivoRede);
         if (status == 6) RedeAlterada = 0;
     } else {
@@ -292,15 +297,7 @@ void ComandoNovo()
     LimpaEstadoDaPlanta();
 }
 
-void ComandoSalva()
-{
-    int16_t status = 2;
-    if (!ArquivoRede.empty()) {
-        if (GravaRedeNoArquivo(ArquivoRede) == 6) RedeAlterada = 0;
-    } else {
-        SalvaRedeComo(status);
-    }
-}
+void ComandoSalva() { SalvaRedeAtual(!ArquivoRede.empty()); }
 
 void ComandoArquivoRecente(int k)
 {

@@ -22,6 +22,10 @@ bool NovaRede(int16_t mantemImagem);
 // save failed. It never touches the series database: that is emptied only
 // where the network is then replaced.
 int16_t PerguntaSalvaRede();
+// Saves the network in ArquivoRede when `noProprioArquivo` (a write that went
+// through clears RedeAlterada), else through the save-as dialog: 6 saved, 2
+// cancelled or failed.
+int16_t SalvaRedeAtual(bool noProprioArquivo);
 // The save-as dialog and the write; `status` 6 saved, 2 cancelled or failed.
 void SalvaRedeComo(int16_t& status);
 // Opens a network (".PRJ") or results (".RES") file by its extension.

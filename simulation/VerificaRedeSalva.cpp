@@ -3,7 +3,6 @@
 #include "app/ComandosArquivo.h"
 #include "app/GlobaisApp.h"
 #include "app/JanelaPrincipal.h"
-#include "app/LigacaoArquivos.h"
 #include "platform/Dialogos.h"
 
 bool VerificaRedeSalva()
@@ -14,12 +13,6 @@ bool VerificaRedeSalva()
                               Botoes::SimNaoCancela, Icone::Pergunta, "Aviso");
     if (r == Resposta::Nao) return true;
     if (r != Resposta::Sim) return false;
-    int16_t status = 2;
-    if (!ArquivoRede.empty() && Janela().MenuHabilitado("mnarqSalva")) {
-        status = GravaRedeNoArquivo(ArquivoRede);
-        if (status == 6) RedeAlterada = 0;
-    } else {
-        SalvaRedeComo(status);
-    }
-    return status == 6;
+    // With "&Salva" off the network goes through the save-as dialog.
+    return SalvaRedeAtual(!ArquivoRede.empty() && Janela().MenuHabilitado("mnarqSalva")) == 6;
 }

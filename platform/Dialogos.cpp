@@ -1,7 +1,5 @@
 #include "platform/Dialogos.h"
 
-namespace {
-
 Resposta PrimeiroBotao(Botoes botoes)
 {
     switch (botoes) {
@@ -14,6 +12,8 @@ Resposta PrimeiroBotao(Botoes botoes)
     }
     return Resposta::Ok;
 }
+
+namespace {
 
 class DialogosSilenciosos final : public Dialogos {
 public:

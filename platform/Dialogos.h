@@ -52,6 +52,9 @@ public:
 void InstalaDialogos(Dialogos* dialogos);
 Dialogos& Dialogo();
 
+// The answer of a box's first button, as a user pressing Enter would give it.
+Resposta PrimeiroBotao(Botoes botoes);
+
 // Shortcut for the common message box.
 Resposta MsgBox(const std::string& texto, Botoes botoes = Botoes::Ok, Icone icone = Icone::Nenhum,
                 const std::string& titulo = {}, int botaoPadrao = 1);

@@ -22,14 +22,7 @@ Resposta DialogosRoteiro::Mensagem(const std::string& texto, Botoes botoes, Icon
     registros_.push_back({"Mensagem", titulo, texto, icone, botoes, {}});
     if (auto r = Proxima())
         if (auto* resp = std::get_if<Resposta>(&*r)) return *resp;
-    // Unscripted: the first button, as a user pressing Enter would.
-    switch (botoes) {
-    case Botoes::AbortaRepeteIgnora: return Resposta::Aborta;
-    case Botoes::SimNaoCancela:
-    case Botoes::SimNao: return Resposta::Sim;
-    case Botoes::RepeteCancela: return Resposta::Repete;
-    default: return Resposta::Ok;
-    }
+    return PrimeiroBotao(botoes);  // unscripted
 }
 
 std::optional<std::string> DialogosRoteiro::EntradaTexto(const std::string& pergunta, const std::string& titulo,

@@ -6,10 +6,10 @@
 #include "model/ConteudoDaRede.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
-#include "model/GanchosBancoSeries.h"
 #include "model/GravaArquivoRede.h"
 #include "model/GravacaoSegura.h"
 #include "model/LeArquivoRede.h"
+#include "tests/arquivos/ArquivosNaPasta.h"
 #include "tests/arquivos/BancoDeTeste.h"
 #include "tests/arquivos/FixturesRede.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -45,34 +45,15 @@ EstadoObservado Observa()
             RedesenhoSuspenso, VistaPlanta.LarguraDesenho};
 }
 
-class ArquivoRedeTeste : public testing::Test {
+class ArquivoRedeTeste : public ArquivosNaPastaTeste {
 protected:
-    void SetUp() override
-    {
-        DiretorioDados = pasta.ComBarra();
-        VistaPlanta.LarguraMaxJanela = 9000;
-        VistaPlanta.AlturaMaxJanela = 6000;
-        GanchosArquivos = {};
-        GanchosApp = {};
-        InstalaGanchosBancoSeries();  // the real series database layer, on this test's folder
-        ASSERT_TRUE(ControlaBancoSeries(0));
-        banco = CriaBancoDeTeste(pasta.Arquivo("origem.db"), 3);
-    }
+    ArquivoRedeTeste() : ArquivosNaPastaTeste(3) {}
     // Writes a fixture of `versao` as a file and gives its path.
     std::string Fixture(const std::string& versao, const std::string& nome = "fixture.PRJ")
     {
         GravaArquivoInteiro(pasta.Arquivo(nome), MontaFixtureRede(versao, banco).bytes);
         return pasta.Arquivo(nome);
     }
-    void TearDown() override
-    {
-        ControlaBancoSeries(2);
-        GanchosApp = {};
-        GanchosArquivos = {};
-    }
-    PastaTemporaria pasta;
-    DialogosRoteiroInstalado dialogos;
-    std::string banco;
 };
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "model/ConteudoDaRede.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
-#include "model/GanchosBancoSeries.h"
 #include "model/LeArquivoRede.h"
 #include "simulation/ResultadosBacias.h"
+#include "tests/arquivos/ArquivosNaPasta.h"
 #include "tests/arquivos/BancoDeTeste.h"
 #include "tests/arquivos/FixturesRede.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -46,30 +46,15 @@ std::string MontaFixtureResultados(const std::string& banco, int status)
     return c.b;
 }
 
-class ArquivoResultadosTeste : public testing::Test {
+class ArquivoResultadosTeste : public ArquivosNaPastaTeste {
 protected:
+    ArquivoResultadosTeste() : ArquivosNaPastaTeste(2) {}
     void SetUp() override
     {
-        DiretorioDados = pasta.ComBarra();
-        VistaPlanta.LarguraMaxJanela = 9000;
-        VistaPlanta.AlturaMaxJanela = 6000;
-        GanchosArquivos = {};
-        GanchosApp = {};
-        InstalaGanchosBancoSeries();  // the real series database layer, on this test's folder
-        ASSERT_TRUE(ControlaBancoSeries(0));
+        ArquivosNaPastaTeste::SetUp();
         PrefixoResultados = "SIM";
-        banco = CriaBancoDeTeste(pasta.Arquivo("origem.db"), 2);
         CalculoParado = 0;
     }
-    void TearDown() override
-    {
-        ControlaBancoSeries(2);
-        GanchosApp = {};
-        GanchosArquivos = {};
-    }
-    PastaTemporaria pasta;
-    DialogosRoteiroInstalado dialogos;
-    std::string banco;
 };
 
 } // namespace

@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string CaminhoBancoSeries() { return DiretorioDados + "DroxBco" + ".mdb"; }
-
 bool Parado() { return CalculoParado != 0; }
 
 // Builds the storm of the IDF equation just read into the module state.
@@ -75,7 +73,7 @@ void MontaChuvaBacias()
         const int16_t b = OrdemCalculo[i];
         if (b < 1) continue;
         if (Bacias[b].FonteChuva == 0)
-            CarregaTabelaPontos(CaminhoBancoSeries(), "Precip", "Nome", SemBrancos(Bacias[b].TabPrecip), TabelaChuva, b);
+            CarregaTabelaPontos(CaminhoBancoDaRodada(), "Precip", "Nome", SemBrancos(Bacias[b].TabPrecip), TabelaChuva, b);
         else
             ChuvaIDF(b);
     }

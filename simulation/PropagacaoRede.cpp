@@ -19,8 +19,6 @@ namespace {
 
 bool Parado() { return CalculoParado != 0; }
 
-std::string CaminhoBancoSeries() { return DiretorioDados + "DroxBco" + ".mdb"; }
-
 std::span<const float> Serie(const TabelaUm<float>& t, int n)
 {
     return {t.Dados(), static_cast<std::size_t>(std::clamp(n, 0, t.Tamanho()))};
@@ -68,7 +66,7 @@ void GaranteTabela(const std::string& tabela)
 
 void CarregaDoNo(const std::string& tabela, const std::string& nome, int16_t tipo, int16_t r)
 {
-    CarregaTabelaPontos(CaminhoBancoSeries(), tabela, "Nome", SemBrancos(nome), tipo, r);
+    CarregaTabelaPontos(CaminhoBancoDaRodada(), tabela, "Nome", SemBrancos(nome), tipo, r);
 }
 
 std::vector<float> Vetor(const TabelaUm<float>& t, int n)

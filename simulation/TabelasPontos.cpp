@@ -138,11 +138,14 @@ std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const st
 
 #include "app/Bipe.h"
 #include "app/GlobaisApp.h"
+#include "model/ControleBancoSeries.h"
 #include "model/GlobaisRede.h"
 #include "platform/Dialogos.h"
 #include "simulation/FonteSeries.h"
 #include "simulation/GlobaisCalculo.h"
 #include "simulation/MensagensCalculo.h"
+
+std::string CaminhoBancoDaRodada() { return DiretorioDados + NomeArquivoBancoSeries; }
 
 namespace {
 

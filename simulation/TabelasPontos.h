@@ -43,6 +43,9 @@ TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<cons
 std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const std::string& bacia,
                                  const std::string& no, float primeiroY);
 
+// The series database a run names in its messages: the data folder's file.
+std::string CaminhoBancoDaRodada();
+
 // Loads the table named `nome` (blanks around it ignored) of kind `tipo`
 // into the record of reach `indiceBacia` of ResultadosBacias. A blank name
 // or a name the table does not hold loads nothing. A refused table, or a

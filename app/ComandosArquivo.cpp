@@ -55,16 +55,6 @@ std::string TipoPelaExtensao(const std::string& caminho)
     return e.leftJustified(3, QLatin1Char(' ')).toUpper().toStdString();
 }
 
-void EsqueceDesenhosDXF()
-{
-    TemDXFTopografia = 0;
-    TemDXFRuas = 0;
-    TemDXFPontosCotados = 0;
-    ArqDXFTopografia.clear();
-    ArqDXFRuas.clear();
-    ArqDXFPontosCotados.clear();
-}
-
 // Steps of a new network after the save question.
 void CriaRedeVazia(int16_t mantemImagem)
 {

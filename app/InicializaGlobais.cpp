@@ -26,12 +26,7 @@ void InicializaGlobais()
 {
     RedesenhoSuspenso = 0;
     ComandoPlanta = std::string(LarguraComandoPlanta, ' ');
-    TemDXFPontosCotados = 0;
-    TemDXFTopografia = 0;
-    TemDXFRuas = 0;
-    ArqDXFTopografia.clear();
-    ArqDXFRuas.clear();
-    ArqDXFPontosCotados.clear();
+    EsqueceDesenhosDXF();
     ExibeDXFTopografia = -1;
     ExibeDXFRuas = -1;
     ExibeDXFPontosCotados = -1;

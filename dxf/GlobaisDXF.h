@@ -19,6 +19,17 @@ inline int16_t TemDXFTopografia = 0;
 inline int16_t TemDXFRuas = 0;
 inline int16_t TemDXFPontosCotados = 0;
 
+// No drawing loaded: the three flags off and the three paths empty.
+inline void EsqueceDesenhosDXF()
+{
+    TemDXFTopografia = 0;
+    TemDXFRuas = 0;
+    TemDXFPontosCotados = 0;
+    ArqDXFTopografia.clear();
+    ArqDXFRuas.clear();
+    ArqDXFPontosCotados.clear();
+}
+
 // Display switches tested by the redraw pass.
 inline int16_t ExibeDXFTopografia = -1;
 inline int16_t ExibeDXFRuas = -1;

@@ -17,7 +17,7 @@ struct TipoGanchosApp {
     std::function<void()> LimpaMarcasDosTrechos;    // clears the marks of all reaches
     std::function<void()> EsqueceBaciaDaArea;       // the basin chosen for an outline := none
     std::function<bool()> ElasticoAtivo;            // a rubber line is being drawn
-    std::function<void(int16_t acao)> ControlaBancoSeries;  // 0 create, 1 empty, 2 close and delete
+    std::function<void(int16_t acao)> ControlaBancoSeries;  // the database's action codes (0 to 5)
 };
 inline TipoGanchosApp GanchosApp;
 

@@ -104,7 +104,9 @@ TEST_F(DialogosCalculoTeste, DefGeraisRecusaCadaCampoInvalidoNaOrdemEFicaAberto)
         EXPECT_EQ(c.icone, r.icone);
         EXPECT_EQ("Drox 2002", r.titulo);
         EXPECT_TRUE(d.isVisible());
-        if (c.icone == Icone::Informacao) EXPECT_EQ(caixa, d.focusWidget());
+        if (c.icone == Icone::Informacao) {
+            EXPECT_EQ(caixa, d.focusWidget());
+        }
         EXPECT_EQ(TipoDadosGerais{}, DadosGerais);
         EXPECT_EQ(0, RedeAlterada);
     }

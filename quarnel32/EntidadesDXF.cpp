@@ -544,14 +544,7 @@ private:
 std::array<int32_t, 7> TDXF::LeDXF(const std::string& bloco, ExtensaoDXF& extensao, bool& extensaoEscrita)
 {
     // A new parse forgets the caller's arrays of the last one.
-    polilinhasExt_ = nullptr;
-    verticesExt_ = nullptr;
-    linhasExt_ = nullptr;
-    pontosExt_ = nullptr;
-    arcosExt_ = nullptr;
-    circulosExt_ = nullptr;
-    textosExt_ = nullptr;
-    indiceExterno_.Invalida();
+    GuardaEntidadesExternas(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     LimpaEntidades();
     ignoradas_ = 0;
     const int32_t numLayers = contagem_.NumLayers;

@@ -62,6 +62,10 @@ public:
     void DefineBarra(const QuarnelProgresso* barra) { barra_ = barra; }
 
 private:
+    // Keeps the caller's entity arrays (null: none) for later elevation queries.
+    void GuardaEntidadesExternas(TipoPolilinhaDXF* polilinhas, TipoArcoDXF* arcos, TipoLinhaDXF* linhas,
+                                 TipoCirculoDXF* circulos, TipoTextoDXF* textos, TipoVerticeDXF* vertices,
+                                 TipoPontoDXF* pontos);
     friend class ParserEntidadesDXF;
 
     bool AbreLeitor(LeitorGrupos& leitor);

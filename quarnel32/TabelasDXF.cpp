@@ -297,9 +297,9 @@ void TDXF::CopiaBlocosPara(TipoBlocoDXF* destino)
     blocosExt_ = destino;
 }
 
-void TDXF::CopiaEntidadesPara(TipoPolilinhaDXF* polilinhas, TipoArcoDXF* arcos, TipoLinhaDXF* linhas,
-                              TipoCirculoDXF* circulos, TipoTextoDXF* textos, TipoVerticeDXF* vertices,
-                              TipoPontoDXF* pontos)
+void TDXF::GuardaEntidadesExternas(TipoPolilinhaDXF* polilinhas, TipoArcoDXF* arcos, TipoLinhaDXF* linhas,
+                                   TipoCirculoDXF* circulos, TipoTextoDXF* textos, TipoVerticeDXF* vertices,
+                                   TipoPontoDXF* pontos)
 {
     polilinhasExt_ = polilinhas;
     arcosExt_ = arcos;
@@ -309,6 +309,13 @@ void TDXF::CopiaEntidadesPara(TipoPolilinhaDXF* polilinhas, TipoArcoDXF* arcos, 
     verticesExt_ = vertices;
     pontosExt_ = pontos;
     indiceExterno_.Invalida();
+}
+
+void TDXF::CopiaEntidadesPara(TipoPolilinhaDXF* polilinhas, TipoArcoDXF* arcos, TipoLinhaDXF* linhas,
+                              TipoCirculoDXF* circulos, TipoTextoDXF* textos, TipoVerticeDXF* vertices,
+                              TipoPontoDXF* pontos)
+{
+    GuardaEntidadesExternas(polilinhas, arcos, linhas, circulos, textos, vertices, pontos);
     if (!entidadesProprias_) return;  // freed by Limpa: nothing to copy
     if (polilinhas) polilinhas_.CopiaPara(polilinhas);
     if (arcos) arcos_.CopiaPara(arcos);

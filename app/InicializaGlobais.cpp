@@ -1,10 +1,10 @@
 #include "app/InicializaGlobais.h"
 
-#include "app/Caminhos.h"
-#include "app/GlobaisApp.h"
+#include "base/Caminhos.h"
+#include "base/GlobaisApp.h"
 #include "app/LigacaoArquivos.h"
-#include "dxf/GlobaisDXF.h"
-#include "mainwindow/GlobaisPlanta.h"
+#include "base/GlobaisDXF.h"
+#include "base/GlobaisPlanta.h"
 #include "platform/Dialogos.h"
 #include "platform/Pastas.h"
 

@@ -1,7 +1,7 @@
 // Drox 2002: the program's entry.
 
-#include "app/Inicializacao.h"
-#include "platform/DialogosQt.h"
+#include "app/gui/Inicializacao.h"
+#include "platform/gui/DialogosQt.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 // of 500 series, and the results file of its run-sized records; prints the
 // times and sizes, and the same at half the size to show the growth.
 
-#include "app/Ganchos.h"
-#include "app/GlobaisApp.h"
-#include "mainwindow/GlobaisPlanta.h"
+#include "base/Ganchos.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisPlanta.h"
 #include "model/ArquivoResultados.h"
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
@@ -12,7 +12,7 @@
 #include "model/GanchosBancoSeries.h"
 #include "model/GravaArquivoRede.h"
 #include "model/LeArquivoRede.h"
-#include "simulation/ResultadosBacias.h"
+#include "base/ResultadosBacias.h"
 
 #include <chrono>
 #include <cstdio>

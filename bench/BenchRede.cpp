@@ -4,7 +4,7 @@
 
 #include "model/Rios.h"
 #include "simulation/OrdemCalculo.h"
-#include "simulation/ResultadosBacias.h"
+#include "base/ResultadosBacias.h"
 #include "tests/model/RedesAleatorias.h"
 
 #include <algorithm>

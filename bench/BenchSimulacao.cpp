@@ -4,12 +4,12 @@
 // per reach; the time per reach should stay flat as the network grows.
 // Other sizes may be given on the command line.
 
-#include "model/GlobaisRede.h"
-#include "model/TextosRede.h"
-#include "simulation/DadosGerais.h"
+#include "base/GlobaisRede.h"
+#include "base/TextosRede.h"
+#include "base/DadosGerais.h"
 #include "simulation/ExecutaSimulacao.h"
 #include "simulation/FonteSeries.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 #include <algorithm>
 #include <chrono>

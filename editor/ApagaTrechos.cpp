@@ -1,9 +1,9 @@
 #include "editor/ApagaTrechos.h"
 
-#include "app/GlobaisApp.h"
-#include "app/Menus.h"
-#include "app/Redesenho.h"
-#include "model/GlobaisRede.h"
+#include "base/GlobaisApp.h"
+#include "base/Menus.h"
+#include "base/Redesenho.h"
+#include "base/GlobaisRede.h"
 #include "model/Rios.h"
 #include "model/TabelasRede.h"
 #include "platform/Dialogos.h"

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/ContadorResultados.h"
-#include "app/GlobaisApp.h"
-#include "app/PrefixoResultados.h"
+#include "base/ContadorResultados.h"
+#include "base/GlobaisApp.h"
+#include "base/PrefixoResultados.h"
 #include "model/GravaArquivoRede.h"
 #include "model/GravacaoSegura.h"
 #include "model/LeArquivoRede.h"
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"
 #include "simulation/OrdemCalculo.h"
-#include "simulation/ResultadosBacias.h"
+#include "base/ResultadosBacias.h"
 
 namespace {
 

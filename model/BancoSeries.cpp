@@ -1,6 +1,6 @@
 #include "model/BancoSeries.h"
 
-#include "model/TextosRede.h"
+#include "base/TextosRede.h"
 #include "platform/Win1252.h"
 
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "model/CompletaRedeTextoAntiga.h"
 
-#include "model/TextosRede.h"
+#include "base/TextosRede.h"
 #include "platform/Conversoes.h"
 
 #include <cmath>

@@ -4,11 +4,11 @@
 // lengths, end elevations, the outline tables, and the inline tables turned
 // into named series. Nothing here touches a global.
 
-#include "mainwindow/GlobaisPlanta.h"
-#include "mainwindow/TransformacoesPlanta.h"
+#include "base/GlobaisPlanta.h"
+#include "base/TransformacoesPlanta.h"
 #include "model/FormatoRede.h"
 #include "model/RedeTextoAntiga.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "app/GlobaisApp.h"
-#include "dxf/GlobaisDXF.h"
-#include "mainwindow/AreaDeTrabalho.h"
-#include "mainwindow/GlobaisPlanta.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisDXF.h"
+#include "base/AreaDeTrabalho.h"
+#include "base/GlobaisPlanta.h"
 #include "model/ControleBancoSeries.h"
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 #include "model/Rios.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 namespace {
 

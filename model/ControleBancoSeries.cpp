@@ -1,10 +1,10 @@
 #include "model/ControleBancoSeries.h"
 
-#include "app/Caminhos.h"
-#include "app/GlobaisApp.h"
+#include "base/Caminhos.h"
+#include "base/GlobaisApp.h"
 #include "platform/Dialogos.h"
 #include "platform/Pastas.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 #include <filesystem>
 #include <system_error>

@@ -4,11 +4,11 @@
 // (TipoConteudoRede), so that a read fills a fresh value and only a complete,
 // checked one ever reaches the program's tables.
 
-#include "mainwindow/GlobaisPlanta.h"
-#include "model/GlobaisRede.h"
+#include "base/GlobaisPlanta.h"
+#include "base/GlobaisRede.h"
 #include "model/GravadorBinario.h"
 #include "model/LeitorBinario.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 #include <array>
 #include <cstdint>

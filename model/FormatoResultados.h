@@ -7,7 +7,7 @@
 #include "model/FormatoRede.h"
 #include "model/GravadorBinario.h"
 #include "model/LeitorBinario.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 #include <cstdint>
 #include <string>

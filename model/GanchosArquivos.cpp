@@ -1,7 +1,7 @@
 #include "model/GanchosArquivos.h"
 
-#include "app/Ganchos.h"
-#include "app/GlobaisApp.h"
+#include "base/Ganchos.h"
+#include "base/GlobaisApp.h"
 #include "model/ControleBancoSeries.h"
 
 std::string CaminhoDoBancoSeries()

@@ -1,6 +1,6 @@
 #include "model/GanchosBancoSeries.h"
 
-#include "app/Ganchos.h"
+#include "base/Ganchos.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
 

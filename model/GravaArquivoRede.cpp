@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "model/ConteudoDaRede.h"
 #include "model/GanchosArquivos.h"
 #include "model/GravacaoSegura.h"

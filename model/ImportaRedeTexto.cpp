@@ -1,11 +1,11 @@
 #include "model/ImportaRedeTexto.h"
 
-#include "app/GlobaisApp.h"
-#include "app/JanelaPrincipal.h"
-#include "app/Menus.h"
-#include "dxf/GlobaisDXF.h"
+#include "base/GlobaisApp.h"
+#include "base/JanelaPrincipal.h"
+#include "base/Menus.h"
+#include "base/GlobaisDXF.h"
 #include "editor/ApagaTrechos.h"
-#include "mainwindow/GlobaisPlanta.h"
+#include "base/GlobaisPlanta.h"
 #include "model/BancoImportado.h"
 #include "model/CompletaRedeTextoAntiga.h"
 #include "model/ConteudoDaRede.h"
@@ -13,8 +13,8 @@
 #include "model/ItensTextoAntigo.h"
 #include "model/LeArquivoRede.h"
 #include "model/LeRedeTextoAntiga.h"
-#include "simulation/DadosGerais.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/DadosGerais.h"
+#include "base/GlobaisCalculo.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // text changed anywhere, the count changed or the table was re-dimensioned or
 // replaced, so a lookup never answers from a stale index.
 
-#include "model/TextosRede.h"
+#include "base/TextosRede.h"
 #include "platform/TabelaUm.h"
 
 #include <cstdint>

@@ -7,17 +7,17 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/GlobaisApp.h"
-#include "app/JanelaPrincipal.h"
-#include "app/Menus.h"
-#include "app/NomesMenus.h"
-#include "dxf/GlobaisDXF.h"
-#include "mainwindow/GlobaisPlanta.h"
+#include "base/GlobaisApp.h"
+#include "base/JanelaPrincipal.h"
+#include "base/Menus.h"
+#include "base/NomesMenus.h"
+#include "base/GlobaisDXF.h"
+#include "base/GlobaisPlanta.h"
 #include "model/ConteudoDaRede.h"
 #include "model/GanchosArquivos.h"
 #include "model/VerificaBancoSeries.h"
 #include "platform/Dialogos.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 namespace {
 

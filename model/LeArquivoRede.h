@@ -5,7 +5,7 @@
 // general data, the work area, the image and DXF references and the database
 // replaced. A failed read shows its message and changes nothing.
 
-#include "mainwindow/TransformacoesPlanta.h"
+#include "base/TransformacoesPlanta.h"
 #include "model/FormatoRede.h"
 
 #include <optional>

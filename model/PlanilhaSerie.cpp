@@ -1,8 +1,8 @@
 #include "model/PlanilhaSerie.h"
 
-#include "app/Bipe.h"
-#include "app/Formatacao.h"
-#include "app/GlobaisApp.h"
+#include "base/Bipe.h"
+#include "base/Formatacao.h"
+#include "base/GlobaisApp.h"
 #include "model/BancoSeries.h"
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"

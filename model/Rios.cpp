@@ -1,6 +1,6 @@
 #include "model/Rios.h"
 
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 #include "model/TabelasRede.h"
 
 #include <array>

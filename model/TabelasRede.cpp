@@ -1,9 +1,9 @@
 #include "model/TabelasRede.h"
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "model/IndiceNomes.h"
 #include "platform/Dialogos.h"
-#include "simulation/DadosGerais.h"
+#include "base/DadosGerais.h"
 
 namespace {
 

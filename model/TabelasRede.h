@@ -2,7 +2,7 @@
 // Operations on the network tables: emptying the network, clearing records,
 // unique ids, lookups by name and the reach-between-nodes test.
 
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 
 #include <cstdint>
 #include <string>

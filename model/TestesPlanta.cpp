@@ -1,6 +1,6 @@
 #include "model/TestesPlanta.h"
 
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "simulation/ArquivoIDF.h"
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "platform/Dialogos.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 #include "platform/NumeroEstrito.h"
 #include "platform/Win1252.h"
 

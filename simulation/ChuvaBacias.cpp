@@ -1,11 +1,11 @@
 #include "simulation/ChuvaBacias.h"
 
-#include "app/GlobaisApp.h"
-#include "model/GlobaisRede.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "simulation/ArquivoIDF.h"
 #include "simulation/FonteSeries.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 #include "simulation/MensagensCalculo.h"
 #include "simulation/TabelasPontos.h"
 

@@ -1,8 +1,8 @@
 #include "simulation/DefinicoesGerais.h"
 
-#include "app/Formatacao.h"
-#include "app/GlobaisApp.h"
-#include "app/JanelaPrincipal.h"
+#include "base/Formatacao.h"
+#include "base/GlobaisApp.h"
+#include "base/JanelaPrincipal.h"
 
 TextosDadosGerais TextosDeDadosGerais(const TipoDadosGerais& dados)
 {

@@ -2,7 +2,7 @@
 // What the "Definições Gerais" dialog does with the general data beyond its
 // checks: the texts it shows when it opens, and storing what "O&k" accepted.
 
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 #include "simulation/ValidacaoDadosGerais.h"
 
 #include <string>

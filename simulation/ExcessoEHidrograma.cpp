@@ -1,9 +1,9 @@
 #include "simulation/ExcessoEHidrograma.h"
 
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "simulation/ChuvaExcedenteSCS.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 #include "simulation/HidrogramaUnitarioSCS.h"
 #include "simulation/HietogramasIDF.h"
 #include "simulation/MensagensCalculo.h"

@@ -1,12 +1,12 @@
 #include "simulation/ExecutaSimulacao.h"
 
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 #include "simulation/ChuvaBacias.h"
 #include "simulation/ExcessoEHidrograma.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 #include "simulation/OrdemCalculo.h"
 #include "simulation/PropagacaoRede.h"
-#include "simulation/ResultadosBacias.h"
+#include "base/ResultadosBacias.h"
 #include "simulation/ValidacaoCalculo.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "simulation/MensagensCalculo.h"
 
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 void ParaCalculo(const std::string& texto, Icone icone, const std::string& titulo)
 {

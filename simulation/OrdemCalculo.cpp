@@ -1,9 +1,9 @@
 #include "simulation/OrdemCalculo.h"
 
-#include "app/Menus.h"
-#include "model/GlobaisRede.h"
+#include "base/Menus.h"
+#include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 #include <algorithm>
 #include <numeric>

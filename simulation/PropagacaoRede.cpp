@@ -1,10 +1,10 @@
 #include "simulation/PropagacaoRede.h"
 
-#include "app/GlobaisApp.h"
-#include "model/GlobaisRede.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "simulation/FonteSeries.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 #include "simulation/HietogramasIDF.h"
 #include "simulation/MensagensCalculo.h"
 #include "simulation/Muskingum.h"

@@ -1,12 +1,12 @@
 #include "simulation/RodadaCalculo.h"
 
-#include "app/Caminhos.h"
-#include "app/GlobaisApp.h"
-#include "app/Menus.h"
-#include "app/NomesMenus.h"
+#include "base/Caminhos.h"
+#include "base/GlobaisApp.h"
+#include "base/Menus.h"
+#include "base/NomesMenus.h"
 #include "model/ArquivoResultados.h"
 #include "simulation/ExecutaSimulacao.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "simulation/TabelasPontos.h"
 
-#include "app/Formatacao.h"
+#include "base/Formatacao.h"
 #include "platform/Win1252.h"
 #include "simulation/HietogramasIDF.h"
 
@@ -136,13 +136,13 @@ std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const st
     return {};
 }
 
-#include "app/Bipe.h"
-#include "app/GlobaisApp.h"
+#include "base/Bipe.h"
+#include "base/GlobaisApp.h"
 #include "model/ControleBancoSeries.h"
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 #include "platform/Dialogos.h"
 #include "simulation/FonteSeries.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 #include "simulation/MensagensCalculo.h"
 
 std::string CaminhoBancoDaRodada() { return DiretorioDados + NomeArquivoBancoSeries; }

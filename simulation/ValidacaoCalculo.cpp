@@ -1,9 +1,9 @@
 #include "simulation/ValidacaoCalculo.h"
 
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "simulation/FonteSeries.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 #include "simulation/HidrogramaUnitarioSCS.h"
 #include "simulation/MensagensCalculo.h"
 #include "simulation/Muskingum.h"

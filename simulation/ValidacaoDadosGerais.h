@@ -3,7 +3,7 @@
 // messages of the "Definições Gerais" dialog, as pure functions: the dialog
 // and the check before a run share them.
 
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 #include <cstdint>
 #include <string>

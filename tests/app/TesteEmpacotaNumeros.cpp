@@ -1,4 +1,4 @@
-#include "app/EmpacotaNumeros.h"
+#include "base/EmpacotaNumeros.h"
 
 #include "tests/support/DialogosRoteiro.h"
 

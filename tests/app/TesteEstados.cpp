@@ -1,10 +1,10 @@
-#include "app/EstadosTrabalho.h"
-#include "app/Ganchos.h"
-#include "app/GlobaisApp.h"
-#include "app/Redesenho.h"
-#include "dxf/GlobaisDXF.h"
-#include "mainwindow/GlobaisPlanta.h"
-#include "model/GlobaisRede.h"
+#include "base/EstadosTrabalho.h"
+#include "base/Ganchos.h"
+#include "base/GlobaisApp.h"
+#include "base/Redesenho.h"
+#include "base/GlobaisDXF.h"
+#include "base/GlobaisPlanta.h"
+#include "base/GlobaisRede.h"
 #include "tests/support/JanelaGravadora.h"
 
 #include <gtest/gtest.h>

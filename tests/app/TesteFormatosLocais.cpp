@@ -1,5 +1,5 @@
-#include "app/FormatosLocais.h"
-#include "app/GlobaisApp.h"
+#include "base/FormatosLocais.h"
+#include "base/GlobaisApp.h"
 #include "tests/support/DialogosRoteiro.h"
 
 #include <gtest/gtest.h>

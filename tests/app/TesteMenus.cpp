@@ -1,9 +1,9 @@
-#include "app/GlobaisApp.h"
-#include "app/Menus.h"
-#include "app/NomesMenus.h"
-#include "app/TransicoesMenus.h"
-#include "dxf/GlobaisDXF.h"
-#include "mainwindow/GlobaisPlanta.h"
+#include "base/GlobaisApp.h"
+#include "base/Menus.h"
+#include "base/NomesMenus.h"
+#include "base/TransicoesMenus.h"
+#include "base/GlobaisDXF.h"
+#include "base/GlobaisPlanta.h"
 #include "tests/support/JanelaGravadora.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // the real series database layer on it, and a small series database's bytes
 // in `banco` to embed in the fixtures.
 
-#include "app/Ganchos.h"
-#include "app/GlobaisApp.h"
-#include "mainwindow/GlobaisPlanta.h"
+#include "base/Ganchos.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisPlanta.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
 #include "model/GanchosBancoSeries.h"

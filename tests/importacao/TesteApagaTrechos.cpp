@@ -1,10 +1,10 @@
 // Erasing reaches and the rebuild that follows, on the network tables.
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "editor/ApagaTrechos.h"
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 #include "model/TabelasRede.h"
-#include "model/TextosRede.h"
+#include "base/TextosRede.h"
 #include "tests/support/DialogosRoteiro.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "FixturasTextoAntigo.h"
 #include "model/CompletaRedeTextoAntiga.h"
 #include "model/LeRedeTextoAntiga.h"
-#include "model/TextosRede.h"
+#include "base/TextosRede.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The general definitions dialog, the time-of-concentration formulas and the
 // IDF dialog with its folder chooser, driven offscreen with scripted answers.
 
-#include "app/GlobaisApp.h"
-#include "model/GlobaisRede.h"
-#include "model/TextosRede.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisRede.h"
+#include "base/TextosRede.h"
 #include "simulation/ArquivoIDF.h"
-#include "simulation/DadosGerais.h"
-#include "simulation/DefGerais.h"
-#include "simulation/FormulasTC.h"
-#include "simulation/frmIDF.h"
+#include "base/DadosGerais.h"
+#include "simulation/gui/DefGerais.h"
+#include "simulation/gui/FormulasTC.h"
+#include "simulation/gui/frmIDF.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"

@@ -2,16 +2,16 @@
 // written and read back, the runs that checks refuse, Cancel during a run's
 // message box, and what closing the window leaves.
 
-#include "app/EstadosTrabalho.h"
-#include "app/Ganchos.h"
-#include "app/GlobaisApp.h"
-#include "mainwindow/GlobaisPlanta.h"
-#include "mainwindow/frpr.h"
+#include "base/EstadosTrabalho.h"
+#include "base/Ganchos.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisPlanta.h"
+#include "mainwindow/gui/frpr.h"
 #include "model/ArquivoResultados.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GanchosArquivos.h"
 #include "model/GanchosBancoSeries.h"
-#include "simulation/frControle.h"
+#include "simulation/gui/frControle.h"
 #include "tests/simulation/RedeTeste.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"

@@ -1,7 +1,7 @@
 // Writes the example network of the examples folder with the program's own
 // writer: gera_exemplo <output path>. Run by hand when the example changes.
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "model/GravaArquivoRede.h"
 #include "tests/mainwindow/RedeExemplo.h"
 

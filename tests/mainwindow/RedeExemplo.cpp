@@ -1,12 +1,12 @@
 #include "tests/mainwindow/RedeExemplo.h"
 
-#include "mainwindow/GlobaisPlanta.h"
-#include "mainwindow/TransformacoesPlanta.h"
-#include "model/GlobaisRede.h"
+#include "base/GlobaisPlanta.h"
+#include "base/TransformacoesPlanta.h"
+#include "base/GlobaisRede.h"
 #include "model/Rios.h"
 #include "model/TabelasRede.h"
-#include "model/TextosRede.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/TextosRede.h"
+#include "base/GlobaisCalculo.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "app/ArquivosRecentes.h"
-#include "app/ContadorResultados.h"
-#include "app/GlobaisApp.h"
+#include "base/ContadorResultados.h"
+#include "base/GlobaisApp.h"
 #include "app/InicializaGlobais.h"
-#include "mainwindow/AreaDeTrabalho.h"
-#include "mainwindow/GlobaisPlanta.h"
+#include "base/AreaDeTrabalho.h"
+#include "base/GlobaisPlanta.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/TransformacoesPlanta.h"
+#include "base/TransformacoesPlanta.h"
 
 #include <gtest/gtest.h>
 

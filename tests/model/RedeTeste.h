@@ -1,7 +1,7 @@
 #pragma once
 // Small networks built straight into the global tables, for the tests.
 
-#include "model/GlobaisRede.h"
+#include "base/GlobaisRede.h"
 #include "model/TabelasRede.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 #include "model/ControleBancoSeries.h"
 #include "model/PlanilhaSerie.h"
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "platform/Pastas.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
 

@@ -1,7 +1,7 @@
-#include "model/GlobaisRede.h"
-#include "simulation/DadosGerais.h"
-#include "simulation/GlobaisCalculo.h"
-#include "simulation/ResultadosBacias.h"
+#include "base/GlobaisRede.h"
+#include "base/DadosGerais.h"
+#include "base/GlobaisCalculo.h"
+#include "base/ResultadosBacias.h"
 
 #include <gtest/gtest.h>
 

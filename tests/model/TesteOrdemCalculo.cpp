@@ -2,8 +2,8 @@
 #include "RedeTeste.h"
 #include "RedesAleatorias.h"
 
-#include "simulation/GlobaisCalculo.h"
-#include "simulation/ResultadosBacias.h"
+#include "base/GlobaisCalculo.h"
+#include "base/ResultadosBacias.h"
 
 #include <gtest/gtest.h>
 

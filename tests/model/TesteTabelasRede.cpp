@@ -2,8 +2,8 @@
 #include "model/TestesPlanta.h"
 #include "RedeTeste.h"
 
-#include "app/GlobaisApp.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
 #include "tests/support/DialogosRoteiro.h"
 
 #include <gtest/gtest.h>

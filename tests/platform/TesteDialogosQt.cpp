@@ -1,4 +1,4 @@
-#include "platform/DialogosQt.h"
+#include "platform/gui/DialogosQt.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // Small networks built by hand for the run's tests, with their series in
 // memory in place of the series database.
 
-#include "model/GlobaisRede.h"
-#include "simulation/DadosGerais.h"
+#include "base/GlobaisRede.h"
+#include "base/DadosGerais.h"
 #include "simulation/FonteSeries.h"
-#include "simulation/GlobaisCalculo.h"
+#include "base/GlobaisCalculo.h"
 
 #include <map>
 #include <string>

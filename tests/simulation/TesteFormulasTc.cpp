@@ -1,6 +1,6 @@
 // Time-of-concentration formulas.
 
-#include "simulation/FormulasTc.h"
+#include "simulation/FormulasTempoConcentracao.h"
 
 #include <gtest/gtest.h>
 

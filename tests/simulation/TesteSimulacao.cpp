@@ -1,7 +1,7 @@
 // Whole runs on small networks: hand-checked flows, mass balances, and every
 // check that stops a run.
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "simulation/ArquivoIDF.h"
 #include "simulation/ExecutaSimulacao.h"
 #include "tests/simulation/ComparaPerto.h"

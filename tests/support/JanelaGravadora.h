@@ -3,7 +3,7 @@
 // toolbar button, timer and status panel as the code under test sets it, and
 // records every call in order as text.
 
-#include "app/JanelaPrincipal.h"
+#include "base/JanelaPrincipal.h"
 
 #include <map>
 #include <string>

@@ -1,0 +1,108 @@
+#include "app/gui/Inicializacao.h"
+
+#include "base/Bipe.h"
+#include "app/gui/ComandosArquivo.h"
+#include "app/gui/ComandosJanela.h"
+#include "app/Configuracoes.h"
+#include "base/Espera.h"
+#include "base/EstadosTrabalho.h"
+#include "base/Ganchos.h"
+#include "base/GlobaisApp.h"
+#include "app/InicializaGlobais.h"
+#include "app/gui/MontaJanelaPrincipal.h"
+#include "base/Redesenho.h"
+#include "app/gui/iniform.h"
+#include "base/AreaDeTrabalho.h"
+#include "mainwindow/gui/DesenhaGrade.h"
+#include "mainwindow/gui/VisorPlanta.h"
+#include "mainwindow/gui/frpr.h"
+#include "model/GanchosArquivos.h"
+#include "model/GanchosBancoSeries.h"
+#include "model/ImportaRedeTexto.h"
+#include "platform/Dialogos.h"
+#include "platform/gui/DialogosQt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+QString ArquivoTravaInstancia()
+{
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (pasta.isEmpty()) pasta = QDir::tempPath();
+    return pasta + QStringLiteral("/drox2002.lock");
+}
+
+Programa::Programa(DialogosQt* dialogos) : dialogos_(dialogos) {}
+
+Programa::~Programa()
+{
+    if (dialogos_) dialogos_->DefinePai(nullptr);
+    InstalaJanelaPrincipal(nullptr);
+    GanchosApp.DesenhaGrade = nullptr;
+    GanchosArquivos.AtualizaJanelaAposLeitura = nullptr;
+    janela_.reset();
+}
+
+int Programa::Inicia(const QStringList& argumentos)
+{
+    CarregaFiguras();
+    trava_ = std::make_unique<QLockFile>(ArquivoTravaInstancia());
+    if (!trava_->tryLock(0)) {
+        MsgBox(std::string(NomeProduto) + " já está sendo executado.\r\nUse ALT+Tab para acessá-lo.", Botoes::Ok,
+               Icone::Exclamacao, "Aviso");
+        return 1;
+    }
+    const std::string linhaDeComando = argumentos.mid(1).join(QLatin1Char(' ')).toStdString();
+    splash_ = std::make_unique<iniform>();
+    splash_->show();
+    if (!LeConfiguracoes()) return 1;
+    InstalaGanchosBancoSeries();
+    InstalaGanchoImportaRedeTexto();
+    InicializaGlobais();
+    janela_ = std::make_unique<frpr>();
+    LigaJanela();
+    if (!janela_->Carrega()) return 1;
+    QCoreApplication::processEvents();
+    AguardaSegundos(EsperaSplash);
+    MontaJanelaPrincipal(*janela_);
+    janela_->showMaximized();
+    splash_->close();
+    AjustaAreaDeTrabalho();
+    NovaRede(0);
+    if (!linhaDeComando.empty()) {
+        // A relative name is taken from the folder the program was started in.
+        const std::string caminho = CaminhoDaLinhaDeComando(linhaDeComando);
+        AbreArquivo(QDir::current().absoluteFilePath(QString::fromStdString(caminho)).toStdString());
+    } else {
+        LimpaEstadoDaPlanta();
+    }
+    EntraTracado();
+    if (!DiretorioDadosExiste()) {
+        MsgBox("Diretório '" + DiretorioDados + "'" + QuebraLinha + QuebraLinha + "não existe. "
+                   + "Selecione um novo diretório de dados.",
+               Botoes::Ok, Icone::Exclamacao);
+        EscolheDiretorioDados();
+    }
+    return 0;
+}
+
+void Programa::LigaJanela()
+{
+    frpr& janela = *janela_;
+    if (dialogos_) dialogos_->DefinePai(&janela);
+    InstalaJanelaPrincipal(&janela);
+    GanchoBipe = [] { QApplication::beep(); };
+    GanchosApp.DesenhaGrade = [] { DesenhaGrade(); };
+    GanchosArquivos.AtualizaJanelaAposLeitura = [](bool autonomo) { AtualizaJanelaAposLeitura(autonomo); };
+    janela.AoDispararDrawTimer = [&janela] {
+        // A picture that moved under the viewport is drawn again from white.
+        if (!RedesenhoSuspenso && janela.Planta()->BaseDesatualizada()) janela.Planta()->Limpa();
+        RedesenhaPlanta();
+        janela.Planta()->update();
+    };
+    janela.PodeSair = [] { return ::PodeSair(); };
+    janela.AoTrocarModo = [](const std::string& chave, bool pressionado) { TrocaModo(chave, pressionado); };
+    RegistraComandos(janela);
+}

@@ -1,0 +1,91 @@
+#include "app/gui/frmAbout.h"
+
+#include "app/InicializaGlobais.h"
+#include "platform/gui/DialogosQt.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+frmAbout::frmAbout(QWidget* pai) : QDialog(pai)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QString::fromUtf8(NomeProduto));
+    setWindowIcon(QIcon(QStringLiteral(":/figuras/mainico")));
+    setFixedSize(393, 329);
+    auto* picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setStyleSheet(QStringLiteral("background: #C0C0C0;"));
+    picIcon->setPixmap(QPixmap(QStringLiteral(":/figuras/icon256")));
+    picIcon->setGeometry(16, 16, 36, 36);
+    picIcon->setAlignment(Qt::AlignCenter);
+    lblTitle_ = new QLabel(QStringLiteral("Drox2002"), this);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_->setGeometry(70, 16, 273, 16);
+    lblVersion_ = new QLabel(QStringLiteral("Version ") + QString::fromStdString(TextoVersao()), this);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion_->setGeometry(72, 32, 200, 15);
+    text1_ = new QLabel(TextoParaRotulo(TextoAviso), this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(16, 62, 361, 80);
+    text1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The notice keeps its line breaks: a font too wide for the box shrinks until every line fits.
+    QFont fonte = text1_->font();
+    const QStringList linhas = text1_->text().split(QLatin1Char('\n'));
+    const auto cabe = [&] {
+        const QFontMetrics m(fonte);
+        for (const QString& l : linhas)
+            if (m.horizontalAdvance(l) > text1_->width()) return false;
+        return true;
+    };
+    while (!cabe() && fonte.pointSizeF() > 6) fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
+    text1_->setFont(fonte);
+    auto* linha = new QFrame(this);
+    linha->setFrameShape(QFrame::HLine);
+    linha->setStyleSheet(QStringLiteral("color: #808080;"));
+    linha->setGeometry(15, 150, 362, 2);
+    auto* picture2 = new QFrame(this);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->setStyleSheet(QStringLiteral("QFrame#Picture2 { background: white; }"));
+    picture2->setGeometry(16, 184, 361, 137);
+    auto* lblDisclaimer = new QLabel(QStringLiteral("Verifique os resultados antes de utilizá-los em projetos."),
+                                     picture2);
+    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    lblDisclaimer->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setGeometry(8, 8, 345, 31);
+    picture1_ = new QLabel(picture2);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setPixmap(QPixmap(QStringLiteral(":/figuras/about_nelm")));
+    picture1_->adjustSize();
+    picture1_->move(8, 40);
+    picture1_->setToolTip(QString::fromUtf8(EnderecoFabricante));
+    picture1_->setCursor(Qt::PointingHandCursor);
+    picture1_->installEventFilter(this);
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), picture2);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setGeometry(224, 104, 122, 23);
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool frmAbout::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == picture1_ && evento->type() == QEvent::MouseButtonRelease) {
+        const QString endereco = QString::fromUtf8(EnderecoFabricante);
+        if (AbreEndereco) AbreEndereco(endereco);
+        else QDesktopServices::openUrl(QUrl(endereco));
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void MostraSobre(QWidget* pai)
+{
+    frmAbout sobre(pai);
+    sobre.exec();
+}

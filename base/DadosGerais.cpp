@@ -1,0 +1,9 @@
+#include "base/DadosGerais.h"
+
+#include "base/GlobaisCalculo.h"
+
+void DefineDadosGeraisPadrao()
+{
+    ExistemObservacoes = 0;
+    DadosGerais = TipoDadosGerais{};
+}

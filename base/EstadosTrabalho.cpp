@@ -1,0 +1,126 @@
+#include "base/EstadosTrabalho.h"
+
+#include "base/Ganchos.h"
+#include "base/GlobaisApp.h"
+#include "base/JanelaPrincipal.h"
+#include "base/Menus.h"
+#include "base/NomesMenus.h"
+#include "base/GlobaisRede.h"
+#include "platform/Win1252.h"
+
+namespace {
+
+using N = NomeMenu;
+
+void LimpaComandoPlanta()
+{
+    ComandoPlanta = std::string(LarguraComandoPlanta, ' ');
+}
+
+} // namespace
+
+void EntraTracado()
+{
+    Janela().MostraGradePlanilha(false);
+    HabilitaMenu(N::mnoptr, true);
+    HabilitaMenu(N::mnzoomsem, true);
+    HabilitaMenu(N::mnzoomjan, true);
+    HabilitaMenu(N::mnzoomredraw, true);
+    HabilitaMenu(N::mnarqSalvaDXF, ResultadosCarregados != 0);
+    HabilitaMenu(N::mnarqImpimir, NumBacias >= 1);
+    HabilitaMenu(N::mntracado, false);
+    if (NumNos >= 1) {
+        HabilitaMenu(N::mnplan, true);
+        HabilitaMenu(N::mnarqSalvaXLS, false);
+        HabilitaMenu(N::mndimen, true);
+    }
+    HabilitaMenu(N::mnarqVisualizar, false);
+    HabilitaMenu(N::mnopLocprox, false);
+    CarregaPropriedades();
+}
+
+void CarregaPropriedades()
+{
+    LimpaComandoPlanta();
+    EmCalculo = 0;
+    EscondePlanilhas();
+    if (!Janela().PlantaVisivel()) Janela().MostraPlanta();
+    HabilitaMenu(N::mnopLocprox, false);
+}
+
+void IniciaCalculo()
+{
+    HabilitaMenu(N::mntracado, false);
+    HabilitaMenu(N::mnplan, false);
+    HabilitaMenu(N::mndimen, false);
+    ExecutaCalculo();
+}
+
+void ExecutaCalculo()
+{
+    HabilitaMenu(N::mnoptr, true);
+    HabilitaMenu(N::mnarqImpimir, true);
+    HabilitaMenu(N::mnzoomredraw, true);
+    HabilitaMenu(N::mnarqVisualizar, false);
+    if (NumNos < 2) return;
+    EmCalculo = -1;
+    Janela().SaiDoTracado();
+    InvalidaResultados();
+    EscondePlanilhas();
+    Janela().MostraJanelaCalculo();
+}
+
+void EscondePlanilhas()
+{
+    HabilitaMenu(N::mnzoom, true);
+    HabilitaMenu(N::mnzoomjan, true);
+    Janela().MostraPainelPlanilhas(false);
+    Janela().MostraGradePlanilha(false);
+    LimpaComandoPlanta();
+    Janela().EscondeListaOpcoes();
+}
+
+void InvalidaResultados()
+{
+    HabilitaMenu(N::mnarqSalvaDXF, false);
+    HabilitaMenu(N::mnopObs, false);
+    HabilitaMenu(N::mnTreProfile, false);
+    Janela().DefineTextoStatus(4, {});
+    Janela().MostraPainelPlanilhas(false);
+    Janela().MostraGradePlanilha(false);
+    LimpaComandoPlanta();
+}
+
+void TrocaModo(std::string_view chave, bool pressionado)
+{
+    Chama(GanchosApp.LimpaMarcasDosTrechos);
+    if (chave == "ID_RIOS" || chave == "ID_BACIAS") {
+        if (!pressionado) return;
+        Chama(GanchosApp.EsqueceBaciaDaArea);
+        ModoTrabalho = chave == "ID_RIOS" ? ModoRios : ModoBacias;
+    } else if (chave == "ID_DG") {
+        MostraDefinicoesGerais();
+    }
+}
+
+bool RioEmAndamento()
+{
+    return SemBrancos(ComandoPlanta).empty() && GanchosApp.ElasticoAtivo && GanchosApp.ElasticoAtivo();
+}
+
+void DefineAbasPlanilhas()
+{
+    Janela().DefineAbasPlanilhas(TitulosAbasPlanilhas);
+}
+
+void MostraDefinicoesGerais()
+{
+    Janela().MostraDialogoDefinicoesGerais();
+}
+
+int16_t LocalizaNoSecundario(float, float)
+{
+    return 0;
+}
+
+void RotinaVazia() {}

@@ -1,0 +1,35 @@
+#include "base/JanelaPrincipal.h"
+
+namespace {
+
+class JanelaSilenciosa final : public JanelaPrincipal {
+public:
+    void HabilitaControleMenu(std::string_view, bool) override {}
+    void HabilitaBotao(int, bool) override {}
+    bool BotaoHabilitado(int) const override { return false; }
+    void MostraGradePlanilha(bool) override {}
+    void MostraPainelPlanilhas(bool) override {}
+    void EscondeListaOpcoes() override {}
+    void DefineAbasPlanilhas(const std::array<std::string, 6>&) override {}
+    bool PlantaVisivel() const override { return true; }
+    void MostraPlanta() override {}
+    void SaiDoTracado() override {}
+    void DefineTextoStatus(int, const std::string&) override {}
+    void LimpaPlanta() override {}
+    bool TimerAtivo(TimerJanela) const override { return false; }
+    void IniciaTimer(TimerJanela) override {}
+    void ParaTimer(TimerJanela) override {}
+    void GuardaCursor() override {}
+    void RestauraCursor() override {}
+    void MostraJanelaCalculo() override {}
+    void MostraDialogoDefinicoesGerais() override {}
+};
+
+JanelaSilenciosa silenciosa;
+JanelaPrincipal* instalada = nullptr;
+
+} // namespace
+
+void InstalaJanelaPrincipal(JanelaPrincipal* janela) { instalada = janela; }
+
+JanelaPrincipal& Janela() { return instalada ? *instalada : silenciosa; }

@@ -1,0 +1,151 @@
+#include "base/Menus.h"
+
+#include "base/GlobaisApp.h"
+#include "base/JanelaPrincipal.h"
+#include "base/GlobaisPlanta.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+enum class Especial : uint8_t { Nenhum, Zoom, Trechos };
+
+struct ChaveMenu {
+    const char* chave;
+    std::array<const char*, 4> menus;   // controls switched to the flag; unused slots null
+    std::array<int8_t, 4> botoes;       // toolbar buttons switched to the flag; unused slots 0
+    Especial especial = Especial::Nenhum;
+};
+
+// The keys in the order they are compared; the first equal key acts.
+constexpr ChaveMenu TabelaMenus[] = {
+    {"MNARQ", {"mnarq", "mnarqnovo", "mnarqle", "mnarqSalva"}, {1, 2, 3}},
+    {"MNARQNOVO", {"mnarqnovo"}, {1}},
+    {"MNARQNOVOIMAGE", {"mnarqnovoimage"}, {}},
+    {"MNARQLE", {"mnarqle"}, {2}},
+    {"MNARQDXF", {"mnarqdxf"}, {}},
+    {"MNARQDXFRUAS", {"mnarqDXFruas"}, {}},
+    {"MNARQDXFPTO", {"mnarqdxfpto"}, {}},
+    {"MNARQSALVA", {"mnarqSalva"}, {3}},
+    {"MNARQSALVACO", {"mnarqsalvaco"}, {}},
+    {"MNARQSALVADXF", {"mnarqSalvaDXF"}, {6}},
+    {"MNARQSALVAXLS", {"mnarqSalvaXLS"}, {7}},
+    {"MNARQIMPIMIR", {"mnarqImpimir"}, {9}},
+    {"MNARQVISUALIZAR", {"mnarqVisualizar"}, {10}},
+    {"MNARQPAR", {"mnarqpar"}, {}},
+    {"MNARQPARPATH", {"mnarqparpath"}, {}},
+    {"MNARQBANKITC", {"mnarqbankitc"}, {}},
+    {"MNARQFIM", {"mnarqfim"}, {}},
+    {"MNOP", {"mnop"}, {}},
+    {"MNOPAREA", {"mnoparea"}, {}},
+    {"MNOPTR", {"mnoptr"}, {}},
+    {"MNOPDXFDISP", {"mnopdxfdisp"}, {}},
+    {"MNOPGRAVA", {"mnopgrava"}, {}},
+    {"MNOPGRAVARES", {"mnopgravares"}, {}},
+    {"MNOPPREFIX", {"mnopprefix"}, {}},
+    {"MNOPLOCALIZA", {"mnopLocaliza"}, {}},
+    {"MNOPLOCPROX", {"mnopLocprox"}, {}},
+    {"MNZOOM", {"mnzoom"}, {12, 13, 14}, Especial::Zoom},
+    {"MNZOOMIN", {"mnzoomin"}, {}},
+    {"MNZOOMOUT", {"mnzoomout"}, {}},
+    {"MNZOOMSEM", {"mnzoomsem"}, {12}},
+    {"MNZOOMULT", {"mnzoomult"}, {}},
+    {"MNZOOMJAN", {"mnzoomjan"}, {13}},
+    {"MNZOOMPAN", {"mnzoompan"}, {15}},
+    {"MNZOOMAJ", {"mnzoomaj"}, {12}},
+    {"MNZOOMREDRAW", {"mnzoomredraw"}, {14}},
+    {"MNVVAZOES", {"mnvvazoes"}, {}},
+    {"MNVCARGAS", {"mnvcargas"}, {}},
+    {"MNVDIAMETROS", {"mnvdiametros"}, {}},
+    {"MNACIONAR", {"mnacionar"}, {}},
+    {"MNTRACADO", {"mntracado"}, {17}},
+    {"MNPLAN", {"mnplan"}, {18}},
+    {"MNDIMEN", {"mndimen"}, {19}},
+    {"MNOPOBS", {"mnopObs"}, {27}},
+    {"MNOPOSNAP", {"mnoposnap"}, {}},
+    {"MNOPNEAREST", {"mnopnearest"}, {}},
+    {"MNOPINTERP", {"mnopinterp"}, {}},
+    {"MNACRECALC", {"mnacrecalc"}, {}},
+    {"MNTRE", {"mntre"}, {21, 22, 23, 24}, Especial::Trechos},
+    {"MNTREERASE", {"mnTreErase"}, {21}},
+    {"MNTREMARK", {"mnTreMark"}, {22}},
+    {"MNTREOFFSET", {"mnTreOffset"}, {23}},
+    {"MNTREDIVIDE", {"mnTreDivide"}, {24}},
+    {"MNTRESELECTODOS", {"mntreselectodos"}, {}},
+    {"MNTREPROFILE", {"mnTreProfile"}, {26}},
+    {"MNBANCO", {"mnBanco"}, {}},
+    {"MNHELP", {"mnHelp"}, {}},
+    {"MNHELPCONT", {"mnhelpcont"}, {}},
+    {"MNHELPCOMO", {"mnhelpcomo"}, {}},
+    {"MNCRED", {"mnCred"}, {}},
+};
+static_assert(std::size(TabelaMenus) == 59);
+
+// Upper case of the ASCII letters only: the keys are ASCII, and any other byte
+// can only make a name match no key.
+std::string Maiusculas(std::string_view nome)
+{
+    std::string saida(nome);
+    for (char& c : saida)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return saida;
+}
+
+const ChaveMenu* ProcuraChave(const std::string& chave)
+{
+    for (const ChaveMenu& linha : TabelaMenus)
+        if (chave == linha.chave) return &linha;
+    return nullptr;
+}
+
+void AplicaLinha(const ChaveMenu& linha, bool ligado)
+{
+    JanelaPrincipal& janela = Janela();
+    for (const char* menu : linha.menus)
+        if (menu) janela.HabilitaControleMenu(menu, ligado);
+    for (const int8_t botao : linha.botoes)
+        if (botao) janela.HabilitaBotao(botao, ligado);
+    if (linha.especial == Especial::Zoom) {
+        // Pan is possible exactly while the plan is zoomed, whatever the flag.
+        const bool zoomAplicado = FatorZoom != 1.0f;
+        janela.HabilitaBotao(15, zoomAplicado);
+        janela.HabilitaControleMenu("mnzoompan", zoomAplicado);
+    } else if (linha.especial == Especial::Trechos) {
+        janela.HabilitaBotao(26, false);
+    }
+}
+
+} // namespace
+
+void HabilitaMenu(std::string& nome, bool ligado)
+{
+    nome = Maiusculas(nome);
+    if (const ChaveMenu* linha = ProcuraChave(nome))
+        AplicaLinha(*linha, ligado);
+    else if (GanchoMenuDesconhecido)
+        GanchoMenuDesconhecido(nome);
+}
+
+void HabilitaMenu(std::string_view nome, bool ligado)
+{
+    std::string copia(nome);
+    HabilitaMenu(copia, ligado);
+}
+
+bool ChaveMenuConhecida(std::string_view nome)
+{
+    return ProcuraChave(Maiusculas(nome)) != nullptr;
+}
+
+void GuardaEstadoBotoes()
+{
+    for (int i = 1; i <= NumBotoesBarra; ++i)
+        EstadoBotoes[static_cast<std::size_t>(i - 1)] = Janela().BotaoHabilitado(i) ? int16_t{-1} : int16_t{0};
+}
+
+void RestauraEstadoBotoes()
+{
+    for (int i = 1; i <= NumBotoesBarra; ++i)
+        Janela().HabilitaBotao(i, EstadoBotoes[static_cast<std::size_t>(i - 1)] != 0);
+}

@@ -1,0 +1,349 @@
+#include "mainwindow/gui/frpr.h"
+
+#include "base/GlobaisApp.h"
+#include "base/FormatosLocais.h"
+#include "base/EstadosTrabalho.h"
+#include "base/Menus.h"
+#include "base/GlobaisPlanta.h"
+#include "mainwindow/gui/MenusPrincipais.h"
+#include "base/TransformacoesPlanta.h"
+#include "mainwindow/gui/VisorPlanta.h"
+#include "platform/Pastas.h"
+#include "simulation/gui/DefGerais.h"
+#include "simulation/gui/frControle.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+
+QString Chave(QStringView nome) { return nome.toString().toUpper(); }
+
+} // namespace
+
+frpr::frpr(QWidget* pai) : QMainWindow(pai)
+{
+    setObjectName(QStringLiteral("frpr"));
+    FormPrincipal = this;
+    MontaBarraMenus(menuBar());
+    for (QAction* a : menuBar()->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty()) continue;
+        acoes_.emplace(Chave(a->objectName()), a);
+        const QString nome = a->objectName();
+        if (!a->menu()) connect(a, &QAction::triggered, this, [this, a, nome] {
+            if (MenuDaAcaoHabilitado(a)) ExecutaComando(nome);
+        });
+    }
+    for (QMenu* m : menuBar()->findChildren<QMenu*>())
+        acoes_.emplace(Chave(m->objectName()), m->menuAction());
+    // An entry of the window that has no command in this program.
+    Acao(QStringLiteral("mnarq_ImportMapvel"))->setEnabled(false);
+    Acao(QStringLiteral("mnopgravares"))->setCheckable(true);
+    Acao(QStringLiteral("mnopgravares"))->setChecked(true);
+    MontaBarras();
+    MontaAreaCentral();
+    MontaStatus();
+
+    drawTimer_.setInterval(100);
+    timer1_.setInterval(100);
+    timerP1P2_.setInterval(1);
+    timerd_.setInterval(15000);
+    timerg_.setInterval(15000);
+    connect(&drawTimer_, &QTimer::timeout, this, [this] {
+        if (AoDispararDrawTimer) AoDispararDrawTimer();
+        else drawTimer_.stop();
+    });
+    connect(&timerd_, &QTimer::timeout, &timerd_, &QTimer::stop);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        const float f = FracaoProgresso ? FracaoProgresso() : 0.0f;
+        progressBar1_->setValue(static_cast<int>(std::min(f, 1.0f) * 100));
+    });
+    // Key preview: Esc is seen here before the focused control gets it.
+    qApp->installEventFilter(this);
+}
+
+frpr::~frpr()
+{
+    if (FormPrincipal == this) FormPrincipal = nullptr;
+}
+
+bool frpr::Carrega()
+{
+    DiretorioWindows = PastaUsuario();
+    if (!AplicaSeparadoresLocale()) return false;
+    setWindowIcon(QIcon(QStringLiteral(":/figuras/mainico")));
+    logo_->setPixmap(QPixmap(QStringLiteral(":/figuras/NELM_ICON")));
+    OpcoesTracado.NomesVisiveis = -1;
+    OpcoesTracado.LarguraTraco = 1;
+    OpcoesTracado.CamadaImagemFundo = -1;
+    AreaTrabalho.GridVisivel = -1;
+    NivelRedesenho = 1;
+    ResultadosCarregados = 0;
+    AtualizaMenuRecentes();
+    DefineAbasPlanilhas({"Bacias: características", "Bacias: rio principal", "Bacias: precipitação",
+                         "Nós: características", "Nós: reservatórios", "Resultados"});
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) setGeometry(tela->availableGeometry());
+    CalculaJanelaMaxima();
+    ArquivoRede.clear();
+    ArquivoImagemFundo.clear();
+    ImagemFundoProjeto.clear();
+    Acao(QStringLiteral("mnhelpInternet"))->setText(QStringLiteral("Drox 2002 na &Internet"));
+    return true;
+}
+
+QAction* frpr::Acao(const QString& nome) const
+{
+    const auto it = acoes_.find(Chave(nome));
+    return it == acoes_.end() ? nullptr : it->second;
+}
+
+QAction* frpr::Botao(int indice) const { return indice >= 1 && indice <= 27 ? botoes_[indice] : nullptr; }
+QAction* frpr::BotaoModo(int indice) const { return indice >= 1 && indice <= 4 ? botoesModo_[indice] : nullptr; }
+QLabel* frpr::Painel(int indice) const { return indice >= 1 && indice <= NumPaineisStatus ? paineis_[indice] : nullptr; }
+
+void frpr::DefineComando(const QString& nome, std::function<void()> comando)
+{
+    comandos_[Chave(nome)] = std::move(comando);
+}
+
+void frpr::ExecutaComando(const QString& nome)
+{
+    const auto it = comandos_.find(Chave(nome));
+    if (it != comandos_.end() && it->second) it->second();
+}
+
+bool frpr::MenuDaAcaoHabilitado(QAction* acao) const
+{
+    // A shortcut must not reach an entry whose menu is switched off (the
+    // window freezes its menus during some commands).
+    if (!acao->isEnabled()) return false;
+    for (QObject* o = acao->parent(); o; o = o->parent()) {
+        if (auto* m = qobject_cast<QMenu*>(o); m && !m->menuAction()->isEnabled()) return false;
+    }
+    return true;
+}
+
+void frpr::resetlabdist() { paineis_[8]->setText(QStringLiteral("Dist: - ")); }
+
+void frpr::ShowProgressInStatusBar(bool mostra)
+{
+    if (mostra) progressBar1_->setValue(0);
+    painel4_->setCurrentIndex(mostra ? 1 : 0);
+}
+
+void frpr::AtualizaMenuRecentes()
+{
+    bool algum = false;
+    for (int n = 1; n <= NumArquivosRecentes; ++n) {
+        QAction* a = Acao(QStringLiteral("mnarqlast%1").arg(n));
+        const std::string& caminho = ArquivosRecentes[n - 1];
+        a->setText(QStringLiteral("&%1. ").arg(n) + QString::fromStdString(caminho));
+        a->setVisible(!caminho.empty());
+        algum = algum || !caminho.empty();
+    }
+    Acao(QStringLiteral("mnarqlin4"))->setVisible(algum);
+}
+
+void frpr::DefineTitulo(const std::string& titulo) { setWindowTitle(QString::fromStdString(titulo)); }
+
+void frpr::HabilitaControleMenu(std::string_view controle, bool ligado)
+{
+    if (QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size()))))
+        a->setEnabled(ligado);
+}
+
+void frpr::HabilitaBotao(int indice, bool ligado)
+{
+    if (QAction* a = Botao(indice); a && indice != 4 && !EhSeparadorBarra(indice)) a->setEnabled(ligado);
+}
+
+bool frpr::BotaoHabilitado(int indice) const
+{
+    const QAction* a = Botao(indice);
+    return a && a->isEnabled();
+}
+
+void frpr::MostraGradePlanilha(bool visivel) { planTrechoNo_->setVisible(visivel); }
+
+void frpr::MostraPainelPlanilhas(bool visivel)
+{
+    pnbaseplan_->setVisible(visivel);
+    if (visivel) pnbaseplan_->raise();
+}
+
+void frpr::DefineAbasPlanilhas(const std::array<std::string, 6>& titulos)
+{
+    while (sstab1_->count() > 0) sstab1_->removeTab(0);
+    for (const auto& t : titulos) sstab1_->addTab(QString::fromStdString(t));
+}
+
+bool frpr::PlantaVisivel() const { return !janela_->isHidden(); }
+
+void frpr::MostraPlanta()
+{
+    HabilitaMenu("mnzoom", true);
+    HabilitaMenu("mnzoomjan", true);
+    janela_->setEnabled(true);
+    janela_->show();
+    vscrolljan_->setVisible(janela_->AlturaPicBase() > VistaPlanta.AlturaMaxJanela + 1.0);
+    hscrolljan_->setVisible(janela_->LarguraPicBase() > VistaPlanta.LarguraMaxJanela + 1.0);
+    pnbaseplan_->hide();
+}
+
+void frpr::SaiDoTracado()
+{
+    resetlabdist();
+    for (const char* nome : {"mnTreErase", "mnTreOffset", "mnTreMark", "mnTreDivide"}) HabilitaMenu(nome, false);
+}
+
+void frpr::DefineTextoStatus(int painel, const std::string& texto)
+{
+    if (QLabel* p = Painel(painel)) p->setText(QString::fromStdString(texto));
+}
+
+void frpr::LimpaPlanta()
+{
+    janela_->Limpa();
+    janela_->Atualiza();
+}
+
+QTimer* frpr::Timer(TimerJanela timer)
+{
+    switch (timer) {
+    case TimerJanela::DrawTimer: return &drawTimer_;
+    case TimerJanela::Timerd: return &timerd_;
+    case TimerJanela::Timerg: return &timerg_;
+    }
+    return &drawTimer_;
+}
+
+const QTimer* frpr::Timer(TimerJanela timer) const { return const_cast<frpr*>(this)->Timer(timer); }
+
+bool frpr::TimerAtivo(TimerJanela timer) const { return Timer(timer)->isActive(); }
+
+void frpr::IniciaTimer(TimerJanela timer)
+{
+    // Starting an active timer would restart it, and a stream of requests
+    // would then put the pass off for ever.
+    if (!Timer(timer)->isActive()) Timer(timer)->start();
+}
+
+void frpr::ParaTimer(TimerJanela timer) { Timer(timer)->stop(); }
+
+void frpr::GuardaCursor()
+{
+    const QCursor* c = QGuiApplication::overrideCursor();
+    cursorGuardado_ = c ? std::optional<QCursor>(*c) : std::nullopt;
+}
+
+void frpr::RestauraCursor()
+{
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (cursorGuardado_) QGuiApplication::setOverrideCursor(*cursorGuardado_);
+}
+
+void frpr::MostraJanelaCalculo()
+{
+    if (AbreJanelaCalculo) AbreJanelaCalculo();
+    else ::MostraJanelaCalculo();
+}
+
+void frpr::MostraDialogoDefinicoesGerais()
+{
+    if (AbreDefinicoesGerais) AbreDefinicoesGerais();
+    else MostraFormDefGerais();
+}
+
+void frpr::closeEvent(QCloseEvent* evento)
+{
+    if (!SaidaAutorizada && PodeSair && !PodeSair()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+}
+
+void frpr::resizeEvent(QResizeEvent* evento)
+{
+    QMainWindow::resizeEvent(evento);
+    PosicionaBarrasRolagem();
+}
+
+void frpr::TrataEsc()
+{
+    if (VistaPlanta.ModoJanelaZoom || VistaPlanta.ModoPan) {
+        if (VistaPlanta.ModoJanelaZoom) {
+            VistaPlanta.ModoJanelaZoom = 0;
+        } else {
+            VistaPlanta.ModoPan = 0;
+            VistaPlanta.PanPontoInicial = 0;
+            paineis_[4]->clear();
+        }
+        for (const char* nome : {"mnzoom", "mnzoomjan", "mnzoompan"}) HabilitaMenu(nome, true);
+        janela_->unsetCursor();
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    } else if (RioEmAndamento() && janela_->AoPressionar) {
+        // As a right click at the origin, which ends the river.
+        janela_->AoPressionar(2, 0, 0, 0);
+    }
+}
+
+bool frpr::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Back from a modal dialog: what the dialog covered is drawn again.
+    if (objeto == this && evento->type() == QEvent::WindowActivate) {
+        if (PlantaVisivel()) PedeRedesenho();
+        return false;
+    }
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        auto* w = qobject_cast<QWidget*>(objeto);
+        // Once per key press: only the widget that receives it, in this window.
+        QWidget* foco = QApplication::focusWidget();
+        if (w && w->window() == this && (w == foco || (!foco && w == this))) TrataEsc();
+        return false;
+    }
+    if (evento->type() != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(objeto, evento);
+    if (objeto == logo_) {
+        ExecutaComando(QStringLiteral("mnCred"));
+        return true;
+    }
+    // The three elevation-mode panels run their menu commands while enabled.
+    static const char* const comandos[] = {"mnoposnap", "mnopnearest", "mnopinterp"};
+    for (int i = 1; i <= 3; ++i) {
+        if (objeto == paineis_[i] && paineis_[i]->isEnabled()) {
+            ExecutaComando(QString::fromUtf8(comandos[i - 1]));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+bool frpr::MenuHabilitado(std::string_view controle) const
+{
+    QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size())));
+    return a && MenuDaAcaoHabilitado(a);
+}
+
+bool frpr::MenuMarcado(std::string_view controle) const
+{
+    const QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size())));
+    return a && a->isChecked();
+}

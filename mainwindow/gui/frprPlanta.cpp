@@ -1,0 +1,105 @@
+// The plan under its viewport: the largest viewport, the fit of the picture,
+// scrolling, and the redraw request.
+
+#include "mainwindow/gui/frpr.h"
+
+#include "base/GlobaisPlanta.h"
+#include "base/TransformacoesPlanta.h"
+#include "mainwindow/gui/VisorPlanta.h"
+
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int Pixels(double tw) { return static_cast<int>(std::lround(tw / TwipsPorPixel)); }
+
+} // namespace
+
+void frpr::PedeRedesenho()
+{
+    if (!drawTimer_.isActive()) drawTimer_.start();
+}
+
+void frpr::CalculaJanelaMaxima()
+{
+    // The central area left for the plan, less the scroll bars and a margin.
+    const int alturaBarras = menuBar()->sizeHint().height() + toolbar_->sizeHint().height()
+        + statusBar()->sizeHint().height();
+    const int alturaArea = std::max(1, height() - alturaBarras);
+    const int larguraArea = std::max(1, width());
+    const int alturaMax = alturaArea - hscrolljan_->sizeHint().height() - janela_->y() - 4;
+    const int larguraMax = larguraArea - 6 - 2 * janela_->x() - vscrolljan_->sizeHint().width();
+    VistaPlanta.AlturaMaxJanela = std::max(TwipsPorPixel, alturaMax * TwipsPorPixel);
+    VistaPlanta.LarguraMaxJanela = std::max(TwipsPorPixel, larguraMax * TwipsPorPixel);
+    pnbaseplan_->setGeometry(janela_->x(), janela_->y(),
+                             Pixels(VistaPlanta.LarguraMaxJanela) + vscrolljan_->sizeHint().width(),
+                             Pixels(VistaPlanta.AlturaMaxJanela) + hscrolljan_->sizeHint().height());
+    sstab1_->setGeometry(0, pnbaseplan_->height() - 34 - 2, pnbaseplan_->width() - 6, 34);
+}
+
+void frpr::AplicaGeometriaPlanta()
+{
+    if (janela_->isHidden()) return;
+    EntradaGeometriaPlanta e;
+    e.larguraImagem = VistaPlanta.LarguraImagemFundo;
+    e.alturaImagem = VistaPlanta.AlturaImagemFundo;
+    e.alturaImagemBase = VistaPlanta.AlturaImagemBase;
+    e.larguraMax = VistaPlanta.LarguraMaxJanela;
+    e.alturaMax = VistaPlanta.AlturaMaxJanela;
+    e.valorBarraH = hscrolljan_->value();
+    e.valorBarraV = vscrolljan_->value();
+    e.modoPan = VistaPlanta.ModoPan != 0;
+    e.fatorZoomAtual = FatorZoom;
+    const GeometriaPlanta g = CalculaGeometriaPlanta(e);
+    FatorZoom = g.fatorZoom;
+    janela_->DefinePicBase(g.esquerda, g.topo, g.largura, g.altura);
+    janela_->DefineTamanhoTwips(g.larguraJanela, g.alturaJanela);
+    hscrolljan_->setVisible(g.barraHVisivel);
+    vscrolljan_->setVisible(g.barraVVisivel);
+    PosicionaBarrasRolagem();
+    PedeRedesenho();
+}
+
+void AjustaPlantaAImagem(int16_t esticar)
+{
+    frpr* janela = FormPrincipal;
+    if (!janela || !janela->PlantaVisivel()) return;
+    if (!ArquivoImagemFundo.empty()) VistaPlanta.ImagemEsticada = esticar ? -1 : 0;
+    janela->AplicaGeometriaPlanta();
+}
+
+void frpr::PosicionaBarrasRolagem()
+{
+    vscrolljan_->setGeometry(janela_->x() + janela_->width(), janela_->y(), vscrolljan_->sizeHint().width(),
+                             janela_->height());
+    hscrolljan_->setGeometry(janela_->x(), janela_->y() + janela_->height(), janela_->width(),
+                             hscrolljan_->sizeHint().height());
+}
+
+void frpr::RolaPlantaHorizontal()
+{
+    if (!VistaPlanta.ModoPan) {
+        janela_->MovePicBase(PosicaoPelaBarra(janela_->LarguraPicBase(), janela_->width() * double(TwipsPorPixel),
+                                              hscrolljan_->value()),
+                             janela_->TopoPicBase());
+    }
+    PedeRedesenho();
+}
+
+void frpr::RolaPlantaVertical()
+{
+    if (!VistaPlanta.ModoPan) {
+        janela_->MovePicBase(janela_->EsquerdaPicBase(),
+                             PosicaoPelaBarra(janela_->AlturaPicBase(), janela_->height() * double(TwipsPorPixel),
+                                              vscrolljan_->value()));
+    }
+    PedeRedesenho();
+}
+

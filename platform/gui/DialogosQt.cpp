@@ -1,0 +1,170 @@
+#include "platform/gui/DialogosQt.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Titulo(const std::string& titulo) { return titulo.empty() ? Q(TituloAplicacao) : Q(titulo); }
+
+struct BotaoQt {
+    QMessageBox::StandardButton qt;
+    Resposta resposta;
+};
+
+std::vector<BotaoQt> BotoesDe(Botoes botoes)
+{
+    using B = QMessageBox;
+    switch (botoes) {
+    case Botoes::Ok: return {{B::Ok, Resposta::Ok}};
+    case Botoes::OkCancela: return {{B::Ok, Resposta::Ok}, {B::Cancel, Resposta::Cancela}};
+    case Botoes::AbortaRepeteIgnora:
+        return {{B::Abort, Resposta::Aborta}, {B::Retry, Resposta::Repete}, {B::Ignore, Resposta::Ignora}};
+    case Botoes::SimNaoCancela:
+        return {{B::Yes, Resposta::Sim}, {B::No, Resposta::Nao}, {B::Cancel, Resposta::Cancela}};
+    case Botoes::SimNao: return {{B::Yes, Resposta::Sim}, {B::No, Resposta::Nao}};
+    case Botoes::RepeteCancela: return {{B::Retry, Resposta::Repete}, {B::Cancel, Resposta::Cancela}};
+    }
+    return {{B::Ok, Resposta::Ok}};
+}
+
+QMessageBox::Icon IconeQt(Icone icone)
+{
+    switch (icone) {
+    case Icone::Critico: return QMessageBox::Critical;
+    case Icone::Pergunta: return QMessageBox::Question;
+    case Icone::Exclamacao: return QMessageBox::Warning;
+    case Icone::Informacao: return QMessageBox::Information;
+    case Icone::Nenhum: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Portuguese captions, as the original's boxes showed them.
+QString LegendaBotao(QMessageBox::StandardButton b)
+{
+    switch (b) {
+    case QMessageBox::Ok: return QStringLiteral("OK");
+    case QMessageBox::Cancel: return QStringLiteral("Cancelar");
+    case QMessageBox::Yes: return QStringLiteral("&Sim");
+    case QMessageBox::No: return QStringLiteral("&Não");
+    case QMessageBox::Abort: return QStringLiteral("&Anular");
+    case QMessageBox::Retry: return QStringLiteral("&Repetir");
+    case QMessageBox::Ignore: return QStringLiteral("&Ignorar");
+    default: return {};
+    }
+}
+
+} // namespace
+
+QString FiltroParaQt(const std::string& filtro)
+{
+    const QStringList partes = Q(filtro).split(QLatin1Char('|'));
+    QStringList saida;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString padroes = partes[i + 1];
+        padroes.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString descricao = partes[i];
+        // Qt shows the patterns itself; drop a "(*.x)" the description may carry.
+        const int abre = descricao.lastIndexOf(QLatin1Char('('));
+        if (abre > 0 && descricao.endsWith(QLatin1Char(')'))) descricao = descricao.left(abre).trimmed();
+        saida << descricao + QStringLiteral(" (") + padroes + QLatin1Char(')');
+    }
+    return saida.join(QStringLiteral(";;"));
+}
+
+QString TextoParaRotulo(const std::string& texto)
+{
+    QString t = Q(texto);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+Resposta DialogosQt::Mensagem(const std::string& texto, Botoes botoes, Icone icone,
+                              const std::string& titulo, int botaoPadrao)
+{
+    QMessageBox caixa(IconeQt(icone), Titulo(titulo), TextoParaRotulo(texto), QMessageBox::NoButton, pai_);
+    const auto lista = BotoesDe(botoes);
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        QPushButton* b = caixa.addButton(lista[i].qt);
+        b->setText(LegendaBotao(lista[i].qt));
+        if (static_cast<int>(i) + 1 == botaoPadrao) caixa.setDefaultButton(b);
+    }
+    caixa.exec();
+    const auto clicado = caixa.standardButton(caixa.clickedButton());
+    for (const auto& b : lista)
+        if (b.qt == clicado) return b.resposta;
+    // Closed with Esc or the title bar: Cancel where there is one, else the last button.
+    for (const auto& b : lista)
+        if (b.resposta == Resposta::Cancela) return Resposta::Cancela;
+    return lista.back().resposta;
+}
+
+std::optional<std::string> DialogosQt::EntradaTexto(const std::string& pergunta, const std::string& titulo,
+                                                    const std::string& padrao)
+{
+    bool ok = false;
+    const QString t = QInputDialog::getText(pai_, Titulo(titulo), TextoParaRotulo(pergunta), QLineEdit::Normal,
+                                            Q(padrao), &ok);
+    if (!ok) return std::nullopt;
+    return t.toStdString();
+}
+
+namespace {
+
+std::optional<ArquivoEscolhido> EscolheArquivo(QWidget* pai, const PedidoArquivo& pedido, bool salvar)
+{
+    const QString filtros = FiltroParaQt(pedido.filtro);
+    const QStringList lista = filtros.split(QStringLiteral(";;"));
+    QString selecionado = (pedido.indiceFiltro >= 1 && pedido.indiceFiltro <= lista.size())
+                              ? lista[pedido.indiceFiltro - 1] : QString();
+    QString inicial = Q(pedido.pasta);
+    if (!pedido.nome.empty()) inicial = inicial.isEmpty() ? Q(pedido.nome) : inicial + QLatin1Char('/') + Q(pedido.nome);
+    const QString caminho = salvar
+        ? QFileDialog::getSaveFileName(pai, Q(pedido.titulo), inicial, filtros, &selecionado)
+        : QFileDialog::getOpenFileName(pai, Q(pedido.titulo), inicial, filtros, &selecionado);
+    if (caminho.isEmpty()) return std::nullopt;
+    ArquivoEscolhido e;
+    e.caminho = caminho.toStdString();
+    e.indiceFiltro = static_cast<int>(lista.indexOf(selecionado)) + 1;
+    if (e.indiceFiltro < 1) e.indiceFiltro = 1;
+    return e;
+}
+
+} // namespace
+
+std::optional<ArquivoEscolhido> DialogosQt::ArquivoParaAbrir(const PedidoArquivo& pedido)
+{
+    return EscolheArquivo(pai_, pedido, false);
+}
+
+std::optional<ArquivoEscolhido> DialogosQt::ArquivoParaSalvar(const PedidoArquivo& pedido)
+{
+    return EscolheArquivo(pai_, pedido, true);
+}
+
+std::optional<std::string> DialogosQt::EscolhePasta(const std::string& titulo, const std::string& inicial)
+{
+    const QString p = QFileDialog::getExistingDirectory(pai_, Q(titulo), Q(inicial));
+    if (p.isEmpty()) return std::nullopt;
+    return p.toStdString();
+}
+
+std::optional<uint32_t> DialogosQt::EscolheCor(uint32_t inicial)
+{
+    const QColor de(static_cast<int>(inicial & 0xFF), static_cast<int>((inicial >> 8) & 0xFF),
+                    static_cast<int>((inicial >> 16) & 0xFF));
+    const QColor c = QColorDialog::getColor(de, pai_);
+    if (!c.isValid()) return std::nullopt;
+    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
+           (static_cast<uint32_t>(c.blue()) << 16);
+}

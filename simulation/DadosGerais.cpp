@@ -1,9 +1,0 @@
-#include "simulation/DadosGerais.h"
-
-#include "simulation/GlobaisCalculo.h"
-
-void DefineDadosGeraisPadrao()
-{
-    ExistemObservacoes = 0;
-    DadosGerais = TipoDadosGerais{};
-}

@@ -1,0 +1,217 @@
+#include "simulation/gui/frControle.h"
+
+#include "base/EstadosTrabalho.h"
+#include "base/GlobaisApp.h"
+#include "base/JanelaPrincipal.h"
+#include "model/ArquivoResultados.h"
+#include "base/GlobaisCalculo.h"
+#include "base/gui/PecasDialogo.h"
+#include "simulation/RodadaCalculo.h"
+#include "simulation/gui/VerificaRedeSalva.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TwipsPorPixel = 15;
+constexpr int LarguraJanela_tw = 5190;
+constexpr int AlturaJanela_tw = 1365;
+constexpr int MargemTela_tw = 240;
+constexpr int IntervaloPisca_ms = 200;
+constexpr int DiametroLuz_px = 22;
+
+// A light of the window: a disc, dim when dark, bright with a highlight when lit.
+QPixmap Luz(QColor cor, bool acesa)
+{
+    QPixmap p(DiametroLuz_px, DiametroLuz_px);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(QPen(Qt::black, 1));
+    pintor.setBrush(acesa ? cor : cor.darker(300));
+    pintor.drawEllipse(1, 1, DiametroLuz_px - 2, DiametroLuz_px - 2);
+    if (acesa) {
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(QColor(255, 255, 255, 150));
+        pintor.drawEllipse(6, 5, 6, 5);
+    }
+    return p;
+}
+
+// The pointer of a run: the hourglass until the click ends.
+class CursorOcupado {
+public:
+    CursorOcupado() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorOcupado() { QGuiApplication::restoreOverrideCursor(); }
+    CursorOcupado(const CursorOcupado&) = delete;
+    CursorOcupado& operator=(const CursorOcupado&) = delete;
+};
+
+} // namespace
+
+frControle::frControle(QWidget* pai) : QDialog(pai)
+{
+    setWindowTitle(Texto("Cálculo"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    vermelho_ = {Luz(Qt::red, false), Luz(Qt::red, true)};
+    verde_ = {Luz(Qt::green, false), Luz(Qt::green, true)};
+
+    auto* luzes = new QHBoxLayout;
+    for (std::size_t i = 0; i < 2; ++i) {
+        farol_[i] = new QLabel;
+        farol_[i]->setObjectName(QStringLiteral("farol%1").arg(i));
+        farol_[i]->setFixedSize(DiametroLuz_px, DiametroLuz_px);
+        luzes->addWidget(farol_[i]);
+    }
+    labNomeRes_ = new QLabel;
+    labNomeRes_->setObjectName(QStringLiteral("LabNomeRes"));
+    auto* textos = new QVBoxLayout;
+    textos->addWidget(new QLabel(Texto("Arquivo de Resultados:")));
+    textos->addWidget(labNomeRes_);
+    auto* moldura = new QFrame;
+    moldura->setFrameShape(QFrame::StyledPanel);
+    auto* dentro = new QHBoxLayout(moldura);
+    dentro->addLayout(luzes);
+    dentro->addSpacing(8);
+    dentro->addLayout(textos, 1);
+
+    btnDefGerais_ = new QPushButton(Texto("&Def. gerais"));
+    botInicia_ = new QPushButton(Texto("&Iniciar"));
+    botcancela_ = new QPushButton(Texto("&Cancelar"));
+    for (QPushButton* b : {btnDefGerais_, botInicia_, botcancela_}) b->setAutoDefault(false);
+    botInicia_->setDefault(true);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btnDefGerais_);
+    botoes->addStretch();
+    botoes->addWidget(botInicia_);
+    botoes->addWidget(botcancela_);
+
+    panMsg_ = new QLabel;
+    panMsg_->setObjectName(QStringLiteral("PanMsg"));
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addWidget(moldura);
+    tudo->addWidget(panMsg_);
+    tudo->addLayout(botoes);
+    setMinimumSize(LarguraJanela_tw / TwipsPorPixel, AlturaJanela_tw / TwipsPorPixel);
+
+    calcTimer_.setInterval(IntervaloPisca_ms);
+    connect(&calcTimer_, &QTimer::timeout, this, &frControle::Pisca);
+    connect(btnDefGerais_, &QPushButton::clicked, this, [] { MostraDefinicoesGerais(); });
+    connect(botInicia_, &QPushButton::clicked, this, &frControle::Inicia);
+    connect(botcancela_, &QPushButton::clicked, this, &frControle::reject);
+
+    // The load.
+    CalculoParado = -1;
+    panMsg_->clear();
+    MostraDestinoResultados();
+    AcendeVermelho(false);
+    AcendeVerde(false);
+}
+
+void frControle::MostraDestinoResultados()
+{
+    StatusResultados = StatusIncompleto;
+    labNomeRes_->setText(QString::fromStdString(TextoDestinoResultados(Janela().MenuMarcado("mnopgravares"))));
+    labNomeRes_->repaint();
+}
+
+void frControle::AcendeVermelho(bool aceso)
+{
+    vermelhoAceso_ = aceso;
+    farol_[0]->setPixmap(vermelho_[aceso ? 1 : 0]);
+}
+
+void frControle::AcendeVerde(bool aceso)
+{
+    verdeAceso_ = aceso;
+    farol_[1]->setPixmap(verde_[aceso ? 1 : 0]);
+}
+
+void frControle::Pisca()
+{
+    if (CalculoParado != 0) {
+        calcTimer_.stop();
+        return;
+    }
+    AcendeVermelho(faseFarol_);
+    faseFarol_ = !faseFarol_;
+}
+
+void frControle::Inicia()
+{
+    CursorOcupado cursor;
+    botInicia_->setEnabled(false);
+    MostraDestinoResultados();
+    CalculoParado = 0;
+    AcendeVermelho(true);
+    AcendeVerde(false);
+    if (!VerificaRedeSalva()) {
+        CalculoParado = -1;
+        botInicia_->setEnabled(true);
+        return;
+    }
+    faseFarol_ = true;
+    calcTimer_.start();
+    const TipoRodada rodada = ExecutaRodada(Janela().MenuMarcado("mnopgravares"));
+    if (!rodada.NomeResultados.empty()) labNomeRes_->setText(QString::fromStdString(rodada.NomeResultados));
+    if (rodada.Terminou) TerminaSucesso();
+    else TerminaFalha();
+}
+
+void frControle::TerminaFalha()
+{
+    // A new run needs a new window: "&Iniciar" stays off.
+    botcancela_->setText(Texto("&Cancelar"));
+    AcendeVerde(false);
+}
+
+void frControle::TerminaSucesso()
+{
+    calcTimer_.stop();
+    AcendeVermelho(false);
+    botcancela_->setText(Texto("O&k"));
+    AcendeVerde(true);
+    botInicia_->setEnabled(true);
+}
+
+void frControle::reject()
+{
+    // While a run goes on (its message box open) the button stops it.
+    if (CalculoParado == 0) {
+        CalculoParado = -1;
+        return;
+    }
+    QDialog::reject();
+}
+
+void frControle::done(int resultado)
+{
+    if (!fechada_) {
+        fechada_ = true;
+        calcTimer_.stop();
+        FechaJanelaCalculo(botcancela_->text() == Texto("O&k"));
+    }
+    QDialog::done(resultado);
+}
+
+void MostraJanelaCalculo()
+{
+    frControle janela(QApplication::activeWindow());
+    janela.BotInicia()->setText(Texto("&Iniciar"));
+    janela.adjustSize();
+    if (const QScreen* tela = janela.screen() ? janela.screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = tela->geometry();
+        const QSize tamanho = janela.frameGeometry().size();
+        const int margem = MargemTela_tw / TwipsPorPixel;
+        janela.move(area.right() + 1 - tamanho.width() - margem, area.bottom() + 1 - tamanho.height() - margem);
+    }
+    janela.exec();
+}

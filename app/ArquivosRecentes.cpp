@@ -1,5 +1,8 @@
 #include "app/ArquivosRecentes.h"
 
+#include "base/GlobaisApp.h"
+#include "base/JanelaPrincipal.h"
+
 #include <QString>
 
 namespace {
@@ -33,4 +36,22 @@ void ArrumaListaRecentes(ListaRecentes& lista)
     for (const auto& e : lista)
         if (!e.empty()) arrumada[n++] = e;
     lista = arrumada;
+}
+
+void IncluiArquivoRecente(const std::string& caminho)
+{
+    ListaRecentes lista;
+    for (int i = 0; i < 4; ++i) lista[i] = ArquivosRecentes[i];
+    IncluiNaListaRecentes(lista, caminho);
+    for (int i = 0; i < 4; ++i) ArquivosRecentes[i] = lista[i];
+    AtualizaListaRecentes();
+}
+
+void AtualizaListaRecentes()
+{
+    ListaRecentes lista;
+    for (int i = 0; i < 4; ++i) lista[i] = ArquivosRecentes[i];
+    ArrumaListaRecentes(lista);
+    for (int i = 0; i < 4; ++i) ArquivosRecentes[i] = lista[i];
+    Janela().AtualizaMenuRecentes();
 }

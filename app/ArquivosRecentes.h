@@ -12,3 +12,8 @@ void IncluiNaListaRecentes(ListaRecentes& lista, const std::string& caminho);
 // Empties later duplicates (compared without surrounding blanks, ignoring
 // case) and moves the entries left so the empty ones are last.
 void ArrumaListaRecentes(ListaRecentes& lista);
+
+// Puts `caminho` at the head of ArquivosRecentes and shows the list.
+void IncluiArquivoRecente(const std::string& caminho);
+// Tidies ArquivosRecentes and shows it in the File menu.
+void AtualizaListaRecentes();

@@ -5,7 +5,7 @@
 #include "base/EmpacotaNumeros.h"
 #include "base/GlobaisApp.h"
 #include "app/InicializaGlobais.h"
-#include "app/LigacaoArquivos.h"
+#include "model/ControleBancoSeries.h"
 #include "base/PrefixoResultados.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
@@ -224,6 +224,6 @@ bool GravaConfiguracoes()
     if (!gravou)
         MsgBox("Erro: " + erro + QuebraLinha + "Gravação do Registro do " + Produto, Botoes::Ok, Icone::Critico,
                Produto);
-    ControlaBanco(2);
+    ControlaBancoSeries(2);
     return gravou;
 }

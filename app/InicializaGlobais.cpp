@@ -2,7 +2,7 @@
 
 #include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
-#include "app/LigacaoArquivos.h"
+#include "model/ControleBancoSeries.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "platform/Dialogos.h"
@@ -42,7 +42,7 @@ void InicializaGlobais()
         + "bacias hidrográficas pelo método do Soil Conservation Service." + fim + fim
         + "O usuário deve certificar-se que os critérios e parâmetros" + fim
         + "utilizados sejam apropriados para o problema em estudo." + fim;
-    ControlaBanco(0);
+    ControlaBancoSeries(0);
 }
 
 std::string TextoVersao()

@@ -1,11 +1,11 @@
 #pragma once
 // The program's identity and the preparation of its state at start-up.
 
+#include "base/Mensagens.h"
+
 #include <cstdint>
 #include <string>
 
-// Product name with its year: message texts and most message-box titles.
-inline constexpr const char* NomeProduto = "Drox 2002";
 // The maker's web page, opened from the about box.
 inline constexpr const char* EnderecoFabricante = "https://drox2002.example.org/";
 

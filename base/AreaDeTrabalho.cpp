@@ -75,7 +75,7 @@ void AjustaAreaDeTrabalho()
 void LimpaEstadoDaPlanta()
 {
     Janela().DefineTextoStatus(4, "");
-    HabilitaMenu("mnarqImpimir", false);
-    HabilitaMenu("mnarqVisualizar", false);
+    HabilitaMenu(Menu::mnarqImpimir, false);
+    HabilitaMenu(Menu::mnarqVisualizar, false);
     NivelRedesenho = 1;
 }

@@ -1,6 +1,5 @@
 #include "base/ContadorResultados.h"
 
-#include "base/Bipe.h"
 #include "base/GlobaisApp.h"
 #include "platform/Dialogos.h"
 

@@ -1,9 +1,9 @@
 #include "base/DadosGerais.h"
 
-#include "base/GlobaisCalculo.h"
+TipoDadosGerais DadosGeraisPadrao() { return TipoDadosGerais{}; }
 
 void DefineDadosGeraisPadrao()
 {
     ExistemObservacoes = 0;
-    DadosGerais = TipoDadosGerais{};
+    DadosGerais = DadosGeraisPadrao();
 }

@@ -1,6 +1,6 @@
 #include "base/FiltrosTecla.h"
 
-#include "base/Bipe.h"
+#include "platform/Dialogos.h"
 #include "base/GlobaisApp.h"
 
 #include <QString>

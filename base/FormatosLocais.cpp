@@ -1,7 +1,7 @@
 #include "base/FormatosLocais.h"
 
 #include "base/GlobaisApp.h"
-#include "app/InicializaGlobais.h"
+#include "base/Mensagens.h"
 #include "platform/Dialogos.h"
 
 std::string LeSeparadorLista() { return LeSimbolosLocale().lista; }

@@ -23,6 +23,14 @@ public:
     void RestauraCursor() override {}
     void MostraJanelaCalculo() override {}
     void MostraDialogoDefinicoesGerais() override {}
+    void DefineTitulo(const std::string&) override {}
+    void AjustaPlantaAImagem(int16_t) override {}
+    void RolaPlantaAoInicio() override {}
+    void HabilitaPainelStatus(int, bool) override {}
+    void LevantaPainelStatus(int) override {}
+    void LimpaDistancia() override {}
+    void AtualizaMenuRecentes() override {}
+    void MostraModo(int16_t) override {}
 };
 
 JanelaSilenciosa silenciosa;

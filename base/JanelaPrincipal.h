@@ -4,6 +4,7 @@
 // the run window. The window implements it; tests use a recording fake.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,15 @@ public:
     virtual bool MenuHabilitado(std::string_view) const { return false; }
     virtual bool MenuMarcado(std::string_view) const { return false; }
     virtual void MostraDialogoDefinicoesGerais() = 0;      // centred, modal
+
+    virtual void DefineTitulo(const std::string& titulo) = 0;       // window caption
+    virtual void AjustaPlantaAImagem(int16_t esticar) = 0;          // fits the plan picture and viewport
+    virtual void RolaPlantaAoInicio() = 0;                          // both scroll bars to their minimum
+    virtual void HabilitaPainelStatus(int painel, bool ligado) = 0;
+    virtual void LevantaPainelStatus(int painel) = 0;               // raised frame
+    virtual void LimpaDistancia() = 0;                              // panel 8 back to "Dist: - "
+    virtual void AtualizaMenuRecentes() = 0;                        // the File menu's recent files
+    virtual void MostraModo(int16_t modo) = 0;                      // the mode toolbar shows `modo` pressed
 };
 
 // The program installs its main window once it exists. Until then a silent

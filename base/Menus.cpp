@@ -121,16 +121,13 @@ void AplicaLinha(const ChaveMenu& linha, bool ligado)
 void HabilitaMenu(std::string& nome, bool ligado)
 {
     nome = Maiusculas(nome);
-    if (const ChaveMenu* linha = ProcuraChave(nome))
-        AplicaLinha(*linha, ligado);
-    else if (GanchoMenuDesconhecido)
-        GanchoMenuDesconhecido(nome);
+    if (const ChaveMenu* linha = ProcuraChave(nome)) AplicaLinha(*linha, ligado);
 }
 
-void HabilitaMenu(std::string_view nome, bool ligado)
+void HabilitaMenu(Menu menu, bool ligado)
 {
-    std::string copia(nome);
-    HabilitaMenu(copia, ligado);
+    std::string nome = NomeDoMenu(menu);
+    HabilitaMenu(nome, ligado);
 }
 
 bool ChaveMenuConhecida(std::string_view nome)

@@ -1,8 +1,9 @@
 #pragma once
-// Every menu name the program passes to HabilitaMenu, spelled as the program
-// passes it. Callers use these constants, so one test checks them all against
-// the keys HabilitaMenu knows; another checks the names written as literals at
-// the calls in the sources. Add a name here before using it.
+// Every menu entry the program switches, as a typed id the compiler checks;
+// `NomeDoMenu` gives the control name HabilitaMenu looks up. Add an id here
+// before switching a new entry.
+
+#include <cstdint>
 
 #define DROX_NOMES_MENUS(X) \
     X(mnarq) X(mnarqle) X(mnarqdxf) X(mnarqdxfpto) X(mnarqDXFruas) X(mnarqSalva) \
@@ -14,8 +15,8 @@
     X(mnTreErase) X(mnTreMark) X(mnTreOffset) X(mnTreDivide) X(mntreselectodos) X(MNTRESELECTODOS) \
     X(mnTreProfile)
 
-struct NomeMenu {
-#define DROX_DECLARA_MENU(n) static constexpr const char* n = #n;
+enum class Menu : uint8_t {
+#define DROX_DECLARA_MENU(n) n,
     DROX_NOMES_MENUS(DROX_DECLARA_MENU)
 #undef DROX_DECLARA_MENU
 };
@@ -23,3 +24,6 @@ struct NomeMenu {
 #define DROX_LISTA_MENU(n) #n,
 inline constexpr const char* NomesMenusUsados[] = {DROX_NOMES_MENUS(DROX_LISTA_MENU)};
 #undef DROX_LISTA_MENU
+
+// The control name of `menu`, spelled as the program passes it.
+constexpr const char* NomeDoMenu(Menu menu) { return NomesMenusUsados[static_cast<int>(menu)]; }

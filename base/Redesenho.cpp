@@ -1,10 +1,27 @@
 #include "base/Redesenho.h"
 
-#include "base/Ganchos.h"
 #include "base/GlobaisApp.h"
-#include "base/JanelaPrincipal.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
+#include "base/JanelaPrincipal.h"
+
+#include <array>
+
+namespace {
+
+std::array<CamadaPlanta*, NumCamadasPlanta> camadas{};
+
+void Desenha(PosicaoCamada posicao)
+{
+    if (CamadaPlanta* camada = camadas[static_cast<std::size_t>(posicao)]) camada->Desenha();
+}
+
+} // namespace
+
+void RegistraCamadaPlanta(PosicaoCamada posicao, CamadaPlanta* camada)
+{
+    camadas[static_cast<std::size_t>(posicao)] = camada;
+}
 
 void SolicitaRedesenho(int16_t nivel)
 {
@@ -20,12 +37,12 @@ void RedesenhaPlanta()
     janela.GuardaCursor();
     if (NivelRedesenho == 2) janela.LimpaPlanta();
     const bool desenhos = NivelRedesenho != 4;
-    if (desenhos) Chama(GanchosApp.DesenhaGrade);
-    if (desenhos && TemDXFTopografia && ExibeDXFTopografia) Chama(GanchosApp.DesenhaDXFTopografia);
-    if (desenhos && TemDXFRuas && ExibeDXFRuas) Chama(GanchosApp.DesenhaDXFRuas);
-    if (desenhos && TemDXFPontosCotados && ExibeDXFPontosCotados) Chama(GanchosApp.DesenhaDXFPontosCotados);
-    if (OpcoesTracado.CamadaBacias) Chama(GanchosApp.RedesenhaAreas);
-    if (OpcoesTracado.CamadaHidrografia) Chama(GanchosApp.DesenhaRede);
+    if (desenhos) Desenha(PosicaoCamada::Grade);
+    if (desenhos && TemDXFTopografia && ExibeDXFTopografia) Desenha(PosicaoCamada::DXFTopografia);
+    if (desenhos && TemDXFRuas && ExibeDXFRuas) Desenha(PosicaoCamada::DXFRuas);
+    if (desenhos && TemDXFPontosCotados && ExibeDXFPontosCotados) Desenha(PosicaoCamada::DXFPontosCotados);
+    if (OpcoesTracado.CamadaBacias) Desenha(PosicaoCamada::Bacias);
+    if (OpcoesTracado.CamadaHidrografia) Desenha(PosicaoCamada::Rede);
     if (!janela.TimerAtivo(TimerJanela::Timerd) && !janela.TimerAtivo(TimerJanela::Timerg))
         janela.IniciaTimer(TimerJanela::Timerd);
     janela.RestauraCursor();

@@ -4,6 +4,21 @@
 
 #include <cstdint>
 
+// What draws on the plan: the grid, the DXF drawings, the basin outlines and
+// the network each register one layer, which the pass draws in this order.
+enum class PosicaoCamada { Grade, DXFTopografia, DXFRuas, DXFPontosCotados, Bacias, Rede };
+inline constexpr int NumCamadasPlanta = 6;
+
+class CamadaPlanta {
+public:
+    virtual ~CamadaPlanta() = default;
+    virtual void Desenha() = 0;
+};
+
+// Registers the layer drawn at `posicao` (one per place; a later one takes
+// the place, nullptr empties it). The layer must outlive its registration.
+void RegistraCamadaPlanta(PosicaoCamada posicao, CamadaPlanta* camada);
+
 // Sets `NivelRedesenho` and starts DrawTimer unless it is already running
 // (several requests within its interval give one pass).
 void SolicitaRedesenho(int16_t nivel);

@@ -11,7 +11,7 @@
 namespace {
 
 struct PassoMenu {
-    const char* nome;
+    Menu nome;
     bool ligado;
 };
 
@@ -20,7 +20,7 @@ void Aplica(std::initializer_list<PassoMenu> passos)
     for (const PassoMenu& p : passos) HabilitaMenu(p.nome, p.ligado);
 }
 
-using N = NomeMenu;
+using N = Menu;
 
 } // namespace
 

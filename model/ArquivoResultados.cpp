@@ -12,7 +12,6 @@
 #include "model/LeArquivoRede.h"
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"
-#include "simulation/OrdemCalculo.h"
 #include "base/ResultadosBacias.h"
 
 namespace {
@@ -130,13 +129,13 @@ void GravaResultadosBacias()
     StatusResultados = StatusCompleto;
 }
 
-LeituraResultados LeArquivoResultados(const std::string& caminho)
+TipoResultadosLidos LeArquivoResultados(const std::string& caminho)
 {
     ErroArquivo erroArquivo;
     const auto dados = LeArquivoBinario(caminho, erroArquivo);
     if (!dados || dados->empty()) {
         MsgBox("Arquivo: " + caminho + " não encontrado.", Botoes::Ok, Icone::Critico, "Aviso");
-        return LeituraResultados::Falhou;
+        return {};
     }
     std::optional<TipoRedeLida> lida;
     TipoCabecalhoResultados cabecalho;
@@ -152,7 +151,7 @@ LeituraResultados LeArquivoResultados(const std::string& caminho)
             lida = PreparaLeituraRede(*dados, static_cast<std::size_t>(entrada.InicioBloco - 1));
             if (!lida) {
                 FalhaLeitura("Bloco da rede inválido");
-                return LeituraResultados::Falhou;
+                return {};
             }
             if (lida->TextoAntigo) l.Falha("Bloco da rede inválido");
         }
@@ -168,11 +167,11 @@ LeituraResultados LeArquivoResultados(const std::string& caminho)
         }
     } catch (const ErroLeituraBinaria& e) {
         FalhaLeitura(e.what());
-        return LeituraResultados::Falhou;
+        return {};
     }
 
-    const std::string caminhoRede = lida->Conteudo.CaminhoCabecalho;
-    ConfirmaLeituraRede(std::move(*lida), caminhoRede, false);
+    TipoResultadosLidos lidos;
+    lidos.Rede = ColocaRedeLida(std::move(*lida));
     DiretorioResultados = cabecalho.Diretorio;
     NumEntradasResultados = static_cast<int16_t>(cabecalho.Diretorio.size());
     NumBlocosRede = cabecalho.NumBlocosRede;
@@ -183,18 +182,20 @@ LeituraResultados LeArquivoResultados(const std::string& caminho)
     if (status < 0) {
         PoeResultados({});
         PoeOrdemCalculo(std::vector<int16_t>(static_cast<std::size_t>(NumBacias), 0));
-        DefineOrdemCalculo();
         MsgBox("O arquivo de resultados está incompleto: apenas a rede foi lida.", Botoes::Ok, Icone::Informacao,
                "Drox 2002");
-        return LeituraResultados::ApenasRede;
+        lidos.Leitura = LeituraResultados::ApenasRede;
+        lidos.RefazOrdem = true;
+        return lidos;
     }
     // The order the run used, from the records; recomputed when the stored
     // positions do not name every place exactly once.
     const auto ordem = OrdemPelasPosicoes(registros);
     PoeResultados(std::move(registros));
     PoeOrdemCalculo(ordem ? *ordem : std::vector<int16_t>(static_cast<std::size_t>(NumBacias), 0));
-    if (!ordem) DefineOrdemCalculo();
-    return LeituraResultados::Completa;
+    lidos.Leitura = LeituraResultados::Completa;
+    lidos.RefazOrdem = !ordem;
+    return lidos;
 }
 
 bool RetornaVerdadeiro(int16_t&, int16_t&) { return true; }

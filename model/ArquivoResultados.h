@@ -1,10 +1,11 @@
 #pragma once
 // Results files of a run: naming (never over an existing file), creation with
 // the network block, the reach records, and reading back with the network,
-// ResultadosBacias and OrdemCalculo rebuilt. A read that fails changes
+// ResultadosBacias and OrdemCalculo as stored. A read that fails changes
 // nothing; a file whose records were never completed gives the network only.
 
 #include "model/FormatoResultados.h"
+#include "model/LeArquivoRede.h"
 
 #include <cstdint>
 #include <string>
@@ -44,8 +45,15 @@ enum class LeituraResultados {
     Completa,    // network and results
 };
 
-// Reads a results file.
-LeituraResultados LeArquivoResultados(const std::string& caminho);
+struct TipoResultadosLidos {
+    LeituraResultados Leitura = LeituraResultados::Falhou;
+    TipoRedePosta Rede;       // what was put in place of the network
+    bool RefazOrdem = false;  // the stored order is unusable: the caller computes it again
+};
+
+// Reads a results file: its network is put in place as the network reader
+// does, then ResultadosBacias and OrdemCalculo from its records.
+TipoResultadosLidos LeArquivoResultados(const std::string& caminho);
 
 // Always true; the reach-profile command asks it.
 bool RetornaVerdadeiro(int16_t& a, int16_t& b);

@@ -5,7 +5,7 @@
 
 #include "base/GlobaisApp.h"
 #include "model/ConteudoDaRede.h"
-#include "model/GanchosArquivos.h"
+#include "model/ControleBancoSeries.h"
 #include "model/GravacaoSegura.h"
 #include "model/LeArquivoRede.h"
 #include "platform/Dialogos.h"
@@ -16,8 +16,8 @@ namespace {
 // Closes the series database for the copy and opens it again however the copy ends.
 class BancoFechadoGuarda {
 public:
-    BancoFechadoGuarda() { ExecutaControleBancoSeries(3); }
-    ~BancoFechadoGuarda() { ExecutaControleBancoSeries(4); }
+    BancoFechadoGuarda() { ControlaBancoSeries(3); }
+    ~BancoFechadoGuarda() { ControlaBancoSeries(4); }
     BancoFechadoGuarda(const BancoFechadoGuarda&) = delete;
     BancoFechadoGuarda& operator=(const BancoFechadoGuarda&) = delete;
 };
@@ -59,7 +59,7 @@ void MostraErroGravacaoRede(const std::string& descricao)
 std::optional<TipoConteudoRede> CapturaRedeComBanco(std::string& erro)
 {
     TipoConteudoRede rede = CapturaRede();
-    rede.CaminhoBanco = CaminhoDoBancoSeries();
+    rede.CaminhoBanco = CaminhoBancoSeries();
     BancoFechadoGuarda fechado;
     if (!std::filesystem::exists(rede.CaminhoBanco)) return rede;  // no file yet: an empty database
     ErroArquivo erroArquivo;

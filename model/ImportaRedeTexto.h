@@ -6,15 +6,14 @@
 
 #include <string>
 
-// Imports the old text network at `caminho`. False after the reader's
-// message ("Erro durante leitura:" + number + " / " + description naming the
-// line) when the file cannot be imported; the open network, its series
-// database and the program's state are then as they were. After an import
-// the network is marked as changed (it is in no network file yet), "Salva"
-// is off, and the drawings the file names are reopened with the user
-// choosing their layers.
-bool ImportaRedeTexto(const std::string& caminho);
+#include "model/LeArquivoRede.h"
 
-// Installs the import as the network reader's hook for files that begin
-// with "Vers" (GanchosArquivos.ImportaRedeTexto); called once at start-up.
-void InstalaGanchoImportaRedeTexto();
+#include <optional>
+
+// Imports the old text network at `caminho` and puts it in place. Nothing
+// after the reader's message ("Erro durante leitura:" + number + " / " +
+// description naming the line) when the file cannot be imported; the open
+// network, its series database and the program's state are then as they
+// were. What follows an import (the file stays unchanged, the drawings it
+// names reopened with the user choosing their layers) is the roof's.
+std::optional<TipoRedePosta> ImportaRedeTexto(const std::string& caminho);

@@ -4,35 +4,22 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "base/GlobaisApp.h"
-#include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
-#include "base/NomesMenus.h"
-#include "base/GlobaisDXF.h"
+#include "base/GlobaisCalculo.h"
 #include "base/GlobaisPlanta.h"
 #include "model/ConteudoDaRede.h"
-#include "model/GanchosArquivos.h"
+#include "model/ControleBancoSeries.h"
+#include "model/ImportaRedeTexto.h"
 #include "model/VerificaBancoSeries.h"
 #include "platform/Dialogos.h"
-#include "base/GlobaisCalculo.h"
 
 namespace {
 
 // Number shown for a file whose content is wrong (truncated, damaged, out of range).
 constexpr int ErroConteudo = EIO;
-
-// Redraws stay off while the tables are replaced, and come back however the read ends.
-class RedesenhoSuspensoGuarda {
-public:
-    RedesenhoSuspensoGuarda() : anterior_(RedesenhoSuspenso) { RedesenhoSuspenso = -1; }
-    ~RedesenhoSuspensoGuarda() { RedesenhoSuspenso = anterior_; }
-    void Encerra() { anterior_ = 0; }
-private:
-    int16_t anterior_;
-};
 
 // The work area must give a drawing: extents of 0 (or not numbers) refuse the file.
 std::optional<std::string> ConfereAreaTrabalho(const TipoAreaTrabalho& a)
@@ -42,32 +29,17 @@ std::optional<std::string> ConfereAreaTrabalho(const TipoAreaTrabalho& a)
     return std::nullopt;
 }
 
-void HabilitaMenusAposLeitura(bool autonomo)
-{
-    for (const char* menu : {NomeMenu::mnTreErase, NomeMenu::mnTreMark, NomeMenu::mnTreOffset, NomeMenu::mnTreDivide})
-        HabilitaMenu(menu, false);
-    HabilitaMenu(NomeMenu::mnarqSalva, autonomo);
-    HabilitaMenu(NomeMenu::mnzoom, true);
-    HabilitaMenu(NomeMenu::mnzoomjan, true);
-    HabilitaMenu(NomeMenu::mntracado, false);
-    for (const char* menu : {NomeMenu::mnplan, NomeMenu::mndimen, NomeMenu::mnarqdxf, NomeMenu::mnarqDXFruas,
-                             NomeMenu::mnarqdxfpto, NomeMenu::mnarqImpimir})
-        HabilitaMenu(menu, true);
-}
-
 // The staging database takes the working one's place; a block without
 // database bytes leaves an empty database.
 bool TrocaBancoSeries(const std::string& caminhoLido)
 {
     if (caminhoLido.empty()) {
-        ExecutaControleBancoSeries(1);
-        return true;
+        return ControlaBancoSeries(1);
     }
-    const std::string caminho = CaminhoDoBancoSeries();
-    ExecutaControleBancoSeries(5);
+    const std::string caminho = CaminhoBancoSeries();
+    ControlaBancoSeries(5);
     const bool ok = std::rename(caminhoLido.c_str(), caminho.c_str()) == 0;
-    ExecutaControleBancoSeries(4);
-    return ok;
+    return ControlaBancoSeries(4) && ok;
 }
 
 } // namespace
@@ -123,17 +95,26 @@ void MostraErroLeituraRede(int numero, const std::string& descricao)
 
 std::optional<std::string> LeArquivoBinario(const std::string& caminho, ErroArquivo& erro)
 {
+    // A folder opens like a file but fails on the first read: say so before.
+    std::error_code codigo;
+    if (std::filesystem::is_directory(caminho, codigo)) {
+        erro = {EISDIR, std::strerror(EISDIR)};
+        return std::nullopt;
+    }
+    errno = 0;
     std::ifstream f(caminho, std::ios::binary);
     if (!f) {
         erro = {errno ? errno : ENOENT, std::strerror(errno ? errno : ENOENT)};
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) {
-        erro = {EIO, std::strerror(EIO)};
-        return std::nullopt;
+    try {
+        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (!f.bad()) return bytes;
+    } catch (const std::exception&) {
+        // A read error below the stream (EISDIR, EIO) is thrown by the file buffer.
     }
-    return bytes;
+    erro = {errno ? errno : EIO, std::strerror(errno ? errno : EIO)};
+    return std::nullopt;
 }
 
 std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size_t inicio)
@@ -160,7 +141,7 @@ std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size
         return std::nullopt;
     }
     if (!lida.Conteudo.Banco.empty()) {
-        lida.CaminhoBancoLido = CaminhoDoBancoSeries() + ".lido";
+        lida.CaminhoBancoLido = CaminhoBancoSeries() + ".lido";
         if (auto erro = ErroNoBancoSeries(lida.Conteudo.Banco, lida.CaminhoBancoLido)) {
             MostraErroLeituraRede(ErroConteudo, *erro);
             return std::nullopt;
@@ -171,47 +152,28 @@ std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size
     return lida;
 }
 
-void ConfirmaLeituraRede(TipoRedeLida&& lida, const std::string& caminhoRede, bool autonomo)
+TipoRedePosta ColocaRedeLida(TipoRedeLida&& lida)
 {
-    RedesenhoSuspensoGuarda suspenso;
-    Janela().DefineTextoStatus(4, "Aguarde...");
-    TemDXFTopografia = 0;
-    TemDXFPontosCotados = 0;
-    TemDXFRuas = 0;
+    TipoRedePosta posta;
+    posta.Desenho = lida.Desenho;
     AplicaRede(std::move(lida.Conteudo));
-    const bool bancoOk = TrocaBancoSeries(lida.CaminhoBancoLido);
+    posta.BancoTrocado = TrocaBancoSeries(lida.CaminhoBancoLido);
     lida.CaminhoBancoLido.clear();
-    ArquivoRede = caminhoRede;
-    VistaPlanta.LarguraDesenho = lida.Desenho.largura;
-    VistaPlanta.AlturaDesenho = lida.Desenho.altura;
-    HabilitaMenusAposLeitura(autonomo);
-    if (GanchosArquivos.AtualizaJanelaAposLeitura) GanchosArquivos.AtualizaJanelaAposLeitura(autonomo);
-    RecalculaPosicoesPlanta();
-    RedeAlterada = 0;
-    if (GanchosArquivos.ReabreArquivosDXF) GanchosArquivos.ReabreArquivosDXF(true);
-    suspenso.Encerra();
-    if (!Janela().TimerAtivo(TimerJanela::DrawTimer)) Janela().IniciaTimer(TimerJanela::DrawTimer);
-    Janela().DefineTextoStatus(4, "");
-    Janela().DefineTextoStatus(9, "TR = " + std::to_string(DadosGerais.PeriodoRetorno) + " anos");
-    if (!bancoOk)
-        MostraErroLeituraRede(EIO, "Não foi possível substituir o banco de dados de séries " + CaminhoDoBancoSeries());
+    if (!posta.BancoTrocado)
+        MostraErroLeituraRede(EIO, "Não foi possível substituir o banco de dados de séries " + CaminhoBancoSeries());
+    return posta;
 }
 
-bool LeArquivoRede(const std::string& caminho)
+std::optional<TipoRedePosta> LeArquivoRede(const std::string& caminho)
 {
     ErroArquivo erro;
     const auto dados = LeArquivoBinario(caminho, erro);
     if (!dados) {
         MostraErroLeituraRede(erro.numero, erro.descricao);
-        return false;
+        return std::nullopt;
     }
     auto lida = PreparaLeituraRede(*dados, 0);
-    if (!lida) return false;
-    if (lida->TextoAntigo) {
-        if (GanchosArquivos.ImportaRedeTexto) return GanchosArquivos.ImportaRedeTexto(caminho);
-        MostraErroLeituraRede(ErroConteudo, "Arquivo de rede em formato texto antigo");
-        return false;
-    }
-    ConfirmaLeituraRede(std::move(*lida), caminho, true);
-    return true;
+    if (!lida) return std::nullopt;
+    if (lida->TextoAntigo) return ImportaRedeTexto(caminho);
+    return ColocaRedeLida(std::move(*lida));
 }

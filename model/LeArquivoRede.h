@@ -3,7 +3,8 @@
 // value, the embedded series database is written to a staging file beside
 // the working one and checked, and only then are the program's tables, the
 // general data, the work area, the image and DXF references and the database
-// replaced. A failed read shows its message and changes nothing.
+// replaced. A failed read shows its message and changes nothing. What
+// follows a new document (window, menus, drawings) is the roof's.
 
 #include "base/TransformacoesPlanta.h"
 #include "model/FormatoRede.h"
@@ -37,15 +38,23 @@ void MostraErroLeituraRede(int numero, const std::string& descricao);
 // for versions without it.
 std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size_t inicio);
 
-// Puts a prepared network in place and does what follows a read: drawing
-// size and plan positions, menus, DXF reload, status bar, redraw request.
-// `caminhoRede` becomes ArquivoRede; `autonomo` is false for the block of a
-// results file (which cannot be saved with "Salva").
-void ConfirmaLeituraRede(TipoRedeLida&& lida, const std::string& caminhoRede, bool autonomo);
+// What a read put in place, for the document's owner to follow up.
+struct TipoRedePosta {
+    TamanhoDesenho Desenho;    // drawing size fitted to the work area read
+    bool Importada = false;    // an old text network was imported
+    bool BancoTrocado = true;  // the series database read replaced the working one
+};
 
-// Reads the network file at `caminho`; true when it was read (or handed to
-// the old text import, which reported for itself), false after its message.
-bool LeArquivoRede(const std::string& caminho);
+// Puts a prepared network in place: the tables, general data, work area,
+// image and DXF references, and the series database (a database that cannot
+// be replaced is reported). Nothing of the window: the document's owner
+// follows up.
+TipoRedePosta ColocaRedeLida(TipoRedeLida&& lida);
+
+// Reads the network file at `caminho` and puts it in place, or imports it
+// when it is an old text network; nothing after its message when it cannot
+// be read (the open network as it was).
+std::optional<TipoRedePosta> LeArquivoRede(const std::string& caminho);
 
 // Whole file as bytes; nothing (with errno's number and text) when it cannot be read.
 struct ErroArquivo {

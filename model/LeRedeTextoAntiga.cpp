@@ -1,5 +1,7 @@
 #include "model/LeRedeTextoAntiga.h"
 
+#include "model/LeArquivoRede.h"
+
 #include "model/ItensTextoAntigo.h"
 #include "platform/Conversoes.h"
 #include "platform/NumeroEstrito.h"
@@ -430,9 +432,9 @@ std::optional<TipoErroTextoAntigo> LeRedeTextoAntiga(std::string bytesConvertido
 
 std::optional<TipoErroTextoAntigo> LeArquivoTextoAntigo(const std::string& caminho, TipoRedeTextoAntiga& rede)
 {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo.is_open())
+    ErroArquivo erro;
+    auto bytes = LeArquivoBinario(caminho, erro);
+    if (!bytes)
         return TipoErroTextoAntigo{ErroArquivoNaoEncontrado, "Não foi possível abrir o arquivo " + caminho + ".", 0};
-    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    return LeRedeTextoAntiga(TrocaVirgulaPorPonto(std::move(bytes)), rede);
+    return LeRedeTextoAntiga(TrocaVirgulaPorPonto(std::move(*bytes)), rede);
 }

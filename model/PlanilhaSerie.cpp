@@ -1,6 +1,5 @@
 #include "model/PlanilhaSerie.h"
 
-#include "base/Bipe.h"
 #include "base/Formatacao.h"
 #include "base/GlobaisApp.h"
 #include "model/BancoSeries.h"

@@ -27,6 +27,8 @@ public:
     std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo&) override { return std::nullopt; }
     std::optional<std::string> EscolhePasta(const std::string&, const std::string&) override { return std::nullopt; }
     std::optional<uint32_t> EscolheCor(uint32_t) override { return std::nullopt; }
+    void Bipe() override {}
+    bool AbreEndereco(const std::string&) override { return false; }
 };
 
 DialogosSilenciosos silenciosos;
@@ -37,6 +39,8 @@ Dialogos* instalados = nullptr;
 void InstalaDialogos(Dialogos* dialogos) { instalados = dialogos; }
 
 Dialogos& Dialogo() { return instalados ? *instalados : silenciosos; }
+
+void Bipe() { Dialogo().Bipe(); }
 
 Resposta MsgBox(const std::string& texto, Botoes botoes, Icone icone, const std::string& titulo,
                 int botaoPadrao)

@@ -45,6 +45,11 @@ public:
                                                     const std::string& inicial) = 0;
     // Colours as 0x00BBGGRR, the way the stored files keep them.
     virtual std::optional<uint32_t> EscolheCor(uint32_t inicial) = 0;
+    // The computer's beep.
+    virtual void Bipe() = 0;
+    // Opens a web address or a local file ("file://...") with the desktop's
+    // viewer; false when none could open it.
+    virtual bool AbreEndereco(const std::string& endereco) = 0;
 };
 
 // The program installs its Qt implementation at start-up, tests a scripted one.
@@ -54,6 +59,9 @@ Dialogos& Dialogo();
 
 // The answer of a box's first button, as a user pressing Enter would give it.
 Resposta PrimeiroBotao(Botoes botoes);
+
+// The computer's beep, through the installed layer.
+void Bipe();
 
 // Shortcut for the common message box.
 Resposta MsgBox(const std::string& texto, Botoes botoes = Botoes::Ok, Icone icone = Icone::Nenhum,

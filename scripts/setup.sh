@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev libsqlite3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth x11-apps imagemagick
-  python3-ezdxf
+  python3 python3-ezdxf
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "base/GlobaisCalculo.h"
 #include "platform/NumeroEstrito.h"
 #include "platform/Win1252.h"
+#include "model/LeArquivoRede.h"
 
 #include <algorithm>
 #include <cctype>
@@ -177,11 +178,8 @@ std::optional<std::string> LeBytesIDF(const std::string& pasta, const std::strin
             }
         }
     }
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    if (arquivo.bad()) return std::nullopt;
-    return bytes;
+    ErroArquivo falha;
+    return LeArquivoBinario(caminho, falha);
 }
 
 } // namespace

@@ -357,7 +357,7 @@ ResultadoOrdemCalculo DefineOrdemCalculo()
     const int naoOrdenado = caminhada.Grava();
     if (resultado.Ok() && naoOrdenado != 0)
         resultado = FalhaDoTrecho(FalhaRede::TrechoNaoOrdenado, naoOrdenado, " não pode ser ordenado.");
-    HabilitaMenu("mntracado", true);
-    HabilitaMenu("mnplan", true);
+    HabilitaMenu(Menu::mntracado, true);
+    HabilitaMenu(Menu::mnplan, true);
     return resultado;
 }

@@ -58,7 +58,7 @@ TipoRodada ExecutaRodada(bool gravaArquivo)
 
 void FechaJanelaCalculo(bool ultimaTerminou)
 {
-    using N = NomeMenu;
+    using N = Menu;
     HabilitaMenu(N::mnarq, true);
     HabilitaMenu(N::mnopgravares, true);
     HabilitaMenu(N::mnopprefix, true);

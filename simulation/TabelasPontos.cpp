@@ -136,7 +136,6 @@ std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const st
     return {};
 }
 
-#include "base/Bipe.h"
 #include "base/GlobaisApp.h"
 #include "model/ControleBancoSeries.h"
 #include "base/GlobaisRede.h"

@@ -1,7 +1,7 @@
 #include "app/gui/ComandosJanela.h"
 
-#include "app/gui/ComandosArquivo.h"
-#include "base/EstadosTrabalho.h"
+#include "app/ComandosDocumento.h"
+#include "app/EstadosTrabalho.h"
 #include "base/GlobaisApp.h"
 #include "app/InicializaGlobais.h"
 #include "base/PrefixoResultados.h"
@@ -11,15 +11,24 @@
 #include "platform/Dialogos.h"
 
 #include <QAction>
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QUrl>
 
 namespace {
 
 QString Aparado(const std::string& texto) { return QString::fromStdString(texto).trimmed(); }
 
 } // namespace
+
+void ComandoFim()
+{
+    if (!PodeSair()) return;
+    if (FormPrincipal) {
+        FormPrincipal->SaidaAutorizada = true;
+        FormPrincipal->hide();
+    }
+    QCoreApplication::quit();
+}
 
 void ComandoGravaArquivo()
 {
@@ -75,7 +84,7 @@ void RegistraComandos(frpr& janela)
     janela.DefineComando(QStringLiteral("mnhelpInternet"), [] {
         const QString pagina = QString::fromUtf8(EnderecoFabricante) + QStringLiteral("software/")
             + QString::fromStdString(NomeCurtoProduto()).toLower() + QStringLiteral(".html");
-        QDesktopServices::openUrl(QUrl(pagina));
+        Dialogo().AbreEndereco(pagina.toStdString());
     });
     janela.DefineComando(QStringLiteral("mnCred"), [&janela] { MostraSobre(&janela); });
 }

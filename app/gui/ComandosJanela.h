@@ -6,6 +6,9 @@ class frpr;
 
 void RegistraComandos(frpr& janela);
 
+// File > "&Fim": the may-exit check, then the program ends.
+void ComandoFim();
+
 // Options > Results > "&Prefixo p/ o arquivo": asks for the results prefix.
 void ComandoPrefixo();
 // Options > Results > "&Grava arquivo", after its tick flipped: the prefix entry follows the tick.

@@ -1,12 +1,10 @@
 #include "app/gui/Inicializacao.h"
 
-#include "base/Bipe.h"
-#include "app/gui/ComandosArquivo.h"
+#include "app/ComandosDocumento.h"
 #include "app/gui/ComandosJanela.h"
 #include "app/Configuracoes.h"
 #include "base/Espera.h"
-#include "base/EstadosTrabalho.h"
-#include "base/Ganchos.h"
+#include "app/EstadosTrabalho.h"
 #include "base/GlobaisApp.h"
 #include "app/InicializaGlobais.h"
 #include "app/gui/MontaJanelaPrincipal.h"
@@ -16,9 +14,6 @@
 #include "mainwindow/gui/DesenhaGrade.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
-#include "model/GanchosArquivos.h"
-#include "model/GanchosBancoSeries.h"
-#include "model/ImportaRedeTexto.h"
 #include "platform/Dialogos.h"
 #include "platform/gui/DialogosQt.h"
 
@@ -40,8 +35,7 @@ Programa::~Programa()
 {
     if (dialogos_) dialogos_->DefinePai(nullptr);
     InstalaJanelaPrincipal(nullptr);
-    GanchosApp.DesenhaGrade = nullptr;
-    GanchosArquivos.AtualizaJanelaAposLeitura = nullptr;
+    RegistraCamadaGrade(false);
     janela_.reset();
 }
 
@@ -58,8 +52,6 @@ int Programa::Inicia(const QStringList& argumentos)
     splash_ = std::make_unique<iniform>();
     splash_->show();
     if (!LeConfiguracoes()) return 1;
-    InstalaGanchosBancoSeries();
-    InstalaGanchoImportaRedeTexto();
     InicializaGlobais();
     janela_ = std::make_unique<frpr>();
     LigaJanela();
@@ -93,9 +85,7 @@ void Programa::LigaJanela()
     frpr& janela = *janela_;
     if (dialogos_) dialogos_->DefinePai(&janela);
     InstalaJanelaPrincipal(&janela);
-    GanchoBipe = [] { QApplication::beep(); };
-    GanchosApp.DesenhaGrade = [] { DesenhaGrade(); };
-    GanchosArquivos.AtualizaJanelaAposLeitura = [](bool autonomo) { AtualizaJanelaAposLeitura(autonomo); };
+    RegistraCamadaGrade();
     janela.AoDispararDrawTimer = [&janela] {
         // A picture that moved under the viewport is drawn again from white.
         if (!RedesenhoSuspenso && janela.Planta()->BaseDesatualizada()) janela.Planta()->Limpa();

@@ -1,5 +1,7 @@
 #include "app/gui/frmAbout.h"
 
+#include "platform/Dialogos.h"
+
 #include "app/InicializaGlobais.h"
 #include "platform/gui/DialogosQt.h"
 
@@ -76,9 +78,8 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai)
 bool frmAbout::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == picture1_ && evento->type() == QEvent::MouseButtonRelease) {
-        const QString endereco = QString::fromUtf8(EnderecoFabricante);
-        if (AbreEndereco) AbreEndereco(endereco);
-        else QDesktopServices::openUrl(QUrl(endereco));
+        // Its result is not examined: a page that does not open needs no box.
+        Dialogo().AbreEndereco(EnderecoFabricante);
         return true;
     }
     return QDialog::eventFilter(objeto, evento);

@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QLabel;
 class QPushButton;
 
@@ -18,9 +16,6 @@ public:
     QLabel* Text1() const { return text1_; }
     QLabel* Picture1() const { return picture1_; }
     QPushButton* cmdOK() const { return cmdOK_; }
-
-    // Opens an address in the desktop's browser; its result is not examined.
-    inline static std::function<void(const QString&)> AbreEndereco;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -1,5 +1,7 @@
 #include "mainwindow/gui/DesenhaGrade.h"
 
+#include "base/Redesenho.h"
+
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
@@ -39,4 +41,19 @@ void DesenhaGrade()
     for (float x = x0; x <= w; x += passo)
         if (x >= esq - 15 && x <= dir + 15) planta->Linha(x, 0, x, h, cinza);
     planta->Atualiza();
+}
+
+namespace {
+
+class CamadaGrade final : public CamadaPlanta {
+public:
+    void Desenha() override { DesenhaGrade(); }
+};
+
+} // namespace
+
+void RegistraCamadaGrade(bool registra)
+{
+    static CamadaGrade grade;
+    RegistraCamadaPlanta(PosicaoCamada::Grade, registra ? &grade : nullptr);
 }

@@ -5,3 +5,6 @@
 // in world metres; nothing when the step is 0, the plan is hidden or the grid
 // is switched off.
 void DesenhaGrade();
+
+// Registers the grid as the plan's first layer (nothing: unregisters it).
+void RegistraCamadaGrade(bool registra = true);

@@ -2,7 +2,7 @@
 
 #include "base/GlobaisApp.h"
 #include "base/FormatosLocais.h"
-#include "base/EstadosTrabalho.h"
+#include "app/EstadosTrabalho.h"
 #include "base/Menus.h"
 #include "base/GlobaisPlanta.h"
 #include "mainwindow/gui/MenusPrincipais.h"
@@ -164,6 +164,29 @@ void frpr::AtualizaMenuRecentes()
 
 void frpr::DefineTitulo(const std::string& titulo) { setWindowTitle(QString::fromStdString(titulo)); }
 
+void frpr::AjustaPlantaAImagem(int16_t esticar) { ::AjustaPlantaAImagem(esticar); }
+
+void frpr::RolaPlantaAoInicio()
+{
+    hscrolljan_->setValue(hscrolljan_->minimum());
+    vscrolljan_->setValue(vscrolljan_->minimum());
+}
+
+void frpr::HabilitaPainelStatus(int painel, bool ligado)
+{
+    if (QLabel* p = Painel(painel)) p->setEnabled(ligado);
+}
+
+void frpr::LevantaPainelStatus(int painel)
+{
+    if (QLabel* p = Painel(painel)) p->setFrameShadow(QFrame::Raised);
+}
+
+void frpr::MostraModo(int16_t modo)
+{
+    if (QAction* botao = BotaoModo(modo == ModoBacias ? 2 : 1)) botao->setChecked(true);
+}
+
 void frpr::HabilitaControleMenu(std::string_view controle, bool ligado)
 {
     if (QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size()))))
@@ -199,8 +222,8 @@ bool frpr::PlantaVisivel() const { return !janela_->isHidden(); }
 
 void frpr::MostraPlanta()
 {
-    HabilitaMenu("mnzoom", true);
-    HabilitaMenu("mnzoomjan", true);
+    HabilitaMenu(Menu::mnzoom, true);
+    HabilitaMenu(Menu::mnzoomjan, true);
     janela_->setEnabled(true);
     janela_->show();
     vscrolljan_->setVisible(janela_->AlturaPicBase() > VistaPlanta.AlturaMaxJanela + 1.0);
@@ -211,7 +234,7 @@ void frpr::MostraPlanta()
 void frpr::SaiDoTracado()
 {
     resetlabdist();
-    for (const char* nome : {"mnTreErase", "mnTreOffset", "mnTreMark", "mnTreDivide"}) HabilitaMenu(nome, false);
+    for (const Menu nome : {Menu::mnTreErase, Menu::mnTreOffset, Menu::mnTreMark, Menu::mnTreDivide}) HabilitaMenu(nome, false);
 }
 
 void frpr::DefineTextoStatus(int painel, const std::string& texto)
@@ -297,7 +320,7 @@ void frpr::TrataEsc()
             VistaPlanta.PanPontoInicial = 0;
             paineis_[4]->clear();
         }
-        for (const char* nome : {"mnzoom", "mnzoomjan", "mnzoompan"}) HabilitaMenu(nome, true);
+        for (const Menu nome : {Menu::mnzoom, Menu::mnzoomjan, Menu::mnzoompan}) HabilitaMenu(nome, true);
         janela_->unsetCursor();
         while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     } else if (RioEmAndamento() && janela_->AoPressionar) {

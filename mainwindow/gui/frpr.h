@@ -96,10 +96,6 @@ public:
     void resetlabdist();
     // Progress bar over status panel 4.
     void ShowProgressInStatusBar(bool mostra);
-    // Shows the recent-file list in the File menu.
-    void AtualizaMenuRecentes();
-    // Window caption.
-    void DefineTitulo(const std::string& titulo);
 
     // JanelaPrincipal
     void HabilitaControleMenu(std::string_view controle, bool ligado) override;
@@ -123,6 +119,14 @@ public:
     void MostraDialogoDefinicoesGerais() override;
     bool MenuHabilitado(std::string_view controle) const override;
     bool MenuMarcado(std::string_view controle) const override;
+    void DefineTitulo(const std::string& titulo) override;
+    void AjustaPlantaAImagem(int16_t esticar) override;
+    void RolaPlantaAoInicio() override;
+    void HabilitaPainelStatus(int painel, bool ligado) override;
+    void LevantaPainelStatus(int painel) override;
+    void LimpaDistancia() override { resetlabdist(); }
+    void AtualizaMenuRecentes() override;
+    void MostraModo(int16_t modo) override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

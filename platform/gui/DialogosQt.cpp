@@ -1,7 +1,10 @@
 #include "platform/gui/DialogosQt.h"
 
 #include <QColorDialog>
+#include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QUrl>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -167,4 +170,11 @@ std::optional<uint32_t> DialogosQt::EscolheCor(uint32_t inicial)
     if (!c.isValid()) return std::nullopt;
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
            (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+void DialogosQt::Bipe() { QApplication::beep(); }
+
+bool DialogosQt::AbreEndereco(const std::string& endereco)
+{
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(endereco)));
 }

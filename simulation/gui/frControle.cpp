@@ -1,13 +1,14 @@
 #include "simulation/gui/frControle.h"
 
-#include "base/EstadosTrabalho.h"
+#include "app/EstadosTrabalho.h"
 #include "base/GlobaisApp.h"
 #include "base/JanelaPrincipal.h"
 #include "model/ArquivoResultados.h"
 #include "base/GlobaisCalculo.h"
+#include "base/TransformacoesPlanta.h"
 #include "base/gui/PecasDialogo.h"
 #include "simulation/RodadaCalculo.h"
-#include "simulation/gui/VerificaRedeSalva.h"
+#include "app/VerificaRedeSalva.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int TwipsPorPixel = 15;
 constexpr int LarguraJanela_tw = 5190;
 constexpr int AlturaJanela_tw = 1365;
 constexpr int MargemTela_tw = 240;

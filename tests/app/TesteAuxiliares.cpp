@@ -1,4 +1,4 @@
-#include "base/Bipe.h"
+#include "platform/Dialogos.h"
 #include "base/Caminhos.h"
 #include "base/Espera.h"
 #include "base/ExisteTabela.h"
@@ -7,6 +7,8 @@
 #include "base/GlobaisApp.h"
 #include "base/PosicionaFormulario.h"
 #include "tests/support/PastaTemporaria.h"
+
+#include "tests/support/DialogosRoteiro.h"
 
 #include <gtest/gtest.h>
 
@@ -134,9 +136,7 @@ TEST_F(ComSeparador, FormataComPreenchimento)
 
 TEST_F(ComSeparador, FiltraTeclaNumerica)
 {
-    static int bipes = 0;
-    bipes = 0;
-    GanchoBipe = [] { ++bipes; };
+    DialogosRoteiroInstalado dialogos;
     struct Caso { int16_t tecla; int16_t virgula; int16_t ponto; bool bipe; };
     const std::vector<Caso> casos = {
         {',', ',', '.', false}, {'.', ',', '.', false}, {'a', 0, 0, true}, {'e', 'e', 'e', false},
@@ -147,15 +147,14 @@ TEST_F(ComSeparador, FiltraTeclaNumerica)
         SCOPED_TRACE(c.tecla);
         for (const bool virgula : {true, false}) {
             SeparadorDecimal = virgula ? "," : ".";
-            bipes = 0;
+            dialogos.roteiro.bipes = 0;
             int16_t tecla = c.tecla;
             const int16_t resultado = FiltraTeclaNumerica(tecla);
             EXPECT_EQ(resultado, virgula ? c.virgula : c.ponto);
             EXPECT_EQ(tecla, resultado);
-            EXPECT_EQ(bipes, c.bipe ? 1 : 0);
+            EXPECT_EQ(dialogos.roteiro.bipes, c.bipe ? 1 : 0);
         }
     }
-    GanchoBipe = nullptr;
 }
 
 TEST(Teclas, FiltraTeclaTexto)

@@ -1,11 +1,11 @@
 #include "base/CodificacaoDecimal.h"
 #include "app/Configuracoes.h"
 #include "base/EmpacotaNumeros.h"
-#include "base/Ganchos.h"
 #include "base/GlobaisApp.h"
 #include "base/PrefixoResultados.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
+#include "model/ControleBancoSeries.h"
 #include "platform/Registro.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
@@ -57,13 +57,18 @@ protected:
         std::filesystem::remove(CaminhoHive(RaizRegistro::Maquina));
         std::filesystem::remove(CaminhoHive(RaizRegistro::Usuario));
         ZeraGlobais();
-        GanchosApp.ControlaBancoSeries = [this](int16_t acao) { acoesBanco.push_back(acao); };
+        // A database in use, which saving the settings at exit closes and deletes.
+        DiretorioDados = pastaBanco.ComBarra();
+        ASSERT_TRUE(ControlaBancoSeries(0));
+        banco = CaminhoBancoSeries();
+        DiretorioDados.clear();
     }
     void TearDown() override
     {
-        GanchosApp = {};
+        ControlaBancoSeries(2);
         ZeraGlobais();
     }
+    bool BancoApagado() const { return !std::filesystem::exists(banco); }
     static void ZeraGlobais()
     {
         DiretorioDados.clear();
@@ -91,7 +96,8 @@ protected:
     static std::string Home() { return std::getenv("HOME"); }
 
     DialogosRoteiroInstalado dialogos;
-    std::vector<int16_t> acoesBanco;
+    PastaTemporaria pastaBanco;
+    std::string banco;
 };
 
 TEST_F(Configuracoes, SemHiveDeMaquinaMensagemFatalComOArquivo)
@@ -257,7 +263,7 @@ TEST_F(Configuracoes, RecenteEsvaziadoDeixaOValorAntigo)
     EXPECT_EQ(LeHive(RaizRegistro::Usuario, "Last3"), "/velho.PRJ");
     EXPECT_EQ(LeHive(RaizRegistro::Usuario, "Last1"), std::nullopt);
     EXPECT_EQ(LeHive(RaizRegistro::Usuario, "Outro"), "fica");
-    EXPECT_EQ(acoesBanco, std::vector<int16_t>{2});
+    EXPECT_TRUE(BancoApagado());
 }
 
 TEST_F(Configuracoes, ValorMalFormadoOuForaDaFaixaTomaOPadrao)
@@ -364,7 +370,7 @@ TEST_F(Configuracoes, FalhaAoGravarAvisaEFechaOBanco)
                   "\nGravação do Registro do Drox 2002");
     EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
     EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Drox 2002");
-    EXPECT_EQ(acoesBanco, std::vector<int16_t>{2});
+    EXPECT_TRUE(BancoApagado());
 }
 
 TEST_F(Configuracoes, HiveDoUsuarioIlegivelNaoESobrescrito)
@@ -376,7 +382,7 @@ TEST_F(Configuracoes, HiveDoUsuarioIlegivelNaoESobrescrito)
     EXPECT_TRUE(std::filesystem::is_directory(CaminhoHive(RaizRegistro::Usuario)));
     ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
     EXPECT_NE(dialogos.roteiro.Textos()[0].find("Gravação do Registro do Drox 2002"), std::string::npos);
-    EXPECT_EQ(acoesBanco, std::vector<int16_t>{2});
+    EXPECT_TRUE(BancoApagado());
     std::filesystem::remove(CaminhoHive(RaizRegistro::Usuario));
 }
 

@@ -1,14 +1,15 @@
-#include "base/EstadosTrabalho.h"
-#include "base/Ganchos.h"
+#include "app/EstadosTrabalho.h"
 #include "base/GlobaisApp.h"
 #include "base/Redesenho.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
+#include "editor/GlobaisEditor.h"
 #include "tests/support/JanelaGravadora.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,17 @@ namespace {
 
 using Chamadas = std::vector<std::string>;
 
-// Global state as the program starts; the hooks record into the window's log.
+// A plan layer that writes its name into the window's log when drawn.
+class CamadaGravadora final : public CamadaPlanta {
+public:
+    CamadaGravadora(JanelaGravadora& janela, const char* nome) : janela_(janela), nome_(nome) {}
+    void Desenha() override { janela_.chamadas.emplace_back(nome_); }
+private:
+    JanelaGravadora& janela_;
+    const char* nome_;
+};
+
+// Global state as the program starts; the plan layers record into the window's log.
 class Estados : public ::testing::Test {
 protected:
     void SetUp() override
@@ -29,19 +40,14 @@ protected:
         ModoTrabalho = ModoRios;
         ComandoPlanta = "BC";
         FatorZoom = 1.0f;
-        const auto grava = [this](const char* nome) { return [this, nome] { janela.chamadas.emplace_back(nome); }; };
-        GanchosApp.DesenhaGrade = grava("DesenhaGrade");
-        GanchosApp.DesenhaDXFTopografia = grava("DesenhaDXFTopografia");
-        GanchosApp.DesenhaDXFRuas = grava("DesenhaDXFRuas");
-        GanchosApp.DesenhaDXFPontosCotados = grava("DesenhaDXFPontosCotados");
-        GanchosApp.RedesenhaAreas = grava("RedesenhaAreas");
-        GanchosApp.DesenhaRede = grava("DesenhaRede");
-        GanchosApp.LimpaMarcasDosTrechos = grava("LimpaMarcasDosTrechos");
-        GanchosApp.EsqueceBaciaDaArea = grava("EsqueceBaciaDaArea");
+        for (std::size_t i = 0; i < camadas.size(); ++i)
+            RegistraCamadaPlanta(static_cast<PosicaoCamada>(i), &camadas[i]);
     }
     void TearDown() override
     {
-        GanchosApp = {};
+        for (std::size_t i = 0; i < camadas.size(); ++i) RegistraCamadaPlanta(static_cast<PosicaoCamada>(i), nullptr);
+        ElasticoAtivo = 0;
+        BaciaDaArea = 0;
         NumNos = 0;
         NumBacias = 0;
         ComandoPlanta = "  ";
@@ -51,6 +57,10 @@ protected:
         NivelRedesenho = 1;
     }
     JanelaGravadora janela;
+    std::array<CamadaGravadora, NumCamadasPlanta> camadas = {
+        CamadaGravadora{janela, "DesenhaGrade"}, CamadaGravadora{janela, "DesenhaDXFTopografia"},
+        CamadaGravadora{janela, "DesenhaDXFRuas"}, CamadaGravadora{janela, "DesenhaDXFPontosCotados"},
+        CamadaGravadora{janela, "RedesenhaAreas"}, CamadaGravadora{janela, "DesenhaRede"}};
 };
 
 TEST_F(Estados, EntraTracadoPorNumeroDeNos)
@@ -198,36 +208,45 @@ TEST_F(Estados, RedesenhoSuspensoEsperaOTimerSemPerderOPedido)
 
 TEST_F(Estados, TrocaModo)
 {
+    // Two marked reaches: every click of the mode toolbar clears the marks first.
+    const auto marca = [] {
+        NumBacias = 2;
+        Bacias.Redimensiona(2);
+        Bacias[1].Marcado = -1;
+        Bacias[2].Marcado = -1;
+        NumTrechosMarcados = 2;
+    };
+    const auto marcasLimpas = [] { return NumTrechosMarcados == 0 && Bacias[1].Marcado == 0 && Bacias[2].Marcado == 0; };
+    marca();
+    BaciaDaArea = 2;
     TrocaModo("ID_BACIAS", true);
     EXPECT_EQ(ModoTrabalho, ModoBacias);
-    EXPECT_EQ(janela.chamadas, (Chamadas{"LimpaMarcasDosTrechos", "EsqueceBaciaDaArea"}));
+    EXPECT_TRUE(marcasLimpas());
+    EXPECT_EQ(BaciaDaArea, 0);
 
-    janela.Limpa();
+    marca();
+    BaciaDaArea = 2;
     TrocaModo("ID_RIOS", false);  // ends up not pressed: only the marks
     EXPECT_EQ(ModoTrabalho, ModoBacias);
-    EXPECT_EQ(janela.chamadas, (Chamadas{"LimpaMarcasDosTrechos"}));
+    EXPECT_TRUE(marcasLimpas());
+    EXPECT_EQ(BaciaDaArea, 2);
 
-    janela.Limpa();
     TrocaModo("ID_RIOS", true);
     EXPECT_EQ(ModoTrabalho, ModoRios);
 
     janela.Limpa();
     TrocaModo("ID_DG", false);
-    EXPECT_EQ(janela.chamadas, (Chamadas{"LimpaMarcasDosTrechos", "MostraDialogoDefinicoesGerais"}));
+    EXPECT_EQ(janela.chamadas, (Chamadas{"MostraDialogoDefinicoesGerais"}));
 }
 
 TEST_F(Estados, RioEmAndamentoSoSemPlanilhaEComElastico)
 {
-    bool elastico = true;
-    GanchosApp.ElasticoAtivo = [&elastico] { return elastico; };
+    ElasticoAtivo = -1;
     ComandoPlanta = "BC";
     EXPECT_FALSE(RioEmAndamento());
     ComandoPlanta = "  ";
     EXPECT_TRUE(RioEmAndamento());
-    elastico = false;
-    EXPECT_FALSE(RioEmAndamento());
-    GanchosApp.ElasticoAtivo = nullptr;
-    elastico = true;
+    ElasticoAtivo = 0;
     EXPECT_FALSE(RioEmAndamento());
 }
 

@@ -8,14 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Chamadas = std::vector<std::string>;
+
+// HabilitaMenu by a name written in the test (the program passes typed ids).
+void PorNome(std::string nome, bool ligado) { HabilitaMenu(nome, ligado); }
 
 class Menus : public ::testing::Test {
 protected:
@@ -35,8 +36,8 @@ TEST_F(Menus, NomeEmQualquerCaixaAcionaAMesmaChaveEMudaAVariavel)
 
 TEST_F(Menus, NomeDesconhecidoNaoFazNada)
 {
-    HabilitaMenu("mnarqSalvaDFX", true);
-    HabilitaMenu("", false);
+    PorNome("mnarqSalvaDFX", true);
+    PorNome("", false);
     EXPECT_TRUE(janela.chamadas.empty());
 }
 
@@ -58,7 +59,7 @@ TEST_F(Menus, LinhasComMaisDeUmControleOuBotao)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         janela.Limpa();
-        HabilitaMenu(c.nome, c.ligado);
+        PorNome(c.nome, c.ligado);
         EXPECT_EQ(janela.chamadas, c.esperadas);
     }
 }
@@ -66,12 +67,12 @@ TEST_F(Menus, LinhasComMaisDeUmControleOuBotao)
 TEST_F(Menus, ZoomLigaPanSoComAPlantaAmpliadaQualquerQueSejaOFlag)
 {
     FatorZoom = 2.0f;
-    HabilitaMenu("mnzoom", false);
+    PorNome("mnzoom", false);
     EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=0", "botao 12=0", "botao 13=0", "botao 14=0",
                                          "botao 15=1", "menu mnzoompan=1"}));
     janela.Limpa();
     FatorZoom = 1.0f;
-    HabilitaMenu("mnzoom", true);
+    PorNome("mnzoom", true);
     EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=1", "botao 12=1", "botao 13=1", "botao 14=1",
                                          "botao 15=0", "menu mnzoompan=0"}));
 }
@@ -81,33 +82,21 @@ TEST_F(Menus, GuardaERestauraOs27Botoes)
     for (int i = 1; i <= NumBotoesBarra; ++i) janela.botoes[i] = i % 3 == 0;
     const auto antes = janela.botoes;
     GuardaEstadoBotoes();
-    HabilitaMenu("mnarqSalvaXLS", true);  // button 7, off before
-    HabilitaMenu("MNARQ", false);         // button 3, on before
-    HabilitaMenu("mntre", true);
+    PorNome("mnarqSalvaXLS", true);  // button 7, off before
+    PorNome("MNARQ", false);         // button 3, on before
+    PorNome("mntre", true);
     ASSERT_TRUE(janela.botoes[7]);
     RestauraEstadoBotoes();
     EXPECT_EQ(janela.botoes, antes);
 }
 
-TEST_F(Menus, TodoNomeQueOProgramaPassaEUmaChave)
+TEST_F(Menus, TodoMenuQueOProgramaPassaEUmaChave)
 {
     for (const char* nome : NomesMenusUsados) EXPECT_TRUE(ChaveMenuConhecida(nome)) << nome;
     EXPECT_FALSE(ChaveMenuConhecida("mnnada"));
-}
-
-TEST_F(Menus, TransicoesSoPassamNomesConhecidos)
-{
-    static std::vector<std::string> desconhecidos;
-    desconhecidos.clear();
-    GanchoMenuDesconhecido = [](std::string_view nome) { desconhecidos.emplace_back(nome); };
-    AplicaMenusNovaRede();
-    AplicaMenusAntesDeAbrir();
-    AplicaMenusResultadosLidos(true);
-    AplicaMenusAposAbrir();
-    AplicaMenusRedeSalvaComo();
-    AplicaMenusFechaCalculo(true);
-    GanchoMenuDesconhecido = nullptr;
-    EXPECT_TRUE(desconhecidos.empty()) << desconhecidos.front();
+    janela.Limpa();
+    HabilitaMenu(Menu::mnTreProfile, true);
+    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnTreProfile=1", "botao 26=1"}));
 }
 
 TEST_F(Menus, ConjuntoDaRedeNova)
@@ -160,54 +149,6 @@ TEST_F(Menus, ConjuntoDoFechamentoDaJanelaDeCalculo)
     Chamadas concluido = base;
     concluido.push_back("mnarqSalvaDXF=1");
     EXPECT_EQ(janela.ChamadasMenu(), concluido);
-}
-
-// The string literals of a line that look like menu names: "mn..." or "MN...".
-std::vector<std::string> LiteraisDeMenu(const std::string& linha)
-{
-    std::vector<std::string> nomes;
-    for (std::size_t aspas = linha.find('"'); aspas != std::string::npos; aspas = linha.find('"', aspas + 1)) {
-        const std::size_t fim = linha.find('"', aspas + 1);
-        if (fim == std::string::npos) break;
-        const std::string texto = linha.substr(aspas + 1, fim - aspas - 1);
-        const bool nomeValido = texto.find_first_not_of(
-            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
-        if (nomeValido && (texto.rfind("mn", 0) == 0 || texto.rfind("MN", 0) == 0)) nomes.push_back(texto);
-        aspas = fim;
-    }
-    return nomes;
-}
-
-// Names written as literals at a call of HabilitaMenu (in the call or in the
-// list it walks, up to two lines above) anywhere in the program's sources.
-TEST(MenusNoCodigo, TodoNomeLiteralPassadoAHabilitaMenuEUmaChave)
-{
-    const std::filesystem::path raiz = std::filesystem::path(DROX_EXEMPLOS).parent_path();
-    std::vector<std::string> desconhecidos;
-    int nomesVistos = 0;
-    for (const char* pasta : {"app", "model", "simulation", "mainwindow", "editor", "sheets", "dialogs", "dxf"}) {
-        if (!std::filesystem::exists(raiz / pasta)) continue;
-        for (const auto& entrada : std::filesystem::recursive_directory_iterator(raiz / pasta)) {
-            const auto ext = entrada.path().extension();
-            if (ext != ".cpp" && ext != ".h") continue;
-            if (entrada.path().filename() == "Menus.cpp") continue;  // the key table itself
-            std::ifstream arquivo(entrada.path());
-            std::vector<std::string> linhas;
-            for (std::string l; std::getline(arquivo, l);) linhas.push_back(l);
-            for (std::size_t i = 0; i < linhas.size(); ++i) {
-                if (linhas[i].find("HabilitaMenu(") == std::string::npos) continue;
-                for (std::size_t k = i >= 2 ? i - 2 : 0; k <= i; ++k) {
-                    for (const std::string& nome : LiteraisDeMenu(linhas[k])) {
-                        ++nomesVistos;
-                        if (!ChaveMenuConhecida(nome))
-                            desconhecidos.push_back(entrada.path().string() + ":" + std::to_string(k + 1) + " " + nome);
-                    }
-                }
-            }
-        }
-    }
-    EXPECT_GT(nomesVistos, 0);
-    for (const std::string& d : desconhecidos) ADD_FAILURE() << "not a key of HabilitaMenu: " << d;
 }
 
 } // namespace

@@ -3,12 +3,9 @@
 // the real series database layer on it, and a small series database's bytes
 // in `banco` to embed in the fixtures.
 
-#include "base/Ganchos.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
 #include "model/ControleBancoSeries.h"
-#include "model/GanchosArquivos.h"
-#include "model/GanchosBancoSeries.h"
 #include "tests/arquivos/BancoDeTeste.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
@@ -26,17 +23,12 @@ protected:
         DiretorioDados = pasta.ComBarra();
         VistaPlanta.LarguraMaxJanela = 9000;
         VistaPlanta.AlturaMaxJanela = 6000;
-        GanchosArquivos = {};
-        GanchosApp = {};
-        InstalaGanchosBancoSeries();
         ASSERT_TRUE(ControlaBancoSeries(0));
         banco = CriaBancoDeTeste(pasta.Arquivo("origem.db"), numSeries_);
     }
     void TearDown() override
     {
         ControlaBancoSeries(2);
-        GanchosApp = {};
-        GanchosArquivos = {};
     }
 
     PastaTemporaria pasta;

@@ -1,14 +1,13 @@
-#include "base/Ganchos.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "model/BancoSeries.h"
 #include "model/ConteudoDaRede.h"
 #include "model/ControleBancoSeries.h"
-#include "model/GanchosArquivos.h"
 #include "model/GravaArquivoRede.h"
 #include "model/GravacaoSegura.h"
 #include "model/LeArquivoRede.h"
+#include "app/ComandosDocumento.h"
 #include "tests/arquivos/ArquivosNaPasta.h"
 #include "tests/arquivos/BancoDeTeste.h"
 #include "tests/arquivos/FixturesRede.h"
@@ -41,7 +40,7 @@ struct EstadoObservado {
 
 EstadoObservado Observa()
 {
-    return {CapturaRede(), LeArquivoInteiro(CaminhoDoBancoSeries()), ArquivoRede, DiretorioDados, RedeAlterada,
+    return {CapturaRede(), LeArquivoInteiro(CaminhoBancoSeries()), ArquivoRede, DiretorioDados, RedeAlterada,
             RedesenhoSuspenso, VistaPlanta.LarguraDesenho};
 }
 
@@ -63,7 +62,7 @@ TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
     RedeAlterada = -1;
     DadosGerais.AplicaDuracao = 1;
     DadosGerais.DuracaoChuvaGeral = 3.5f;
-    ASSERT_TRUE(LeArquivoRede(Fixture("5.02")));
+    ASSERT_TRUE(LeDocumento(Fixture("5.02")));
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     EXPECT_EQ(NumNos, 3);
     EXPECT_EQ(Nos.Tamanho(), 23);
@@ -83,7 +82,7 @@ TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
     EXPECT_EQ(ArquivoRede, pasta.Arquivo("fixture.PRJ"));
     EXPECT_EQ(RedeAlterada, 0);
     EXPECT_EQ(RedesenhoSuspenso, 0);
-    EXPECT_EQ(LeArquivoInteiro(CaminhoDoBancoSeries()), banco);  // exactly N bytes
+    EXPECT_EQ(LeArquivoInteiro(CaminhoBancoSeries()), banco);  // exactly N bytes
     ASSERT_TRUE(BancoSeriesAberto);
     EXPECT_EQ(BancoSeriesAberto->NomesDasSeries("Precip"), (std::vector<std::string>{"S1", "S2", "S3"}));
     // 600 m x 400 m on a 9000 x 6000 viewport: b = a, so the height is fixed.
@@ -96,7 +95,7 @@ TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
 
 TEST_F(ArquivoRedeTeste, Versao500DaFlagZeroEPorcentagemCem)
 {
-    ASSERT_TRUE(LeArquivoRede(Fixture("5.00")));
+    ASSERT_TRUE(LeDocumento(Fixture("5.00")));
     EXPECT_EQ(OpcoesTracado.TracadoGeorreferenciado, 0);
     EXPECT_EQ(Bacias[1].PorcentagemChuva, 100.0f);
     EXPECT_EQ(Bacias[2].PorcentagemChuva, 100.0f);
@@ -104,7 +103,7 @@ TEST_F(ArquivoRedeTeste, Versao500DaFlagZeroEPorcentagemCem)
 
 TEST_F(ArquivoRedeTeste, GravaELeDeVoltaComTodosOsCamposIguais)
 {
-    ASSERT_TRUE(LeArquivoRede(Fixture("5.02")));
+    ASSERT_TRUE(LeDocumento(Fixture("5.02")));
     Nos[2].NomeNo = std::string("Represa ção") + std::string(29, ' ');
     const EstadoObservado antes = Observa();
     RedeAlterada = -1;
@@ -121,7 +120,7 @@ TEST_F(ArquivoRedeTeste, GravaELeDeVoltaComTodosOsCamposIguais)
     std::string erro;
     ASSERT_TRUE(BancoSeriesAberto->CriaTabela("Qimport", erro)) << erro;
     ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("Qimport", nova, erro)) << erro;
-    ASSERT_TRUE(LeArquivoRede(destino));
+    ASSERT_TRUE(LeDocumento(destino));
     EstadoObservado depois = Observa();
     EXPECT_EQ(depois.banco, antes.banco);
     depois.arquivoRede = antes.arquivoRede;
@@ -131,7 +130,7 @@ TEST_F(ArquivoRedeTeste, GravaELeDeVoltaComTodosOsCamposIguais)
 
 TEST_F(ArquivoRedeTeste, SegundaGravacaoGuardaAAnteriorComoBAK)
 {
-    ASSERT_TRUE(LeArquivoRede(Fixture("5.02")));
+    ASSERT_TRUE(LeDocumento(Fixture("5.02")));
     const std::string destino = pasta.Arquivo("a.b/rede");
     std::filesystem::create_directory(pasta.Arquivo("a.b"));
     int16_t status = 0;
@@ -149,7 +148,7 @@ TEST_F(ArquivoRedeTeste, SegundaGravacaoGuardaAAnteriorComoBAK)
 
 TEST_F(ArquivoRedeTeste, GravacaoQueFalhaNoMeioDeixaOArquivoAnteriorEDizQueFalhou)
 {
-    ASSERT_TRUE(LeArquivoRede(Fixture("5.02")));
+    ASSERT_TRUE(LeDocumento(Fixture("5.02")));
     const std::string destino = pasta.Arquivo("rede.PRJ");
     GravaArquivoInteiro(destino, "anterior");
     RedeAlterada = -1;
@@ -170,7 +169,7 @@ TEST_F(ArquivoRedeTeste, GravacaoQueFalhaNoMeioDeixaOArquivoAnteriorEDizQueFalho
 
 TEST_F(ArquivoRedeTeste, LeituraQueFalhaNaoMudaNada)
 {
-    ASSERT_TRUE(LeArquivoRede(Fixture("5.01", "aberta.PRJ")));
+    ASSERT_TRUE(LeDocumento(Fixture("5.01", "aberta.PRJ")));
     RedeAlterada = -1;
     const EstadoObservado antes = Observa();
     const FixtureRede f = MontaFixtureRede("5.02", banco);
@@ -195,14 +194,14 @@ TEST_F(ArquivoRedeTeste, LeituraQueFalhaNaoMudaNada)
     for (const auto& [nome, bytes] : casos) {
         dialogos.roteiro.Limpa();
         GravaArquivoInteiro(pasta.Arquivo("ruim.PRJ"), bytes);
-        EXPECT_FALSE(LeArquivoRede(pasta.Arquivo("ruim.PRJ"))) << nome;
+        EXPECT_FALSE(LeDocumento(pasta.Arquivo("ruim.PRJ"))) << nome;
         ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u) << nome;
         EXPECT_EQ(dialogos.roteiro.Textos()[0].rfind("Erro durante leitura:", 0), 0u) << nome;
         EXPECT_TRUE(Observa() == antes) << nome;
-        EXPECT_FALSE(std::filesystem::exists(CaminhoDoBancoSeries() + ".lido")) << nome;
+        EXPECT_FALSE(std::filesystem::exists(CaminhoBancoSeries() + ".lido")) << nome;
     }
     dialogos.roteiro.Limpa();
-    EXPECT_FALSE(LeArquivoRede(pasta.Arquivo("nao-existe.PRJ")));
+    EXPECT_FALSE(LeDocumento(pasta.Arquivo("nao-existe.PRJ")));
     EXPECT_EQ(dialogos.roteiro.Textos().at(0), "Erro durante leitura:2 / No such file or directory");
 }
 
@@ -210,7 +209,7 @@ TEST_F(ArquivoRedeTeste, BancoJetEDitoComClareza)
 {
     const FixtureRede f = MontaFixtureRede("5.02", std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(3000, 'j'));
     GravaArquivoInteiro(pasta.Arquivo("original.PRJ"), f.bytes);
-    EXPECT_FALSE(LeArquivoRede(pasta.Arquivo("original.PRJ")));
+    EXPECT_FALSE(LeDocumento(pasta.Arquivo("original.PRJ")));
     ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
     EXPECT_NE(dialogos.roteiro.Textos()[0].find("formato Jet (Microsoft Access), que este programa não lê"),
               std::string::npos);
@@ -219,7 +218,7 @@ TEST_F(ArquivoRedeTeste, BancoJetEDitoComClareza)
 TEST_F(ArquivoRedeTeste, BlocoSemBancoDeixaUmBancoVazioAberto)
 {
     GravaArquivoInteiro(pasta.Arquivo("sem.PRJ"), MontaFixtureRede("5.02", "").bytes);
-    ASSERT_TRUE(LeArquivoRede(pasta.Arquivo("sem.PRJ")));
+    ASSERT_TRUE(LeDocumento(pasta.Arquivo("sem.PRJ")));
     ASSERT_TRUE(BancoSeriesAberto);
     EXPECT_FALSE(BancoSeriesAberto->ExisteTabela("Precip"));
 }

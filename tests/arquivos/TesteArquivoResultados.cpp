@@ -1,10 +1,9 @@
-#include "base/Ganchos.h"
 #include "base/GlobaisApp.h"
 #include "model/ArquivoResultados.h"
 #include "model/ConteudoDaRede.h"
 #include "model/ControleBancoSeries.h"
-#include "model/GanchosArquivos.h"
 #include "model/LeArquivoRede.h"
+#include "app/ComandosDocumento.h"
 #include "base/ResultadosBacias.h"
 #include "tests/arquivos/ArquivosNaPasta.h"
 #include "tests/arquivos/BancoDeTeste.h"
@@ -62,9 +61,11 @@ protected:
 TEST_F(ArquivoResultadosTeste, FixtureLidaComResultadosEOrdem)
 {
     GravaArquivoInteiro(pasta.Arquivo("SIM001.RES"), MontaFixtureResultados(banco, 0));
-    ASSERT_EQ(LeArquivoResultados(pasta.Arquivo("SIM001.RES")), LeituraResultados::Completa);
+    ASSERT_TRUE(LeDocumento(pasta.Arquivo("SIM001.RES")));
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
-    EXPECT_EQ(ArquivoRede, "/dados/rede.PRJ");
+    // A results file's network is saved through save-as, never over the file it came from.
+    EXPECT_EQ(ArquivoRede, "");
+    EXPECT_EQ(TipoDocumento, "RES");
     EXPECT_EQ(ArquivoResultados, pasta.Arquivo("SIM001.RES"));
     EXPECT_EQ(NumBacias, 2);
     ASSERT_EQ(ResultadosBacias.Tamanho(), 2);
@@ -90,7 +91,7 @@ TEST_F(ArquivoResultadosTeste, FixtureLidaComResultadosEOrdem)
 TEST_F(ArquivoResultadosTeste, RodadaGravadaELidaDeVolta)
 {
     GravaArquivoInteiro(pasta.Arquivo("rede.PRJ"), MontaFixtureRede("5.02", banco).bytes);
-    ASSERT_TRUE(LeArquivoRede(pasta.Arquivo("rede.PRJ")));
+    ASSERT_TRUE(LeDocumento(pasta.Arquivo("rede.PRJ")));
     Nos[1].TipoDoNo = NoReservatorioOffLine;  // R1 starts at a headwater off-line reservoir
     RedimensionaResultadosBacias(NumBacias);
     TipoResultadoBacia& a = ResultadosBacias[1];
@@ -129,8 +130,11 @@ TEST_F(ArquivoResultadosTeste, RodadaGravadaELidaDeVolta)
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
 
     RedimensionaResultadosBacias(0);
-    ASSERT_EQ(LeArquivoResultados(ArquivoResultados), LeituraResultados::Completa);
-    EXPECT_EQ(ArquivoRede, rede);  // the network path of the header, whole
+    ASSERT_EQ(LeArquivoResultados(ArquivoResultados).Leitura, LeituraResultados::Completa);
+    const std::string gravado = LeArquivoInteiro(ArquivoResultados);
+    const auto blocoRede = PreparaLeituraRede(gravado, 155);
+    ASSERT_TRUE(blocoRede);
+    EXPECT_EQ(blocoRede->Conteudo.CaminhoCabecalho, rede);  // the network path of the header, whole
     EXPECT_EQ(Nos[1].TipoDoNo, NoReservatorioOffLine);
     const TipoResultadoBacia& la = ResultadosBacias[1];
     EXPECT_EQ(la.ChuvaTotal[2], 2.5f);
@@ -155,7 +159,7 @@ TEST_F(ArquivoResultadosTeste, RegistroDeTrechoSemPassosTem34Bytes)
 TEST_F(ArquivoResultadosTeste, ArquivoIncompletoDaSoARede)
 {
     GravaArquivoInteiro(pasta.Arquivo("SIM001.RES"), MontaFixtureResultados(banco, -1));
-    ASSERT_EQ(LeArquivoResultados(pasta.Arquivo("SIM001.RES")), LeituraResultados::ApenasRede);
+    ASSERT_EQ(LeArquivoResultados(pasta.Arquivo("SIM001.RES")).Leitura, LeituraResultados::ApenasRede);
     EXPECT_EQ(NumBacias, 2);
     EXPECT_EQ(ResultadosBacias.Tamanho(), 2);
     EXPECT_EQ(ResultadosBacias[1].NumPassosChuva, 0);
@@ -195,7 +199,7 @@ TEST_F(ArquivoResultadosTeste, PrefixoComBarraERecusado)
 TEST_F(ArquivoResultadosTeste, CriacaoNuncaSubstituiUmArquivoExistente)
 {
     GravaArquivoInteiro(pasta.Arquivo("rede.PRJ"), MontaFixtureRede("5.02", banco).bytes);
-    ASSERT_TRUE(LeArquivoRede(pasta.Arquivo("rede.PRJ")));
+    ASSERT_TRUE(LeDocumento(pasta.Arquivo("rede.PRJ")));
     IniciaDiretorioResultados();
     ArquivoResultados = pasta.Arquivo("SIM007.RES");
     GravaArquivoInteiro(ArquivoResultados, "outro");
@@ -209,22 +213,22 @@ TEST_F(ArquivoResultadosTeste, CriacaoNuncaSubstituiUmArquivoExistente)
 TEST_F(ArquivoResultadosTeste, CadaTruncamentoFalhaSemMudarARedeAberta)
 {
     GravaArquivoInteiro(pasta.Arquivo("rede.PRJ"), MontaFixtureRede("5.01", banco).bytes);
-    ASSERT_TRUE(LeArquivoRede(pasta.Arquivo("rede.PRJ")));
+    ASSERT_TRUE(LeDocumento(pasta.Arquivo("rede.PRJ")));
     const TipoConteudoRede antes = CapturaRede();
-    const std::string bancoAntes = LeArquivoInteiro(CaminhoDoBancoSeries());
+    const std::string bancoAntes = LeArquivoInteiro(CaminhoBancoSeries());
     const std::string arquivo = MontaFixtureResultados(banco, 0);
     GravadorBinario ga;
     EscreveBlocoRede(ga, antes, "", "");
     for (std::size_t n = 1; n < arquivo.size(); n += (n < 200 || n > arquivo.size() - 400) ? 1 : 97) {
         GravaArquivoInteiro(pasta.Arquivo("x.RES"), arquivo.substr(0, n));
-        ASSERT_EQ(LeArquivoResultados(pasta.Arquivo("x.RES")), LeituraResultados::Falhou) << "cortado em " << n;
+        ASSERT_EQ(LeArquivoResultados(pasta.Arquivo("x.RES")).Leitura, LeituraResultados::Falhou) << "cortado em " << n;
         GravadorBinario gd;
         EscreveBlocoRede(gd, CapturaRede(), "", "");
         ASSERT_EQ(gd.Bytes(), ga.Bytes()) << "cortado em " << n;
-        ASSERT_EQ(LeArquivoInteiro(CaminhoDoBancoSeries()), bancoAntes) << "cortado em " << n;
+        ASSERT_EQ(LeArquivoInteiro(CaminhoBancoSeries()), bancoAntes) << "cortado em " << n;
     }
     dialogos.roteiro.Limpa();
-    EXPECT_EQ(LeArquivoResultados(pasta.Arquivo("nada.RES")), LeituraResultados::Falhou);
+    EXPECT_EQ(LeArquivoResultados(pasta.Arquivo("nada.RES")).Leitura, LeituraResultados::Falhou);
     EXPECT_EQ(dialogos.roteiro.Registros().at(0).texto, "Arquivo: " + pasta.Arquivo("nada.RES") + " não encontrado.");
     EXPECT_EQ(dialogos.roteiro.Registros().at(0).titulo, "Aviso");
 }
@@ -236,7 +240,7 @@ TEST_F(ArquivoResultadosTeste, ContagemNegativaNoRegistroERecusada)
     arquivo[registro] = '\xff';
     arquivo[registro + 1] = '\xff';
     GravaArquivoInteiro(pasta.Arquivo("x.RES"), arquivo);
-    EXPECT_EQ(LeArquivoResultados(pasta.Arquivo("x.RES")), LeituraResultados::Falhou);
+    EXPECT_EQ(LeArquivoResultados(pasta.Arquivo("x.RES")).Leitura, LeituraResultados::Falhou);
     ASSERT_FALSE(dialogos.roteiro.Registros().empty());
     EXPECT_EQ(dialogos.roteiro.Registros().back().titulo, "Arquivo - Lê");
 }
@@ -247,7 +251,8 @@ TEST_F(ArquivoResultadosTeste, PosicoesRepetidasNaOrdemSaoRecalculadas)
     const std::size_t r2 = 157 + MontaFixtureRede("5.02", banco).bytes.size() + 78;
     arquivo[r2 + 16] = 2;  // R2 also claims place 2: place 1 would stay empty
     GravaArquivoInteiro(pasta.Arquivo("x.RES"), arquivo);
-    ASSERT_EQ(LeArquivoResultados(pasta.Arquivo("x.RES")), LeituraResultados::Completa);
+    ASSERT_TRUE(LeDocumento(pasta.Arquivo("x.RES")));
+    EXPECT_EQ(ResultadosCarregados, -1);
     ASSERT_EQ(OrdemCalculo.Tamanho(), 2);
     EXPECT_EQ(OrdemCalculo[1], 1);  // R1 lies upstream of R2
     EXPECT_EQ(OrdemCalculo[2], 2);

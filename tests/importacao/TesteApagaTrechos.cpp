@@ -2,6 +2,7 @@
 
 #include "base/GlobaisApp.h"
 #include "editor/ApagaTrechos.h"
+#include "model/ApagaTrechosDasTabelas.h"
 #include "base/GlobaisRede.h"
 #include "model/TabelasRede.h"
 #include "base/TextosRede.h"

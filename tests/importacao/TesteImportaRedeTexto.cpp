@@ -8,7 +8,8 @@
 #include "model/ConteudoDaRede.h"
 #include "model/GravaArquivoRede.h"
 #include "model/LeArquivoRede.h"
-#include "model/GanchosArquivos.h"
+#include "model/ControleBancoSeries.h"
+#include "app/ComandosDocumento.h"
 #include "base/GlobaisRede.h"
 #include "model/ImportaRedeTexto.h"
 #include "model/Rios.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -31,7 +33,7 @@ protected:
     void SetUp() override
     {
         DiretorioDados = pasta.ComBarra();
-        GanchosArquivos = TipoGanchosArquivos{};
+        ASSERT_TRUE(ControlaBancoSeries(0));
         VistaPlanta = TipoVistaPlanta{};
         VistaPlanta.LarguraMaxJanela = 9000;
         VistaPlanta.AlturaMaxJanela = 6000;
@@ -40,6 +42,7 @@ protected:
         AreaTrabalho = TipoAreaTrabalho{};
         MontaRedeAnterior();
     }
+    void TearDown() override { ControlaBancoSeries(2); }
 
     // The network open before the import: two nodes, one reach, its own series file.
     void MontaRedeAnterior()
@@ -62,7 +65,8 @@ protected:
         DadosGerais.CNPadrao = 90;
         ArquivoRede = "/dados/anterior.PRJ";
         RedeAlterada = -1;
-        GravaArquivoInteiro(CaminhoDoBancoSeries(), "séries da rede anterior");
+        ControlaBancoSeries(3);
+        GravaArquivoInteiro(CaminhoBancoSeries(), "séries da rede anterior");
     }
 
     std::string Arquivo(const std::string& nome, const std::string& texto)
@@ -85,7 +89,7 @@ struct TipoEstado {
     int16_t redeAlterada = RedeAlterada;
     int16_t numRios = NumRios;
     float larguraDesenho = VistaPlanta.LarguraDesenho;
-    std::string banco = LeArquivoInteiro(CaminhoDoBancoSeries());
+    std::string banco = LeArquivoInteiro(CaminhoBancoSeries());
 
     void ConfereIgual() const
     {
@@ -103,7 +107,7 @@ struct TipoEstado {
         EXPECT_EQ(RedeAlterada, redeAlterada);
         EXPECT_EQ(NumRios, numRios);
         EXPECT_EQ(VistaPlanta.LarguraDesenho, larguraDesenho);
-        EXPECT_EQ(LeArquivoInteiro(CaminhoDoBancoSeries()), banco);
+        EXPECT_EQ(LeArquivoInteiro(CaminhoBancoSeries()), banco);
     }
 };
 
@@ -162,7 +166,7 @@ TEST_F(ImportaRedeTextoTeste, ArquivoQueNaoExisteNaoMudaARede)
 TipoSerieBanco Serie(const std::string& tabela, const std::string& nome)
 {
     std::string erro;
-    const std::unique_ptr<ConexaoSeries> banco = ConexaoSeries::Abre(CaminhoDoBancoSeries(), erro);
+    const std::unique_ptr<ConexaoSeries> banco = ConexaoSeries::Abre(CaminhoBancoSeries(), erro);
     TipoSerieBanco serie;
     EXPECT_TRUE(banco) << erro;
     if (banco) {
@@ -174,7 +178,7 @@ TipoSerieBanco Serie(const std::string& tabela, const std::string& nome)
 std::vector<std::string> NomesDasSeries(const std::string& tabela)
 {
     std::string erro;
-    const std::unique_ptr<ConexaoSeries> banco = ConexaoSeries::Abre(CaminhoDoBancoSeries(), erro);
+    const std::unique_ptr<ConexaoSeries> banco = ConexaoSeries::Abre(CaminhoBancoSeries(), erro);
     return banco ? banco->NomesDasSeries(tabela) : std::vector<std::string>{};
 }
 
@@ -182,12 +186,9 @@ std::string Campo(const std::string& texto, int largura) { return TextoCampo(tex
 
 TEST_F(ImportaRedeTextoTeste, Versao312ViraARedeAtual)
 {
-    std::vector<std::string> ganchos;
-    GanchosArquivos.AtualizaJanelaAposLeitura = [&](bool autonomo) { ganchos.push_back("janela " + std::to_string(autonomo)); };
-    GanchosArquivos.ReabreArquivosDXF = [&](bool automatico) { ganchos.push_back("dxf " + std::to_string(automatico)); };
     const std::string caminho = Arquivo("antiga.prj", ArquivoTextoAntigo("3.12", {}));
 
-    ASSERT_TRUE(ImportaRedeTexto(caminho));
+    ASSERT_TRUE(LeDocumento(caminho));
 
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     ASSERT_EQ(NumNos, 4);
@@ -220,8 +221,8 @@ TEST_F(ImportaRedeTextoTeste, Versao312ViraARedeAtual)
     EXPECT_EQ(RedesenhoSuspenso, 0);
     EXPECT_FALSE(janela.menus.at("mnarqSalva"));
     EXPECT_TRUE(janela.menus.at("mnplan"));
-    EXPECT_EQ(janela.chamadas.back(), "DefineTextoStatus 9 'TR = 25 anos'");
-    EXPECT_EQ(ganchos, (std::vector<std::string>{"janela 1", "dxf 0"}));
+    EXPECT_EQ(janela.paineis.at(9), "TR = 25 anos");
+    EXPECT_NE(std::find(janela.chamadas.begin(), janela.chamadas.end(), "AjustaPlantaAImagem 0"), janela.chamadas.end());
 
     const TipoSerieBanco chuva = Serie("Precip", "1Ptot");
     EXPECT_EQ(chuva.X, (std::vector<float>{0.5f, 1.0f, 1.5f}));
@@ -307,7 +308,8 @@ TEST_F(ImportaRedeTextoTeste, TabelasDeReservatorioAlemDoNo999)
 
 TEST_F(ImportaRedeTextoTeste, BancoQueNaoPodeSerCriadoNaoMudaARede)
 {
-    GanchosArquivos.CaminhoBancoSeries = [] { return std::string("/nao/existe/DroxBco.mdb"); };
+    // A folder where the new database would be written.
+    std::filesystem::create_directory(CaminhoBancoSeries() + ".importado");
     const std::string caminho = Arquivo("antiga.prj", ArquivoTextoAntigo("3.12", {}));
     const TipoEstado antes;
     EXPECT_FALSE(ImportaRedeTexto(caminho));
@@ -363,7 +365,6 @@ TEST_F(ImportaRedeTextoTeste, ImportadaGravadaELidaDeVoltaEIgual)
 
 TEST_F(ImportaRedeTextoTeste, LeitorDeRedeEntregaOArquivoTextoAImportacao)
 {
-    InstalaGanchoImportaRedeTexto();
     ASSERT_TRUE(LeArquivoRede(Arquivo("ANTIGA.PRJ", ArquivoTextoAntigo("1.04", {.cotasSempre = true, .imagem = true,
         .f3 = true, .importados = false, .f11 = false, .desagregacao = false, .offLine = false}))));
     EXPECT_EQ(NumNos, 4);
@@ -375,7 +376,7 @@ TEST_F(ImportaRedeTextoTeste, RedeComAnelAvisaESegue)
     std::string texto = ArquivoTextoAntigo("3.12", {});
     texto.replace(texto.find("TRECHOS\r\n3"), 10, "TRECHOS\r\n4");
     texto.replace(texto.find("4 0 0 0 0"), 9, "4 0 0 1 0");  // 4 -> 3 closes a ring with 3 -> 4
-    EXPECT_TRUE(ImportaRedeTexto(Arquivo("anel.prj", texto)));
+    EXPECT_TRUE(LeDocumento(Arquivo("anel.prj", texto)));
     EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{"ApagaTrechos:  Erro de consistência na Rede."});
     EXPECT_EQ(NumBacias, 4);
     EXPECT_EQ(ArquivoRede, pastaUsuario.Arquivo("anel.prj"));

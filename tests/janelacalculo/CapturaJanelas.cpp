@@ -2,12 +2,9 @@
 // the general definitions, IDF and Tc dialogs, into the folder given (/tmp
 // by default), for a look by eye under a real display server.
 
-#include "base/Ganchos.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
 #include "model/ControleBancoSeries.h"
-#include "model/GanchosArquivos.h"
-#include "model/GanchosBancoSeries.h"
 #include "base/TextosRede.h"
 #include "simulation/ArquivoIDF.h"
 #include "simulation/gui/DefGerais.h"
@@ -46,7 +43,6 @@ int main(int argc, char** argv)
     DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
     VistaPlanta.LarguraMaxJanela = 9000;
     VistaPlanta.AlturaMaxJanela = 6000;
-    InstalaGanchosBancoSeries();  // the real series database layer
     ControlaBancoSeries(0);
     PrefixoResultados = "SIM";
     DialogosRoteiroInstalado dialogos;

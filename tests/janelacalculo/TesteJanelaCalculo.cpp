@@ -2,15 +2,12 @@
 // written and read back, the runs that checks refuse, Cancel during a run's
 // message box, and what closing the window leaves.
 
-#include "base/EstadosTrabalho.h"
-#include "base/Ganchos.h"
+#include "app/EstadosTrabalho.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "model/ArquivoResultados.h"
 #include "model/ControleBancoSeries.h"
-#include "model/GanchosArquivos.h"
-#include "model/GanchosBancoSeries.h"
 #include "simulation/gui/frControle.h"
 #include "tests/simulation/RedeTeste.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -55,6 +52,8 @@ public:
         return roteiro.EscolhePasta(t, i);
     }
     std::optional<uint32_t> EscolheCor(uint32_t c) override { return roteiro.EscolheCor(c); }
+    void Bipe() override { roteiro.Bipe(); }
+    bool AbreEndereco(const std::string& e) override { return roteiro.AbreEndereco(e); }
 };
 
 const std::string TextoOk = "O&k";
@@ -103,9 +102,6 @@ protected:
         DiretorioDados = pasta.ComBarra();
         VistaPlanta.LarguraMaxJanela = 9000;
         VistaPlanta.AlturaMaxJanela = 6000;
-        GanchosArquivos = {};
-        GanchosApp = {};
-        InstalaGanchosBancoSeries();  // the real series database layer, on this test's folder
         ASSERT_TRUE(ControlaBancoSeries(0));
         PrefixoResultados = "SIM";
         ArquivoRede.clear();
@@ -133,8 +129,6 @@ protected:
     void TearDown() override
     {
         ControlaBancoSeries(2);
-        GanchosApp = {};
-        GanchosArquivos = {};
     }
 
     // The failed state: "&Cancelar", green dark, "&Iniciar" off, nothing loaded.
@@ -183,7 +177,7 @@ TEST_F(JanelaCalculoTeste, RodadaGravaArquivoQueSeLeIgualAoCalculado)
     for (int i = 1; i <= NumBacias; ++i) calculados.push_back(ResultadosBacias[i]);
     ASSERT_GT(calculados[1].NumPassosEfluente, 0);
     ResultadosBacias.Limpa();
-    ASSERT_EQ(LeituraResultados::Completa, LeArquivoResultados(ArquivoResultados));
+    ASSERT_EQ(LeituraResultados::Completa, LeArquivoResultados(ArquivoResultados).Leitura);
     ASSERT_EQ(2, NumBacias);
     for (int i = 1; i <= NumBacias; ++i) {
         SCOPED_TRACE(i);

@@ -2,9 +2,8 @@
 // the scripted dialog layer: start-up, the main window's menus and buttons,
 // the document commands, the splash, the about box and leaving the program.
 
-#include "app/gui/ComandosArquivo.h"
+#include "app/ComandosDocumento.h"
 #include "base/GlobaisApp.h"
-#include "base/Ganchos.h"
 #include "app/gui/Inicializacao.h"
 #include "base/Menus.h"
 #include "app/gui/MontaJanelaPrincipal.h"
@@ -18,7 +17,14 @@
 #include "model/ArquivoResultados.h"
 #include "base/GlobaisRede.h"
 #include "model/ControleBancoSeries.h"
-#include "model/GanchosArquivos.h"
+#include "app/ArquivosRecentes.h"
+#include "app/InicializaGlobais.h"
+#include "platform/Pastas.h"
+#include "model/ControleBancoSeries.h"
+#include "app/ArquivosRecentes.h"
+#include "app/InicializaGlobais.h"
+#include "platform/Pastas.h"
+#include "editor/GlobaisEditor.h"
 #include "model/TabelasRede.h"
 #include "platform/Pastas.h"
 #include "platform/Registro.h"
@@ -45,6 +51,9 @@
 
 namespace {
 
+// HabilitaMenu by a name written in the test (the program passes typed ids).
+void PorNome(std::string nome, bool ligado) { HabilitaMenu(nome, ligado); }
+
 class Programa_ : public ::testing::Test {
 protected:
     void SetUp() override
@@ -60,20 +69,22 @@ protected:
         AreaTrabalho = {};
         VistaPlanta = {};
         FatorZoom = 1;
-        GanchosApp = {};
-    }
-    // Records the series database's life-cycle codes in place of the database.
-    void GravaAcoesBanco()
-    {
-        GanchosApp.ControlaBancoSeries = [this](int16_t acao) { acoesBanco.push_back(acao); };
     }
     void TearDown() override
     {
         programa.reset();
         BancoSeriesAberto.reset();
-        GanchosApp = {};
-        GanchosArquivos = {};
+        ElasticoAtivo = 0;
     }
+    // One series in the open database, to see whether it is emptied.
+    static void PoeSerie()
+    {
+        std::string erro;
+        ASSERT_TRUE(BancoSeriesAberto);
+        ASSERT_TRUE(BancoSeriesAberto->CriaTabela("Precip", erro)) << erro;
+        ASSERT_TRUE(GravaSerieNoBanco(0, "Precip", "S1", 1, {1.0f}, {1.0f}, 0, 0, erro)) << erro;
+    }
+    static bool TemSerie() { return BancoSeriesAberto && !BancoSeriesAberto->NomesDasSeries("Precip").empty(); }
     static void GravaHiveMaquina(const std::string& dados)
     {
         HiveRegistro hive(CaminhoHive(RaizRegistro::Maquina));
@@ -96,7 +107,6 @@ protected:
 
     PastaTemporaria pasta;
     DialogosRoteiroInstalado dialogos;
-    std::vector<int16_t> acoesBanco;
     std::unique_ptr<Programa> programa;
 };
 
@@ -179,10 +189,10 @@ TEST_F(Programa_, MenuEBotaoAndamJuntos)
 {
     ASSERT_EQ(Inicia(), 0);
     frpr& j = Janela();
-    HabilitaMenu("MnArQsAlVaDxF", true);
+    PorNome("MnArQsAlVaDxF", true);
     EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
     EXPECT_TRUE(j.BotaoHabilitado(6));
-    HabilitaMenu("mnarq", false);
+    PorNome("mnarq", false);
     EXPECT_FALSE(j.Acao(QStringLiteral("mnarq"))->isEnabled());
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(j.BotaoHabilitado(i)) << i;
     // No shortcut reaches an entry of a menu switched off.
@@ -191,7 +201,7 @@ TEST_F(Programa_, MenuEBotaoAndamJuntos)
     j.Acao(QStringLiteral("mnarqnovo"))->setEnabled(true);
     j.Acao(QStringLiteral("mnarqnovo"))->trigger();
     EXPECT_EQ(novos, 0);
-    HabilitaMenu("mnarq", true);
+    PorNome("mnarq", true);
     j.Botao(1)->trigger();  // the toolbar button runs its entry's command
     EXPECT_EQ(novos, 1);
     // A redraw request: one timer, one pass, the grid on the plan.
@@ -211,7 +221,7 @@ TEST_F(Programa_, EscELogoEPaineis)
     // Esc with the zoom window and pan both on ends only the zoom window.
     VistaPlanta.ModoJanelaZoom = -1;
     VistaPlanta.ModoPan = -1;
-    HabilitaMenu("mnzoomjan", false);
+    PorNome("mnzoomjan", false);
     QTest::keyClick(&j, Qt::Key_Escape);
     EXPECT_EQ(VistaPlanta.ModoJanelaZoom, 0);
     EXPECT_EQ(VistaPlanta.ModoPan, -1);
@@ -223,7 +233,7 @@ TEST_F(Programa_, EscELogoEPaineis)
     // A river being drawn ends as by a right click; not while a sheet is shown.
     std::vector<int> cliques;
     j.Planta()->AoPressionar = [&](int botao, int, float, float) { cliques.push_back(botao); };
-    GanchosApp.ElasticoAtivo = [] { return true; };
+    ElasticoAtivo = -1;
     QTest::keyClick(&j, Qt::Key_Escape);
     EXPECT_EQ(cliques, std::vector<int>{2});
     ComandoPlanta = "BC";
@@ -331,17 +341,25 @@ TEST_F(Programa_, SemConfiguracaoNaoInicia)
 
 TEST_F(Programa_, PastaDeDadosInexistenteLevaAoSeletor)
 {
-    const std::string sumida = pasta.ComBarra() + "sumida/";
-    GravaHiveMaquina(sumida);
+    // Neither the data folder nor the per-user folder (under a file) can hold
+    // the series database: the data folder is then one that does not exist.
+    GravaHiveMaquina(pasta.ComBarra() + "sumida/");
+    GravaArquivoInteiro(pasta.Arquivo("arquivo"), "");
+    const std::string xdgAntes = std::getenv("XDG_DATA_HOME");
+    ::setenv("XDG_DATA_HOME", pasta.Arquivo("arquivo").c_str(), 1);
+    const std::string sumida = PastaUsuario() + "/";
+    dialogos.roteiro.Responde(Resposta::Ok);
     dialogos.roteiro.Responde(Resposta::Ok);
     dialogos.roteiro.Responde(pasta.Caminho().string());
-    GravaAcoesBanco();
-    ASSERT_EQ(Inicia(), 0);
-    ASSERT_EQ(dialogos.roteiro.Registros().size(), 2u);
-    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto,
+    const int inicio = Inicia();
+    ::setenv("XDG_DATA_HOME", xdgAntes.c_str(), 1);
+    ASSERT_EQ(inicio, 0);
+    ASSERT_EQ(dialogos.roteiro.Registros().size(), 3u);
+    EXPECT_NE(dialogos.roteiro.Registros()[0].texto.find("Abertura da tabela de dados"), std::string::npos);
+    EXPECT_EQ(dialogos.roteiro.Registros()[1].texto,
               "Diretório '" + sumida + "'\n\nnão existe. Selecione um novo diretório de dados.");
-    EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "");
-    EXPECT_EQ(dialogos.roteiro.Registros()[1].tipo, "EscolhePasta");
+    EXPECT_EQ(dialogos.roteiro.Registros()[1].titulo, "");
+    EXPECT_EQ(dialogos.roteiro.Registros()[2].tipo, "EscolhePasta");
     EXPECT_EQ(DiretorioDados, pasta.ComBarra());
 }
 
@@ -407,28 +425,27 @@ TEST_F(Programa_, RedeAlteradaAoSair)
 
 TEST_F(Programa_, NovoComRedeAlterada)
 {
-    GravaAcoesBanco();
     ASSERT_EQ(Inicia(), 0);
-    acoesBanco.clear();
+    PoeSerie();
     ArquivoRede = "/x/rede.PRJ";
     RedeAlterada = -1;
     dialogos.roteiro.Responde(Resposta::Cancela);
     Janela().Botao(1)->trigger();
     EXPECT_EQ(ArquivoRede, "/x/rede.PRJ");
     EXPECT_EQ(RedeAlterada, -1);
-    EXPECT_TRUE(acoesBanco.empty());
+    EXPECT_TRUE(TemSerie());
     // No: a new network, and the series database emptied with the old one.
     dialogos.roteiro.Responde(Resposta::Nao);
     Janela().Acao(QStringLiteral("mnarqnovo"))->trigger();
     EXPECT_EQ(ArquivoRede, "");
     EXPECT_EQ(RedeAlterada, 0);
-    EXPECT_EQ(acoesBanco, (std::vector<int16_t>{1}));
+    EXPECT_FALSE(TemSerie());
     // An unchanged network asks nothing and keeps the database.
     dialogos.roteiro.Limpa();
-    acoesBanco.clear();
+    PoeSerie();
     EXPECT_TRUE(NovaRede(0));
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());
-    EXPECT_TRUE(acoesBanco.empty());
+    EXPECT_TRUE(TemSerie());
 }
 
 TEST_F(Programa_, ListaDeRecentesNoMenu)
@@ -613,8 +630,7 @@ TEST(Splash, VersaoEFechaComTecla)
 TEST(Sobre, TextosEFechamento)
 {
     CarregaFiguras();
-    int aberturas = 0;
-    frmAbout::AbreEndereco = [&](const QString&) { ++aberturas; };
+    DialogosRoteiroInstalado dialogos;
     for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
         frmAbout sobre;
         EXPECT_EQ(sobre.windowTitle(), QStringLiteral("Drox 2002"));
@@ -631,8 +647,7 @@ TEST(Sobre, TextosEFechamento)
         QTest::keyClick(&sobre, tecla);
         EXPECT_FALSE(sobre.isVisible()) << tecla;
     }
-    EXPECT_EQ(aberturas, 2);
-    frmAbout::AbreEndereco = nullptr;
+    EXPECT_EQ(dialogos.roteiro.enderecos, (std::vector<std::string>{std::string(EnderecoFabricante), std::string(EnderecoFabricante)}));
 }
 
 } // namespace

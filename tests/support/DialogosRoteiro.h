@@ -42,6 +42,16 @@ public:
     std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& pedido) override;
     std::optional<std::string> EscolhePasta(const std::string& titulo, const std::string& inicial) override;
     std::optional<uint32_t> EscolheCor(uint32_t inicial) override;
+    void Bipe() override { ++bipes; }
+    bool AbreEndereco(const std::string& endereco) override
+    {
+        enderecos.push_back(endereco);
+        return abreEnderecos;
+    }
+
+    int bipes = 0;
+    std::vector<std::string> enderecos;  // addresses asked to open, in order
+    bool abreEnderecos = true;           // what AbreEndereco answers
 
 private:
     std::optional<Resposta_t> Proxima();

@@ -20,6 +20,9 @@ public:
     std::map<int, bool> botoes;
     std::map<TimerJanela, bool> timers;
     std::map<int, std::string> paineis;     // status panel texts
+    std::map<int, bool> paineisHabilitados;
+    std::string titulo;
+    int16_t modo = -1;                      // the mode the toolbar shows pressed; -1 none yet
     bool plantaVisivel = true;
 
     // Only the menu calls, as "name=1" / "name=0".
@@ -76,6 +79,18 @@ public:
     void RestauraCursor() override { Grava("RestauraCursor"); }
     void MostraJanelaCalculo() override { Grava("MostraJanelaCalculo"); }
     void MostraDialogoDefinicoesGerais() override { Grava("MostraDialogoDefinicoesGerais"); }
+    void DefineTitulo(const std::string& titulo) override { this->titulo = titulo; Grava("DefineTitulo '" + titulo + "'"); }
+    void AjustaPlantaAImagem(int16_t esticar) override { Grava("AjustaPlantaAImagem " + std::to_string(esticar)); }
+    void RolaPlantaAoInicio() override { Grava("RolaPlantaAoInicio"); }
+    void HabilitaPainelStatus(int painel, bool ligado) override
+    {
+        paineisHabilitados[painel] = ligado;
+        Grava("HabilitaPainelStatus " + std::to_string(painel) + (ligado ? "=1" : "=0"));
+    }
+    void LevantaPainelStatus(int painel) override { Grava("LevantaPainelStatus " + std::to_string(painel)); }
+    void LimpaDistancia() override { Grava("LimpaDistancia"); }
+    void AtualizaMenuRecentes() override { Grava("AtualizaMenuRecentes"); }
+    void MostraModo(int16_t modo) override { this->modo = modo; Grava("MostraModo " + std::to_string(modo)); }
     bool MenuHabilitado(std::string_view controle) const override { return Le(menus, controle); }
     bool MenuMarcado(std::string_view controle) const override { return Le(marcados, controle); }
 

@@ -1,16 +1,17 @@
-#include "base/EstadosTrabalho.h"
+#include "app/EstadosTrabalho.h"
 
-#include "base/Ganchos.h"
 #include "base/GlobaisApp.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/NomesMenus.h"
+#include "editor/GlobaisEditor.h"
+#include "editor/MarcasTrechos.h"
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 
 namespace {
 
-using N = NomeMenu;
+using N = Menu;
 
 void LimpaComandoPlanta()
 {
@@ -93,10 +94,10 @@ void InvalidaResultados()
 
 void TrocaModo(std::string_view chave, bool pressionado)
 {
-    Chama(GanchosApp.LimpaMarcasDosTrechos);
+    LimpaMarcasDosTrechos();
     if (chave == "ID_RIOS" || chave == "ID_BACIAS") {
         if (!pressionado) return;
-        Chama(GanchosApp.EsqueceBaciaDaArea);
+        BaciaDaArea = 0;
         ModoTrabalho = chave == "ID_RIOS" ? ModoRios : ModoBacias;
     } else if (chave == "ID_DG") {
         MostraDefinicoesGerais();
@@ -105,7 +106,7 @@ void TrocaModo(std::string_view chave, bool pressionado)
 
 bool RioEmAndamento()
 {
-    return SemBrancos(ComandoPlanta).empty() && GanchosApp.ElasticoAtivo && GanchosApp.ElasticoAtivo();
+    return SemBrancos(ComandoPlanta).empty() && ElasticoAtivo != 0;
 }
 
 void DefineAbasPlanilhas()

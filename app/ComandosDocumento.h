@@ -1,19 +1,11 @@
 #pragma once
-// The document commands of the main window: new network, the save question,
-// save and save as, opening by extension and through the open dialog, the
-// recent files, help, and the may-exit check.
+// The document commands: new network, the save question, save and save as,
+// opening by extension and through the open dialog, the recent files, help,
+// and the may-exit check. Core code: the window is reached through
+// JanelaPrincipal and the user through the dialog layer.
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
-
-// What other subsystems reset when a new empty network is made (the sheet
-// and its tab, river and reach marks, the highlighted spot height, the DXF
-// export extents, reference-point picking). Each adds its part.
-inline std::vector<std::function<void()>> GanchosRedeNova;
-
-inline constexpr const char* TituloJanelaRede = "Drox - Software para simulação hidrológica de bacias complexas";
 
 // A new empty network; asks first about a changed network. With -1 the
 // background image stays. False when the user cancelled.
@@ -28,22 +20,19 @@ int16_t PerguntaSalvaRede();
 int16_t SalvaRedeAtual(bool noProprioArquivo);
 // The save-as dialog and the write; `status` 6 saved, 2 cancelled or failed.
 void SalvaRedeComo(int16_t& status);
+// Reads a network (".PRJ") or results (".RES") file by its extension and puts
+// the document in place; false when nothing was read (a failure has been
+// reported; another extension reads nothing).
+bool LeDocumento(const std::string& caminho);
 // Opens a network (".PRJ") or results (".RES") file by its extension.
 void AbreArquivo(const std::string& caminho);
 // File > "&Lê...": the open dialog for a network or results file.
 void SelecionaArquivoParaLer();
-void IncluiArquivoRecente(const std::string& caminho);
-void AtualizaListaRecentes();
-
-// After a network is read: the caption names the file, and the plan picture
-// takes the drawing size of the work area read.
-void AtualizaJanelaAposLeitura(bool autonomo);
 
 // Menu commands.
 void ComandoNovo();                 // File > "&Novo..."
 void ComandoSalva();                // File > "&Salva"
 void ComandoArquivoRecente(int k);  // File > recent entry k (1..4)
-void ComandoFim();                  // File > "&Fim"
 
 // "Drox": the product name up to its first blank.
 std::string NomeCurtoProduto();

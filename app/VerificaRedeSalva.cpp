@@ -1,8 +1,9 @@
-#include "simulation/gui/VerificaRedeSalva.h"
+#include "app/VerificaRedeSalva.h"
 
-#include "app/gui/ComandosArquivo.h"
+#include "app/ComandosDocumento.h"
 #include "base/GlobaisApp.h"
 #include "base/JanelaPrincipal.h"
+#include "base/NomesMenus.h"
 #include "platform/Dialogos.h"
 
 bool VerificaRedeSalva()
@@ -14,5 +15,5 @@ bool VerificaRedeSalva()
     if (r == Resposta::Nao) return true;
     if (r != Resposta::Sim) return false;
     // With "&Salva" off the network goes through the save-as dialog.
-    return SalvaRedeAtual(!ArquivoRede.empty() && Janela().MenuHabilitado("mnarqSalva")) == 6;
+    return SalvaRedeAtual(!ArquivoRede.empty() && Janela().MenuHabilitado(NomeDoMenu(Menu::mnarqSalva))) == 6;
 }

@@ -1,0 +1,152 @@
+#include "app/Documento.h"
+
+#include "app/ArquivosRecentes.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
+#include "base/GlobaisDXF.h"
+#include "base/GlobaisPlanta.h"
+#include "base/GlobaisRede.h"
+#include "base/JanelaPrincipal.h"
+#include "base/Menus.h"
+#include "base/Redesenho.h"
+#include "base/TransicoesMenus.h"
+#include "dxf/ReabreArquivosDXF.h"
+#include "editor/MarcasTrechos.h"
+#include "model/ConteudoDaRede.h"
+#include "model/TabelasRede.h"
+#include "simulation/OrdemCalculo.h"
+
+#include <cmath>
+
+namespace {
+
+// Redraws stay off while the document is put in place, and come back however it ends.
+class RedesenhoSuspensoGuarda {
+public:
+    RedesenhoSuspensoGuarda() : anterior_(RedesenhoSuspenso) { RedesenhoSuspenso = -1; }
+    ~RedesenhoSuspensoGuarda() { RedesenhoSuspenso = anterior_; }
+    void Encerra() { anterior_ = 0; }
+private:
+    int16_t anterior_;
+};
+
+void LimpaComandoPlanta() { ComandoPlanta = std::string(LarguraComandoPlanta, ' '); }
+
+// Without a background image the picture takes the drawing's size.
+void ImagemDoTamanhoDoDesenho()
+{
+    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraDesenho;
+    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaDesenho;
+    VistaPlanta.LarguraImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.LarguraImagemFundo));
+    VistaPlanta.AlturaImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.AlturaImagemFundo));
+}
+
+void HabilitaMenusAposLeitura(bool autonomo, bool importada)
+{
+    for (const Menu menu : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide})
+        HabilitaMenu(menu, false);
+    if (importada) HabilitaMenu(Menu::mnTreProfile, false);
+    HabilitaMenu(Menu::mnarqSalva, autonomo);
+    HabilitaMenu(Menu::mnzoom, true);
+    HabilitaMenu(Menu::mnzoomjan, true);
+    HabilitaMenu(Menu::mntracado, false);
+    for (const Menu menu : {Menu::mnplan, Menu::mndimen, Menu::mnarqdxf, Menu::mnarqDXFruas, Menu::mnarqdxfpto,
+                            Menu::mnarqImpimir})
+        HabilitaMenu(menu, true);
+}
+
+void MostraPeriodoRetorno()
+{
+    Janela().DefineTextoStatus(9, "TR = " + std::to_string(DadosGerais.PeriodoRetorno) + " anos");
+}
+
+// A network in place from a file: the plan follows the work area read, and
+// the drawings the file names come back.
+void RedeLidaEmLugar(const TipoDocumentoNovo& d)
+{
+    RedesenhoSuspensoGuarda suspenso;
+    JanelaPrincipal& janela = Janela();
+    const bool importada = d.Rede.Importada;
+    TemDXFTopografia = 0;
+    TemDXFPontosCotados = 0;
+    TemDXFRuas = 0;
+    if (importada) ExistemObservacoes = 0;
+    NumTrechosMarcados = 0;
+    // Only a network read from its own file names it: a results file's
+    // network is saved through save-as, never over the file it came from.
+    ArquivoRede = d.Entrada == EntradaDocumento::Rede ? d.Caminho : std::string();
+    VistaPlanta.LarguraDesenho = d.Rede.Desenho.largura;
+    VistaPlanta.AlturaDesenho = d.Rede.Desenho.altura;
+    HabilitaMenusAposLeitura(d.Entrada == EntradaDocumento::Rede && !importada, importada);
+    janela.DefineTitulo(TituloDoDocumento(d.Caminho));
+    if (ArquivoImagemFundo.empty()) ImagemDoTamanhoDoDesenho();
+    janela.RolaPlantaAoInicio();
+    janela.AjustaPlantaAImagem(0);
+    RecalculaPosicoesPlanta();
+    RedeAlterada = 0;
+    // The old text file keeps no layer choice: the user picks the layers of each drawing.
+    ReabreArquivosDXF(!importada);
+    suspenso.Encerra();
+    if (!janela.TimerAtivo(TimerJanela::DrawTimer)) janela.IniciaTimer(TimerJanela::DrawTimer);
+    janela.DefineTextoStatus(4, "");
+    MostraPeriodoRetorno();
+}
+
+void RedeNovaEmLugar(int16_t mantemImagem)
+{
+    JanelaPrincipal& janela = Janela();
+    RedeAlterada = 0;
+    LimpaComandoPlanta();
+    ArquivoRede.clear();
+    if (mantemImagem != -1) {
+        ArquivoImagemFundo.clear();
+        ImagemFundoProjeto.clear();
+    }
+    janela.DefineTitulo(TituloJanelaRede);
+    AplicaMenusNovaRede();
+    for (int i = 1; i <= 3; ++i) {
+        janela.HabilitaPainelStatus(i, false);
+        janela.LevantaPainelStatus(i);
+    }
+    if (mantemImagem != -1) ImagemDoTamanhoDoDesenho();
+    janela.MostraPainelPlanilhas(false);
+    janela.MostraPlanta();
+    janela.LimpaDistancia();
+    LimpaMarcasDosTrechos();
+    ZeraRede();
+    if (mantemImagem != -1) janela.AjustaPlantaAImagem(0);
+    EsqueceDesenhosDXF();
+    NumPoligonosArea = 0;
+    MostraPeriodoRetorno();
+}
+
+} // namespace
+
+std::string TituloDoDocumento(const std::string& arquivo)
+{
+    return arquivo.empty() ? std::string(TituloJanelaRede) : std::string(TituloJanelaRede) + " - " + arquivo;
+}
+
+void DocumentoEmLugar(const TipoDocumentoNovo& d)
+{
+    JanelaPrincipal& janela = Janela();
+    if (d.Entrada == EntradaDocumento::RedeNova) {
+        RedeNovaEmLugar(d.MantemImagem);
+    } else {
+        RedeLidaEmLugar(d);
+        IncluiArquivoRecente(d.Caminho);
+        janela.MostraPainelPlanilhas(false);
+    }
+    TipoDocumento = d.Entrada == EntradaDocumento::Resultados || d.Entrada == EntradaDocumento::ResultadosSoRede
+                        ? "RES" : "PRJ";
+    if (d.Entrada == EntradaDocumento::ResultadosSoRede || d.RefazOrdem) DefineOrdemCalculo();
+    if (d.Entrada == EntradaDocumento::Resultados) {
+        AplicaMenusResultadosLidos(ExistemObservacoes != 0);
+        ResultadosCarregados = -1;
+    } else {
+        ResultadosCarregados = 0;
+    }
+    ModoTrabalho = ModoRios;
+    janela.MostraModo(ModoTrabalho);
+    if (d.Entrada != EntradaDocumento::RedeNova) SolicitaRedesenho(2);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The one owner of "a document is now in place": whatever follows a new
+// network, a network read, an import and a results read, in one function.
+// Readers only read into fresh state, swap it in and report.
+
+#include "model/LeArquivoRede.h"
+
+#include <cstdint>
+#include <string>
+
+inline constexpr const char* TituloJanelaRede = "Drox - Software para simulação hidrológica de bacias complexas";
+
+enum class EntradaDocumento {
+    RedeNova,          // an empty network
+    Rede,              // a network read from its own file (or an old text file imported)
+    Resultados,        // a results file with its network and results
+    ResultadosSoRede,  // a results file whose records were never completed: its network only
+};
+
+struct TipoDocumentoNovo {
+    EntradaDocumento Entrada = EntradaDocumento::RedeNova;
+    std::string Caminho;           // the file read; empty for a new network
+    TipoRedePosta Rede;            // what the reader put in place
+    bool RefazOrdem = false;       // results whose stored order is unusable: compute it again
+    int16_t MantemImagem = 0;      // new network: -1 keeps the background image
+};
+
+// Everything that follows a new document: drawing size and plan positions,
+// caption, menus and status panels, the drawings named in the file, the
+// computation order after a results file, document type, recent files, the
+// resets of the editor, and the redraw request.
+void DocumentoEmLugar(const TipoDocumentoNovo& documento);
+
+// Caption of the main window for the present document.
+std::string TituloDoDocumento(const std::string& arquivo);

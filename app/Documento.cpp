@@ -11,9 +11,10 @@
 #include "base/Redesenho.h"
 #include "base/TransicoesMenus.h"
 #include "dxf/ReabreArquivosDXF.h"
-#include "editor/MarcasTrechos.h"
+#include "editor/GlobaisEditor.h"
 #include "model/ConteudoDaRede.h"
 #include "model/TabelasRede.h"
+#include "sheets/GlobaisPlanilhas.h"
 #include "simulation/OrdemCalculo.h"
 
 #include <cmath>
@@ -67,6 +68,7 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
     RedesenhoSuspensoGuarda suspenso;
     JanelaPrincipal& janela = Janela();
     const bool importada = d.Rede.Importada;
+    MarcandoPontos = 0;
     TemDXFTopografia = 0;
     TemDXFPontosCotados = 0;
     TemDXFRuas = 0;
@@ -80,6 +82,7 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
     HabilitaMenusAposLeitura(d.Entrada == EntradaDocumento::Rede && !importada, importada);
     janela.DefineTitulo(TituloDoDocumento(d.Caminho));
     if (ArquivoImagemFundo.empty()) ImagemDoTamanhoDoDesenho();
+    AbaAtual = 0;
     janela.RolaPlantaAoInicio();
     janela.AjustaPlantaAImagem(0);
     RecalculaPosicoesPlanta();
@@ -96,7 +99,9 @@ void RedeNovaEmLugar(int16_t mantemImagem)
 {
     JanelaPrincipal& janela = Janela();
     RedeAlterada = 0;
+    PontoCotadoMarcado = -1;
     LimpaComandoPlanta();
+    ModoCotaAutomatica = 0;
     ArquivoRede.clear();
     if (mantemImagem != -1) {
         ArquivoImagemFundo.clear();
@@ -111,12 +116,16 @@ void RedeNovaEmLugar(int16_t mantemImagem)
     if (mantemImagem != -1) ImagemDoTamanhoDoDesenho();
     janela.MostraPainelPlanilhas(false);
     janela.MostraPlanta();
-    janela.LimpaDistancia();
-    LimpaMarcasDosTrechos();
+    NumRiosMarcados = 0;
     ZeraRede();
+    janela.LimpaDistancia();
     if (mantemImagem != -1) janela.AjustaPlantaAImagem(0);
+    AbaAtual = 0;
     EsqueceDesenhosDXF();
     NumPoligonosArea = 0;
+    ExtensaoExportaDXF = TipoExtensaoExportaDXF{};
+    LimpaComandoPlanta();
+    // The panel shows the general data it stands for: the new network's.
     MostraPeriodoRetorno();
 }
 

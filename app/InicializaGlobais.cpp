@@ -43,6 +43,7 @@ void InicializaGlobais()
         + "O usuário deve certificar-se que os critérios e parâmetros" + fim
         + "utilizados sejam apropriados para o problema em estudo." + fim;
     ControlaBancoSeries(0);
+    PadraoOpcoesExportaDXF();
 }
 
 std::string TextoVersao()

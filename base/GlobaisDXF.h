@@ -58,3 +58,25 @@ inline float PrecisaoPontoCotado = 5;   // radius within which a spot height giv
 inline std::vector<TipoLayerDXF> LayersDXFTopografia;
 inline std::vector<TipoLayerDXF> LayersDXFRuas;
 inline std::vector<TipoLayerDXF> LayersDXFPontosCotados;
+
+// Elevation state of the plan.
+inline int16_t ModoCotaAutomatica = 0;    // 0 none, 1 take a spot height, 2 nearest spot height, 3 contours
+inline int32_t PontoCotadoMarcado = -1;   // spot height highlighted on the plan; -1 none
+inline int16_t MarcandoPontos = 0;        // flag: reference points of the background image are being picked
+
+// Options of the plan's DXF export: seven switches (-1/0 style values 1/0)
+// and the scale; extents of the exported plan, m.
+inline int16_t OpcoesExportaDXF[7] = {1, 1, 1, 1, 1, 1, 1};
+inline int32_t EscalaExportaDXF = 1000;
+struct TipoExtensaoExportaDXF {
+    double MinE = 1e300, MaxE = -1e300;   // east
+    double MinN = 1e300, MaxN = -1e300;   // north
+};
+inline TipoExtensaoExportaDXF ExtensaoExportaDXF;
+
+// The export options as the program starts: every switch 1, scale 1000.
+inline void PadraoOpcoesExportaDXF()
+{
+    for (int16_t& opcao : OpcoesExportaDXF) opcao = 1;
+    EscalaExportaDXF = 1000;
+}

@@ -24,20 +24,17 @@ struct Descritor {
 };
 
 // Writes everything or gives the errno of the failure.
-int EscreveTudo(int fd, std::string_view bytes, std::size_t& contador)
+int EscreveTudo(int fd, std::string_view bytes)
 {
     std::size_t feito = 0;
     while (feito < bytes.size()) {
         std::size_t n = bytes.size() - feito;
-        if (contador >= LimiteGravacaoTeste) return ENOSPC;
-        n = std::min(n, LimiteGravacaoTeste - contador);
         const ssize_t r = ::write(fd, bytes.data() + feito, n);
         if (r < 0) {
             if (errno == EINTR) continue;
             return errno;
         }
         feito += static_cast<std::size_t>(r);
-        contador += static_cast<std::size_t>(r);
     }
     return 0;
 }
@@ -71,8 +68,7 @@ ResultadoGravacao EscreveTemporario(const std::string& caminho, std::string_view
     if (d.fd < 0) return Falhou(EtapaGravacao::Escrita, errno);
     temporario.assign(nome.data());
     ::fchmod(d.fd, 0644);
-    std::size_t contador = 0;
-    int erro = EscreveTudo(d.fd, bytes, contador);
+    int erro = EscreveTudo(d.fd, bytes);
     if (erro == 0 && ::fsync(d.fd) != 0) erro = errno;
     if (erro == 0 && d.Fecha() != 0) erro = errno;
     if (erro != 0) {
@@ -120,8 +116,7 @@ ResultadoGravacao AcrescentaEMarca(const std::string& caminho, std::string_view 
 {
     Descritor d{::open(caminho.c_str(), O_WRONLY | O_APPEND)};
     if (d.fd < 0) return Falhou(EtapaGravacao::Escrita, errno);
-    std::size_t contador = 0;
-    int erro = EscreveTudo(d.fd, bytes, contador);
+    int erro = EscreveTudo(d.fd, bytes);
     if (erro == 0 && ::fsync(d.fd) != 0) erro = errno;
     if (erro != 0) return Falhou(EtapaGravacao::Escrita, erro);
     Descritor m{::open(caminho.c_str(), O_WRONLY)};

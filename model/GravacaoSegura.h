@@ -31,5 +31,3 @@ ResultadoGravacao GravaArquivoSeguro(const std::string& caminho, std::string_vie
 ResultadoGravacao AcrescentaEMarca(const std::string& caminho, std::string_view bytes,
                                    std::size_t posicaoInt16, int16_t valor);
 
-// Test hook: writes stop with ENOSPC once this many bytes have gone to a file.
-inline std::size_t LimiteGravacaoTeste = std::numeric_limits<std::size_t>::max();

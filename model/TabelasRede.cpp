@@ -1,5 +1,7 @@
 #include "model/TabelasRede.h"
 
+#include "base/JanelaPrincipal.h"
+
 #include "base/GlobaisApp.h"
 #include "model/IndiceNomes.h"
 #include "platform/Dialogos.h"
@@ -61,8 +63,8 @@ void ZeraRede()
     NumPoligonosArea = 0;
     NumRios = 0;
     RecriaComUmElemento(RiosDaRede);
-    // The main window shows the rivers button pressed from this mode.
     ModoTrabalho = ModoRios;
+    Janela().MostraModo(ModoRios);
 }
 
 // A fresh record holds exactly the cleared values.

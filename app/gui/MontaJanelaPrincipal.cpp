@@ -1,5 +1,7 @@
 #include "app/gui/MontaJanelaPrincipal.h"
 
+#include "base/TransformacoesPlanta.h"
+
 #include "mainwindow/gui/frpr.h"
 
 #include <QAction>
@@ -54,7 +56,13 @@ void MontaBarraModo(frpr& janela)
         a->setText(QString::fromUtf8(b.dica));
         a->setData(QString::fromUtf8(b.chave));
     }
-    janela.BarraModo()->setVisible(true);
+    // Three button widths plus 180 twips, standing left of the main toolbar.
+    QToolBar* barra = janela.BarraModo();
+    const QWidget* primeiro = barra->widgetForAction(janela.BotaoModo(1));
+    const int larguraBotao = primeiro ? primeiro->sizeHint().width() : barra->iconSize().width();
+    barra->setFixedWidth(3 * larguraBotao + 180 / TwipsPorPixel);
+    janela.insertToolBar(janela.BarraPrincipal(), barra);
+    barra->setVisible(true);
 }
 
 } // namespace

@@ -67,6 +67,9 @@ frpr::frpr(QWidget* pai) : QMainWindow(pai)
     timerP1P2_.setInterval(1);
     timerd_.setInterval(15000);
     timerg_.setInterval(15000);
+    // Runs from start-up with no work of its own, as the window's other idle timers.
+    timerSeta_.setInterval(750);
+    timerSeta_.start();
     connect(&drawTimer_, &QTimer::timeout, this, [this] {
         if (AoDispararDrawTimer) AoDispararDrawTimer();
         else drawTimer_.stop();

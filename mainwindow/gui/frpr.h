@@ -55,6 +55,7 @@ public:
     // Progress of a DXF reading: Timer1 shows this fraction (0..1) in the
     // progress bar while it runs.
     QTimer& Timer1() { return timer1_; }
+    const QTimer& TimerSeta() const { return timerSeta_; }
     std::function<float()> FracaoProgresso;
 
     // Adds the ninth status panel (return period).
@@ -167,6 +168,7 @@ private:
     QTimer timerP1P2_;
     QTimer timerd_;
     QTimer timerg_;
+    QTimer timerSeta_;
     std::optional<QCursor> cursorGuardado_;  // the screen pointer kept by GuardaCursor; none for the default
 };
 

@@ -152,17 +152,18 @@ TEST_F(ArquivoRedeTeste, GravacaoQueFalhaNoMeioDeixaOArquivoAnteriorEDizQueFalho
     const std::string destino = pasta.Arquivo("rede.PRJ");
     GravaArquivoInteiro(destino, "anterior");
     RedeAlterada = -1;
-    LimiteGravacaoTeste = 1000;
     int16_t status = 0;
-    const int32_t tamanho = GravaArquivoRede(destino, status);
-    LimiteGravacaoTeste = std::numeric_limits<std::size_t>::max();
+    const int32_t tamanho = [&] {
+        LimiteTamanhoArquivo cheio(1000);
+        return GravaArquivoRede(destino, status);
+    }();
     EXPECT_EQ(tamanho, 0);
     EXPECT_EQ(status, StatusGravacaoFalhou);
     EXPECT_EQ(RedeAlterada, -1);
     EXPECT_EQ(LeArquivoInteiro(destino), "anterior");
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("rede.BAK")));
     ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
-    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto, "Erro:\nNo space left on device. Durante gravação.");
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto, "Erro:\nFile too large. Durante gravação.");
     EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
     EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Drox 2002");
 }

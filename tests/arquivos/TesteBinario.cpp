@@ -82,11 +82,12 @@ TEST(GravacaoSegura, FalhaNaEscritaDeixaOArquivoAntigoESemTemporario)
     PastaTemporaria pasta;
     const std::string arq = pasta.Arquivo("rede.PRJ"), bak = pasta.Arquivo("rede.BAK");
     GravaArquivoInteiro(arq, "antigo");
-    LimiteGravacaoTeste = 3;
-    const ResultadoGravacao r = GravaArquivoSeguro(arq, "novo conteúdo", bak);
-    LimiteGravacaoTeste = std::numeric_limits<std::size_t>::max();
+    const ResultadoGravacao r = [&] {
+        LimiteTamanhoArquivo cheio(3);
+        return GravaArquivoSeguro(arq, "novo conteúdo", bak);
+    }();
     EXPECT_EQ(r.etapa, EtapaGravacao::Escrita);
-    EXPECT_EQ(r.numeroErro, ENOSPC);
+    EXPECT_EQ(r.numeroErro, EFBIG);
     EXPECT_EQ(LeArquivoInteiro(arq), "antigo");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()), {}), 1);
 }

@@ -616,6 +616,89 @@ TEST_F(ProgramaComArquivos, SimAoSairGravaARede)
     EXPECT_TRUE(UsuarioGravado());
 }
 
+TEST_F(ProgramaComArquivos, PastaNoLugarDoArquivoEAvisadaEOProgramaSegue)
+{
+    // A folder named as a network or results file, on each way of opening a file.
+    for (const char* nome : {"pasta.PRJ", "pasta.RES"}) {
+        SCOPED_TRACE(nome);
+        const std::string pastaFalsa = pasta.Arquivo(nome);
+        std::filesystem::create_directories(pastaFalsa);
+        dialogos.roteiro.Limpa();
+        ASSERT_EQ(Inicia({QString::fromStdString(pastaFalsa + "/")}), 0);
+        EXPECT_EQ(dialogos.roteiro.Textos().size(), 1u);
+        EXPECT_TRUE(Janela().isVisible());
+        MontaRedeExemplo();
+
+        dialogos.roteiro.Limpa();
+        dialogos.roteiro.Responde(ArquivoEscolhido{pastaFalsa, 1});
+        Janela().Acao(QStringLiteral("mnarqle"))->trigger();
+        EXPECT_EQ(dialogos.roteiro.Textos().size(), 1u);
+        EXPECT_EQ(NumNos, 4);
+
+        dialogos.roteiro.Limpa();
+        ArquivosRecentes[0] = pastaFalsa;
+        AtualizaListaRecentes();
+        Janela().Acao(QStringLiteral("mnarqlast1"))->trigger();
+        EXPECT_EQ(dialogos.roteiro.Textos().size(), 1u);
+        EXPECT_EQ(NumNos, 4);
+        programa.reset();
+    }
+}
+
+TEST_F(ProgramaComArquivos, RedeDeResultadosSalvaPeloSalvarComo)
+{
+    const std::string rede = CopiaExemplo("rede.PRJ");
+    const std::string bytesDaRede = LeArquivoInteiro(rede);
+    const std::string resultados = CriaResultados();  // its header names the network file
+    ASSERT_EQ(Inicia({QString::fromStdString(resultados)}), 0);
+    EXPECT_EQ(ArquivoRede, "");
+    Bacias[1].CN = 99;  // an edit of the network read with the results
+    RedeAlterada = -1;
+    dialogos.roteiro.Responde(Resposta::Sim);
+    dialogos.roteiro.Responde(std::monostate{});  // the save-as dialog, cancelled
+    EXPECT_FALSE(Janela().close());
+    EXPECT_EQ(dialogos.roteiro.Registros().back().tipo, "ArquivoParaSalvar");
+    EXPECT_EQ(LeArquivoInteiro(rede), bytesDaRede);
+    EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("rede.BAK")));
+}
+
+TEST_F(ProgramaComArquivos, BarraDeModoMostraHidrografiaAposNovoEAposAbrir)
+{
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia(), 0);
+    QAction* rios = Janela().BotaoModo(1);
+    QAction* bacias = Janela().BotaoModo(2);
+    EXPECT_TRUE(rios->isChecked());
+    for (const char* passo : {"novo", "abre"}) {
+        SCOPED_TRACE(passo);
+        bacias->trigger();
+        ASSERT_EQ(ModoTrabalho, ModoBacias);
+        ASSERT_TRUE(bacias->isChecked());
+        if (std::string(passo) == "novo") {
+            Janela().Acao(QStringLiteral("mnarqnovo"))->trigger();
+        } else {
+            dialogos.roteiro.Responde(ArquivoEscolhido{rede, 1});
+            Janela().Acao(QStringLiteral("mnarqle"))->trigger();
+        }
+        EXPECT_EQ(ModoTrabalho, ModoRios);
+        EXPECT_TRUE(rios->isChecked());
+        EXPECT_FALSE(bacias->isChecked());
+    }
+}
+
+TEST_F(ProgramaComArquivos, NovoMostraOPeriodoDeRetornoDosDadosNovos)
+{
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
+    DadosGerais.PeriodoRetorno = 50;
+    Janela().Painel(9)->setText(QStringLiteral("TR = 50 anos"));
+    dialogos.roteiro.Responde(Resposta::Nao);
+    RedeAlterada = -1;
+    Janela().Acao(QStringLiteral("mnarqnovo"))->trigger();
+    EXPECT_EQ(Janela().Painel(9)->text(), QString::fromStdString("TR = " + std::to_string(DadosGerais.PeriodoRetorno) + " anos"));
+    EXPECT_EQ(DadosGerais.PeriodoRetorno, TipoDadosGerais{}.PeriodoRetorno);
+}
+
 TEST(Splash, VersaoEFechaComTecla)
 {
     CarregaFiguras();

@@ -1,8 +1,10 @@
 #include "tests/support/PastaTemporaria.h"
 
 #include <atomic>
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 PastaTemporaria::PastaTemporaria()
@@ -34,4 +36,24 @@ void GravaArquivoInteiro(const std::string& caminho, const std::string& bytes)
 {
     std::ofstream out(caminho, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+LimiteTamanhoArquivo::LimiteTamanhoArquivo(unsigned long bytes)
+{
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    anterior_ = limite.rlim_cur;
+    // The signal would end the process; ignored, the write fails with EFBIG.
+    sinalAnterior_ = std::signal(SIGXFSZ, SIG_IGN);
+    limite.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+LimiteTamanhoArquivo::~LimiteTamanhoArquivo()
+{
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = anterior_;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, sinalAnterior_);
 }

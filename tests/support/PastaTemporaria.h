@@ -24,3 +24,17 @@ private:
 // Whole file as bytes; empty when it cannot be read.
 std::string LeArquivoInteiro(const std::string& caminho);
 void GravaArquivoInteiro(const std::string& caminho, const std::string& bytes);
+
+// While it lives, no file this process writes can grow past `bytes`: a write
+// beyond fails with EFBIG, as a full disk would fail it.
+class LimiteTamanhoArquivo {
+public:
+    explicit LimiteTamanhoArquivo(unsigned long bytes);
+    ~LimiteTamanhoArquivo();
+    LimiteTamanhoArquivo(const LimiteTamanhoArquivo&) = delete;
+    LimiteTamanhoArquivo& operator=(const LimiteTamanhoArquivo&) = delete;
+
+private:
+    unsigned long anterior_;
+    void (*sinalAnterior_)(int);
+};

@@ -26,8 +26,6 @@ namespace {
 
 const std::string Crlf = "\r\n";
 
-void LimpaComandoPlanta() { ComandoPlanta = std::string(LarguraComandoPlanta, ' '); }
-
 // Status panels 1 to 3, the elevation modes, follow the DXF drawings.
 void HabilitaPaineisCotas(bool interpolacao, bool pontosCotados)
 {

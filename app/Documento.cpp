@@ -31,8 +31,6 @@ private:
     int16_t anterior_;
 };
 
-void LimpaComandoPlanta() { ComandoPlanta = std::string(LarguraComandoPlanta, ' '); }
-
 // Without a background image the picture takes the drawing's size.
 void ImagemDoTamanhoDoDesenho()
 {

@@ -13,11 +13,6 @@ namespace {
 
 using N = Menu;
 
-void LimpaComandoPlanta()
-{
-    ComandoPlanta = std::string(LarguraComandoPlanta, ' ');
-}
-
 } // namespace
 
 void EntraTracado()
@@ -79,17 +74,6 @@ void EscondePlanilhas()
     Janela().MostraGradePlanilha(false);
     LimpaComandoPlanta();
     Janela().EscondeListaOpcoes();
-}
-
-void InvalidaResultados()
-{
-    HabilitaMenu(N::mnarqSalvaDXF, false);
-    HabilitaMenu(N::mnopObs, false);
-    HabilitaMenu(N::mnTreProfile, false);
-    Janela().DefineTextoStatus(4, {});
-    Janela().MostraPainelPlanilhas(false);
-    Janela().MostraGradePlanilha(false);
-    LimpaComandoPlanta();
 }
 
 void TrocaModo(std::string_view chave, bool pressionado)

@@ -3,6 +3,8 @@
 // results) and the procedures that move between them, with the menu entries
 // each switches.
 
+#include "base/TransicoesMenus.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,8 +18,6 @@ void IniciaCalculo();
 void ExecutaCalculo();
 // Hides the sheet panel.
 void EscondePlanilhas();
-// An edit made the results stale (clearing `ResultadosCarregados` is the caller's).
-void InvalidaResultados();
 
 // Click of the mode toolbar: `chave` is the button's key, `pressionado` its
 // state after the click.

@@ -27,6 +27,7 @@ inline std::string ArquivoRede;          // path of the network file; empty for 
 inline int16_t RedeAlterada = 0;         // flag: the network changed since it was created, read or saved
 inline std::string TipoDocumento = "PRJ";  // 3 chars: "PRJ" network shown, "RES" results file shown
 inline std::string ComandoPlanta = std::string(LarguraComandoPlanta, ' ');  // 2 chars: code of the sheet shown, blanks for none
+inline void LimpaComandoPlanta() { ComandoPlanta = std::string(LarguraComandoPlanta, ' '); }
 
 // What plan clicks edit.
 inline constexpr int16_t ModoRios = 4;     // nodes and reaches

@@ -1,6 +1,7 @@
 #include "base/TransicoesMenus.h"
 
 #include "base/GlobaisApp.h"
+#include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/NomesMenus.h"
 #include "base/GlobaisDXF.h"
@@ -67,4 +68,15 @@ void AplicaMenusFechaCalculo(bool calculoConcluido)
     Aplica({{N::mnarq, true}, {N::mnopgravares, true}, {N::mnopprefix, true}, {N::mntracado, false},
             {N::mnplan, true}, {N::mndimen, true}});
     if (calculoConcluido) HabilitaMenu(N::mnarqSalvaDXF, true);
+}
+
+void InvalidaResultados()
+{
+    HabilitaMenu(Menu::mnarqSalvaDXF, false);
+    HabilitaMenu(Menu::mnopObs, false);
+    HabilitaMenu(Menu::mnTreProfile, false);
+    Janela().DefineTextoStatus(4, {});
+    Janela().MostraPainelPlanilhas(false);
+    Janela().MostraGradePlanilha(false);
+    LimpaComandoPlanta();
 }

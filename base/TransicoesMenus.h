@@ -15,3 +15,7 @@ void AplicaMenusAposAbrir();
 void AplicaMenusRedeSalvaComo();
 // The run window closing; `calculoConcluido` after a finished run.
 void AplicaMenusFechaCalculo(bool calculoConcluido);
+
+// An edit made the results stale: the results entries off, the sheets hidden
+// (clearing `ResultadosCarregados` is the caller's).
+void InvalidaResultados();

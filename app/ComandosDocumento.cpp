@@ -1,4 +1,5 @@
 #include "app/ComandosDocumento.h"
+#include "base/Mensagens.h"
 
 #include "app/ArquivosRecentes.h"
 #include "app/Configuracoes.h"
@@ -23,8 +24,6 @@
 #include <QUrl>
 
 namespace {
-
-const std::string Crlf = "\r\n";
 
 // Status panels 1 to 3, the elevation modes, follow the DXF drawings.
 void HabilitaPaineisCotas(bool interpolacao, bool pontosCotados)
@@ -97,7 +96,7 @@ bool LeDocumento(const std::string& caminho)
 
 int16_t PerguntaSalvaRede()
 {
-    const Resposta r = MsgBox("Salva rede atual?", Botoes::SimNaoCancela, Icone::Pergunta, "Aviso");
+    const Resposta r = Mostra(Msg::SalvaRedeAtual);
     if (r == Resposta::Nao) return 7;
     if (r != Resposta::Sim) return 2;
     return SalvaRedeAtual(!ArquivoRede.empty());
@@ -221,21 +220,19 @@ std::string ArquivoAjuda()
 void MostraAjuda()
 {
     const std::string caminho = ArquivoAjuda();
-    const std::string verifique = Crlf + "Verifique a instalação do Drox 2002.";
     if (!QFileInfo(QString::fromStdString(caminho)).isFile()) {
-        MsgBox("O arquivo de ajuda não foi encontrado." + verifique, Botoes::Ok, Icone::Critico, "Drox 2002");
+        Mostra(Msg::AjudaNaoEncontrada);
         return;
     }
     const std::string endereco = QUrl::fromLocalFile(QString::fromStdString(caminho)).toString().toStdString();
     if (!Dialogo().AbreEndereco(endereco))
-        MsgBox("O Drox 2002 não encontrou os arquivos necessários para exibir a ajuda." + verifique, Botoes::Ok,
-               Icone::Critico, "Drox 2002");
+        Mostra(Msg::AjudaNaoExibida);
 }
 
 bool PodeSair()
 {
     if (EmCalculo) {
-        MsgBox("Impossível sair do Drox 2002 durante o cálculo.", Botoes::Ok, Icone::Informacao, "Aviso");
+        Mostra(Msg::SaidaDuranteCalculo);
         return false;
     }
     if (RedeAlterada && PerguntaSalvaRede() == 2) return false;

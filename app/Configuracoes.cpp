@@ -1,4 +1,5 @@
 #include "app/Configuracoes.h"
+#include "base/Mensagens.h"
 
 #include "base/Caminhos.h"
 #include "base/CodificacaoDecimal.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const std::string Produto = NomeProduto;
 
 // One numeric setting: how it is read into its global (the default when the
 // stored text is absent or not valid) and written from it.
@@ -147,8 +147,7 @@ std::optional<std::string> AbreHive(HiveRegistro& hive)
 
 void MostraRegistroComDefeito(const std::string& erro)
 {
-    MsgBox("Erro: " + erro + "\r" + "Registro não encontrado ou com defeito." + "\r" + "Reinstale o " + Produto,
-           Botoes::Ok, Icone::Critico, Produto);
+    Mostra(Msg::RegistroComDefeito, {erro});
 }
 
 void LeValores(const HiveRegistro& hive)
@@ -222,8 +221,7 @@ bool GravaConfiguracoes()
         if (!gravou) erro = "Não foi possível gravar o arquivo de configuração " + usuario.Caminho();
     }
     if (!gravou)
-        MsgBox("Erro: " + erro + QuebraLinha + "Gravação do Registro do " + Produto, Botoes::Ok, Icone::Critico,
-               Produto);
+        Mostra(Msg::RegistroNaoGravado, {erro});
     ControlaBancoSeries(2);
     return gravou;
 }

@@ -1,4 +1,5 @@
 #include "app/VerificaRedeSalva.h"
+#include "base/Mensagens.h"
 
 #include "app/ComandosDocumento.h"
 #include "base/GlobaisApp.h"
@@ -9,9 +10,7 @@
 bool VerificaRedeSalva()
 {
     if (RedeAlterada == 0) return true;
-    const Resposta r = MsgBox("O arquivo de rede não está salvo." + QuebraLinha
-                                  + "Salva a rede antes de iniciar a simulação?",
-                              Botoes::SimNaoCancela, Icone::Pergunta, "Aviso");
+    const Resposta r = Mostra(Msg::RedeNaoSalvaAntesDoCalculo);
     if (r == Resposta::Nao) return true;
     if (r != Resposta::Sim) return false;
     // With "&Salva" off the network goes through the save-as dialog.

@@ -1,4 +1,5 @@
 #include "base/ContadorResultados.h"
+#include "base/Mensagens.h"
 
 #include "base/GlobaisApp.h"
 #include "platform/Dialogos.h"
@@ -26,7 +27,7 @@ std::string TresDigitos(int n)
 std::string Falha(const std::string& erro)
 {
     Bipe();
-    MsgBox("Erro: " + erro + QuebraLinha + "Criação do arquivo de resultados.");
+    Mostra(Msg::ContadorNaoCriado, {erro});
     return {};
 }
 
@@ -51,13 +52,13 @@ std::string IncrementaContadorResultados(const std::string& nome, const std::fun
     int tentativas = 0;
     do {
         if (++tentativas > 999) {
-            MsgBox("Não há número livre para o arquivo de resultados.");
+            Mostra(Msg::ContadorSemNumeroLivre);
             return {};
         }
         ++contador;
         if (contador > 999 || contador < 1) {
             contador = 1;
-            if (!reajustado) MsgBox("Contador " + nome + " reajustado para 001");
+            if (!reajustado) Mostra(Msg::ContadorReajustado, {nome});
             reajustado = true;
         }
     } while (ocupado && ocupado(contador));

@@ -1,4 +1,5 @@
 #include "base/EmpacotaNumeros.h"
+#include "base/Mensagens.h"
 
 #include "platform/Dialogos.h"
 
@@ -16,7 +17,7 @@ std::string BytesLE(uint32_t bits, int largura)
 std::optional<uint32_t> LeBytesLE(std::string_view bytes, std::size_t largura)
 {
     if (bytes.size() != largura) {
-        MsgBox("Illegal Function Call", Botoes::Ok, Icone::Nenhum, {});
+        Mostra(Msg::ChamadaIlegal);
         return std::nullopt;
     }
     uint32_t bits = 0;

@@ -11,24 +11,19 @@ std::string LeSeparadorDecimalMoeda() { return LeSimbolosLocale().monetario; }
 
 namespace {
 
-const std::string Produto = NomeProduto;
-
-std::string InicioMensagemLocale()
+// The fault of the locale's symbols that ends the program, if any.
+std::optional<Msg> FalhaSimbolosLocale(const SimbolosLocale& simbolos)
 {
-    return "Erro: \n\nO " + Produto + " detectou um problema na configuração do seu computador \n"
-           "e será interrompido. Para executar o " + Produto + " corretamente, certifique-se \n";
+    if (simbolos.monetario != simbolos.decimal) return Msg::LocaleMoedaDifere;
+    if (simbolos.decimal == simbolos.milhar) return Msg::LocaleMilharIgual;
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<std::string> VerificaSimbolosLocale(const SimbolosLocale& simbolos)
 {
-    if (simbolos.monetario != simbolos.decimal)
-        return InicioMensagemLocale() + "que os Símbolos Decimais para Número e Moeda localizados no \n"
-                                        "Painel de Controle/Configurações Regionais sejam coincidentes.";
-    if (simbolos.decimal == simbolos.milhar)
-        return InicioMensagemLocale() + "que os Símbolos Decimais e o Símbolo de Agrupamento de Dígitos localizados no\n"
-                                        "Painel de Controle/Configurações Regionais sejam diferentes.";
+    if (const auto falha = FalhaSimbolosLocale(simbolos)) return TextoMensagem(*falha);
     return std::nullopt;
 }
 
@@ -38,8 +33,8 @@ bool AplicaSeparadoresLocale()
     SeparadorLista = simbolos.lista;
     SeparadorDecimal = simbolos.decimal;
     SeparadorMilhar = simbolos.milhar;
-    if (const auto mensagem = VerificaSimbolosLocale(simbolos)) {
-        MsgBox(*mensagem, Botoes::Ok, Icone::Critico, {});
+    if (const auto falha = FalhaSimbolosLocale(simbolos)) {
+        Mostra(*falha);
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "dxf/BibliotecaQuarnel.h"
+#include "base/Mensagens.h"
 
 #include "platform/Dialogos.h"
 #include "platform/Pastas.h"
@@ -39,7 +40,7 @@ void BibliotecaQuarnel::AvisaFalha(const std::string& erro)
 {
     if (avisou_) return;
     avisou_ = true;
-    MsgBox("Não foi possível carregar a biblioteca quarnel32: " + erro, Botoes::Ok, Icone::Exclamacao, "Drox 2002");
+    Mostra(Msg::BibliotecaNaoCarregada, {erro});
 }
 
 bool BibliotecaQuarnel::Carregada()

@@ -1,4 +1,5 @@
 #include "editor/ApagaTrechos.h"
+#include "base/Mensagens.h"
 
 #include "base/GlobaisApp.h"
 #include "base/GlobaisRede.h"
@@ -10,7 +11,7 @@
 void ApagaTrechos(bool apagaMarcados)
 {
     if (!ApagaTrechosDasTabelas(apagaMarcados))
-        MsgBox("ApagaTrechos:  Erro de consistência na Rede.");
+        Mostra(Msg::RedeInconsistente);
     NumTrechosMarcados = 0;
     for (const Menu menu : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide, Menu::mnTreProfile})
         HabilitaMenu(menu, false);

@@ -1,4 +1,5 @@
 #include "model/ArquivoResultados.h"
+#include "base/Mensagens.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -20,14 +21,13 @@ constexpr int InicioPrimeiroBloco = 156;
 
 void FalhaGravacao(const std::string& descricao)
 {
-    MsgBox("Erro:" + descricao + "\n" + "Gravação do arquivo de resultados.", Botoes::Ok, Icone::Nenhum, "");
+    Mostra(Msg::ErroGravacaoResultados, {descricao});
     CalculoParado = -1;
 }
 
 void FalhaLeitura(const std::string& descricao)
 {
-    MsgBox("Erro:" + descricao + "\n" + "Leitura do arquivo de resultados.", Botoes::Ok, Icone::Critico,
-           "Arquivo - Lê");
+    Mostra(Msg::ErroLeituraResultados, {descricao});
 }
 
 void PoeOrdemCalculo(const std::vector<int16_t>& ordem)
@@ -56,8 +56,7 @@ void DefineNomeArquivoResultados()
     ArquivoResultados.clear();
     const std::string prefixo = SemBrancos(SemBrancosFinais(PrefixoResultados));
     if (!PrefixoValido(prefixo)) {
-        MsgBox("Prefixo inválido. Não use os caracteres \\ / : * ? \" < > | nem caracteres de controle.", Botoes::Ok,
-               Icone::Exclamacao, "Aviso");
+        Mostra(Msg::PrefixoInvalido);
         CalculoParado = -1;
         return;
     }
@@ -134,7 +133,7 @@ TipoResultadosLidos LeArquivoResultados(const std::string& caminho)
     ErroArquivo erroArquivo;
     const auto dados = LeArquivoBinario(caminho, erroArquivo);
     if (!dados || dados->empty()) {
-        MsgBox("Arquivo: " + caminho + " não encontrado.", Botoes::Ok, Icone::Critico, "Aviso");
+        Mostra(Msg::ResultadosNaoEncontrados, {caminho});
         return {};
     }
     std::optional<TipoRedeLida> lida;
@@ -182,8 +181,7 @@ TipoResultadosLidos LeArquivoResultados(const std::string& caminho)
     if (status < 0) {
         PoeResultados({});
         PoeOrdemCalculo(std::vector<int16_t>(static_cast<std::size_t>(NumBacias), 0));
-        MsgBox("O arquivo de resultados está incompleto: apenas a rede foi lida.", Botoes::Ok, Icone::Informacao,
-               "Drox 2002");
+        Mostra(Msg::ResultadosIncompletos);
         lidos.Leitura = LeituraResultados::ApenasRede;
         lidos.RefazOrdem = true;
         return lidos;

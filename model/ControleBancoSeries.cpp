@@ -1,4 +1,5 @@
 #include "model/ControleBancoSeries.h"
+#include "base/Mensagens.h"
 
 #include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
@@ -87,9 +88,7 @@ bool PassoComReserva(Passo passo)
     std::string erroReserva;
     if (ExecutaPasso(passo, erroReserva)) return true;
     if (passo == Passo::Abre && CriaNaPastaDeDados(erroReserva)) return true;
-    MsgBox("Erro: " + erroReserva + QuebraLinha + "Abertura da tabela de dados do banco de dados " +
-               CaminhoBancoSeries(),
-           Botoes::Ok, Icone::Critico, "Aviso");
+    Mostra(Msg::BancoNaoAbre, {erroReserva, CaminhoBancoSeries()});
     return false;
 }
 

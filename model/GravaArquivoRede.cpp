@@ -1,4 +1,5 @@
 #include "model/GravaArquivoRede.h"
+#include "base/Mensagens.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -22,17 +23,15 @@ public:
     BancoFechadoGuarda& operator=(const BancoFechadoGuarda&) = delete;
 };
 
-void MostraFalha(const std::string& texto) { MsgBox(texto, Botoes::Ok, Icone::Critico, "Drox 2002"); }
-
 void MostraResultadoGravacao(const ResultadoGravacao& r, const std::string& caminho, const std::string& backup)
 {
     const std::string numero = std::to_string(r.numeroErro);
     switch (r.etapa) {
     case EtapaGravacao::ApagaBackup:
-        MostraFalha("Não foi possível apagar o arquivo " + backup + "/" + "Erro: " + numero + " " + r.descricaoErro);
+        Mostra(Msg::BackupNaoApagado, {backup, numero, r.descricaoErro});
         break;
     case EtapaGravacao::RenomeiaParaBackup:
-        MostraFalha("Não foi possível renomear o arquivo " + caminho + "/" + "Erro " + numero + " " + r.descricaoErro);
+        Mostra(Msg::ArquivoNaoRenomeado, {caminho, numero, r.descricaoErro});
         break;
     default:
         MostraErroGravacaoRede(r.descricaoErro);
@@ -53,7 +52,7 @@ std::string CaminhoBackup(const std::string& caminho)
 
 void MostraErroGravacaoRede(const std::string& descricao)
 {
-    MostraFalha("Erro:\n" + SemBrancos(SemBrancosFinais(descricao)) + ". Durante gravação.");
+    Mostra(Msg::ErroGravacaoRede, {SemBrancos(SemBrancosFinais(descricao))});
 }
 
 std::optional<TipoConteudoRede> CapturaRedeComBanco(std::string& erro)

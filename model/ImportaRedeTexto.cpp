@@ -1,4 +1,5 @@
 #include "model/ImportaRedeTexto.h"
+#include "base/Mensagens.h"
 
 #include "base/DadosGerais.h"
 #include "base/GlobaisPlanta.h"
@@ -60,6 +61,6 @@ std::optional<TipoRedePosta> ImportaRedeTexto(const std::string& caminho)
     if (!TrocaBancoSeries(novoBanco)) return std::nullopt;
     AplicaRede(std::move(importada.Rede));
     // Drops the nodes no reach touches and builds the rivers.
-    if (!ApagaTrechosDasTabelas(false)) MsgBox("ApagaTrechos:  Erro de consistência na Rede.");
+    if (!ApagaTrechosDasTabelas(false)) Mostra(Msg::RedeInconsistente);
     return TipoRedePosta{desenho, true, true};
 }

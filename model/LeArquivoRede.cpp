@@ -1,4 +1,5 @@
 #include "model/LeArquivoRede.h"
+#include "base/Mensagens.h"
 
 #include <cerrno>
 #include <cmath>
@@ -90,7 +91,7 @@ TipoRedeLida::~TipoRedeLida()
 
 void MostraErroLeituraRede(int numero, const std::string& descricao)
 {
-    MsgBox("Erro durante leitura:" + std::to_string(numero) + " / " + descricao, Botoes::Ok, Icone::Nenhum, "");
+    Mostra(Msg::ErroLeituraRede, {std::to_string(numero), descricao});
 }
 
 std::optional<std::string> LeArquivoBinario(const std::string& caminho, ErroArquivo& erro)

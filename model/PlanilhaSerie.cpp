@@ -1,4 +1,5 @@
 #include "model/PlanilhaSerie.h"
+#include "base/Mensagens.h"
 
 #include "base/Formatacao.h"
 #include "base/GlobaisApp.h"
@@ -48,8 +49,7 @@ std::optional<TipoPlanilhaSerie> CarregaSerieNaPlanilha(int16_t codigoLargura, i
         else erro = "banco de dados de séries fechado";
         if (leitura == LeituraSerie::Erro) {
             Bipe();
-            MsgBox("Erro: " + erro + QuebraLinha + "Abertura da tabela de dados do banco de dados " + caminhoBanco,
-                   Botoes::Ok, Icone::Critico, "Aviso");
+            Mostra(Msg::BancoNaoAbre, {erro, caminhoBanco});
             return std::nullopt;
         }
         carregada = leitura == LeituraSerie::Encontrada;

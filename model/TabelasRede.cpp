@@ -1,4 +1,5 @@
 #include "model/TabelasRede.h"
+#include "base/Mensagens.h"
 
 #include "base/JanelaPrincipal.h"
 
@@ -96,7 +97,7 @@ int16_t IndiceDoRio(std::string_view nome)
 {
     for (int i = 1; i <= RiosDaRede.Tamanho(); ++i)
         if (RiosDaRede[i].NomeRio == nome) return static_cast<int16_t>(i);
-    MsgBox("Erro de consistência na rede. Não existe canal com nome" + std::string(nome) + ".");
+    Mostra(Msg::CanalInexistente, {std::string(nome)});
     return 0;
 }
 

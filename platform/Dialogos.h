@@ -45,6 +45,12 @@ public:
                                                     const std::string& inicial) = 0;
     // Colours as 0x00BBGGRR, the way the stored files keep them.
     virtual std::optional<uint32_t> EscolheCor(uint32_t inicial) = 0;
+    // A message of the program's catalogue, `id` naming it; shown as any message.
+    virtual Resposta MensagemCatalogo(int /*id*/, const std::string& texto, Botoes botoes, Icone icone,
+                                      const std::string& titulo)
+    {
+        return Mensagem(texto, botoes, icone, titulo);
+    }
     // The computer's beep.
     virtual void Bipe() = 0;
     // Opens a web address or a local file ("file://...") with the desktop's

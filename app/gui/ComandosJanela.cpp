@@ -1,4 +1,5 @@
 #include "app/gui/ComandosJanela.h"
+#include "base/Mensagens.h"
 
 #include "app/ComandosDocumento.h"
 #include "app/EstadosTrabalho.h"
@@ -45,8 +46,7 @@ void ComandoPrefixo()
                                                  NomeProduto, Aparado(PrefixoResultados).toStdString());
     if (!resposta || resposta->empty()) return;
     if (!PrefixoValido(*resposta)) {
-        MsgBox("Prefixo inválido. Não use os caracteres \\ / : * ? \" < > | nem caracteres de controle.", Botoes::Ok,
-               Icone::Exclamacao, "Aviso");
+        Mostra(Msg::PrefixoInvalido);
         return;
     }
     PrefixoResultados = AlinhaPrefixo(QString::fromStdString(*resposta).toUpper().toStdString());

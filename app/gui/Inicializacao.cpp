@@ -1,4 +1,5 @@
 #include "app/gui/Inicializacao.h"
+#include "base/Mensagens.h"
 
 #include "app/ComandosDocumento.h"
 #include "app/gui/ComandosJanela.h"
@@ -44,8 +45,7 @@ int Programa::Inicia(const QStringList& argumentos)
     CarregaFiguras();
     trava_ = std::make_unique<QLockFile>(ArquivoTravaInstancia());
     if (!trava_->tryLock(0)) {
-        MsgBox(std::string(NomeProduto) + " já está sendo executado.\r\nUse ALT+Tab para acessá-lo.", Botoes::Ok,
-               Icone::Exclamacao, "Aviso");
+        Mostra(Msg::ProgramaJaAberto);
         return 1;
     }
     const std::string linhaDeComando = argumentos.mid(1).join(QLatin1Char(' ')).toStdString();
@@ -72,9 +72,7 @@ int Programa::Inicia(const QStringList& argumentos)
     }
     EntraTracado();
     if (!DiretorioDadosExiste()) {
-        MsgBox("Diretório '" + DiretorioDados + "'" + QuebraLinha + QuebraLinha + "não existe. "
-                   + "Selecione um novo diretório de dados.",
-               Botoes::Ok, Icone::Exclamacao);
+        Mostra(Msg::PastaDadosInexistente, {DiretorioDados});
         EscolheDiretorioDados();
     }
     return 0;

@@ -16,6 +16,7 @@ struct RegistroDialogo {
     Icone icone = Icone::Nenhum;
     Botoes botoes = Botoes::Ok;
     std::string pasta;  // initial folder of a chooser
+    int id = 0;         // the catalogue's id of a message (Msg); 0 for a text of its own
 };
 
 class DialogosRoteiro final : public Dialogos {
@@ -42,6 +43,13 @@ public:
     std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& pedido) override;
     std::optional<std::string> EscolhePasta(const std::string& titulo, const std::string& inicial) override;
     std::optional<uint32_t> EscolheCor(uint32_t inicial) override;
+    Resposta MensagemCatalogo(int id, const std::string& texto, Botoes botoes, Icone icone,
+                              const std::string& titulo) override
+    {
+        const Resposta r = Mensagem(texto, botoes, icone, titulo, 1);
+        registros_.back().id = id;
+        return r;
+    }
     void Bipe() override { ++bipes; }
     bool AbreEndereco(const std::string& endereco) override
     {

@@ -1,0 +1,53 @@
+#include "base/Mensagens.h"
+
+#include <array>
+
+namespace {
+
+struct LinhaMensagem {
+    const char* texto;
+    Botoes botoes;
+    Icone icone;
+    const char* titulo;
+};
+
+constexpr std::array Catalogo = {
+    LinhaMensagem{"", Botoes::Ok, Icone::Nenhum, ""},
+#define DROX_LINHA_MENSAGEM(id, texto, botoes, icone, titulo) \
+    LinhaMensagem{texto, Botoes::botoes, Icone::icone, titulo},
+    DROX_MENSAGENS(DROX_LINHA_MENSAGEM)
+#undef DROX_LINHA_MENSAGEM
+};
+
+const LinhaMensagem& Linha(Msg id)
+{
+    const auto i = static_cast<std::size_t>(id);
+    return i < Catalogo.size() ? Catalogo[i] : Catalogo[0];
+}
+
+} // namespace
+
+std::string TextoMensagem(Msg id, std::initializer_list<std::string> partes)
+{
+    const std::string modelo = Linha(id).texto;
+    std::string texto;
+    // One pass: a part that holds "%2" is put in as it is.
+    for (std::size_t i = 0; i < modelo.size(); ++i) {
+        const char c = modelo[i];
+        if (c == '%' && i + 1 < modelo.size() && modelo[i + 1] >= '1' && modelo[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(modelo[i + 1] - '1');
+            if (n < partes.size()) texto += *(partes.begin() + n);
+            ++i;
+        } else {
+            texto += c;
+        }
+    }
+    return texto;
+}
+
+Resposta Mostra(Msg id, std::initializer_list<std::string> partes)
+{
+    const LinhaMensagem& linha = Linha(id);
+    return Dialogo().MensagemCatalogo(static_cast<int>(id), TextoMensagem(id, partes), linha.botoes, linha.icone,
+                                      linha.titulo);
+}

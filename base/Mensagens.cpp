@@ -27,7 +27,7 @@ const LinhaMensagem& Linha(Msg id)
 
 } // namespace
 
-std::string TextoMensagem(Msg id, std::initializer_list<std::string> partes)
+std::string TextoMensagem(Msg id, const std::vector<std::string>& partes)
 {
     const std::string modelo = Linha(id).texto;
     std::string texto;
@@ -36,7 +36,7 @@ std::string TextoMensagem(Msg id, std::initializer_list<std::string> partes)
         const char c = modelo[i];
         if (c == '%' && i + 1 < modelo.size() && modelo[i + 1] >= '1' && modelo[i + 1] <= '9') {
             const auto n = static_cast<std::size_t>(modelo[i + 1] - '1');
-            if (n < partes.size()) texto += *(partes.begin() + n);
+            if (n < partes.size()) texto += partes[n];
             ++i;
         } else {
             texto += c;
@@ -45,7 +45,7 @@ std::string TextoMensagem(Msg id, std::initializer_list<std::string> partes)
     return texto;
 }
 
-Resposta Mostra(Msg id, std::initializer_list<std::string> partes)
+Resposta Mostra(Msg id, const std::vector<std::string>& partes)
 {
     const LinhaMensagem& linha = Linha(id);
     return Dialogo().MensagemCatalogo(static_cast<int>(id), TextoMensagem(id, partes), linha.botoes, linha.icone,

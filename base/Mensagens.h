@@ -6,7 +6,7 @@
 
 #include "platform/Dialogos.h"
 
-#include <initializer_list>
+#include <vector>
 #include <string>
 
 // Product name with its year: message texts and most message-box titles.
@@ -69,7 +69,7 @@ enum class Msg : int {
 };
 
 // The text of `id` with its parts put in.
-std::string TextoMensagem(Msg id, std::initializer_list<std::string> partes = {});
+std::string TextoMensagem(Msg id, const std::vector<std::string>& partes = {});
 
 // Shows message `id` with its parts through the dialog layer; the answer.
-Resposta Mostra(Msg id, std::initializer_list<std::string> partes = {});
+Resposta Mostra(Msg id, const std::vector<std::string>& partes = {});

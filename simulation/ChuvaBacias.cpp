@@ -1,6 +1,5 @@
 #include "simulation/ChuvaBacias.h"
 
-#include "base/GlobaisApp.h"
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "simulation/ArquivoIDF.h"
@@ -56,14 +55,9 @@ void ChuvaIDF(int16_t b)
 void AplicaDuracaoGeral()
 {
     if (DadosGerais.AplicaDuracao != 1) return;
-    for (int16_t i = 1; i <= NumBacias; ++i) {
-        float& duracao = Bacias[i].DuracaoChuva;
-        if (duracao != DadosGerais.DuracaoChuvaGeral) {
-            duracao = DadosGerais.DuracaoChuvaGeral;
-            // The network's own data changed: it must be offered for saving.
-            RedeAlterada = -1;
-        }
-    }
+    // The network is not marked changed: the switch lives in the general data
+    // and is applied again at every run, so nothing unsaved is at stake.
+    for (int16_t i = 1; i <= NumBacias; ++i) Bacias[i].DuracaoChuva = DadosGerais.DuracaoChuvaGeral;
 }
 
 void MontaChuvaBacias()

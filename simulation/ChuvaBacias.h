@@ -3,7 +3,7 @@
 // storm of its IDF file, then scaled by its rain percentage.
 
 // With AplicaDuracao = 1 every basin's storm duration becomes DuracaoChuvaGeral
-// (in the network itself, which then counts as changed).
+// (in the network itself, which does not count as changed for it).
 void AplicaDuracaoGeral();
 
 // Fills NumPassosChuva and ChuvaTotal of every basin, in computation order.

@@ -40,12 +40,17 @@ std::vector<float> CalculaExcessoSCS(std::span<const float> chuva_mm, float cn, 
     const float S = RetencaoPotencialSCS(cn);
     const std::size_t n = chuva_mm.size();
     std::vector<float> excesso(n, 0.0f);
-    // Cumulative excess of the pervious area.
+    // Cumulative excess of the pervious area, in single precision; only the
+    // test against the initial abstraction is made in double.
     float Pa = 0.0f;
     for (std::size_t j = 0; j < n; ++j) {
         Pa = Pa + e * chuva_mm[j];
-        const double perda = static_cast<double>(Pa) - 0.2 * S;
-        excesso[j] = perda > 0.0 ? static_cast<float>(perda * perda / (static_cast<double>(Pa) + 0.8 * S)) : 0.0f;
+        if (static_cast<double>(Pa) - 0.2 * static_cast<double>(S) > 0.0) {
+            const float perda = Pa - 0.2f * S;
+            excesso[j] = perda * perda / (Pa + 0.8f * S);
+        } else {
+            excesso[j] = 0.0f;
+        }
     }
     // Per step, backwards so that the cumulative value before is still in place.
     for (std::size_t j = n; j-- > 0;) {
@@ -59,7 +64,7 @@ float CalculaCNEquivalente(float P, float Q, float S0)
 {
     float S = ProcuraRetencao(P, Q, S0);
     if (S > S0) S = ProcuraRetencao(P, Q, 0.0f);
-    return static_cast<float>(1000.0 / (S / 25.4 + 10.0));
+    return 1000.0f / (S / 25.4f + 10.0f);
 }
 
 float CNEquivalenteDaBacia(std::span<const float> chuva_mm, std::span<const float> excesso_mm, float cn,

@@ -19,12 +19,16 @@ struct TipoCurvaHU {
     std::array<float, 26> Q{};  // m³/s per mm
 };
 
+// T(k) = Tp × 0.2 k (h), the factor 0.2 k formed first, all in single precision.
+float TempoDaCurva(float tp_h, int k) { return tp_h * (0.2f * static_cast<float>(k)); }
+
 TipoCurvaHU Curva(float area_m2, float tp_h)
 {
     TipoCurvaHU c;
-    const float qp = static_cast<float>(static_cast<double>(area_m2) / 1000000.0 * 0.208 / tp_h);
+    // Peak flow per mm of excess (m³/s), the area taken in km², in single precision.
+    const float qp = area_m2 / 1000000.0f * 0.208f / tp_h;
     for (int k = 0; k <= 25; ++k) {
-        c.T[static_cast<std::size_t>(k)] = tp_h * static_cast<float>(0.2 * k);
+        c.T[static_cast<std::size_t>(k)] = TempoDaCurva(tp_h, k);
         c.Q[static_cast<std::size_t>(k)] = qp * QsobreQp[static_cast<std::size_t>(k)];
     }
     return c;
@@ -33,7 +37,7 @@ TipoCurvaHU Curva(float area_m2, float tp_h)
 // Point values (formula other than 0): L is the first whole n with n·dt past 5 Tp.
 int32_t ComprimentoPontual(float tp_h, float dt_h)
 {
-    const float fim = tp_h * static_cast<float>(0.2 * 25);
+    const float fim = TempoDaCurva(tp_h, 25);
     int32_t n = 1;
     while (!(static_cast<float>(n) * dt_h > fim)) {
         if (++n >= SemEspaco) return SemEspaco;
@@ -88,8 +92,8 @@ std::vector<float> OrdenadasMedias(const TipoCurvaHU& c, float tp_h, float dt_h,
 
 float CalculaTempoPico(float tc_h, float dt_h, int16_t formula)
 {
-    if (formula == 0) return static_cast<float>(2.0 / 3.0 * tc_h);
-    return static_cast<float>(static_cast<double>(dt_h) / 2.0 + 0.6 * tc_h);
+    if (formula == 0) return 2.0f / 3.0f * tc_h;
+    return dt_h / 2.0f + 0.6f * tc_h;
 }
 
 int32_t ComprimentoHU(float tp_h, float dt_h, int16_t formula)

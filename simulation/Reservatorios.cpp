@@ -32,6 +32,8 @@ float EntradaDoPasso(std::span<const float> entrada, std::size_t b, std::size_t 
 
 } // namespace
 
+float VolumeMeioPasso(float vazao, float dt_h) { return vazao * dt_h * 1800.0f; }
+
 float InterpolaTabela(std::span<const float> X, std::span<const float> Y, float v, int n)
 {
     n = std::min({n, static_cast<int>(X.size()), static_cast<int>(Y.size())});
@@ -49,13 +51,13 @@ TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, co
                                              const TipoCurvaReservatorio& cotaDescarga, float nivelInicial_m,
                                              float dt_h)
 {
-    const float meioPasso = dt_h * 1800.0f;  // s in half a step
     const float minimo = std::min(cotaVolume.Nivel.front(), cotaDescarga.Nivel.front());
     const float maximo = std::max(cotaVolume.Nivel.back(), cotaDescarga.Nivel.back());
     const std::vector<float> H = Niveis(minimo, maximo);
     std::vector<float> SI(NumNiveisTabela);
     for (std::size_t l = 0; l < H.size(); ++l)
-        SI[l] = NaoNegativo(Consulta(cotaDescarga, H[l])) * meioPasso + NaoNegativo(Consulta(cotaVolume, H[l]));
+        SI[l] = VolumeMeioPasso(NaoNegativo(Consulta(cotaDescarga, H[l])), dt_h) +
+                NaoNegativo(Consulta(cotaVolume, H[l]));
 
     const std::size_t n = entrada.size() + 20;
     TipoResultadoInLine r;
@@ -73,7 +75,7 @@ TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, co
         }
         r.Volume[b] = NaoNegativo(Consulta(cotaVolume, r.Nivel[b]));
         r.Saida[b] = NaoNegativo(Consulta(cotaDescarga, r.Nivel[b]));
-        s = (EntradaDoPasso(entrada, b, n) - r.Saida[b]) * meioPasso + r.Volume[b];
+        s = VolumeMeioPasso(EntradaDoPasso(entrada, b, n) - r.Saida[b], dt_h) + r.Volume[b];
         r.QsaidaMax = std::max(r.QsaidaMax, r.Saida[b]);
         r.NivelMax = std::max(r.NivelMax, r.Nivel[b]);
         r.VolumeMax = std::max(r.VolumeMax, r.Volume[b]);
@@ -86,7 +88,6 @@ TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, 
                                                const TipoCurvaReservatorio& soleira, float nivelInicial_m,
                                                float dt_h)
 {
-    const float meioPasso = dt_h * 1800.0f;  // s in half a step
     const float Hc = captacao.Nivel.front();  // intake crest
     const float minimo = std::min(captacao.Nivel.front(), soleira.Nivel.front());
     const float maximo = std::max({cotaVolume.Nivel.back(), captacao.Nivel.back(), soleira.Nivel.back()});
@@ -96,7 +97,7 @@ TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, 
         const float qc = NaoNegativo(Consulta(captacao, H[l]));
         const float qs = NaoNegativo(Consulta(soleira, H[l]));
         QR[l] = qc + qs;
-        SI[l] = qs * meioPasso + NaoNegativo(Consulta(cotaVolume, H[l]));
+        SI[l] = VolumeMeioPasso(qs, dt_h) + NaoNegativo(Consulta(cotaVolume, H[l]));
     }
 
     const std::size_t n = entrada.size();
@@ -118,7 +119,7 @@ TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, 
             // River and reservoir are one pool discharging over the weir.
             r.Volume[k] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[k]));
             r.Jusante[k] = NaoNegativo(Consulta(soleira, r.NivelReserv[k]));
-            const float s = (EntradaDoPasso(entrada, k, n) - r.Jusante[k]) * meioPasso + r.Volume[k];
+            const float s = VolumeMeioPasso(EntradaDoPasso(entrada, k, n) - r.Jusante[k], dt_h) + r.Volume[k];
             r.NivelReserv[k] = NaoNegativo(InterpolaTabela(SI, H, s, NumNiveisTabela));
             r.NivelRio[k] = r.NivelReserv[k];
             if (r.NivelReserv[k] < Hc) r.NivelReserv[k] = Hc;
@@ -128,7 +129,7 @@ TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, 
             if (k == 0) {
                 r.Volume[0] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[0]));
             } else if (r.Desviada[k] > 0.0f) {
-                r.Volume[k] = (r.Desviada[k] + r.Desviada[k - 1]) * meioPasso + r.Volume[k - 1];
+                r.Volume[k] = VolumeMeioPasso(r.Desviada[k] + r.Desviada[k - 1], dt_h) + r.Volume[k - 1];
                 r.NivelReserv[k] = NaoNegativo(
                     InterpolaTabela(cotaVolume.Valor, cotaVolume.Nivel, r.Volume[k], static_cast<int>(cotaVolume.Nivel.size())));
                 if (r.NivelReserv[k] > Hc) r.NivelRio[k] = r.NivelReserv[k];

@@ -10,6 +10,11 @@
 // lookup gives the Y before them when v is not past them, else the Y after.
 float InterpolaTabela(std::span<const float> X, std::span<const float> Y, float v, int n);
 
+// Volume (m³) that a flow (m³/s) carries over half a step of dt_h hours:
+// Q × dt × 1800, multiplied in that order in single precision. Grouping
+// dt × 1800 first changes about a third of the results by one bit.
+float VolumeMeioPasso(float vazao, float dt_h);
+
 // Levels of a working table.
 inline constexpr int NumNiveisTabela = 1001;
 

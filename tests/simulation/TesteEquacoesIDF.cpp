@@ -2,81 +2,41 @@
 
 #include "simulation/HietogramasIDF.h"
 #include "tests/simulation/ComparaPerto.h"
+#include "tests/simulation/EquacaoIDFTeste.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <array>
+#include <vector>
 
 namespace {
 
-TipoEquacaoIDF Equacao(int16_t tipo)
-{
-    TipoEquacaoIDF eq;
-    eq.Tipo = tipo;
-    auto& c = eq.Coeficientes;
-    c.K = {17.0f, 21.0f}; c.m = {0.15f, 0.16f}; c.b = {10.0f, 15.0f}; c.n = {0.80f, 0.85f};
-    for (int a = 0; a < 10; ++a)
-        for (int e = 0; e < 3; ++e) c.A[a][e] = 0.1f * static_cast<float>(a + 1) + 0.01f * static_cast<float>(e);
-    c.A[2] = {-0.8f, -0.7f, 0.0f}; c.A[4] = {-0.9f, -0.85f, -0.8f}; c.A[9] = {-0.6f, -0.5f, 0.0f};
-    c.a4 = 0.4f; c.b4 = 25.0f; c.c4 = 20.0f; c.beta = {-0.04f, 0.0f, 0.04f, 0.08f};
-    c.a5 = {20.0f, 22.0f, 24.0f, 26.0f}; c.b5 = {0.3f, 0.28f, 0.26f, 0.24f};
-    c.c5 = {8.0f, 9.0f, 10.0f, 11.0f}; c.d5 = {0.3f, 0.3f, 0.3f, 0.3f};
-    c.NumFaixas = 2; c.Limite = {120, 1440};
-    c.a7 = {5.0f, 6.0f}; c.b7 = {10.0f, 20.0f}; c.c7 = {-0.7f, -0.75f}; c.d7 = {1.0f, 1.2f};
-    c.e7 = {12.0f, 15.0f}; c.f7 = {-0.6f, -0.65f}; c.g7 = {-0.4f, -0.45f}; c.h7 = {-0.9f, -0.95f};
-    c.A8 = 40.0f; c.B8 = 20.0f; c.C8 = 0.9f; c.D8 = 10.0f; c.E8 = 20.0f; c.F8 = 0.9f;
-    c.a9 = 0.3f; c.b9 = 10.0f; c.c9 = 0.25f; c.CV = 0.35f; c.P1 = 80.0f;
-    c.a10 = 10.0f; c.b10 = 15.0f; c.c10 = 0.25f; c.d10 = 1.0f; c.e10 = -0.5f;
-    return eq;
-}
+TipoEquacaoIDF Equacao(int16_t tipo) { return EquacaoDeTeste(tipo); }
 
-// Each equation written out again in double, independently of the code.
-double AlturaEmDouble(const TipoEquacaoIDF& eq, double t, int T)
+// One depth per equation type, with the set, range or class its duration
+// picks. Each expected value was worked out by tests/simulation/contas_a_mao.py
+// (tabela_idf), which writes the equation out again from the coefficients of
+// EquacaoIDFTeste.h: coefficients rounded to single, the expression in double,
+// the intensity rounded to single and multiplied by the single duration.
+TEST(EquacoesIDF, AlturaDeCadaTipoConfereComAContaFeitaAMao)
 {
-    const auto& c = eq.Coeficientes;
-    const double Y = std::log(std::log(double(T) / (T - 1.0)));
-    switch (eq.Tipo) {
-    case 1: return c.K[0] * std::pow(T, double(c.m[0])) / std::pow(t + c.b[0], double(c.n[0])) * t;
-    case 2: {
-        const int s = t <= 60 ? 0 : 1;
-        return c.K[s] * std::pow(T, double(c.m[s])) / std::pow(t + c.b[s], double(c.n[s])) * t;
-    }
-    case 8: return (c.A8 / std::pow(t + c.B8, double(c.C8)) - c.D8 / std::pow(t + c.E8, double(c.F8)) * (0.45004 + 0.7797 * Y)) * t;
-    case 9: return c.a9 * std::pow(t + c.b9, double(c.c9)) * 1.14 * c.P1 * (1 - c.CV * (0.45004 + 0.7797 * Y));
-    case 10: return c.a10 * std::pow(t + c.b10, double(c.c10)) * (c.d10 + c.e10 * Y);
-    case 5: {
-        const int k = t <= 60 ? 0 : t <= 90 ? 1 : t <= 720 ? 2 : 3;
-        const double th = t / 60 - 0.1;
-        return c.a5[k] * std::pow(th, double(c.b5[k])) + 0.77969 * c.c5[k] * std::pow(th, double(c.d5[k])) * (-Y - 0.57722);
-    }
-    case 7: {
-        const int r = t <= c.Limite[0] ? 0 : 1;
-        return (c.a7[r] * std::pow(t + c.b7[r], double(c.c7[r])) +
-                c.d7[r] * std::pow(t + c.e7[r], double(c.f7[r])) * (c.g7[r] + c.h7[r] * Y)) * t;
-    }
-    default: return NAN;
-    }
-}
-
-TEST(EquacoesIDF, CadaTipoConfereComAFormulaEmDouble)
-{
-    for (int16_t tipo : {1, 2, 5, 7, 8, 9, 10})
-        for (float t : {10.0f, 60.0f, 90.0f, 300.0f, 1440.0f}) {
-            const TipoEquacaoIDF eq = Equacao(tipo);
-            SCOPED_TRACE("tipo " + std::to_string(tipo) + " t " + std::to_string(t));
-            EXPECT_TRUE(Perto(AlturaEmDouble(eq, t, 25), AlturaIDF(tipo, eq.Coeficientes, t, 25), 1e-6));
-        }
-}
-
-TEST(EquacoesIDF, Tipo2TrocaDeConjuntoDepoisDe60Minutos)
-{
-    TipoEquacaoIDF eq = Equacao(2);
-    // At 60 min set 1 applies; just past it set 2.
-    const float i60 = IDFIntensidadeDuasFaixas(eq.Coeficientes, 60.0f, 10);
-    const float i605 = IDFIntensidadeDuasFaixas(eq.Coeficientes, 60.5f, 10);
-    const auto& c = eq.Coeficientes;
-    EXPECT_FLOAT_EQ(i60, float(c.K[0] * std::pow(10.0, double(c.m[0])) / std::pow(70.0, double(c.n[0]))));
-    EXPECT_FLOAT_EQ(i605, float(c.K[1] * std::pow(10.0, double(c.m[1])) / std::pow(75.5, double(c.n[1]))));
+    struct Caso { int16_t tipo; float t; int16_t T; float altura; const char* escolha; };
+    const Caso casos[] = {
+        {1, 30.0f, 25, 43.89095f, "the one set"},
+        {2, 60.0f, 10, 47.9119f, "set 1 up to 60 min"},
+        {2, 60.5f, 10, 48.6109f, "set 2 beyond 60 min"},
+        {3, 120.0f, 25, 88.767815f, "range 2, class 2"},
+        {4, 45.0f, 10, 46.09533f, "alpha 0.147 and beta 0.06 interpolated at 45 min"},
+        {4, 29.6f, 10, 37.768513f, "alpha and beta of 30 whole minutes, th of 29.6"},
+        {5, 120.0f, 50, 72.93405f, "class 3"},
+        {7, 180.0f, 100, 47.80095f, "range 2, past the 120-min limit"},
+        {8, 20.0f, 10, 38.355385f, "the one set"},
+        {9, 60.0f, 25, 135.7511f, "P1 and CV"},
+        {10, 15.0f, 5, 40.955376f, "the one set"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(c.altura, AlturaIDF(c.tipo, Equacao(c.tipo).Coeficientes, c.t, c.T))
+            << "tipo " << c.tipo << " t " << c.t << ": " << c.escolha;
 }
 
 TEST(EquacoesIDF, InterpolaPfafstetter)
@@ -88,22 +48,6 @@ TEST(EquacoesIDF, InterpolaPfafstetter)
     const std::array<float, 4> beta{-0.04f, 0.0f, 0.04f, 0.08f};
     EXPECT_EQ(0.08f, InterpolaPfafstetter(DuracoesBetaPfafstetter, beta, 90, 4));
     EXPECT_NEAR(0.06f, InterpolaPfafstetter(DuracoesBetaPfafstetter, beta, 45, 4), 1e-7);
-}
-
-TEST(EquacoesIDF, PfafstetterUsaMinutosInteirosEPotenciasEmDouble)
-{
-    const TipoEquacaoIDF eq = Equacao(4);
-    const auto& c = eq.Coeficientes;
-    // 120 min: alpha 0.166, beta (beyond 60 min) 0.08.
-    const double th = 2.0;
-    const double esperado = std::pow(50.0, 0.166f + 0.08f / std::pow(50.0, 0.25)) *
-                            (c.a4 * th + c.b4 * std::log(1 + c.c4 * th) / std::log(10.0));
-    EXPECT_TRUE(Perto(esperado, IDFAlturaPfafstetter(c, 120.0f, 50), 1e-6));
-    // 29.6 min takes alpha and beta of the whole minute 30; th keeps the fraction.
-    const double th2 = double(29.6f) / 60.0;
-    const double esperado30 = std::pow(50.0, 0.138f + 0.04f / std::pow(50.0, 0.25)) *
-                              (c.a4 * th2 + c.b4 * std::log(1 + c.c4 * th2) / std::log(10.0));
-    EXPECT_TRUE(Perto(esperado30, IDFAlturaPfafstetter(c, 29.6f, 50), 1e-6));
 }
 
 TEST(Hietogramas, CalculaNumPassos)
@@ -150,13 +94,14 @@ TEST(Hietogramas, BlocosTipo2UsamOConjuntoDeCadaPasso)
     const TipoEquacaoIDF eq = Equacao(2);
     const std::vector<float> h = MontaHietogramaBlocos(eq, 2.0f, 0.5f, 10);
     ASSERT_EQ(4u, h.size());
+    // Cumulative depths at the end of each step: set 1 at 30 and 60 min, set 2 at 90 and 120 min.
     float P[5] = {0};
-    for (int k = 1; k <= 4; ++k) P[k] = float(AlturaEmDouble(eq, 30.0 * k, 10));
+    for (int k = 1; k <= 4; ++k) P[k] = AlturaIDF(2, eq.Coeficientes, 30.0f * static_cast<float>(k), 10);
     // Block k at positions 2, 3, 1, 4.
-    EXPECT_TRUE(Perto(P[1] - P[0], h[1], 1e-5));
-    EXPECT_TRUE(Perto(P[2] - P[1], h[2], 1e-5));
-    EXPECT_TRUE(Perto(P[3] - P[2], h[0], 1e-5));
-    EXPECT_TRUE(Perto(P[4] - P[3], h[3], 1e-5));
+    EXPECT_EQ(P[1] - P[0], h[1]);
+    EXPECT_EQ(P[2] - P[1], h[2]);
+    EXPECT_EQ(P[3] - P[2], h[0]);
+    EXPECT_EQ(P[4] - P[3], h[3]);
 }
 
 TEST(Hietogramas, DuracaoQueNaoEhMultiploDoPasso)

@@ -181,11 +181,14 @@ TEST_F(SimulacaoTeste, DuracaoGeralEPorcentagem)
     const int16_t r1 = rede.Trecho("R1", n1, n2);
     rede.Chuva(r1, "CHUVA");
     Bacias[r1].PorcentagemChuva = 50;
+    Bacias[r1].DuracaoChuva = 1;
     DadosGerais.AplicaDuracao = 1;
     DadosGerais.DuracaoChuvaGeral = 2;
     ASSERT_TRUE(ExecutaSimulacao());
+    // The duration stays in the reach after the run, but the network does not
+    // count as changed: the switch is applied again at every run.
     EXPECT_EQ(2.0f, Bacias[r1].DuracaoChuva);
-    EXPECT_EQ(-1, RedeAlterada);
+    EXPECT_EQ(0, RedeAlterada);
     EXPECT_EQ(15.0f, ResultadosBacias[r1].ChuvaTotal[2]);
 }
 

@@ -1,0 +1,529 @@
+#!/usr/bin/env python3
+"""Expected values of the engine's kernel tests, worked out by hand.
+
+Each formula is written out again here, step by step, without calling the
+program. Where the engine works in single precision every operation is
+rounded to binary32 (`f`), in the order the formula is written; where it works
+in double the Python float is used as it stands. A sum, difference, product
+or quotient of two binary32 values computed in binary64 and then rounded to
+binary32 is exactly the binary32 operation, so `f(a * b)` is a single-precision
+multiply.
+
+Run: python3 tests/simulation/contas_a_mao.py
+It prints the values that TesteEquacoesIDF.cpp and TesteNucleosEmCincoMinutos.cpp hold.
+"""
+
+import math
+import struct
+
+
+def f(x):
+    """Round to binary32."""
+    return struct.unpack("<f", struct.pack("<f", x))[0]
+
+
+def literal(x):
+    """Shortest decimal that reads back as the same binary32, as a C++ float literal."""
+    for casas in range(1, 12):
+        texto = "%.*g" % (casas, x)
+        if f(float(texto)) == x:
+            break
+    if "e+" in texto:
+        texto = repr(float(texto))
+    if "e" not in texto and "." not in texto:
+        texto += ".0"
+    return texto + "f"
+
+
+def lista(v):
+    return "{" + ", ".join(literal(x) for x in v) + "}"
+
+
+DT = f(5.0 / 60.0)  # 5 min in hours, as a single
+
+# K, m, b, n of set 1 (type 1, and type 2 up to 60 min) and set 2 (type 2 above 60 min).
+TIPO2 = ((18.0, 0.16, 10.0, 0.82), (31.5, 0.16, 20.0, 0.92))
+TIPO1 = TIPO2[0]
+
+
+# --- IDF equations -------------------------------------------------------------
+
+def gumbel(T):
+    return math.log(math.log(T / (T - 1.0)))
+
+
+def intensidade_para_altura(i, t):
+    # The intensity is kept as a single; the depth is the single product i × t.
+    return f(f(i) * t)
+
+
+def idf_tipo1(c, t, T):  # K, m, b, n
+    K, m, b, n = (f(x) for x in c)
+    return intensidade_para_altura(K * T ** m / (t + b) ** n, t)
+
+
+def idf_tipo3(A, classe, t, T):  # A1..A10 of the range, A5..A7 of the class
+    A1, A2, A3, A4, _, _, _, A8, A9, A10 = (f(x) for x in A)
+    A5, A6, A7 = (f(x) for x in classe)
+    Y = gumbel(T)
+    i = A1 * (t + A2) ** A3 + (t + A4) ** A5 * (A6 + A7 * Y) + A8 * (t + A9) ** A10 * math.log(T - 0.5)
+    return intensidade_para_altura(i, t)
+
+
+def interpola_pfafstetter(duracoes, valores, t):
+    i = 1
+    while i < len(duracoes) and duracoes[i] < t:
+        i += 1
+    if len(duracoes) == 4 and t > 60:
+        return valores[3]
+    dv = f(valores[i] - valores[i - 1])
+    return f(valores[i - 1] + f(f(dv * (t - duracoes[i - 1])) / (duracoes[i] - duracoes[i - 1])))
+
+
+ALFA_D = [5, 15, 30, 60, 120, 240, 480, 840, 1440, 2880, 4320, 5760, 8640]
+ALFA = [f(x) for x in [0.108, 0.122, 0.138, 0.156, 0.166, 0.174, 0.176, 0.174, 0.170, 0.166, 0.160, 0.156, 0.152]]
+
+
+def idf_tipo4(a, b, c, beta, t, T):
+    a, b, c = f(a), f(b), f(c)
+    tm = round(t)  # half to even
+    alfa = max(0.0, interpola_pfafstetter(ALFA_D, ALFA, tm))
+    bet = interpola_pfafstetter([5, 15, 30, 60], [f(x) for x in beta], tm)
+    th = t / 60.0
+    return f(T ** (alfa + bet / T ** 0.25) * (a * th + b * (math.log(1.0 + c * th) / math.log(10.0))))
+
+
+def idf_tipo5(a, b, c, d, t, T):
+    a, b, c, d = f(a), f(b), f(c), f(d)
+    th = t / 60.0 - 0.1
+    return f(a * th ** b + 0.77969 * c * th ** d * (-gumbel(T) - 0.57722))
+
+
+def idf_tipo7(a, b, c, d, e, ff, g, h, t, T):
+    a, b, c, d, e, ff, g, h = (f(x) for x in (a, b, c, d, e, ff, g, h))
+    return intensidade_para_altura(a * (t + b) ** c + d * (t + e) ** ff * (g + h * gumbel(T)), t)
+
+
+def idf_tipo8(A, B, C, D, E, F, t, T):
+    A, B, C, D, E, F = (f(x) for x in (A, B, C, D, E, F))
+    return intensidade_para_altura(A / (t + B) ** C - D / (t + E) ** F * (0.45004 + 0.7797 * gumbel(T)), t)
+
+
+def idf_tipo9(a, b, c, CV, P1, t, T):
+    a, b, c, CV, P1 = (f(x) for x in (a, b, c, CV, P1))
+    return f(a * (t + b) ** c * 1.14 * P1 * (1.0 - CV * (0.45004 + 0.7797 * gumbel(T))))
+
+
+def idf_tipo10(a, b, c, d, e, t, T):
+    a, b, c, d, e = (f(x) for x in (a, b, c, d, e))
+    return f(a * (t + b) ** c * (d + e * gumbel(T)))
+
+
+def tabela_idf():
+    print("// TesteEquacoesIDF.cpp: one depth per equation type")
+    linhas = [
+        ("1 t 30 T 25", idf_tipo1(TIPO2[0], 30.0, 25)),
+        ("2 t 60 T 10 set 1", idf_tipo1(TIPO2[0], 60.0, 10)),
+        ("2 t 60.5 T 10 set 2", idf_tipo1(TIPO2[1], 60.5, 10)),
+        ("3 t 120 T 25 range 2 class 2",
+         idf_tipo3((40.0, 20.0, -0.9, 10.0, 0, 0, 0, 0.5, 15.0, -0.7), (-0.8, -2.0, -4.0), 120.0, 25)),
+        ("4 t 45 T 10", idf_tipo4(0.4, 25.0, 20.0, (-0.04, 0.0, 0.04, 0.08), 45.0, 10)),
+        ("4 t 29.6 T 10", idf_tipo4(0.4, 25.0, 20.0, (-0.04, 0.0, 0.04, 0.08), f(29.6), 10)),
+        ("5 t 120 T 50 class 3", idf_tipo5(30.0, 0.25, 12.0, 0.3, 120.0, 50)),
+        ("7 t 180 T 100 range 2", idf_tipo7(6.0, 20.0, -0.75, 1.2, 15.0, -0.65, -0.45, -0.95, 180.0, 100)),
+        ("8 t 20 T 10", idf_tipo8(40.0, 20.0, 0.9, 10.0, 20.0, 0.9, 20.0, 10)),
+        ("9 t 60 T 25", idf_tipo9(0.3, 10.0, 0.25, 0.35, 80.0, 60.0, 25)),
+        ("10 t 15 T 5", idf_tipo10(10.0, 15.0, 0.25, 1.0, -0.5, 15.0, 5)),
+    ]
+    for nome, valor in linhas:
+        print("  %-32s %s" % (nome, literal(valor)))
+
+
+# --- Design storms --------------------------------------------------------------
+
+X_HUFF = [round(k / 49.0, 9) for k in range(50)] + [20.0]
+F_HUFF = [0, 0.002867041, 0.005973002, 0.009317883, 0.012901684, 0.016843866, 0.021144427, 0.025803369,
+          0.030940151, 0.036674232, 0.043005615, 0.050173217, 0.05817704, 0.067256003, 0.077529566,
+          0.08935611, 0.103094015, 0.11910166, 0.138095807, 0.161032135, 0.189105244, 0.224107036,
+          0.269024011, 0.328634572, 0.41118146, 0.532791781, 0.632182535, 0.701947199, 0.753434476,
+          0.79297575, 0.82427428, 0.849599809, 0.870385856, 0.887827022, 0.902640067, 0.915422291,
+          0.926412615, 0.936088878, 0.944570541, 0.952096524, 0.958786286, 0.964878748, 0.97037391,
+          0.975271772, 0.979811253, 0.983872895, 0.987576156, 0.991040497, 0.994265918, 1, 1]
+
+
+def num_passos(D, dt):
+    n = 1
+    while f(n * dt) < D:
+        n += 1
+    return n
+
+
+def fracao_huff(x):
+    if x <= 0:
+        return 0.0
+    if x >= 1:
+        return 1.0
+    k = 0
+    while f(X_HUFF[k]) < x:
+        k += 1
+    if f(X_HUFF[k]) == x:
+        return f(F_HUFF[k])
+    return f(F_HUFF[k - 1] + (x - X_HUFF[k - 1]) * (F_HUFF[k] - F_HUFF[k - 1]) / (X_HUFF[k] - X_HUFF[k - 1]))
+
+
+def huff_tipo1(D, dt, T):
+    t = f(D * 60)
+    n = num_passos(D, dt)
+    P = idf_tipo1(TIPO1, t, T)
+    chuva = []
+    for k in range(1, n + 1):
+        x1 = f(f(f(dt * 60) * k) / t)
+        x0 = f(f(f(dt * 60) * (k - 1)) / t)
+        chuva.append(f(f(fracao_huff(x1) - fracao_huff(x0)) * P))
+    return chuva
+
+
+def posicoes(n):
+    p = n // 2 if n % 2 == 0 else (n + 1) // 2
+    saida = []
+    for k in range(1, n + 1):
+        saida.append(p)
+        p += k if k % 2 == 1 else -k
+    return saida
+
+
+def blocos_tipo2(D, dt, T):
+    n = num_passos(D, dt)
+    P = [0.0]
+    for k in range(1, n + 1):
+        tk = f(f(k * dt) * 60)
+        P.append(idf_tipo1(TIPO2[0] if tk <= 60 else TIPO2[1], tk, T))
+    chuva = [0.0] * n
+    for k, p in zip(range(1, n + 1), posicoes(n)):
+        chuva[p - 1] = f(P[k] - P[k - 1])
+    return chuva
+
+
+# --- Point table of rain resampled to the step ------------------------------------
+
+def reamostra(x, y, dt):
+    n = len(y)
+    cx = [0.0] + list(x) + [f(x[-1] + dt)]
+    cy = [0.0]
+    for v in y:
+        cy.append(f(cy[-1] + v))
+    cy.append(cy[-1])
+    passos = num_passos(x[-1], dt)
+    v = []
+    k = 1
+    for j in range(1, passos + 1):
+        t = f(j * dt)
+        while k <= n and cx[k] < t:
+            k += 1
+        r = f(cy[k - 1] + f(f(f(cy[k] - cy[k - 1]) * f(t - cx[k - 1])) / f(cx[k] - cx[k - 1])))
+        v.append(max(r, 0.0))
+    for j in range(len(v) - 1, 0, -1):
+        v[j] = f(v[j] - v[j - 1])
+    return v
+
+
+# --- SCS excess rain and equivalent curve number ---------------------------------------
+
+def retencao(cn):
+    return f((1000.0 / cn - 10.0) * 25.4)
+
+
+def excesso_scs(chuva, cn, aimp, adir):
+    if aimp >= 100:
+        fp, fd, e = 0.0, 1.0, 1.0
+    else:
+        fp = f(1.0 - f(aimp / 100.0))
+        fd = f(adir / 100.0)
+        e = f(f(1.0 - f(adir / 100.0)) / f(1.0 - f(aimp / 100.0)))
+    S = retencao(cn)
+    acumulado = []
+    Pa = 0.0
+    for p in chuva:
+        Pa = f(Pa + f(e * p))
+        if Pa - 0.2 * S > 0:  # the one test made in double
+            perda = f(Pa - f(f(0.2) * S))
+            acumulado.append(f(f(perda * perda) / f(Pa + f(f(0.8) * S))))
+        else:
+            acumulado.append(0.0)
+    excesso = list(acumulado)
+    for j in range(len(chuva) - 1, -1, -1):
+        if j > 0:
+            excesso[j] = f(excesso[j] - excesso[j - 1])
+        excesso[j] = f(f(fp * excesso[j]) + f(fd * chuva[j]))
+    return excesso
+
+
+def procura_retencao(P, Q, S):
+    novo = S
+    for _ in range(101):
+        perda = P - 0.2 * S
+        soma = P + 0.8 * S
+        F = f(Q - perda ** 2 / soma)
+        D = f((0.8 * perda ** 2 + 2 * soma * perda) / soma ** 2)
+        novo = f(S - f(F / D))
+        if abs(f(novo - S)) <= f(0.1):
+            break
+        S = novo
+    return novo
+
+
+def cn_equivalente(chuva, excesso, cn):
+    P = Q = 0.0
+    for p in chuva:
+        P = f(P + p)
+    for q in excesso:
+        Q = f(Q + q)
+    S0 = retencao(cn)
+    S = procura_retencao(P, Q, S0)
+    if S > S0:
+        S = procura_retencao(P, Q, 0.0)
+    return f(1000.0 / f(f(S / f(25.4)) + 10.0))
+
+
+# --- SCS unit hydrograph -------------------------------------------------------------------
+
+Q_SOBRE_QP = [0, 0.075, 0.28, 0.6, 0.89, 1, 0.92, 0.75, 0.56, 0.42, 0.32, 0.24, 0.18, 0.13, 0.098, 0.075,
+              0.059, 0.043, 0.0316, 0.0248, 0.018, 0.0144, 0.0108, 0.008, 0.006, 0.004]
+
+
+def tempo_pico(tc, dt, formula):
+    if formula == 0:
+        return f(f(2.0 / 3.0) * tc)
+    return f(f(dt / 2) + f(f(0.6) * tc))
+
+
+def curva_hu(area, tp):
+    qp = f(f(f(area / 1e6) * f(0.208)) / tp)
+    T = [f(tp * f(f(0.2) * k)) for k in range(26)]
+    Q = [f(qp * f(r)) for r in Q_SOBRE_QP]
+    return T, Q
+
+
+def ordenadas_hu(area, tc, dt, formula):
+    tp = tempo_pico(tc, dt, formula)
+    T, Q = curva_hu(area, tp)
+    U = []
+    if formula != 0:
+        L = 1
+        while not f(L * dt) > T[25]:
+            L += 1
+        for m in range(1, L + 1):
+            x = f(m * dt)
+            i = 1
+            while i <= 24 and T[i] < x:
+                i += 1
+            u = f(Q[i - 1] + f(f(f(Q[i] - Q[i - 1]) * f(x - T[i - 1])) / f(T[i] - T[i - 1])))
+            U.append(max(u, 0.0))
+        return U
+    dT = f(tp / 5)
+    C = [0.0]
+    for k in range(1, 26):
+        C.append(f(C[-1] + Q[k]))
+    L = f(f(f(f(25 * dT) + dt) - dT) / dt)
+    L = int(L) if L == math.floor(L) else int(math.floor(L)) + 1
+
+    def cum(k):
+        return C[25] if k >= 25 else C[int(k)]
+
+    anterior = 0.0
+    for m in range(1, L + 1):
+        x = f(f(m * dt) / dT)
+        lo = math.floor(x)
+        hi = lo + 1
+        cx = f(cum(lo) + f(f(f(cum(hi) - cum(lo)) * f(x - lo)) / (hi - lo)))
+        U.append(f(f(f(cx - anterior) * dT) / dt))
+        anterior = cx
+    return U
+
+
+def convolui(excesso, U):
+    h = [0.0] * (len(excesso) + len(U) - 1)
+    for k, e in enumerate(excesso):
+        for m, u in enumerate(U):
+            h[k + m] = f(h[k + m] + f(e * u))
+    return h
+
+
+# --- Muskingum --------------------------------------------------------------------------
+
+def muskingum(entrada, comprimento, V, X, dt):
+    K = f(f(comprimento / V) / 3600)
+    if K == dt:
+        n = 1
+    else:
+        razao = f(K / dt)
+        n = int(math.floor(razao)) + (1 if razao > math.floor(razao) else 0)
+    Kp = K if n == 1 else f(K / n)
+    meio = f(dt / 2)
+    D = f(f(f(1 - X) * Kp) + meio)
+    C0 = f(f(meio - f(Kp * X)) / D)
+    C1 = f(f(meio + f(Kp * X)) / D)
+    C2 = f(f(f(f(1 - X) * Kp) - meio) / D)
+    saida = list(entrada) + [0.0] * 20
+    for _ in range(n):
+        I = list(saida)
+        saida[0] = f(C0 * I[0])
+        for g in range(1, len(saida)):
+            saida[g] = f(f(f(C0 * I[g]) + f(C1 * I[g - 1])) + f(C2 * saida[g - 1]))
+    return (K, n, Kp, D, C0, C1, C2), saida
+
+
+# --- Reservoirs ---------------------------------------------------------------------------
+
+def interpola_tabela(X, Y, v, n):
+    i = 2
+    while i <= n - 1 and v > X[i - 1]:
+        i += 1
+    x0, x1, y0, y1 = X[i - 2], X[i - 1], Y[i - 2], Y[i - 1]
+    assert x1 != x0, "the cases avoid equal neighbours"
+    return f(y0 + f(f(f(y1 - y0) * f(v - x0)) / f(x1 - x0)))
+
+
+def consulta(curva, v):
+    nivel, valor = curva
+    return max(0.0, interpola_tabela(nivel, valor, v, len(nivel)))
+
+
+def meio_passo(q, dt, agrupado=False):
+    # Q × dt × 1800 left to right; `agrupado` is Q × (dt × 1800), the order the engine must not use.
+    return f(q * f(dt * 1800)) if agrupado else f(f(q * dt) * 1800)
+
+
+def niveis(minimo, maximo):
+    passo = f(f(maximo - minimo) / 1000)
+    return [f(f(l * passo) + minimo) for l in range(1001)]
+
+
+def entrada_do_passo(entrada, b, n):
+    def valor(j):
+        return entrada[j - 1] if 1 <= j <= len(entrada) else 0.0
+    if b == 0:
+        return valor(1)
+    if b < n:
+        return f(valor(b) + valor(b + 1))
+    return valor(n)
+
+
+def reservatorio_inline(entrada, volume, descarga, nivel0, dt, agrupado=False):
+    H = niveis(min(volume[0][0], descarga[0][0]), max(volume[0][-1], descarga[0][-1]))
+    SI = [f(meio_passo(consulta(descarga, h), dt, agrupado) + consulta(volume, h)) for h in H]
+    n = len(entrada) + 20
+    nivel, vol, saida = [], [], []
+    s = 0.0
+    for b in range(n + 1):
+        if b == 0:
+            nivel.append(nivel0)
+        else:
+            assert s > SI[0], "the case stays above the table's first storage indication"
+            nivel.append(max(0.0, interpola_tabela(SI, H, s, 1001)))
+        vol.append(consulta(volume, nivel[b]))
+        saida.append(consulta(descarga, nivel[b]))
+        s = f(meio_passo(f(entrada_do_passo(entrada, b, n) - saida[b]), dt, agrupado) + vol[b])
+    return nivel, vol, saida
+
+
+def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt, agrupado=False):
+    Hc = captacao[0][0]
+    H = niveis(min(captacao[0][0], soleira[0][0]), max(volume[0][-1], captacao[0][-1], soleira[0][-1]))
+    QR, SI = [], []
+    for h in H:
+        qc, qs = consulta(captacao, h), consulta(soleira, h)
+        QR.append(f(qc + qs))
+        SI.append(f(meio_passo(qs, dt, agrupado) + consulta(volume, h)))
+    n = len(entrada)
+    nr, rio, vol, jus, desv = [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1)
+    juntos = 0
+    for k in range(n + 1):
+        if k == 0:
+            nr[0] = nivel0
+        else:
+            nr[k] = nr[k - 1]
+            rio[k] = rio[k - 1]
+        if nr[k] > Hc:
+            juntos += 1
+            vol[k] = consulta(volume, nr[k])
+            jus[k] = consulta(soleira, nr[k])
+            s = f(meio_passo(f(entrada_do_passo(entrada, k, n) - jus[k]), dt, agrupado) + vol[k])
+            nr[k] = max(0.0, interpola_tabela(SI, H, s, 1001))
+            rio[k] = nr[k]
+            if nr[k] < Hc:
+                nr[k] = Hc
+        else:
+            q = entrada[k - 1] if k > 0 else 0.0
+            rio[k] = max(0.0, interpola_tabela(QR, H, q, 1001))
+            desv[k] = consulta(captacao, rio[k]) if rio[k] >= Hc else 0.0
+            if k == 0:
+                vol[0] = consulta(volume, nr[0])
+            elif desv[k] > 0:
+                vol[k] = f(meio_passo(f(desv[k] + desv[k - 1]), dt, agrupado) + vol[k - 1])
+                nr[k] = max(0.0, interpola_tabela(volume[1], volume[0], vol[k], len(volume[0])))
+                if nr[k] > Hc:
+                    rio[k] = nr[k]
+            else:
+                vol[k] = vol[k - 1]
+            jus[k] = f(q - desv[k]) if k > 0 else 0.0
+    return nr, vol, jus, juntos
+
+
+def curva(pontos):
+    return [f(x) for x, _ in pontos], [f(y) for _, y in pontos]
+
+
+def nucleos_cinco_minutos():
+    print("// TesteNucleosEmCincoMinutos.cpp, dt = 5 min =", literal(DT), "h")
+    print("Huff type 1, D 0.5 h, T 25:", lista(huff_tipo1(0.5, DT, 25)))
+    print("Blocks type 2, D 1.25 h, T 10:", lista(blocos_tipo2(1.25, DT, 10)))
+    x = [f(v) for v in (0.0, 10 / 60.0, 20 / 60.0, 30 / 60.0)]
+    y = [f(v) for v in (0.0, 3.0, 5.0, 2.0)]
+    print("Rain table every 10 min:", lista(reamostra(x[1:], y[1:], DT)))
+    chuva = [f(v) for v in (2.0, 6.5, 14.0, 9.0, 4.0, 1.5)]
+    excesso = excesso_scs(chuva, 75, 30, 10)
+    print("SCS excess CN 75 Aimp 30 Adir 10:", lista(excesso))
+    print("  equivalent CN:", literal(cn_equivalente(chuva, excesso, 75)))
+    classico = excesso_scs(chuva, 75, 0, 0)
+    print("SCS excess CN 75 pervious only:", lista(classico))
+    U0 = ordenadas_hu(f(2.5e6), f(0.3), DT, 0)
+    print("UH formula 0 Tc 0.3 A 2.5 km2: Tp", literal(tempo_pico(f(0.3), DT, 0)), "U", lista(U0))
+    U1 = ordenadas_hu(f(2.5e6), f(0.3), DT, 1)
+    print("UH formula 1 Tc 0.3 A 2.5 km2: Tp", literal(tempo_pico(f(0.3), DT, 1)), "U", lista(U1))
+    print("Runoff of the excess through formula 0:", lista(convolui(excesso, U0)))
+    coef, saida = muskingum([f(v) for v in (4.0, 11.0, 7.5, 2.0)], f(1500.0), f(1.2), f(0.25), DT)
+    print("Muskingum 1500 m 1.2 m/s X 0.25: K n K' D C0 C1 C2", [literal(c) if isinstance(c, float) else c for c in coef])
+    print("  routed:", lista(saida))
+
+    volume = curva([(0, 0), (1, 500), (2, 1500), (3, 3000)])
+    descarga = curva([(0, 0), (1, 1), (2, 4), (3, 9)])
+    entrada = [f(v) for v in (2.0, 5.0, 3.0, 1.0)]
+    nivel, vol, saida = reservatorio_inline(entrada, volume, descarga, f(0.3), DT)
+    _, _, antiga = reservatorio_inline(entrada, volume, descarga, f(0.3), DT, agrupado=True)
+    print("In-line outflow:", lista(saida))
+    print("  levels:", lista(nivel))
+    print("  outflows that Q × (dt × 1800) changes: %d of %d" % (sum(a != b for a, b in zip(saida, antiga)), len(saida)))
+
+    volume = curva([(0, 0), (1, 400), (2, 900), (3, 1500), (4, 2200)])
+    captacao = curva([(1.2, 0), (2, 3), (3, 9), (4, 16)])
+    soleira = curva([(0, 0), (1, 4), (2, 10), (3, 20), (4, 32)])
+    entrada = [f(v) for v in (3.0, 8.0, 16.0, 22.0, 18.0, 12.0, 7.0, 4.0)]
+    nr, vol, jus, juntos = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT)
+    _, volA, jusA, _ = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT, agrupado=True)
+    print("Off-line downstream flow:", lista(jus))
+    print("  stored volume:", lista(vol))
+    print("  reservoir level:", lista(nr))
+    print("  steps in the joined pool: %d; volumes that Q × (dt × 1800) changes: %d, flows: %d"
+          % (juntos, sum(a != b for a, b in zip(vol, volA)), sum(a != b for a, b in zip(jus, jusA))))
+
+    # A flow whose half-step volume the two groupings round differently.
+    for q in (1.0, 2.5, 3.7, 7.3, 12.9):
+        q = f(q)
+        print("  half-step volume of %s: %s, grouped %s" % (literal(q), literal(meio_passo(q, DT)),
+                                                           literal(meio_passo(q, DT, agrupado=True))))
+
+
+if __name__ == "__main__":
+    tabela_idf()
+    nucleos_cinco_minutos()

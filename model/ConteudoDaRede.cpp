@@ -1,7 +1,5 @@
 #include "model/ConteudoDaRede.h"
 
-#include <cstring>
-
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/AreaDeTrabalho.h"
@@ -13,30 +11,11 @@
 
 namespace {
 
-// The stored layer record is the library's record without its two padding
-// bytes (after the name and at the end).
-std::string LayerParaArquivo(const TipoLayerDXF& layer)
-{
-    const auto* b = reinterpret_cast<const char*>(&layer);
-    std::string bytes(b, 51);
-    bytes.append(b + 52, TamanhoLayerArquivo - 51);
-    return bytes;
-}
-
-TipoLayerDXF LayerDoArquivo(const std::string& bytes)
-{
-    TipoLayerDXF layer{};
-    auto* b = reinterpret_cast<char*>(&layer);
-    std::memcpy(b, bytes.data(), 51);
-    std::memcpy(b + 52, bytes.data() + 51, TamanhoLayerArquivo - 51);
-    return layer;
-}
-
 TipoReferenciaDXF Referencia(const std::string& caminho, const std::vector<TipoLayerDXF>& layers)
 {
     TipoReferenciaDXF r;
     r.Caminho = caminho;
-    for (const auto& layer : layers) r.Layers.push_back(LayerParaArquivo(layer));
+    r.Layers = layers;
     r.NumLayers = static_cast<int32_t>(r.Layers.size());
     return r;
 }
@@ -45,8 +24,7 @@ void AplicaReferencia(TipoReferenciaDXF& r, std::string& caminho, std::vector<Ti
 {
     caminho = r.Caminho;
     if (r.NumLayers <= 0) return;  // the store keeps its list
-    layers.clear();
-    for (const auto& bytes : r.Layers) layers.push_back(LayerDoArquivo(bytes));
+    layers = std::move(r.Layers);
 }
 
 template <typename T>

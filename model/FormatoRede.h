@@ -4,11 +4,12 @@
 // (TipoConteudoRede), so that a read fills a fresh value and only a complete,
 // checked one ever reaches the program's tables.
 
+#include "base/GlobaisCalculo.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "model/GravadorBinario.h"
 #include "model/LeitorBinario.h"
-#include "base/GlobaisCalculo.h"
+#include "quarnel32/Quarnel32.h"
 
 #include <array>
 #include <cstdint>
@@ -16,18 +17,21 @@
 #include <vector>
 
 inline constexpr int TamanhoCabecalhoRede = 128;
-inline constexpr int TamanhoLayerArquivo = 114;     // a layer record as stored
 inline constexpr int TamanhoBlocoBanco = 2048;      // the database travels in blocks of this size
 inline constexpr int LarguraCaminhoArquivo = 255;   // paths stored in the block
 inline constexpr int LimiteContagemTabela = 32748;  // a count from here on cannot size its table (count + 20)
 inline constexpr const char* VersaoRedeGravada = "5.02";
 
+class QDateTime;
+class QLocale;
+
 // One DXF drawing as the block records it: its path and the layer list of
-// its store, each layer as its 114 stored bytes.
+// its store (each layer 114 bytes in the file: the record without its two
+// alignment bytes).
 struct TipoReferenciaDXF {
-    std::string Caminho;              // UTF-8, trimmed; empty when no drawing is used
-    int32_t NumLayers = 0;            // layer count as stored (a count <= 0 keeps the store's list)
-    std::vector<std::string> Layers;  // 1..NumLayers at [i - 1], 114 bytes each
+    std::string Caminho;               // UTF-8, trimmed; empty when no drawing is used
+    int32_t NumLayers = 0;             // layer count as stored (a count <= 0 keeps the store's list)
+    std::vector<TipoLayerDXF> Layers;  // 1..NumLayers at [i - 1]
 };
 
 // Everything the block carries.
@@ -59,7 +63,11 @@ inline constexpr int IndiceDXFPontosCotados = 2;
 // path is empty), line feed, `carimbo`, line feed, blanks; cut at 128.
 std::string MontaCabecalho(const std::string& versao, const std::string& rotulo,
                            const std::string& caminho, const std::string& carimbo);
-// The time of saving as "dd/MMM/yy hh:mm:ss" in the system locale.
+// A time of saving as "dd/mmm/yy hh:mm:ss": two-digit day, the locale's
+// abbreviated month name without the period some locales end it with,
+// two-digit year, 24-hour time.
+std::string FormataCarimbo(const QDateTime& momento, const QLocale& local);
+// The time now, in the system locale.
 std::string CarimboAgora();
 
 // Appends the whole block (header included). Throws std::length_error when a

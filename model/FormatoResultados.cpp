@@ -1,43 +1,154 @@
 #include "model/FormatoResultados.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/Win1252.h"
+
+// As in FormatoRede.cpp, each record is described once as a template over
+// the file: written on a GravadorBinario, read on a LeitorBinario.
 
 namespace {
 
 constexpr int TamanhoFixo = 138;  // header, status position and the three counts
 
-void EscreveSerie(GravadorBinario& g, const TabelaUm<float>& serie, int16_t n)
+template <class Arquivo, class Entrada>
+void CamposEntrada(Arquivo& a, Entrada& e)
 {
-    for (int i = 1; i <= n; ++i) g.Single(i <= serie.Tamanho() ? serie[i] : 0.0f);
+    a.Texto(e.NomeBloco, 7);
+    a.Int16(e.TipoBloco);
+    a.Int32(e.InicioBloco);
+    a.Int32(e.TamanhoBloco);
 }
 
-void EscreveSerieZero(GravadorBinario& g, const std::vector<float>& serie, int16_t n)
+// What follows the 128-byte header: the status position, the counts and the
+// directory, its positions checked on reading against the file's size.
+template <class Arquivo, class Cabecalho>
+void CamposDiretorio(Arquivo& a, Cabecalho& c)
 {
-    for (int i = 0; i <= n; ++i) g.Single(static_cast<std::size_t>(i) < serie.size() ? serie[static_cast<std::size_t>(i)] : 0.0f);
+    a.Int32(c.PosicaoStatusResultados);
+    int16_t numEntradas = static_cast<int16_t>(c.Diretorio.size());  // written from the directory, read into it
+    a.Int16(numEntradas);
+    a.Int16(c.NumBlocosRede);
+    a.Int16(c.NumBlocosExtras);
+    if constexpr (Arquivo::Lendo) {
+        if (numEntradas < 0 || c.NumBlocosRede < 0 || c.NumBlocosRede > numEntradas)
+            a.Falha("Diretório de blocos inválido");
+        c.Diretorio.resize(static_cast<std::size_t>(numEntradas));
+    }
+    for (auto& e : c.Diretorio) {
+        CamposEntrada(a, e);
+        if constexpr (Arquivo::Lendo)
+            if (e.InicioBloco < 1 || static_cast<std::size_t>(e.InicioBloco) > a.Tamanho() || e.TamanhoBloco < 0)
+                a.Falha("Posição de bloco fora do arquivo");
+    }
 }
 
-void LeSerie(LeitorBinario& l, TabelaUm<float>& serie, int16_t n)
+// A count of a result record: never negative in a file that is read.
+template <class Arquivo, class Numero>
+void Contagem(Arquivo& a, Numero& n)
 {
-    serie.Limpa();
-    serie.Redimensiona(n);
-    for (int i = 1; i <= n; ++i) serie[i] = l.LeSingle();
+    a.Int16(n);
+    if constexpr (Arquivo::Lendo)
+        if (n < 0) a.Falha("Contagem negativa no registro de resultados: " + std::to_string(n));
 }
 
-void LeSerieZero(LeitorBinario& l, std::vector<float>& serie, int16_t n)
+// Elements 1..n of a series: written with zeros past the end of a shorter
+// series, read into a series of exactly n.
+template <class Arquivo, class Serie>
+void CamposSerie(Arquivo& a, Serie& serie, int16_t n)
 {
-    serie.clear();
-    if (n <= 0) return;
-    serie.resize(static_cast<std::size_t>(n) + 1);
-    for (auto& v : serie) v = l.LeSingle();
+    if constexpr (Arquivo::Lendo) {
+        serie.Limpa();
+        serie.Redimensiona(n);
+        for (int i = 1; i <= n; ++i) a.Single(serie[i]);
+    } else {
+        for (int i = 1; i <= n; ++i) a.Single(i <= serie.Tamanho() ? serie[i] : 0.0f);
+    }
 }
 
-int16_t LeContagem(LeitorBinario& l)
+// Elements 0..n of a reservoir series, likewise.
+template <class Arquivo, class Serie>
+void CamposSerieZero(Arquivo& a, Serie& serie, int16_t n)
 {
-    const int16_t n = l.LeInt16();
-    if (n < 0) l.Falha("Contagem negativa no registro de resultados: " + std::to_string(n));
-    return n;
+    const std::size_t tamanho = static_cast<std::size_t>(n) + 1;
+    if constexpr (Arquivo::Lendo) {
+        serie.assign(tamanho, 0.0f);
+        for (float& v : serie) a.Single(v);
+    } else {
+        for (std::size_t i = 0; i < tamanho; ++i) a.Single(i < serie.size() ? serie[i] : 0.0f);
+    }
+}
+
+// The stage tables of an in-line reservoir, then its level and storage
+// series when it had inflow.
+template <class Arquivo, class Resultado>
+void CamposReservatorioInLine(Arquivo& a, Resultado& r)
+{
+    CamposSerie(a, r.CotaDescInNivel, r.NumCotaDescIn);
+    CamposSerie(a, r.CotaDescInDescarga, r.NumCotaDescIn);
+    CamposSerie(a, r.CotaVolInNivel, r.NumCotaVolIn);
+    CamposSerie(a, r.CotaVolInVolume, r.NumCotaVolIn);
+    if (const int16_t c = r.NumPassosAfluente; c > 0) {
+        CamposSerieZero(a, r.NivelReservIn, c);
+        CamposSerieZero(a, r.VolumeReservIn, c);
+    }
+}
+
+// The intake, weir and storage tables of an off-line reservoir, then its
+// level, river level and storage series when it had inflow.
+template <class Arquivo, class Resultado>
+void CamposReservatorioOffLine(Arquivo& a, Resultado& r)
+{
+    CamposSerie(a, r.CaptacaoNivel, r.NumCaptacao);
+    CamposSerie(a, r.CaptacaoDescarga, r.NumCaptacao);
+    CamposSerie(a, r.SoleiraNivel, r.NumSoleira);
+    CamposSerie(a, r.SoleiraDescarga, r.NumSoleira);
+    CamposSerie(a, r.CotaVolOffNivel, r.NumCotaVolOff);
+    CamposSerie(a, r.CotaVolOffVolume, r.NumCotaVolOff);
+    if (const int16_t c = r.NumPassosAfluente; c > 0) {
+        CamposSerieZero(a, r.NivelReservOff, c);
+        CamposSerieZero(a, r.NivelRio, c);
+        CamposSerieZero(a, r.VolumeReservOff, c);
+    }
+}
+
+// The record of one reach; `tipoNo` is the kind of its start node.
+template <class Arquivo, class Resultado>
+void CamposResultadoBacia(Arquivo& a, Resultado& r, int16_t tipoNo)
+{
+    const bool inLine = tipoNo == NoReservatorioInLine;
+    const bool offLine = tipoNo == NoReservatorioOffLine;
+    for (auto* n : {&r.NumPassosChuva, &r.NumPassosBacia, &r.NumPassosAmortecido, &r.NumPassosEfluente,
+                    &r.NumPassosAfluente, &r.NumPassosImportado})
+        Contagem(a, *n);
+    a.Int16(r.Ramo);
+    a.Int16(r.PosicaoNoRamo);
+    a.Int16(r.PosicaoNaOrdem);
+    if (inLine) {
+        Contagem(a, r.NumCotaDescIn);
+        Contagem(a, r.NumCotaVolIn);
+    }
+    if (offLine) {
+        Contagem(a, r.NumCaptacao);
+        Contagem(a, r.NumSoleira);
+        Contagem(a, r.NumCotaVolOff);
+    }
+    a.Single(r.AreaTotal);
+    a.Single(r.AreaMontante);
+    if (inLine || offLine) { a.Single(r.NivelMax); a.Single(r.QmaxAfluenteReserv); }
+    a.Single(r.QmaxFinal);
+    a.Single(r.QmaxInicial);
+    if (inLine || offLine) { a.Single(r.QsaidaMax); a.Single(r.VolumeMax); }
+    CamposSerie(a, r.ChuvaTotal, r.NumPassosChuva);
+    CamposSerie(a, r.ChuvaExcedente, r.NumPassosChuva);
+    if (inLine) CamposReservatorioInLine(a, r);
+    if (offLine) CamposReservatorioOffLine(a, r);
+    CamposSerie(a, r.HidrogramaBacia, r.NumPassosBacia);
+    CamposSerie(a, r.HidrogramaAmortecido, r.NumPassosAmortecido);
+    CamposSerie(a, r.HidrogramaEfluente, r.NumPassosEfluente);
+    CamposSerie(a, r.HidrogramaAfluente, r.NumPassosAfluente);
+    CamposSerie(a, r.HidrogramaImportado, r.NumPassosImportado);
 }
 
 } // namespace
@@ -46,18 +157,14 @@ std::string MontaInicioResultados(const TipoConteudoRede& rede, const std::strin
                                   const std::string& caminhoRede, const std::string& carimbo)
 {
     const int32_t inicioBloco = TamanhoFixo + TamanhoEntradaResultados + 1;  // 156
+    TipoCabecalhoResultados c;
+    c.NumBlocosRede = 1;
+    c.Diretorio.push_back(TipoEntradaResultados{NomeBlocoRede, 0, inicioBloco, 0});
     GravadorBinario g;
     g.Bruto(MontaCabecalho("1.00", "Arquivo: ", caminhoResultados, carimbo));
     const std::size_t posicaoStatus = g.Posicao();
-    g.Int32(0);
-    g.Int16(1);  // entries
-    g.Int16(1);  // network entries
-    g.Int16(0);  // extra entries
-    g.Texto(NomeBlocoRede, 7);
-    g.Int16(0);
-    g.Int32(inicioBloco);
-    const std::size_t posicaoTamanho = g.Posicao();
-    g.Int32(0);
+    CamposDiretorio(g, c);
+    const std::size_t posicaoTamanho = g.Posicao() - 4;  // the entry's last field
     EscreveBlocoRede(g, rede, caminhoRede, carimbo);
     const std::size_t tamanho = g.Posicao() - static_cast<std::size_t>(inicioBloco - 1);
     if (g.Posicao() + 1 > static_cast<std::size_t>(INT32_MAX)) throw std::length_error("Arquivo de resultados grande demais");
@@ -69,97 +176,13 @@ std::string MontaInicioResultados(const TipoConteudoRede& rede, const std::strin
 
 void EscreveResultadoBacia(GravadorBinario& g, const TipoResultadoBacia& r, int16_t tipoNo)
 {
-    const int16_t c = r.NumPassosAfluente;
-    for (int16_t v : {r.NumPassosChuva, r.NumPassosBacia, r.NumPassosAmortecido, r.NumPassosEfluente,
-                      r.NumPassosAfluente, r.NumPassosImportado, r.Ramo, r.PosicaoNoRamo, r.PosicaoNaOrdem})
-        g.Int16(v);
-    if (tipoNo == NoReservatorioInLine) { g.Int16(r.NumCotaDescIn); g.Int16(r.NumCotaVolIn); }
-    if (tipoNo == NoReservatorioOffLine) { g.Int16(r.NumCaptacao); g.Int16(r.NumSoleira); g.Int16(r.NumCotaVolOff); }
-    const bool reservatorio = tipoNo == NoReservatorioInLine || tipoNo == NoReservatorioOffLine;
-    g.Single(r.AreaTotal);
-    g.Single(r.AreaMontante);
-    if (reservatorio) { g.Single(r.NivelMax); g.Single(r.QmaxAfluenteReserv); }
-    g.Single(r.QmaxFinal);
-    g.Single(r.QmaxInicial);
-    if (reservatorio) { g.Single(r.QsaidaMax); g.Single(r.VolumeMax); }
-    EscreveSerie(g, r.ChuvaTotal, r.NumPassosChuva);
-    EscreveSerie(g, r.ChuvaExcedente, r.NumPassosChuva);
-    if (tipoNo == NoReservatorioInLine) {
-        EscreveSerie(g, r.CotaDescInNivel, r.NumCotaDescIn);
-        EscreveSerie(g, r.CotaDescInDescarga, r.NumCotaDescIn);
-        EscreveSerie(g, r.CotaVolInNivel, r.NumCotaVolIn);
-        EscreveSerie(g, r.CotaVolInVolume, r.NumCotaVolIn);
-        if (c > 0) { EscreveSerieZero(g, r.NivelReservIn, c); EscreveSerieZero(g, r.VolumeReservIn, c); }
-    }
-    if (tipoNo == NoReservatorioOffLine) {
-        EscreveSerie(g, r.CaptacaoNivel, r.NumCaptacao);
-        EscreveSerie(g, r.CaptacaoDescarga, r.NumCaptacao);
-        EscreveSerie(g, r.SoleiraNivel, r.NumSoleira);
-        EscreveSerie(g, r.SoleiraDescarga, r.NumSoleira);
-        EscreveSerie(g, r.CotaVolOffNivel, r.NumCotaVolOff);
-        EscreveSerie(g, r.CotaVolOffVolume, r.NumCotaVolOff);
-        if (c > 0) {
-            EscreveSerieZero(g, r.NivelReservOff, c);
-            EscreveSerieZero(g, r.NivelRio, c);
-            EscreveSerieZero(g, r.VolumeReservOff, c);
-        }
-    }
-    EscreveSerie(g, r.HidrogramaBacia, r.NumPassosBacia);
-    EscreveSerie(g, r.HidrogramaAmortecido, r.NumPassosAmortecido);
-    EscreveSerie(g, r.HidrogramaEfluente, r.NumPassosEfluente);
-    EscreveSerie(g, r.HidrogramaAfluente, r.NumPassosAfluente);
-    EscreveSerie(g, r.HidrogramaImportado, r.NumPassosImportado);
+    CamposResultadoBacia(g, r, tipoNo);
 }
 
 void LeResultadoBacia(LeitorBinario& l, TipoResultadoBacia& r, int16_t tipoNo)
 {
     r = TipoResultadoBacia{};
-    for (int16_t* v : {&r.NumPassosChuva, &r.NumPassosBacia, &r.NumPassosAmortecido, &r.NumPassosEfluente,
-                       &r.NumPassosAfluente, &r.NumPassosImportado})
-        *v = LeContagem(l);
-    r.Ramo = l.LeInt16();
-    r.PosicaoNoRamo = l.LeInt16();
-    r.PosicaoNaOrdem = l.LeInt16();
-    if (tipoNo == NoReservatorioInLine) { r.NumCotaDescIn = LeContagem(l); r.NumCotaVolIn = LeContagem(l); }
-    if (tipoNo == NoReservatorioOffLine) {
-        r.NumCaptacao = LeContagem(l);
-        r.NumSoleira = LeContagem(l);
-        r.NumCotaVolOff = LeContagem(l);
-    }
-    const bool reservatorio = tipoNo == NoReservatorioInLine || tipoNo == NoReservatorioOffLine;
-    r.AreaTotal = l.LeSingle();
-    r.AreaMontante = l.LeSingle();
-    if (reservatorio) { r.NivelMax = l.LeSingle(); r.QmaxAfluenteReserv = l.LeSingle(); }
-    r.QmaxFinal = l.LeSingle();
-    r.QmaxInicial = l.LeSingle();
-    if (reservatorio) { r.QsaidaMax = l.LeSingle(); r.VolumeMax = l.LeSingle(); }
-    const int16_t c = r.NumPassosAfluente;
-    LeSerie(l, r.ChuvaTotal, r.NumPassosChuva);
-    LeSerie(l, r.ChuvaExcedente, r.NumPassosChuva);
-    if (tipoNo == NoReservatorioInLine) {
-        LeSerie(l, r.CotaDescInNivel, r.NumCotaDescIn);
-        LeSerie(l, r.CotaDescInDescarga, r.NumCotaDescIn);
-        LeSerie(l, r.CotaVolInNivel, r.NumCotaVolIn);
-        LeSerie(l, r.CotaVolInVolume, r.NumCotaVolIn);
-        LeSerieZero(l, r.NivelReservIn, c);
-        LeSerieZero(l, r.VolumeReservIn, c);
-    }
-    if (tipoNo == NoReservatorioOffLine) {
-        LeSerie(l, r.CaptacaoNivel, r.NumCaptacao);
-        LeSerie(l, r.CaptacaoDescarga, r.NumCaptacao);
-        LeSerie(l, r.SoleiraNivel, r.NumSoleira);
-        LeSerie(l, r.SoleiraDescarga, r.NumSoleira);
-        LeSerie(l, r.CotaVolOffNivel, r.NumCotaVolOff);
-        LeSerie(l, r.CotaVolOffVolume, r.NumCotaVolOff);
-        LeSerieZero(l, r.NivelReservOff, c);
-        LeSerieZero(l, r.NivelRio, c);
-        LeSerieZero(l, r.VolumeReservOff, c);
-    }
-    LeSerie(l, r.HidrogramaBacia, r.NumPassosBacia);
-    LeSerie(l, r.HidrogramaAmortecido, r.NumPassosAmortecido);
-    LeSerie(l, r.HidrogramaEfluente, r.NumPassosEfluente);
-    LeSerie(l, r.HidrogramaAfluente, r.NumPassosAfluente);
-    LeSerie(l, r.HidrogramaImportado, r.NumPassosImportado);
+    CamposResultadoBacia(l, r, tipoNo);
 }
 
 TipoCabecalhoResultados LeCabecalhoResultados(LeitorBinario& l)
@@ -167,27 +190,11 @@ TipoCabecalhoResultados LeCabecalhoResultados(LeitorBinario& l)
     TipoCabecalhoResultados c;
     l.VaiPara(0);
     l.Pula(TamanhoCabecalhoRede);
-    c.PosicaoStatusResultados = l.LeInt32();
-    const int16_t numEntradas = l.LeInt16();
-    c.NumBlocosRede = l.LeInt16();
-    c.NumBlocosExtras = l.LeInt16();
-    if (numEntradas < 0 || c.NumBlocosRede < 0 || c.NumBlocosRede > numEntradas)
-        l.Falha("Diretório de blocos inválido");
-    for (int16_t i = 0; i < numEntradas; ++i) {
-        TipoEntradaResultados e;
-        e.NomeBloco = l.LeTexto(7);
-        e.TipoBloco = l.LeInt16();
-        e.InicioBloco = l.LeInt32();
-        e.TamanhoBloco = l.LeInt32();
-        if (e.InicioBloco < 1 || static_cast<std::size_t>(e.InicioBloco) > l.Tamanho() || e.TamanhoBloco < 0)
-            l.Falha("Posição de bloco fora do arquivo");
-        c.Diretorio.push_back(e);
-    }
+    CamposDiretorio(l, c);
     if (c.PosicaoStatusResultados < 1 || static_cast<std::size_t>(c.PosicaoStatusResultados) + 1 > l.Tamanho())
         l.Falha("Posição do status fora do arquivo");
     return c;
 }
-
 std::optional<std::vector<int16_t>> OrdemPelasPosicoes(const std::vector<TipoResultadoBacia>& resultados)
 {
     const std::size_t n = resultados.size();

@@ -11,6 +11,7 @@
 
 class GravadorBinario {
 public:
+    static constexpr bool Lendo = false;  // see LeitorBinario: the same calls read
     std::size_t Posicao() const { return bytes_.size(); }
     const std::string& Bytes() const { return bytes_; }
     std::string Extrai() { return std::move(bytes_); }
@@ -22,6 +23,8 @@ public:
     void Flag(bool valor) { Int16(valor ? int16_t{-1} : int16_t{0}); }
     void Texto(std::string_view utf8, std::size_t largura); // cut or blank-padded to `largura`
     void Bruto(std::string_view bytes);                      // bytes as they are
+    template <std::size_t N>
+    void Bytes(const uint8_t (&campo)[N]) { Bruto(std::string_view(reinterpret_cast<const char*>(campo), N)); }
 
     // Rewrites an int16/int32 already written at `posicao` (for offsets known only later).
     void Int16Em(std::size_t posicao, int16_t valor);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,17 @@ public:
 
     // An error at the current position, for checks of the values read.
     [[noreturn]] void Falha(const std::string& descricao) const;
+
+    // GravadorBinario's calls, each reading into the field it names: one
+    // description of a record, a template over the file, serves both ways.
+    static constexpr bool Lendo = true;
+    void Int16(int16_t& campo) { campo = LeInt16(); }
+    void Int32(int32_t& campo) { campo = LeInt32(); }
+    void Single(float& campo) { campo = LeSingle(); }
+    template <class T>
+    void Texto(T& campo, std::size_t largura) { campo = LeTexto(largura); }
+    template <std::size_t N>
+    void Bytes(uint8_t (&campo)[N]) { std::memcpy(campo, LeBytes(N).data(), N); }
 
 private:
     const char* Reserva(std::size_t n);

@@ -1,6 +1,9 @@
 #include "model/FormatoRede.h"
 #include "tests/arquivos/FixturesRede.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,7 +61,10 @@ TEST_P(VersoesRede, FixtureLidaNasTabelasEsperadas)
     EXPECT_EQ(r.ImagemFundo, "/img/fundo.bmp");
     EXPECT_EQ(r.DXF[IndiceDXFTopografia].Caminho, "/dxf/topo.dxf");
     ASSERT_EQ(r.DXF[IndiceDXFTopografia].Layers.size(), 1u);
-    EXPECT_EQ(r.DXF[IndiceDXFTopografia].Layers[0].substr(0, 7), "\x06" "CURVAS");
+    const TipoLayerDXF& layer = r.DXF[IndiceDXFTopografia].Layers[0];
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(layer.Nome), 7), "\x06" "CURVAS");
+    EXPECT_EQ(layer.Cor, 7);  // past the alignment byte the record has in memory
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(layer.TipoLinha), 11), "\x0a" "CONTINUOUS");
     EXPECT_EQ(r.DXF[IndiceDXFRuas].Caminho, "");
     EXPECT_EQ(r.AreaTrabalho.OrigemE, 100000);
     EXPECT_EQ(r.AreaTrabalho.OrigemN, 200000);
@@ -129,6 +135,17 @@ TEST(FormatoRede, CabecalhoCortadoEm128)
     EXPECT_EQ(h.size(), 128u);
     EXPECT_EQ(h.substr(0, 12), "5.02\nRede: /");
     EXPECT_EQ(MontaCabecalho("5.02", "Rede: ", "", "t").substr(0, 17), "5.02\nRede: .PRJ\nt");
+}
+
+TEST(FormatoRede, CarimboComOMesAbreviadoSemPonto)
+{
+    // Qt abbreviates the months of pt_BR as "jan.", "fev.", ...
+    const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
+    EXPECT_EQ(FormataCarimbo(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 0)), portugues), "14/dez/26 09:30:00");
+    EXPECT_EQ(FormataCarimbo(QDateTime(QDate(2003, 5, 1), QTime(23, 5, 9)), portugues), "01/mai/03 23:05:09");
+    EXPECT_EQ(FormataCarimbo(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 0)), QLocale::c()), "14/Dec/26 09:30:00");
+    for (int mes = 1; mes <= 12; ++mes)
+        EXPECT_EQ(FormataCarimbo(QDateTime(QDate(2026, mes, 1), QTime(0, 0)), portugues).size(), 18u) << "mês " << mes;
 }
 
 TEST(FormatoRede, ContagemAcimaDe32767NaoEGravada)

@@ -90,7 +90,16 @@ inline TabelaUm<TipoResultadoBacia> ResultadosBacias;
 // Reach indices in computation order, 1..NumBacias; 0 for a place no reach took.
 inline TabelaUm<int16_t> OrdemCalculo;
 
-// Run-state and cancel flag, -1/0: set whenever no run is in progress.
+// Run-state and cancel flag, -1/0: clear only while a run is in progress;
+// the run window sets it to stop the run at its next test. A step that fails
+// says so by its outcome and leaves the flag alone.
 inline int16_t CalculoParado = -1;
+
+// How a run, or one of its steps, ended.
+enum class DesfechoCalculo {
+    Concluido,  // every piece of work done
+    Cancelado,  // stopped by CalculoParado before the end
+    Falhou,     // a check or a step refused, after its message
+};
 // Set by the time-of-concentration formulas when they stored a Tc into BaciaAtual.
 inline int16_t TcAceito = 0;

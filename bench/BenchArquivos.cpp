@@ -101,7 +101,6 @@ void Mede(const std::string& pasta, int n, int series, int passos)
     std::filesystem::remove(ArquivoResultados);
     IniciaDiretorioResultados();
     ArquivoResultados = pasta + "bench" + std::to_string(n) + ".RES";
-    CalculoParado = 0;
     t = Relogio::now();
     CriaArquivoResultados();
     GravaResultadosBacias();

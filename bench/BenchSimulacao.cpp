@@ -114,7 +114,7 @@ int main(int argc, char** argv)
         float pico = 0;
         for (int repeticao = 0; repeticao < 5; ++repeticao) {
             const auto inicio = std::chrono::steady_clock::now();
-            const bool terminou = ExecutaSimulacao();
+            const bool terminou = ExecutaSimulacao() == DesfechoCalculo::Concluido;
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
             if (!terminou) {
                 std::printf("a simulação de %d trechos não terminou\n", n);

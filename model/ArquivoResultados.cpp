@@ -19,10 +19,10 @@ namespace {
 
 constexpr int InicioPrimeiroBloco = 156;
 
-void FalhaGravacao(const std::string& descricao)
+bool FalhaGravacao(const std::string& descricao)
 {
     Mostra(Msg::ErroGravacaoResultados, {descricao});
-    CalculoParado = -1;
+    return false;
 }
 
 void FalhaLeitura(const std::string& descricao)
@@ -51,14 +51,13 @@ bool Existe(const std::string& caminho)
 
 } // namespace
 
-void DefineNomeArquivoResultados()
+bool DefineNomeArquivoResultados()
 {
     ArquivoResultados.clear();
     const std::string prefixo = SemBrancos(SemBrancosFinais(PrefixoResultados));
     if (!PrefixoValido(prefixo)) {
         Mostra(Msg::PrefixoInvalido);
-        CalculoParado = -1;
-        return;
+        return false;
     }
     // The counter passes over numbers whose file exists, and says so when none is free.
     const auto nome = [&](const std::string& numero) { return DiretorioDados + prefixo + numero + ".RES"; };
@@ -67,11 +66,9 @@ void DefineNomeArquivoResultados()
         std::snprintf(texto, sizeof texto, "%03d", n);
         return Existe(nome(texto));
     });
-    if (numero.empty()) {
-        CalculoParado = -1;
-        return;
-    }
+    if (numero.empty()) return false;
     ArquivoResultados = nome(numero);
+    return true;
 }
 
 void IniciaDiretorioResultados()
@@ -83,34 +80,29 @@ void IniciaDiretorioResultados()
     DiretorioResultados.assign(1, TipoEntradaResultados{NomeBlocoRede, 0, InicioPrimeiroBloco, 0});
 }
 
-void CriaArquivoResultados()
+bool CriaArquivoResultados()
 {
     std::string erro;
     auto rede = CapturaRedeComBanco(erro);
-    if (!rede) {
-        FalhaGravacao(erro);
-        return;
-    }
+    if (!rede) return FalhaGravacao(erro);
     std::string bytes;
     try {
         bytes = MontaInicioResultados(*rede, ArquivoResultados, ArquivoRede, CarimboAgora());
     } catch (const std::length_error& e) {
-        FalhaGravacao(e.what());
-        return;
+        return FalhaGravacao(e.what());
     }
     const ResultadoGravacao r = GravaArquivoSeguro(ArquivoResultados, bytes, {}, false);
-    if (!r.Ok()) {
-        FalhaGravacao(r.etapa == EtapaGravacao::JaExiste ? "O arquivo " + ArquivoResultados + " já existe"
-                                                         : r.descricaoErro);
-        return;
-    }
+    if (!r.Ok())
+        return FalhaGravacao(r.etapa == EtapaGravacao::JaExiste ? "O arquivo " + ArquivoResultados + " já existe"
+                                                                : r.descricaoErro);
     PosicaoStatusResultados = static_cast<int32_t>(bytes.size() - 1);
     DiretorioResultados.assign(1, TipoEntradaResultados{NomeBlocoRede, 0, InicioPrimeiroBloco,
                                                         PosicaoStatusResultados - InicioPrimeiroBloco});
     StatusResultados = StatusIncompleto;
+    return true;
 }
 
-void GravaResultadosBacias()
+bool GravaResultadosBacias()
 {
     GravadorBinario g;
     for (int i = 1; i <= NumBacias; ++i) {
@@ -121,11 +113,9 @@ void GravaResultadosBacias()
     }
     const ResultadoGravacao r = AcrescentaEMarca(ArquivoResultados, g.Bytes(),
                                                  static_cast<std::size_t>(PosicaoStatusResultados - 1), StatusCompleto);
-    if (!r.Ok()) {
-        FalhaGravacao(r.descricaoErro);
-        return;
-    }
+    if (!r.Ok()) return FalhaGravacao(r.descricaoErro);
     StatusResultados = StatusCompleto;
+    return true;
 }
 
 TipoResultadosLidos LeArquivoResultados(const std::string& caminho)

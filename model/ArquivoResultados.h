@@ -24,20 +24,20 @@ inline int16_t StatusResultados = StatusIncompleto;         // -1 incomplete, 0 
 inline constexpr const char* NomeContadorResultados = "Drox 2002";
 
 // ArquivoResultados := DiretorioDados + prefix + run number + ".RES", taking
-// the next number whose file does not exist. Sets CalculoParado (after a
-// message) when the prefix is not a file name, the counter fails or no
-// number is free.
-void DefineNomeArquivoResultados();
+// the next number whose file does not exist. False (after a message) when
+// the prefix is not a file name, the counter fails or no number is free.
+bool DefineNomeArquivoResultados();
 
 // One entry, the network block, at position 156 of length 0 so far.
 void IniciaDiretorioResultados();
 
 // Creates ArquivoResultados with the header, directory, network block and
-// status -1. A failure shows its message and sets CalculoParado.
-void CriaArquivoResultados();
+// status -1. A failure shows its message: false.
+bool CriaArquivoResultados();
 
 // Appends the records of reaches 1..NumBacias and marks the file complete.
-void GravaResultadosBacias();
+// A failure shows its message: false.
+bool GravaResultadosBacias();
 
 enum class LeituraResultados {
     Falhou,      // message shown, nothing changed

@@ -2,6 +2,7 @@
 
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
+#include "simulation/AndamentoCalculo.h"
 #include "simulation/ArquivoIDF.h"
 #include "simulation/FonteSeries.h"
 #include "base/GlobaisCalculo.h"
@@ -12,42 +13,35 @@
 
 namespace {
 
-bool Parado() { return CalculoParado != 0; }
-
 // Builds the storm of the IDF equation just read into the module state.
-bool MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string& arquivo)
+DesfechoCalculo MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string& arquivo)
 {
     const TipoEquacaoIDF eq = EquacaoIDFAtual();
     const std::string id = SemBrancos(bacia.IdBacia);
-    if (!TipoIDFSuportado(eq)) {
-        ParaCalculo("Na bacia " + id + " a equação IDF do arquivo " + arquivo + " é de um tipo não suportado.");
-        return false;
-    }
+    if (!TipoIDFSuportado(eq))
+        return FalhaCalculo("Na bacia " + id + " a equação IDF do arquivo " + arquivo + " é de um tipo não suportado.");
     const bool huff = DadosGerais.ModeloDesagregacao != 0;
-    if (!(huff ? MontaHietogramaHuff(bacia.DuracaoChuva) : MontaHietogramaBlocos(bacia.DuracaoChuva))) {
-        ParaCalculo("Na bacia " + id +
-                    " a duração da chuva ou o intervalo de cálculo está fora dos limites da equação IDF do arquivo " +
-                    arquivo + ".");
-        return false;
-    }
-    return true;
+    if (!(huff ? MontaHietogramaHuff(bacia.DuracaoChuva) : MontaHietogramaBlocos(bacia.DuracaoChuva)))
+        return FalhaCalculo("Na bacia " + id +
+                            " a duração da chuva ou o intervalo de cálculo está fora dos limites da equação IDF do arquivo " +
+                            arquivo + ".");
+    return DesfechoCalculo::Concluido;
 }
 
-void ChuvaIDF(int16_t b)
+DesfechoCalculo ChuvaIDF(int16_t b)
 {
     const TipoBacia& bacia = Bacias[b];
     const std::string arquivo = SemBrancos(bacia.NomeArquivoIDF);
-    if (arquivo.empty()) return;
-    // A file that cannot be read stops the run: no basin takes another's storm.
-    if (!LeArquivoIDF(arquivo, ModoIDFCompleto)) {
-        CalculoParado = -1;
-        return;
-    }
-    if (!MontaHietogramaDaBacia(bacia, arquivo)) return;
+    if (arquivo.empty()) return DesfechoCalculo::Concluido;
+    // A file that cannot be read fails the run after the reader's message:
+    // no basin takes another's storm.
+    if (!LeArquivoIDF(arquivo, ModoIDFCompleto)) return DesfechoCalculo::Falhou;
+    if (const DesfechoCalculo d = MontaHietogramaDaBacia(bacia, arquivo); d != DesfechoCalculo::Concluido) return d;
     TipoResultadoBacia& r = ResultadosBacias[b];
     r.NumPassosChuva = NumPassosIDF;
     r.ChuvaTotal.Redimensiona(NumPassosIDF);
     std::copy(HietogramaIDF.begin(), HietogramaIDF.end(), r.ChuvaTotal.Dados());
+    return DesfechoCalculo::Concluido;
 }
 
 } // namespace
@@ -60,22 +54,26 @@ void AplicaDuracaoGeral()
     for (int16_t i = 1; i <= NumBacias; ++i) Bacias[i].DuracaoChuva = DadosGerais.DuracaoChuvaGeral;
 }
 
-void MontaChuvaBacias()
+DesfechoCalculo MontaChuvaBacias()
 {
     if (FonteSeries.GaranteTabela) FonteSeries.GaranteTabela("Precip");
-    for (int16_t i = 1; i <= NumBacias && !Parado(); ++i) {
+    for (int16_t i = 1; i <= NumBacias; ++i) {
+        if (!ProssegueCalculo()) return DesfechoCalculo::Cancelado;
         const int16_t b = OrdemCalculo[i];
         if (b < 1) continue;
-        if (Bacias[b].FonteChuva == 0)
-            CarregaTabelaPontos(CaminhoBancoDaRodada(), "Precip", "Nome", SemBrancos(Bacias[b].TabPrecip), TabelaChuva, b);
-        else
-            ChuvaIDF(b);
+        const DesfechoCalculo d =
+            Bacias[b].FonteChuva == 0
+                ? CarregaTabelaPontos(CaminhoBancoDaRodada(), "Precip", "Nome", SemBrancos(Bacias[b].TabPrecip), TabelaChuva, b)
+                : ChuvaIDF(b);
+        if (d != DesfechoCalculo::Concluido) return d;
     }
+    return DesfechoCalculo::Concluido;
 }
 
-void AplicaPorcentagemChuva()
+DesfechoCalculo AplicaPorcentagemChuva()
 {
-    for (int16_t i = 1; i <= NumBacias && !Parado(); ++i) {
+    for (int16_t i = 1; i <= NumBacias; ++i) {
+        if (!ProssegueCalculo()) return DesfechoCalculo::Cancelado;
         const int16_t b = OrdemCalculo[i];
         if (b < 1) continue;
         TipoResultadoBacia& r = ResultadosBacias[b];
@@ -84,4 +82,5 @@ void AplicaPorcentagemChuva()
         for (int j = 0; j < std::min<int>(r.NumPassosChuva, r.ChuvaTotal.Tamanho()); ++j)
             chuva[j] = chuva[j] * porcentagem / 100.0f;
     }
+    return DesfechoCalculo::Concluido;
 }

@@ -2,6 +2,7 @@
 
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
+#include "simulation/AndamentoCalculo.h"
 #include "simulation/ChuvaExcedenteSCS.h"
 #include "base/GlobaisCalculo.h"
 #include "simulation/HidrogramaUnitarioSCS.h"
@@ -22,10 +23,11 @@ float CNDaBacia(const TipoBacia& bacia) { return bacia.CN != 0 ? bacia.CN : Dado
 
 } // namespace
 
-void CalculaChuvaExcedente()
+DesfechoCalculo CalculaChuvaExcedente()
 {
-    if (DadosGerais.MetodoChuvaExcedente != 0) return;
+    if (DadosGerais.MetodoChuvaExcedente != 0) return DesfechoCalculo::Concluido;
     for (int16_t i = 1; i <= NumBacias; ++i) {
+        if (!ProssegueCalculo()) return DesfechoCalculo::Cancelado;
         const int16_t b = OrdemCalculo[i];
         if (b < 1) continue;
         TipoResultadoBacia& r = ResultadosBacias[b];
@@ -37,13 +39,15 @@ void CalculaChuvaExcedente()
         std::copy(excesso.begin(), excesso.end(), r.ChuvaExcedente.Dados());
         r.CNEquivalente = CNEquivalenteDaBacia(chuva, excesso, CNDaBacia(bacia), bacia.Aimp);
     }
+    return DesfechoCalculo::Concluido;
 }
 
-void CalculaHidrogramaSCS()
+DesfechoCalculo CalculaHidrogramaSCS()
 {
-    if (DadosGerais.MetodoHidrograma != 0) return;
+    if (DadosGerais.MetodoHidrograma != 0) return DesfechoCalculo::Concluido;
     const float dt = DadosGerais.IntervaloCalculo;
     for (int16_t i = 1; i <= NumBacias; ++i) {
+        if (!ProssegueCalculo()) return DesfechoCalculo::Cancelado;
         const int16_t b = OrdemCalculo[i];
         if (b < 1) continue;
         TipoResultadoBacia& r = ResultadosBacias[b];
@@ -52,14 +56,13 @@ void CalculaHidrogramaSCS()
         const float tc = bacia.Tc > 0.0f ? bacia.Tc : DadosGerais.TcPadrao;
         const float tp = CalculaTempoPico(tc, dt, DadosGerais.FormulaTempoPico);
         const int32_t L = ComprimentoHU(tp, dt, DadosGerais.FormulaTempoPico);
-        if (L > MaximoPassos || r.NumPassosChuva + L - 1 > MaximoPassos) {
-            ParaCalculo(MensagemSerieLongaBacia(SemBrancos(bacia.IdBacia)));
-            return;
-        }
+        if (L > MaximoPassos || r.NumPassosChuva + L - 1 > MaximoPassos)
+            return FalhaCalculo(MensagemSerieLongaBacia(SemBrancos(bacia.IdBacia)));
         const std::vector<float> U = CalculaOrdenadasHU(bacia.AreaCalculo, tp, dt, DadosGerais.FormulaTempoPico);
         const std::vector<float> h = ConvoluiHidrograma(Serie(r.ChuvaExcedente, r.NumPassosChuva), U);
         r.NumPassosBacia = static_cast<int16_t>(h.size());
         r.HidrogramaBacia.Redimensiona(static_cast<int>(h.size()));
         std::copy(h.begin(), h.end(), r.HidrogramaBacia.Dados());
     }
+    return DesfechoCalculo::Concluido;
 }

@@ -3,7 +3,6 @@
 #include "base/GlobaisRede.h"
 #include "simulation/ChuvaBacias.h"
 #include "simulation/ExcessoEHidrograma.h"
-#include "base/GlobaisCalculo.h"
 #include "simulation/OrdemCalculo.h"
 #include "simulation/PropagacaoRede.h"
 #include "base/ResultadosBacias.h"
@@ -11,25 +10,30 @@
 
 namespace {
 
-bool EmAndamento() { return CalculoParado == 0; }
+constexpr DesfechoCalculo Concluido = DesfechoCalculo::Concluido;
+
+// The steps after the check, each only when the one before it was done.
+DesfechoCalculo CalculaRede()
+{
+    DefineOrdemCalculo();
+    AplicaDuracaoGeral();
+    DesfechoCalculo d = MontaChuvaBacias();
+    if (d == Concluido) d = AplicaPorcentagemChuva();
+    if (d == Concluido) d = CalculaChuvaExcedente();
+    if (d == Concluido) d = CalculaHidrogramaSCS();
+    if (d == Concluido) d = PropagaHidrogramas();
+    return d;
+}
 
 } // namespace
 
-bool ExecutaSimulacao()
+DesfechoCalculo ExecutaSimulacao()
 {
     CalculoParado = 0;
     ExistemObservacoes = 0;
     RedimensionaResultadosBacias(NumBacias);
-    if (ValidaDadosCalculo() && NumNos >= 1) {
-        DefineOrdemCalculo();
-        AplicaDuracaoGeral();
-        MontaChuvaBacias();
-        AplicaPorcentagemChuva();
-        if (EmAndamento()) CalculaChuvaExcedente();
-        if (EmAndamento()) CalculaHidrogramaSCS();
-        if (EmAndamento()) PropagaHidrogramas();
-    }
-    const bool terminou = EmAndamento();
+    DesfechoCalculo d = ValidaDadosCalculo();
+    if (d == Concluido && NumNos >= 1) d = CalculaRede();
     CalculoParado = -1;
-    return terminou;
+    return d;
 }

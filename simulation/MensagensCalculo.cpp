@@ -1,11 +1,9 @@
 #include "simulation/MensagensCalculo.h"
 
-#include "base/GlobaisCalculo.h"
-
-void ParaCalculo(const std::string& texto, Icone icone, const std::string& titulo)
+DesfechoCalculo FalhaCalculo(const std::string& texto, Icone icone, const std::string& titulo)
 {
     MsgBox(texto, Botoes::Ok, icone, titulo);
-    CalculoParado = -1;
+    return DesfechoCalculo::Falhou;
 }
 
 std::string MensagemSerieLongaBacia(const std::string& idBacia)

@@ -3,6 +3,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
+#include "simulation/AndamentoCalculo.h"
 #include "simulation/FonteSeries.h"
 #include "base/GlobaisCalculo.h"
 #include "simulation/HietogramasIDF.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-bool Parado() { return CalculoParado != 0; }
 
 std::span<const float> Serie(const TabelaUm<float>& t, int n)
 {
@@ -64,9 +63,11 @@ void GaranteTabela(const std::string& tabela)
     if (FonteSeries.GaranteTabela) FonteSeries.GaranteTabela(tabela);
 }
 
-void CarregaDoNo(const std::string& tabela, const std::string& nome, int16_t tipo, int16_t r)
+constexpr DesfechoCalculo Concluido = DesfechoCalculo::Concluido;
+
+DesfechoCalculo CarregaDoNo(const std::string& tabela, const std::string& nome, int16_t tipo, int16_t r)
 {
-    CarregaTabelaPontos(CaminhoBancoDaRodada(), tabela, "Nome", SemBrancos(nome), tipo, r);
+    return CarregaTabelaPontos(CaminhoBancoDaRodada(), tabela, "Nome", SemBrancos(nome), tipo, r);
 }
 
 std::vector<float> Vetor(const TabelaUm<float>& t, int n)
@@ -76,33 +77,31 @@ std::vector<float> Vetor(const TabelaUm<float>& t, int n)
 }
 
 // A curve of one point cannot be looked up.
-bool CurvaUtil(int16_t pontos, const TipoNo& no, int16_t tipo)
+DesfechoCalculo CurvaUtil(int16_t pontos, const TipoNo& no, int16_t tipo)
 {
-    if (pontos >= 2) return true;
-    ParaCalculo(MensagemCurvaDeUmPonto(SemBrancos(no.NomeNo), TituloTabelaDoTipo(tipo)));
-    return false;
+    if (pontos >= 2) return Concluido;
+    return FalhaCalculo(MensagemCurvaDeUmPonto(SemBrancos(no.NomeNo), TituloTabelaDoTipo(tipo)));
 }
 
-bool SerieCabe(int32_t n, const TipoNo& no)
+DesfechoCalculo SerieCabe(int32_t n, const TipoNo& no)
 {
-    if (n <= MaximoPassos) return true;
-    ParaCalculo(MensagemSerieLongaNo(SemBrancos(no.NomeNo)));
-    return false;
+    if (n <= MaximoPassos) return Concluido;
+    return FalhaCalculo(MensagemSerieLongaNo(SemBrancos(no.NomeNo)));
 }
 
-void ReservatorioInLine(int16_t r, const TipoNo& no)
+DesfechoCalculo ReservatorioInLine(int16_t r, const TipoNo& no)
 {
     TipoResultadoBacia& R = ResultadosBacias[r];
     R.QmaxAfluenteReserv = Pico(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), R.QmaxAfluenteReserv);
     GaranteTabela("CotaVol");
     GaranteTabela("CotaDesc");
-    CarregaDoNo("CotaVol", no.TabCotaVolInLine, TabelaCotaVolumeInLine, r);
-    if (Parado()) return;
-    CarregaDoNo("CotaDesc", no.TabCotaDescInLine, TabelaCotaDescargaInLine, r);
-    if (Parado() || R.NumCotaVolIn == 0 || R.NumCotaDescIn == 0) return;
-    if (!CurvaUtil(R.NumCotaVolIn, no, TabelaCotaVolumeInLine) || !CurvaUtil(R.NumCotaDescIn, no, TabelaCotaDescargaInLine))
-        return;
-    if (!SerieCabe(R.NumPassosAfluente + 20, no)) return;
+    DesfechoCalculo d = CarregaDoNo("CotaVol", no.TabCotaVolInLine, TabelaCotaVolumeInLine, r);
+    if (d == Concluido) d = CarregaDoNo("CotaDesc", no.TabCotaDescInLine, TabelaCotaDescargaInLine, r);
+    if (d != Concluido || R.NumCotaVolIn == 0 || R.NumCotaDescIn == 0) return d;
+    d = CurvaUtil(R.NumCotaVolIn, no, TabelaCotaVolumeInLine);
+    if (d == Concluido) d = CurvaUtil(R.NumCotaDescIn, no, TabelaCotaDescargaInLine);
+    if (d == Concluido) d = SerieCabe(R.NumPassosAfluente + 20, no);
+    if (d != Concluido) return d;
     const TipoCurvaReservatorio volume{Vetor(R.CotaVolInNivel, R.NumCotaVolIn), Vetor(R.CotaVolInVolume, R.NumCotaVolIn)};
     const TipoCurvaReservatorio descarga{Vetor(R.CotaDescInNivel, R.NumCotaDescIn), Vetor(R.CotaDescInDescarga, R.NumCotaDescIn)};
     TipoResultadoInLine res = PropagaReservatorioInLine(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), volume, descarga,
@@ -114,23 +113,23 @@ void ReservatorioInLine(int16_t r, const TipoNo& no)
     R.QsaidaMax = std::max(R.QsaidaMax, res.QsaidaMax);
     R.NivelMax = std::max(R.NivelMax, res.NivelMax);
     R.VolumeMax = std::max(R.VolumeMax, res.VolumeMax);
+    return Concluido;
 }
 
-void ReservatorioOffLine(int16_t r, const TipoNo& no)
+DesfechoCalculo ReservatorioOffLine(int16_t r, const TipoNo& no)
 {
     TipoResultadoBacia& R = ResultadosBacias[r];
     R.QmaxAfluenteReserv = Pico(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), R.QmaxAfluenteReserv);
     GaranteTabela("CotaVol");
     GaranteTabela("CotaDesc");
-    CarregaDoNo("CotaVol", no.TabCotaVolOffLine, TabelaCotaVolumeOffLine, r);
-    if (Parado()) return;
-    CarregaDoNo("CotaDesc", no.TabCotaDescCaptacao, TabelaCaptacao, r);
-    if (Parado()) return;
-    CarregaDoNo("CotaDesc", no.TabCotaDescSoleira, TabelaSoleira, r);
-    if (Parado() || R.NumCotaVolOff == 0 || R.NumCaptacao == 0 || R.NumSoleira == 0) return;
-    if (!CurvaUtil(R.NumCotaVolOff, no, TabelaCotaVolumeOffLine) || !CurvaUtil(R.NumCaptacao, no, TabelaCaptacao) ||
-        !CurvaUtil(R.NumSoleira, no, TabelaSoleira))
-        return;
+    DesfechoCalculo d = CarregaDoNo("CotaVol", no.TabCotaVolOffLine, TabelaCotaVolumeOffLine, r);
+    if (d == Concluido) d = CarregaDoNo("CotaDesc", no.TabCotaDescCaptacao, TabelaCaptacao, r);
+    if (d == Concluido) d = CarregaDoNo("CotaDesc", no.TabCotaDescSoleira, TabelaSoleira, r);
+    if (d != Concluido || R.NumCotaVolOff == 0 || R.NumCaptacao == 0 || R.NumSoleira == 0) return d;
+    d = CurvaUtil(R.NumCotaVolOff, no, TabelaCotaVolumeOffLine);
+    if (d == Concluido) d = CurvaUtil(R.NumCaptacao, no, TabelaCaptacao);
+    if (d == Concluido) d = CurvaUtil(R.NumSoleira, no, TabelaSoleira);
+    if (d != Concluido) return d;
     const TipoCurvaReservatorio volume{Vetor(R.CotaVolOffNivel, R.NumCotaVolOff), Vetor(R.CotaVolOffVolume, R.NumCotaVolOff)};
     const TipoCurvaReservatorio captacao{Vetor(R.CaptacaoNivel, R.NumCaptacao), Vetor(R.CaptacaoDescarga, R.NumCaptacao)};
     const TipoCurvaReservatorio soleira{Vetor(R.SoleiraNivel, R.NumSoleira), Vetor(R.SoleiraDescarga, R.NumSoleira)};
@@ -143,10 +142,11 @@ void ReservatorioOffLine(int16_t r, const TipoNo& no)
     R.QsaidaMax = std::max(R.QsaidaMax, res.QsaidaMax);
     R.NivelMax = std::max(R.NivelMax, res.NivelMax);
     R.VolumeMax = std::max(R.VolumeMax, res.VolumeMax);
+    return Concluido;
 }
 
 // Muskingum along the reach when it damps and its travel time reaches the step.
-bool PropagaNoTrecho(int16_t r)
+DesfechoCalculo PropagaNoTrecho(int16_t r)
 {
     TipoResultadoBacia& R = ResultadosBacias[r];
     const TipoBacia& bacia = Bacias[r];
@@ -155,10 +155,8 @@ bool PropagaNoTrecho(int16_t r)
     const float K = TempoPercurso(bacia.ComprimentoCalculo, V);
     const auto entrada = Serie(R.HidrogramaAfluente, R.NumPassosAfluente);
     if (bacia.Amortece != 0 && K >= dt) {
-        if (R.NumPassosAfluente + 20 > MaximoPassos) {
-            ParaCalculo(MensagemSerieLongaTrecho(SemBrancos(bacia.IdBacia)));
-            return false;
-        }
+        if (R.NumPassosAfluente + 20 > MaximoPassos)
+            return FalhaCalculo(MensagemSerieLongaTrecho(SemBrancos(bacia.IdBacia)));
         const TipoMuskingum m = CoeficientesMuskingum(K, bacia.XMuskingum, dt);
         const std::vector<float> amortecido = PropagaMuskingum(entrada, m);
         R.NumPassosAmortecido = static_cast<int16_t>(amortecido.size());
@@ -167,7 +165,7 @@ bool PropagaNoTrecho(int16_t r)
         R.NumPassosAmortecido = R.NumPassosAfluente;
         Guarda(R.HidrogramaAmortecido, entrada);
     }
-    return true;
+    return Concluido;
 }
 
 // Outflow at the end of the reach: routed inflow plus the basin's own runoff.
@@ -185,6 +183,14 @@ void SomaEfluente(TipoResultadoBacia& R)
     }
 }
 
+// The start node's reservoir, if any.
+DesfechoCalculo ReservatorioDoNo(int16_t r, const TipoNo& no)
+{
+    if (no.TipoDoNo == NoReservatorioInLine) return ReservatorioInLine(r, no);
+    if (no.TipoDoNo == NoReservatorioOffLine) return ReservatorioOffLine(r, no);
+    return Concluido;
+}
+
 } // namespace
 
 std::string MensagemCurvaDeUmPonto(const std::string& nomeNo, const std::string& tituloTabela)
@@ -192,12 +198,13 @@ std::string MensagemCurvaDeUmPonto(const std::string& nomeNo, const std::string&
     return "No nó " + nomeNo + " a tabela " + tituloTabela + " precisa de pelo menos dois pontos.";
 }
 
-void PropagaHidrogramas()
+DesfechoCalculo PropagaHidrogramas()
 {
     const std::vector<std::vector<int16_t>> chegam = TrechosQueChegam();
     // Every node may name an imported hydrograph: the table must exist to be read.
     GaranteTabela("Qimport");
-    for (int16_t i = 1; i <= NumBacias && !Parado(); ++i) {
+    for (int16_t i = 1; i <= NumBacias; ++i) {
+        if (!ProssegueCalculo()) return DesfechoCalculo::Cancelado;
         const int16_t r = OrdemCalculo[i];
         if (r < 1) continue;
         TipoResultadoBacia& R = ResultadosBacias[r];
@@ -208,16 +215,16 @@ void PropagaHidrogramas()
             SomaNaEntrada(R, Serie(U.HidrogramaEfluente, U.NumPassosEfluente));
             R.AreaMontante += U.AreaTotal;
         }
-        CarregaDoNo("Qimport", no.TabQimport, TabelaVazaoImportada, r);
-        if (Parado()) return;
+        DesfechoCalculo d = CarregaDoNo("Qimport", no.TabQimport, TabelaVazaoImportada, r);
+        if (d != Concluido) return d;
         SomaNaEntrada(R, Serie(R.HidrogramaImportado, R.NumPassosImportado));
-        if (no.TipoDoNo == NoReservatorioInLine) ReservatorioInLine(r, no);
-        else if (no.TipoDoNo == NoReservatorioOffLine) ReservatorioOffLine(r, no);
-        if (Parado()) return;
-        if (!PropagaNoTrecho(r)) return;
+        d = ReservatorioDoNo(r, no);
+        if (d == Concluido) d = PropagaNoTrecho(r);
+        if (d != Concluido) return d;
         SomaEfluente(R);
         R.AreaTotal = R.AreaMontante + Bacias[r].AreaCalculo;
         R.QmaxInicial = Pico(Serie(R.HidrogramaAfluente, R.NumPassosAfluente));
         R.QmaxFinal = Pico(Serie(R.HidrogramaEfluente, R.NumPassosEfluente));
     }
+    return Concluido;
 }

@@ -6,21 +6,17 @@
 #include "base/NomesMenus.h"
 #include "model/ArquivoResultados.h"
 #include "simulation/ExecutaSimulacao.h"
-#include "base/GlobaisCalculo.h"
 
 namespace {
 
-bool EmAndamento() { return CalculoParado == 0; }
-
-// Names, creates and fills the results file, each step only while the run goes on.
-void GravaArquivoDaRodada(TipoRodada& rodada)
+// Names, creates and fills the results file, each step only when the one before it succeeded.
+DesfechoCalculo GravaArquivoDaRodada(TipoRodada& rodada)
 {
-    DefineNomeArquivoResultados();
-    if (!EmAndamento()) return;
-    CriaArquivoResultados();
+    if (!DefineNomeArquivoResultados()) return DesfechoCalculo::Falhou;
+    const bool criado = CriaArquivoResultados();
     rodada.NomeResultados = NomeExibidoResultados(ArquivoResultados);
-    if (!EmAndamento()) return;
-    GravaResultadosBacias();
+    if (!criado || !GravaResultadosBacias()) return DesfechoCalculo::Falhou;
+    return DesfechoCalculo::Concluido;
 }
 
 } // namespace
@@ -41,17 +37,17 @@ TipoRodada ExecutaRodada(bool gravaArquivo)
 {
     TipoRodada rodada;
     ResultadosCarregados = 0;
-    // The engine clears CalculoParado as it starts; a stop asked for before
+    // The engine clears CalculoParado as it starts: a stop asked for before
     // (during the save question) must not be lost.
-    if (!EmAndamento() || !ExecutaSimulacao()) {
-        CalculoParado = -1;
-        return rodada;
+    rodada.Desfecho = CalculoParado != 0 ? DesfechoCalculo::Cancelado : ExecutaSimulacao();
+    if (rodada.Desfecho == DesfechoCalculo::Concluido) {
+        // Still a run: the window's button stops it rather than closing the
+        // window while a results-file message is open.
+        CalculoParado = 0;
+        IniciaDiretorioResultados();
+        if (gravaArquivo) rodada.Desfecho = GravaArquivoDaRodada(rodada);
+        if (rodada.Desfecho == DesfechoCalculo::Concluido) ResultadosCarregados = -1;
     }
-    CalculoParado = 0;
-    IniciaDiretorioResultados();
-    if (gravaArquivo) GravaArquivoDaRodada(rodada);
-    rodada.Terminou = EmAndamento();
-    if (rodada.Terminou) ResultadosCarregados = -1;
     CalculoParado = -1;
     return rodada;
 }

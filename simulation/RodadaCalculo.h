@@ -3,6 +3,8 @@
 // save question (the engine, then the results file), the texts of the
 // results-file label, and what closing the window leaves behind.
 
+#include "base/GlobaisCalculo.h"
+
 #include <string>
 
 // "Ainda não definido" when the results file will be written, else "Não será gravado.".
@@ -12,15 +14,15 @@ std::string TextoDestinoResultados(bool gravaArquivo);
 std::string NomeExibidoResultados(const std::string& caminho);
 
 struct TipoRodada {
-    bool Terminou = false;      // every step done; results loaded
+    DesfechoCalculo Desfecho = DesfechoCalculo::Falhou;  // Concluido: every step done, results loaded
     std::string NomeResultados; // the results file's shown name once it was named; empty otherwise
 };
 
-// Fresh results, the engine, then (only while nothing stopped the run) the
-// results file when `gravaArquivo`. A finished run marks the results loaded;
-// a failed one leaves them unmarked. Called with CalculoParado clear (the
-// window clears it as the run starts; a stop asked for since is honoured);
-// CalculoParado is set on return.
+// Fresh results, the engine, then (only when it was done) the results file
+// when `gravaArquivo`. A finished run marks the results loaded; a failed or
+// cancelled one leaves them unmarked. Called with CalculoParado clear (the
+// window clears it as the run starts; a stop asked for since is honoured:
+// Cancelado); CalculoParado is set on return.
 TipoRodada ExecutaRodada(bool gravaArquivo);
 
 // Closing the run window: the menus of the layout, no sheet shown, the

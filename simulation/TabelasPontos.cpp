@@ -183,31 +183,27 @@ void GuardaTabela(TipoResultadoBacia& r, int16_t tipo, const TipoTabelaPreparada
 
 } // namespace
 
-void CarregaTabelaPontos(const std::string& caminhoBanco, const std::string& tabela, const std::string&,
-                         const std::string& nome, int16_t tipo, int16_t indiceBacia)
+DesfechoCalculo CarregaTabelaPontos(const std::string& caminhoBanco, const std::string& tabela, const std::string&,
+                                    const std::string& nome, int16_t tipo, int16_t indiceBacia)
 {
     const std::string aparado = SemBrancos(nome);
-    if (aparado.empty() || !FonteSeries.Le) return;
+    if (aparado.empty() || !FonteSeries.Le) return DesfechoCalculo::Concluido;
     const TipoSerieLida serie = FonteSeries.Le(tabela, aparado);
     if (serie.Erro) {
         // The run cannot go on without a table it names.
         Bipe();
-        ParaCalculo("Erro: " + *serie.Erro + "Abertura da tabela de dados do banco de dados " + caminhoBanco,
-                    Icone::Critico, "Aviso");
-        return;
+        return FalhaCalculo("Erro: " + *serie.Erro + "Abertura da tabela de dados do banco de dados " + caminhoBanco,
+                            Icone::Critico, "Aviso");
     }
-    if (!serie.Encontrada || serie.X.empty()) return;
+    if (!serie.Encontrada || serie.X.empty()) return DesfechoCalculo::Concluido;
     const TipoTabelaPreparada t = PreparaTabelaPontos(serie.X, serie.Y, tipo, DadosGerais.IntervaloCalculo);
     const TipoBacia& bacia = Bacias[indiceBacia];
     const std::string idBacia = SemBrancos(bacia.IdBacia);
     const std::string nomeNo = bacia.NoInicial >= 1 && bacia.NoInicial <= NumNos ? SemBrancos(Nos[bacia.NoInicial].NomeNo) : "";
-    if (t.Falha != FalhaTabelaPontos::Nenhuma) {
-        ParaCalculo(MensagemTabelaPontos(t.Falha, tipo, idBacia, nomeNo, serie.Y.empty() ? 0.0f : serie.Y.front()));
-        return;
-    }
-    if (t.Y.size() > static_cast<std::size_t>(MaximoPassos)) {
-        ParaCalculo(tipo == TabelaChuva ? MensagemSerieLongaBacia(idBacia) : MensagemSerieLongaNo(nomeNo));
-        return;
-    }
+    if (t.Falha != FalhaTabelaPontos::Nenhuma)
+        return FalhaCalculo(MensagemTabelaPontos(t.Falha, tipo, idBacia, nomeNo, serie.Y.empty() ? 0.0f : serie.Y.front()));
+    if (t.Y.size() > static_cast<std::size_t>(MaximoPassos))
+        return FalhaCalculo(tipo == TabelaChuva ? MensagemSerieLongaBacia(idBacia) : MensagemSerieLongaNo(nomeNo));
     GuardaTabela(ResultadosBacias[indiceBacia], tipo, t);
+    return DesfechoCalculo::Concluido;
 }

@@ -3,6 +3,8 @@
 // curves taken from the series database into the reach's calculation
 // record, checked, and (time series) resampled to the time step.
 
+#include "base/GlobaisCalculo.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -49,6 +51,6 @@ std::string CaminhoBancoDaRodada();
 // Loads the table named `nome` (blanks around it ignored) of kind `tipo`
 // into the record of reach `indiceBacia` of ResultadosBacias. A blank name
 // or a name the table does not hold loads nothing. A refused table, or a
-// database that cannot be read, shows its message and sets CalculoParado.
-void CarregaTabelaPontos(const std::string& caminhoBanco, const std::string& tabela, const std::string& indice,
+// database that cannot be read, shows its message: Falhou.
+DesfechoCalculo CarregaTabelaPontos(const std::string& caminhoBanco, const std::string& tabela, const std::string& indice,
                          const std::string& nome, int16_t tipo, int16_t indiceBacia);

@@ -10,6 +10,7 @@
 #include "simulation/OrdemCalculo.h"
 #include "simulation/PropagacaoRede.h"
 #include "simulation/TabelasPontos.h"
+#include "simulation/ValidacaoDadosGerais.h"
 
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ bool UsaIDF(const TipoBacia& b) { return b.FonteChuva != 0 && !SemBrancos(b.Nome
 Falha VerificaGerais()
 {
     const TipoDadosGerais& d = DadosGerais;
-    if (!(d.IntervaloCalculo > 0.0f)) return "O intervalo de discretização dos cálculos deve ser maior do que zero.";
+    if (auto f = VerificaIntervaloCalculo(d.IntervaloCalculo)) return f;
     if (d.MetodoChuvaExcedente != 0 && d.MetodoHidrograma == 0) return "Método de chuva excedente não suportado.";
     return std::nullopt;
 }
@@ -48,7 +49,7 @@ Falha VerificaBacia(const TipoBacia& b)
             return "Na bacia " + Id(b) + " o tempo de pico calculado não é positivo; verifique o tempo de concentração.";
     }
     if (UsaIDF(b)) {
-        if (d.PeriodoRetorno < 2) return "O período de retorno da precipitação deve ser maior ou igual a dois anos.";
+        if (auto f = VerificaPeriodoRetorno(d.PeriodoRetorno)) return f;
         // The run gives every basin the general duration first when told to.
         const float duracao = d.AplicaDuracao == 1 ? d.DuracaoChuvaGeral : b.DuracaoChuva;
         if (d.ModeloDesagregacao != 0 && !(duracao > 0.0f))
@@ -113,10 +114,9 @@ Falha PrimeiraFalha()
 
 } // namespace
 
-bool ValidaDadosCalculo()
+DesfechoCalculo ValidaDadosCalculo()
 {
     const Falha falha = PrimeiraFalha();
-    if (!falha) return true;
-    ParaCalculo(*falha);
-    return false;
+    if (!falha) return DesfechoCalculo::Concluido;
+    return FalhaCalculo(*falha);
 }

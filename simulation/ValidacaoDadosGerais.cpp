@@ -70,14 +70,23 @@ bool Falhou(const Convertido<T>& c, CampoDadosGerais campo, ValidacaoDadosGerais
 
 bool IntervaloCurto(float intervalo) { return intervalo * 60.0f < 10.0f; }
 
+// Each rule written once: the dialog, the check of held values and the
+// check before a run use them.
+bool IntervaloAceito(float intervalo) { return intervalo > 0; }
+bool PeriodoAceito(int16_t periodo) { return periodo > 1; }
+bool CNAceito(int16_t cn) { return cn >= 1 && cn <= 99; }
+bool TempoConcentracaoAceito(float tc) { return tc > 0; }
+bool VelocidadeAceita(float velocidade) { return velocidade > 0; }
+bool DuracaoAceita(float duracao) { return duracao > 0 && duracao <= 48; }
+
 // Checks 3 to 7 on values; Aceita when all pass.
 ValidacaoDadosGerais VerificaDemais(int16_t periodo, int16_t cn, float tc, float velocidade, float duracao)
 {
-    if (periodo <= 1) return Recusa(CampoDadosGerais::Periodo, MensagemPeriodo);
-    if (cn < 1 || cn > 99) return Recusa(CampoDadosGerais::CN, MensagemCN);
-    if (!(tc > 0)) return Recusa(CampoDadosGerais::Tc, MensagemTc);
-    if (!(velocidade > 0)) return Recusa(CampoDadosGerais::Velocidade, MensagemVelocidade);
-    if (!(duracao > 0) || duracao > 48) return Recusa(CampoDadosGerais::Duracao, MensagemDuracao);
+    if (!PeriodoAceito(periodo)) return Recusa(CampoDadosGerais::Periodo, MensagemPeriodo);
+    if (!CNAceito(cn)) return Recusa(CampoDadosGerais::CN, MensagemCN);
+    if (!TempoConcentracaoAceito(tc)) return Recusa(CampoDadosGerais::Tc, MensagemTc);
+    if (!VelocidadeAceita(velocidade)) return Recusa(CampoDadosGerais::Velocidade, MensagemVelocidade);
+    if (!DuracaoAceita(duracao)) return Recusa(CampoDadosGerais::Duracao, MensagemDuracao);
     return {};
 }
 
@@ -91,26 +100,26 @@ ValidacaoDadosGerais ValidaDadosGerais(const TextosDadosGerais& textos, const Ti
     const auto intervalo = ComoSingle(textos.Intervalo, decimal);
     if (Falhou(intervalo, C::Intervalo, falha)) return falha;
     const float dt = std::get<float>(intervalo);
-    if (dt <= 0) return Recusa(C::Intervalo, MensagemIntervalo);
+    if (!IntervaloAceito(dt)) return Recusa(C::Intervalo, MensagemIntervalo);
     if (IntervaloCurto(dt) && !intervaloCurtoAceito)
         return Falha(AvaliacaoDadosGerais::Pergunta, C::Intervalo, PerguntaIntervaloCurto);
     // Each box is converted only when its check comes, as the dialog does.
     const auto periodo = ComoInteiro(textos.Periodo, decimal);
     if (Falhou(periodo, C::Periodo, falha)) return falha;
-    if (std::get<int16_t>(periodo) <= 1) return Recusa(C::Periodo, MensagemPeriodo);
+    if (!PeriodoAceito(std::get<int16_t>(periodo))) return Recusa(C::Periodo, MensagemPeriodo);
     const auto cn = ComoInteiro(textos.CN, decimal);
     if (Falhou(cn, C::CN, falha)) return falha;
-    if (std::get<int16_t>(cn) < 1 || std::get<int16_t>(cn) > 99) return Recusa(C::CN, MensagemCN);
+    if (!CNAceito(std::get<int16_t>(cn))) return Recusa(C::CN, MensagemCN);
     const auto tc = ComoSingle(textos.Tc, decimal);
     if (Falhou(tc, C::Tc, falha)) return falha;
-    if (std::get<float>(tc) <= 0) return Recusa(C::Tc, MensagemTc);
+    if (!TempoConcentracaoAceito(std::get<float>(tc))) return Recusa(C::Tc, MensagemTc);
     const auto velocidade = ComoSingle(textos.Velocidade, decimal);
     if (Falhou(velocidade, C::Velocidade, falha)) return falha;
-    if (std::get<float>(velocidade) <= 0) return Recusa(C::Velocidade, MensagemVelocidade);
+    if (!VelocidadeAceita(std::get<float>(velocidade))) return Recusa(C::Velocidade, MensagemVelocidade);
     const auto duracao = ComoSingle(textos.Duracao, decimal);
     if (Falhou(duracao, C::Duracao, falha)) return falha;
     const float d = std::get<float>(duracao);
-    if (d <= 0 || d > 48) return Recusa(C::Duracao, MensagemDuracao);
+    if (!DuracaoAceita(d)) return Recusa(C::Duracao, MensagemDuracao);
 
     ValidacaoDadosGerais aceita;
     aceita.dados = atuais;
@@ -128,9 +137,21 @@ ValidacaoDadosGerais ValidaDadosGerais(const TextosDadosGerais& textos, const Ti
 
 ValidacaoDadosGerais VerificaDadosGerais(const TipoDadosGerais& dados)
 {
-    if (!(dados.IntervaloCalculo > 0)) return Recusa(CampoDadosGerais::Intervalo, MensagemIntervalo);
+    if (!IntervaloAceito(dados.IntervaloCalculo)) return Recusa(CampoDadosGerais::Intervalo, MensagemIntervalo);
     ValidacaoDadosGerais v = VerificaDemais(dados.PeriodoRetorno, dados.CNPadrao, dados.TcPadrao,
                                             dados.VelocidadePadrao, dados.DuracaoChuvaGeral);
     if (v.avaliacao == AvaliacaoDadosGerais::Aceita) v.dados = dados;
     return v;
+}
+
+std::optional<std::string> VerificaIntervaloCalculo(float intervalo)
+{
+    if (IntervaloAceito(intervalo)) return std::nullopt;
+    return MensagemIntervalo;
+}
+
+std::optional<std::string> VerificaPeriodoRetorno(int16_t periodo)
+{
+    if (PeriodoAceito(periodo)) return std::nullopt;
+    return MensagemPeriodo;
 }

@@ -6,6 +6,7 @@
 #include "base/GlobaisCalculo.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,3 +51,8 @@ ValidacaoDadosGerais ValidaDadosGerais(const TextosDadosGerais& textos, const Ti
 // The same checks on values already held (no question, no conversion): the
 // first that fails, or Aceita.
 ValidacaoDadosGerais VerificaDadosGerais(const TipoDadosGerais& dados);
+
+// Rules 1 and 3 alone, as the check before a run asks them: the message of a
+// refused time step (h) or return period (years); nothing when accepted.
+std::optional<std::string> VerificaIntervaloCalculo(float intervalo);
+std::optional<std::string> VerificaPeriodoRetorno(int16_t periodo);

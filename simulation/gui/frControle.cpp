@@ -7,13 +7,16 @@
 #include "base/GlobaisCalculo.h"
 #include "base/TransformacoesPlanta.h"
 #include "base/gui/PecasDialogo.h"
+#include "simulation/AndamentoCalculo.h"
 #include "simulation/RodadaCalculo.h"
 #include "app/VerificaRedeSalva.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -53,6 +56,72 @@ public:
     ~CursorOcupado() { QGuiApplication::restoreOverrideCursor(); }
     CursorOcupado(const CursorOcupado&) = delete;
     CursorOcupado& operator=(const CursorOcupado&) = delete;
+};
+
+bool EntradaDoUsuario(QEvent::Type tipo)
+{
+    switch (tipo) {
+    case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::Shortcut: case QEvent::Wheel:
+    case QEvent::ContextMenu: case QEvent::TouchBegin: case QEvent::TouchUpdate: case QEvent::TouchEnd:
+    case QEvent::TabletPress: case QEvent::TabletRelease: case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The window's turns while a run works: it paints and its timer ticks; of
+// the user's input only what stops the run gets through (the cancel button,
+// Esc, the close box). The rest is dropped, never kept for after the run.
+class CedeDuranteRodada final : public QObject, public AndamentoCalculo {
+public:
+    explicit CedeDuranteRodada(QPushButton* cancela) : cancela_(cancela)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        InstalaAndamentoCalculo(this);
+    }
+    ~CedeDuranteRodada() override
+    {
+        InstalaAndamentoCalculo(nullptr);
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    CedeDuranteRodada(const CedeDuranteRodada&) = delete;
+    CedeDuranteRodada& operator=(const CedeDuranteRodada&) = delete;
+
+    void Cede() override { ProcessaEventos(Filtro::DeixaCancelar); }
+    // At the end of the run: input that came since the last turn (while the
+    // results file was written) is too late to stop it, and must not land on
+    // what the window shows next.
+    void DescartaEntrada() { ProcessaEventos(Filtro::DescartaTudo); }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        // Outside a turn (a step's message box is open) input goes where it is sent.
+        if (filtro_ == Filtro::Nenhum || !alvo->isWidgetType()) return false;
+        if (filtro_ == Filtro::DescartaTudo) {
+            // A close event dropped must also be refused, or the window closes anyway.
+            if (evento->type() == QEvent::Close) evento->ignore();
+            return evento->type() == QEvent::Close || EntradaDoUsuario(evento->type());
+        }
+        if (!EntradaDoUsuario(evento->type()) || alvo == cancela_) return false;
+        const bool tecla = evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease;
+        return !(tecla && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape);
+    }
+
+private:
+    enum class Filtro { Nenhum, DeixaCancelar, DescartaTudo };
+
+    void ProcessaEventos(Filtro filtro)
+    {
+        filtro_ = filtro;
+        QCoreApplication::processEvents();
+        filtro_ = Filtro::Nenhum;
+    }
+
+    QPushButton* cancela_;
+    Filtro filtro_ = Filtro::Nenhum;
 };
 
 } // namespace
@@ -135,6 +204,12 @@ void frControle::AcendeVerde(bool aceso)
     farol_[1]->setPixmap(verde_[aceso ? 1 : 0]);
 }
 
+void frControle::PintaAgora()
+{
+    for (QLabel* luz : farol_) luz->repaint();
+    botcancela_->repaint();
+}
+
 void frControle::Pisca()
 {
     if (CalculoParado != 0) {
@@ -153,6 +228,7 @@ void frControle::Inicia()
     CalculoParado = 0;
     AcendeVermelho(true);
     AcendeVerde(false);
+    PintaAgora();
     if (!VerificaRedeSalva()) {
         CalculoParado = -1;
         botInicia_->setEnabled(true);
@@ -160,9 +236,19 @@ void frControle::Inicia()
     }
     faseFarol_ = true;
     calcTimer_.start();
-    const TipoRodada rodada = ExecutaRodada(Janela().MenuMarcado("mnopgravares"));
+    // While it runs the button stops the run, whatever the last run left on it.
+    botcancela_->setText(Texto("&Cancelar"));
+    PintaAgora();
+    TipoRodada rodada;
+    {
+        CedeDuranteRodada cede(botcancela_);
+        rodada = ExecutaRodada(Janela().MenuMarcado("mnopgravares"));
+        cede.DescartaEntrada();
+    }
+    desfecho_ = rodada.Desfecho;
     if (!rodada.NomeResultados.empty()) labNomeRes_->setText(QString::fromStdString(rodada.NomeResultados));
-    if (rodada.Terminou) TerminaSucesso();
+    // A cancelled run ends as a failed one: a new run needs a new window.
+    if (rodada.Desfecho == DesfechoCalculo::Concluido) TerminaSucesso();
     else TerminaFalha();
 }
 
@@ -184,7 +270,7 @@ void frControle::TerminaSucesso()
 
 void frControle::reject()
 {
-    // While a run goes on (its message box open) the button stops it.
+    // While a run goes on the button (Esc, the close box) stops it.
     if (CalculoParado == 0) {
         CalculoParado = -1;
         return;

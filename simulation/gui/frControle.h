@@ -3,11 +3,14 @@
 // light while it goes, shows where the results file went, and closes with
 // "&Cancelar" or, after a finished run, "O&k".
 
+#include "base/GlobaisCalculo.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -26,8 +29,11 @@ public:
     // Which picture each light shows: true when lit.
     bool VermelhoAceso() const { return vermelhoAceso_; }
     bool VerdeAceso() const { return verdeAceso_; }
+    // How the last run of this window ended; nothing before one ran.
+    std::optional<DesfechoCalculo> Desfecho() const { return desfecho_; }
 
-    // "&Iniciar": the whole run, inside the click.
+    // "&Iniciar": the whole run, inside the click; the window keeps painting
+    // and hears "&Cancelar" while the run works.
     void Inicia();
     // A tick of CalcTimer: blinks the red light while the run goes on.
     void Pisca();
@@ -40,6 +46,7 @@ private:
     void MostraDestinoResultados();
     void AcendeVermelho(bool aceso);
     void AcendeVerde(bool aceso);
+    void PintaAgora();
     void TerminaFalha();
     void TerminaSucesso();
 
@@ -56,6 +63,7 @@ private:
     bool vermelhoAceso_ = false;
     bool verdeAceso_ = false;
     bool fechada_ = false;
+    std::optional<DesfechoCalculo> desfecho_;
 };
 
 // MostraJanelaCalculo: the window with "&Iniciar" and both lights dark,

@@ -120,12 +120,12 @@ TEST_F(ArquivoResultadosTeste, RodadaGravadaELidaDeVolta)
     const std::string rede = ArquivoRede;
 
     IniciaDiretorioResultados();
-    DefineNomeArquivoResultados();
+    ASSERT_TRUE(DefineNomeArquivoResultados());
     ASSERT_EQ(ArquivoResultados, pasta.Arquivo("SIM001.RES"));
-    CriaArquivoResultados();
+    ASSERT_TRUE(CriaArquivoResultados());
     EXPECT_EQ(DiretorioResultados[0].InicioBloco, 156);
     EXPECT_EQ(PosicaoStatusResultados, 156 + DiretorioResultados[0].TamanhoBloco);
-    GravaResultadosBacias();
+    ASSERT_TRUE(GravaResultadosBacias());
     ASSERT_EQ(CalculoParado, 0);
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
 
@@ -170,7 +170,7 @@ TEST_F(ArquivoResultadosTeste, ArquivoIncompletoDaSoARede)
 TEST_F(ArquivoResultadosTeste, ContadorPulaNomeExistenteEAvisaQuandoNaoHaLivre)
 {
     GravaArquivoInteiro(pasta.Arquivo("SIM001.RES"), "de outra rodada");
-    DefineNomeArquivoResultados();
+    EXPECT_TRUE(DefineNomeArquivoResultados());
     EXPECT_EQ(ArquivoResultados, pasta.Arquivo("SIM002.RES"));
     EXPECT_EQ(CalculoParado, 0);
 
@@ -179,9 +179,9 @@ TEST_F(ArquivoResultadosTeste, ContadorPulaNomeExistenteEAvisaQuandoNaoHaLivre)
         std::snprintf(nome, sizeof nome, "SIM%03d.RES", n);
         if (n != 1) GravaArquivoInteiro(pasta.Arquivo(nome), "");
     }
-    DefineNomeArquivoResultados();
+    EXPECT_FALSE(DefineNomeArquivoResultados());
     EXPECT_EQ(ArquivoResultados, "");
-    EXPECT_EQ(CalculoParado, -1);
+    EXPECT_EQ(CalculoParado, 0);  // a failure is the step's result, not the run's cancel flag
     ASSERT_FALSE(dialogos.roteiro.Textos().empty());
     EXPECT_EQ(dialogos.roteiro.Textos().back(), "Não há número livre para o arquivo de resultados.");
     EXPECT_EQ(LeArquivoInteiro(pasta.Arquivo("SIM001.RES")), "de outra rodada");
@@ -190,9 +190,8 @@ TEST_F(ArquivoResultadosTeste, ContadorPulaNomeExistenteEAvisaQuandoNaoHaLivre)
 TEST_F(ArquivoResultadosTeste, PrefixoComBarraERecusado)
 {
     PrefixoResultados = "../fora/SIM";
-    DefineNomeArquivoResultados();
+    EXPECT_FALSE(DefineNomeArquivoResultados());
     EXPECT_EQ(ArquivoResultados, "");
-    EXPECT_EQ(CalculoParado, -1);
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("Drox.CNT")));  // the counter was not advanced
 }
 
@@ -203,8 +202,7 @@ TEST_F(ArquivoResultadosTeste, CriacaoNuncaSubstituiUmArquivoExistente)
     IniciaDiretorioResultados();
     ArquivoResultados = pasta.Arquivo("SIM007.RES");
     GravaArquivoInteiro(ArquivoResultados, "outro");
-    CriaArquivoResultados();
-    EXPECT_EQ(CalculoParado, -1);
+    EXPECT_FALSE(CriaArquivoResultados());
     EXPECT_EQ(LeArquivoInteiro(ArquivoResultados), "outro");
     ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
     EXPECT_NE(dialogos.roteiro.Textos()[0].find("Gravação do arquivo de resultados."), std::string::npos);

@@ -1,6 +1,7 @@
 // The run window driving whole runs on a small network: the results file
 // written and read back, the runs that checks refuse, Cancel during a run's
-// message box, and what closing the window leaves.
+// message box, and what closing the window leaves; and a long run that
+// paints, blinks and stops at once on "&Cancelar".
 
 #include "app/EstadosTrabalho.h"
 #include "base/GlobaisApp.h"
@@ -19,11 +20,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +100,67 @@ void EsperaIguais(const TipoResultadoBacia& a, const TipoResultadoBacia& b)
     EsperaIgual(a.HidrogramaBacia, b.HidrogramaBacia, a.NumPassosBacia, "HidrogramaBacia");
     EsperaIgual(a.HidrogramaEfluente, b.HidrogramaEfluente, a.NumPassosEfluente, "HidrogramaEfluente");
     EsperaIgual(a.HidrogramaAfluente, b.HidrogramaAfluente, a.NumPassosAfluente, "HidrogramaAfluente");
+}
+
+// A network whose run takes a second or more: a chain of reaches, each
+// under a week of rain at a five-minute step with a long unit hydrograph.
+void MontaRedeLonga(RedeTeste& rede, int16_t trechos)
+{
+    RedeTeste::Esvazia();
+    DadosGerais.IntervaloCalculo = 5.0f / 60.0f;
+    std::vector<float> t, p;
+    for (int j = 1; j <= 2000; ++j) {
+        t.push_back(static_cast<float>(j) * DadosGerais.IntervaloCalculo);
+        p.push_back(static_cast<float>(j % 7));
+    }
+    rede.Serie("Precip", "LONGA", t, p);
+    int16_t acima = rede.No("N0");
+    for (int16_t k = 1; k <= trechos; ++k) {
+        const int16_t abaixo = rede.No("N" + std::to_string(k));
+        const int16_t r = rede.Trecho("R" + std::to_string(k), acima, abaixo);
+        rede.Chuva(r, "LONGA");
+        Bacias[r].Tc = 10;
+        acima = abaixo;
+    }
+}
+
+// Pieces of work a run has done so far: rain, excess, runoff and outflow per reach.
+int Progresso()
+{
+    int feitos = 0;
+    for (int i = 1; i <= ResultadosBacias.Tamanho(); ++i) {
+        const TipoResultadoBacia& r = ResultadosBacias[i];
+        feitos += (r.NumPassosChuva > 0) + (r.ChuvaExcedente.Tamanho() > 0) + (r.NumPassosBacia > 0) +
+                  (r.NumPassosEfluente > 0);
+    }
+    return feitos;
+}
+
+// Records, for each time a widget is painted, what the test says it shows.
+class PinturasGravadas final : public QObject {
+public:
+    PinturasGravadas(QWidget* alvo, std::function<bool()> estado) : estado_(std::move(estado))
+    {
+        alvo->installEventFilter(this);
+    }
+    std::vector<bool> pinturas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) pinturas.push_back(estado_());
+        return false;
+    }
+
+private:
+    std::function<bool()> estado_;
+};
+
+// A click of the window system at the centre of `botao`, as a user's click arrives.
+void CliqueDoUsuario(QPushButton* botao)
+{
+    QWidget* janela = botao->window();
+    QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, botao->mapTo(janela, botao->rect().center()));
 }
 
 class JanelaCalculoTeste : public ::testing::Test {
@@ -409,4 +477,120 @@ TEST_F(JanelaCalculoTeste, ComandoDaJanelaPrincipalAbreAJanelaModal)
     EXPECT_EQ(-1, ResultadosCarregados);
     EXPECT_EQ((std::vector<std::string>{"SIM001.RES"}), ArquivosRES(pasta.Caminho()));
     EXPECT_TRUE(principal.Acao(QStringLiteral("mnarqSalvaDXF"))->isEnabled());
+}
+
+// A long run, second in its window: red lit and painted, green dark and
+// "&Cancelar" from its start; the light blinks on CalcTimer while it works; a
+// click on another button is dropped; "&Cancelar" (Esc, the close box) stops it at once,
+// with the cancel outcome and the failed window.
+TEST_F(JanelaCalculoTeste, RodadaLongaPintaPiscaEParaNoCancelar)
+{
+    struct Caso {
+        const char* nome;
+        bool esperaPiscar;
+        std::function<void(frControle&)> cancela;
+    };
+    const std::vector<Caso> casos = {
+        {"botão", true, [](frControle& f) { CliqueDoUsuario(f.botcancela()); }},
+        {"Esc", false, [](frControle& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Escape); }},
+        {"caixa de fechar", false, [](frControle& f) { f.close(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        frControle f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.BotInicia()->click();
+        ASSERT_EQ(TextoOk, Legenda(f.botcancela()));
+        ASSERT_TRUE(f.VerdeAceso());
+        const std::size_t arquivos = ArquivosRES(pasta.Caminho()).size();
+        janela.Limpa();
+
+        MontaRedeLonga(rede, 1000);
+        PinturasGravadas vermelho(f.findChild<QLabel*>(QStringLiteral("farol0")), [&f] { return f.VermelhoAceso(); });
+        int vezes = 0, progressoNoCancelar = -1;
+        std::size_t pinturasAntes = 0;
+        // Paints of the light dark since the run's first turn: the blink, painted as the run works.
+        const auto Apagadas = [&] {
+            return std::count(vermelho.pinturas.begin() + static_cast<std::ptrdiff_t>(pinturasAntes),
+                              vermelho.pinturas.end(), false);
+        };
+        QTimer vigia;  // fires at each of the window's turns during the run
+        vigia.setInterval(0);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (++vezes == 1) {
+                EXPECT_TRUE(f.VermelhoAceso());
+                EXPECT_FALSE(f.VerdeAceso());
+                EXPECT_EQ(TextoCancelar, Legenda(f.botcancela()));
+                EXPECT_FALSE(f.BotInicia()->isEnabled());
+                EXPECT_TRUE(f.CalcTimer().isActive());
+                // Painted lit as the run started.
+                ASSERT_FALSE(vermelho.pinturas.empty());
+                EXPECT_TRUE(vermelho.pinturas.back());
+                pinturasAntes = vermelho.pinturas.size();
+                CliqueDoUsuario(f.BtnDefGerais());
+            }
+            if (c.esperaPiscar && Apagadas() == 0) return;
+            progressoNoCancelar = Progresso();
+            c.cancela(f);
+            vigia.stop();
+        });
+        vigia.start();
+        f.BotInicia()->click();
+        vigia.stop();
+
+        ASSERT_GE(vezes, 1) << "the run gave the window no turn";
+        ASSERT_TRUE(f.Desfecho().has_value());
+        EXPECT_EQ(DesfechoCalculo::Cancelado, *f.Desfecho());
+        // Stopped at its next test: no piece of work after the click, far from the end.
+        EXPECT_EQ(progressoNoCancelar, Progresso());
+        EXPECT_EQ(0, ResultadosBacias[NumBacias].NumPassosEfluente);
+        EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+        EXPECT_EQ(0u, std::count(janela.chamadas.begin(), janela.chamadas.end(), "MostraDialogoDefinicoesGerais"));
+        if (c.esperaPiscar) {
+            EXPECT_GT(Apagadas(), 0);
+        }
+        EsperaFalha(f);
+        EXPECT_EQ(arquivos, ArquivosRES(pasta.Caminho()).size());
+        // The click was taken during the run, not kept for after it: the window stays.
+        QApplication::processEvents();
+        EXPECT_TRUE(f.isVisible());
+        f.botcancela()->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(0, ResultadosCarregados);
+        TearDown();
+    }
+}
+
+// A click on "&Cancelar" that comes after the run's last turn (while the
+// results file is written) is too late to stop it: it is dropped, never
+// taken as "O&k" once the run has finished.
+TEST_F(JanelaCalculoTeste, CliqueQueChegaDepoisDaUltimaVezNaoFechaAJanela)
+{
+    frControle f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // The last table the run reads: the last reach's imported flow.
+    Nos[Bacias[r2].NoInicial].TabQimport = TextoCampo("ULTIMA", LarguraNomeTabela);
+    const auto le = FonteSeries.Le;
+    FonteSeries.Le = [&](const std::string& tabela, const std::string& nome) {
+        if (nome == "ULTIMA") {
+            QPushButton* b = f.botcancela();
+            const QPointF centro = QRectF(b->rect()).center();
+            for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(b, new QMouseEvent(tipo, centro, b->mapToGlobal(centro), Qt::LeftButton,
+                                                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                               Qt::NoModifier));
+        }
+        return le(tabela, nome);
+    };
+    f.BotInicia()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(DesfechoCalculo::Concluido, f.Desfecho());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(TextoOk, Legenda(f.botcancela()));
+    EXPECT_EQ(-1, ResultadosCarregados);
+    f.botcancela()->click();
+    EXPECT_FALSE(f.isVisible());
 }

@@ -2,8 +2,14 @@
 // check that stops a run.
 
 #include "base/GlobaisApp.h"
+#include "base/ResultadosBacias.h"
+#include "simulation/AndamentoCalculo.h"
 #include "simulation/ArquivoIDF.h"
+#include "simulation/ChuvaBacias.h"
+#include "simulation/ExcessoEHidrograma.h"
 #include "simulation/ExecutaSimulacao.h"
+#include "simulation/OrdemCalculo.h"
+#include "simulation/PropagacaoRede.h"
 #include "tests/simulation/ComparaPerto.h"
 #include "tests/simulation/RedeTeste.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -11,9 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <span>
 
 namespace {
+
+constexpr DesfechoCalculo Concluido = DesfechoCalculo::Concluido;
+constexpr DesfechoCalculo Falhou = DesfechoCalculo::Falhou;
 
 std::span<const float> Serie(const TabelaUm<float>& t, int n) { return {t.Dados(), static_cast<std::size_t>(n)}; }
 
@@ -50,7 +60,7 @@ TEST_F(SimulacaoTeste, CadeiaDeDoisTrechosConservaOVolume)
     Bacias[r2].Amortece = -1;
     Bacias[r2].ComprimentoCalculo = 5000;
     Bacias[r2].XMuskingum = 0.2f;
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     EXPECT_EQ(-1, CalculoParado);
     EXPECT_EQ(r1, OrdemCalculo[1]);
     const TipoResultadoBacia& R1 = ResultadosBacias[r1];
@@ -89,7 +99,7 @@ TEST_F(SimulacaoTeste, JuncaoSomaVazoesEAreas)
     std::vector<float> t, q;
     for (int k = 1; k <= 45; ++k) { t.push_back(float(k)); q.push_back(2.0f); }
     rede.Serie("Qimport", "QIMP", t, q);
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     const TipoResultadoBacia& RA = ResultadosBacias[ra];
     const TipoResultadoBacia& RB = ResultadosBacias[rb];
     const TipoResultadoBacia& RJ = ResultadosBacias[rj];
@@ -116,7 +126,7 @@ TEST_F(SimulacaoTeste, ReservatorioInLineConservaOVolume)
     Nos[n2].NivelInicialInLine = 100.0f;
     rede.Serie("CotaVol", "CV1", {100, 102, 106}, {0, 100000, 600000});
     rede.Serie("CotaDesc", "CD1", {100.5f, 103, 106}, {0.01f, 20, 60});
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     const TipoResultadoBacia& R1 = ResultadosBacias[r1];
     const TipoResultadoBacia& R2 = ResultadosBacias[r2];
     ASSERT_EQ(R1.NumPassosEfluente + 20, R2.NumPassosAfluente);
@@ -151,7 +161,7 @@ TEST_F(SimulacaoTeste, ReservatorioOffLineDesviaOPico)
     rede.Serie("CotaVol", "CVO", {0, 2, 6}, {0, 5000000, 20000000});
     rede.Serie("CotaDesc", "CAP", {1, 2, 4}, {0.01f, 10, 40});
     rede.Serie("CotaDesc", "SOL", {0, 2, 4}, {0.01f, 30, 90});
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     const TipoResultadoBacia& R1 = ResultadosBacias[r1];
     const TipoResultadoBacia& R2 = ResultadosBacias[r2];
     EXPECT_EQ(R1.NumPassosEfluente, R2.NumPassosAfluente);  // never lengthened
@@ -184,7 +194,7 @@ TEST_F(SimulacaoTeste, DuracaoGeralEPorcentagem)
     Bacias[r1].DuracaoChuva = 1;
     DadosGerais.AplicaDuracao = 1;
     DadosGerais.DuracaoChuvaGeral = 2;
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     // The duration stays in the reach after the run, but the network does not
     // count as changed: the switch is applied again at every run.
     EXPECT_EQ(2.0f, Bacias[r1].DuracaoChuva);
@@ -201,7 +211,7 @@ TEST_F(SimulacaoTeste, TabelaRuimNaTerceiraBaciaParaAntesDaPorcentagem)
     rede.Chuva(r3, "NEG");
     for (int16_t b : {r1, r2, r3}) Bacias[b].PorcentagemChuva = 50;
     rede.Serie("Precip", "NEG", {1, 2}, {4, -1});
-    EXPECT_FALSE(ExecutaSimulacao());
+    EXPECT_EQ(Falhou, ExecutaSimulacao());
     EXPECT_EQ(30.0f, ResultadosBacias[r1].ChuvaTotal[2]);
     EXPECT_EQ(30.0f, ResultadosBacias[r2].ChuvaTotal[2]);
     EXPECT_EQ(0, ResultadosBacias[r3].NumPassosChuva);
@@ -225,7 +235,7 @@ TEST_F(SimulacaoTeste, BaciaComIDFNaoHerdaATormentaDaAnterior)
     }
     Bacias[r1].NomeArquivoIDF = TextoCampo("sp_a.idf", LarguraArquivoIDF);
     DadosGerais.IntervaloCalculo = 0.25f;
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     EXPECT_EQ(8, ResultadosBacias[r1].NumPassosChuva);
     EXPECT_EQ(0, ResultadosBacias[r2].NumPassosChuva);  // no file name: no rain
 
@@ -238,7 +248,7 @@ TEST_F(SimulacaoTeste, BaciaComIDFNaoHerdaATormentaDaAnterior)
     for (const Caso& c : casos) {
         dialogos.roteiro.Limpa();
         Bacias[r2].NomeArquivoIDF = TextoCampo(c.arquivo, LarguraArquivoIDF);
-        EXPECT_FALSE(ExecutaSimulacao()) << c.arquivo;
+        EXPECT_EQ(Falhou, ExecutaSimulacao()) << c.arquivo;
         EXPECT_EQ(0, ResultadosBacias[r2].NumPassosChuva) << c.arquivo;
         EXPECT_EQ((std::vector<std::string>{c.mensagem}), dialogos.roteiro.Textos());
     }
@@ -247,7 +257,7 @@ TEST_F(SimulacaoTeste, BaciaComIDFNaoHerdaATormentaDaAnterior)
     Bacias[r2].NomeArquivoIDF = TextoCampo("sp_5.idf", LarguraArquivoIDF);
     DadosGerais.IntervaloCalculo = 0.05f;
     dialogos.roteiro.Limpa();
-    EXPECT_FALSE(ExecutaSimulacao());
+    EXPECT_EQ(Falhou, ExecutaSimulacao());
     EXPECT_EQ((std::vector<std::string>{"Na bacia R2 a duração da chuva ou o intervalo de cálculo está fora dos limites da "
                                         "equação IDF do arquivo sp_5.idf."}),
               dialogos.roteiro.Textos());
@@ -297,7 +307,7 @@ TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
         rede.Trecho("R2", n2, n3);
         c.prepara(rede);
         dialogos.roteiro.Limpa();
-        EXPECT_FALSE(ExecutaSimulacao()) << c.nome;
+        EXPECT_EQ(Falhou, ExecutaSimulacao()) << c.nome;
         EXPECT_EQ(-1, CalculoParado) << c.nome;
         ASSERT_EQ(1u, dialogos.roteiro.Registros().size()) << c.nome;
         const RegistroDialogo& m = dialogos.roteiro.Registros()[0];
@@ -321,7 +331,7 @@ TEST_F(SimulacaoTeste, CabeceiraSemChuvaReservatorioSemTabelaEPercursoCurto)
     rede.Serie("CotaVol", "CV", {0, 1}, {0, 1000});
     Bacias[r3].Amortece = -1;
     Bacias[r3].ComprimentoCalculo = 3240;
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     const TipoResultadoBacia& R1 = ResultadosBacias[r1];
     const TipoResultadoBacia& R2 = ResultadosBacias[r2];
     const TipoResultadoBacia& R3 = ResultadosBacias[r3];
@@ -347,7 +357,7 @@ TEST_F(SimulacaoTeste, SemMetodoDeHidrogramaSoAsVazoesImportadasCorrem)
     Nos[n1].TabQimport = TextoCampo("Q", LarguraNomeTabela);
     rede.Serie("Qimport", "Q", {0, 1, 2}, {0, 4, 1});
     DadosGerais.MetodoHidrograma = 1;
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     const TipoResultadoBacia& R1 = ResultadosBacias[r1];
     EXPECT_EQ(4, R1.NumPassosChuva);
     EXPECT_EQ(0, R1.NumPassosBacia);
@@ -362,7 +372,7 @@ TEST_F(SimulacaoTeste, HidrogramaLongoDemaisParaACorrida)
     const int16_t r1 = rede.Trecho("R1", n1, n2);
     rede.Chuva(r1, "CHUVA");
     Bacias[r1].Tc = 20000;  // 5 Tp is far beyond 32767 steps of one hour
-    EXPECT_FALSE(ExecutaSimulacao());
+    EXPECT_EQ(Falhou, ExecutaSimulacao());
     EXPECT_EQ((std::vector<std::string>{"Na bacia R1 a série de vazões excede 32767 passos."}), dialogos.roteiro.Textos());
     EXPECT_EQ(0, ResultadosBacias[r1].NumPassosBacia);
     EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);  // routing never ran
@@ -391,15 +401,96 @@ TEST_F(SimulacaoTeste, SeriesQuePassariamDe32767PassosParamACorrida)
         Bacias[r1].Amortece = c.amortece ? -1 : 0;
         Bacias[r1].ComprimentoCalculo = 7200;
         dialogos.roteiro.Limpa();
-        EXPECT_FALSE(ExecutaSimulacao()) << c.mensagem;
+        EXPECT_EQ(Falhou, ExecutaSimulacao()) << c.mensagem;
         EXPECT_EQ((std::vector<std::string>{c.mensagem}), dialogos.roteiro.Textos());
         EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);
     }
 }
 
+// A window that takes its turns while the run works: counts them, and sets
+// the cancel flag at the turn it is told to.
+class AndamentoTeste final : public AndamentoCalculo {
+public:
+    explicit AndamentoTeste(int cancelaNaVez = 0) : cancelaNaVez_(cancelaNaVez) { InstalaAndamentoCalculo(this); }
+    ~AndamentoTeste() override { InstalaAndamentoCalculo(nullptr); }
+    void Cede() override
+    {
+        if (++vezes == cancelaNaVez_) CalculoParado = -1;
+    }
+    int vezes = 0;
+
+private:
+    int cancelaNaVez_;
+};
+
+TEST_F(SimulacaoTeste, JanelaTemSuaVezECancelaSemMensagem)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3);
+    rede.Chuva(r1, "CHUVA");
+    rede.Chuva(r2, "CHUVA");
+    {
+        AndamentoTeste andamento;
+        EXPECT_EQ(Concluido, ExecutaSimulacao());
+        EXPECT_GE(andamento.vezes, 1);  // the first turn comes as the work starts
+    }
+    {
+        AndamentoTeste andamento(1);
+        EXPECT_EQ(DesfechoCalculo::Cancelado, ExecutaSimulacao());
+        EXPECT_EQ(1, andamento.vezes);
+    }
+    EXPECT_EQ(-1, CalculoParado);
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    // Stopped before the first basin's rain: nothing computed.
+    for (int16_t b : {r1, r2}) EXPECT_EQ(0, ResultadosBacias[b].NumPassosChuva);
+    // Without a window the run takes no turns and cannot be cancelled.
+    EXPECT_EQ(Concluido, ExecutaSimulacao());
+    EXPECT_GT(ResultadosBacias[r2].NumPassosEfluente, 0);
+}
+
+// Each step, asked to stop, returns at once without touching its output;
+// not asked, it fills that output.
+TEST_F(SimulacaoTeste, CadaEtapaHonraOCancelamento)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3);
+    rede.Chuva(r1, "CHUVA");
+    rede.Chuva(r2, "CHUVA");
+    Bacias[r1].PorcentagemChuva = 50;
+    Bacias[r2].Amortece = -1;
+    Bacias[r2].ComprimentoCalculo = 5000;
+    struct Etapa {
+        const char* nome;
+        DesfechoCalculo (*executa)();
+        std::function<float(const TipoResultadoBacia&)> saida;
+    };
+    const Etapa etapas[] = {
+        {"chuva", MontaChuvaBacias, [](const TipoResultadoBacia& r) { return float(r.NumPassosChuva); }},
+        {"porcentagem", AplicaPorcentagemChuva, [](const TipoResultadoBacia& r) { return r.ChuvaTotal[2]; }},
+        {"excesso", CalculaChuvaExcedente, [](const TipoResultadoBacia& r) { return r.CNEquivalente; }},
+        {"hidrograma", CalculaHidrogramaSCS, [](const TipoResultadoBacia& r) { return float(r.NumPassosBacia); }},
+        {"propagação", PropagaHidrogramas, [](const TipoResultadoBacia& r) { return float(r.NumPassosEfluente); }},
+    };
+    RedimensionaResultadosBacias(NumBacias);
+    DefineOrdemCalculo();
+    const auto saidas = [&](const Etapa& e) { return std::vector<float>{e.saida(ResultadosBacias[r1]), e.saida(ResultadosBacias[r2])}; };
+    for (const Etapa& e : etapas) {
+        SCOPED_TRACE(e.nome);
+        const std::vector<float> antes = saidas(e);
+        CalculoParado = -1;
+        EXPECT_EQ(DesfechoCalculo::Cancelado, e.executa());
+        EXPECT_EQ(antes, saidas(e));
+        CalculoParado = 0;
+        EXPECT_EQ(Concluido, e.executa());
+        EXPECT_NE(antes, saidas(e));
+    }
+    CalculoParado = -1;
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+}
+
 TEST_F(SimulacaoTeste, RedeVaziaTermina)
 {
-    EXPECT_TRUE(ExecutaSimulacao());
+    EXPECT_EQ(Concluido, ExecutaSimulacao());
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());
 }
 
@@ -421,7 +512,7 @@ TEST(SimulacaoComBanco, LeAsSeriesDoBancoAbertoECriaAsTabelasQueFaltam)
     const int16_t n1 = rede.No("A"), n2 = rede.No("B");
     const int16_t r1 = rede.Trecho("R1", n1, n2);
     rede.Chuva(r1, "CHUVA");
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     EXPECT_EQ(0, ResultadosBacias[r1].NumPassosChuva);  // table created empty, no rain
     EXPECT_TRUE(BancoSeriesAberto->ExisteTabela("Precip"));
     EXPECT_TRUE(BancoSeriesAberto->ExisteTabela("Qimport"));
@@ -432,13 +523,13 @@ TEST(SimulacaoComBanco, LeAsSeriesDoBancoAbertoECriaAsTabelasQueFaltam)
     serie.X = {0, 1, 2};
     serie.Y = {0, 7, 3};
     ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("Precip", serie, erro)) << erro;
-    ASSERT_TRUE(ExecutaSimulacao());
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
     ASSERT_EQ(2, ResultadosBacias[r1].NumPassosChuva);
     EXPECT_EQ(7.0f, ResultadosBacias[r1].ChuvaTotal[1]);
 
     // With no database open the run stops instead of going on without the table.
     BancoSeriesAberto.reset();
-    EXPECT_FALSE(ExecutaSimulacao());
+    EXPECT_EQ(Falhou, ExecutaSimulacao());
     ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
     EXPECT_EQ("Aviso", dialogos.roteiro.Registros()[0].titulo);
     EXPECT_NE(std::string::npos, dialogos.roteiro.Registros()[0].texto.find("Abertura da tabela de dados do banco de dados "));

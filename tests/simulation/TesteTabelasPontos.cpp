@@ -72,24 +72,26 @@ TEST(TabelasPontos, CarregaNoRegistroOuParaComAMensagem)
     rede.Serie("Precip", "BOA", {0, 1, 2, 3}, {0, 5, 10, 2});
     rede.Serie("Precip", "RUIM", {0, 1}, {3, 5});
     rede.Serie("CotaVol", "CV", {700, 701, 701}, {0, 50, 90});
-    CarregaTabelaPontos("/dados/DroxBco.mdb", "Precip", "Nome", "  NADA ", TabelaChuva, r1);
-    CarregaTabelaPontos("/dados/DroxBco.mdb", "Precip", "Nome", "   ", TabelaChuva, r1);
+    const auto carrega = [&](const std::string& tabela, const std::string& nome, int16_t tipo) {
+        return CarregaTabelaPontos("/dados/DroxBco.mdb", tabela, "Nome", nome, tipo, r1);
+    };
+    using D = DesfechoCalculo;
+    EXPECT_EQ(D::Concluido, carrega("Precip", "  NADA ", TabelaChuva));
+    EXPECT_EQ(D::Concluido, carrega("Precip", "   ", TabelaChuva));
     EXPECT_EQ(0, ResultadosBacias[r1].NumPassosChuva);
     EXPECT_EQ(0, CalculoParado);
-    CarregaTabelaPontos("/dados/DroxBco.mdb", "Precip", "Nome", " BOA ", TabelaChuva, r1);
+    EXPECT_EQ(D::Concluido, carrega("Precip", " BOA ", TabelaChuva));
     ASSERT_EQ(3, ResultadosBacias[r1].NumPassosChuva);
     EXPECT_EQ(10.0f, ResultadosBacias[r1].ChuvaTotal[2]);
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());
 
-    CarregaTabelaPontos("/dados/DroxBco.mdb", "Precip", "Nome", "RUIM", TabelaChuva, r1);
-    EXPECT_EQ(-1, CalculoParado);
-    CalculoParado = 0;
-    CarregaTabelaPontos("/dados/DroxBco.mdb", "CotaVol", "Nome", "CV", TabelaCotaVolumeInLine, r1);
+    EXPECT_EQ(D::Falhou, carrega("Precip", "RUIM", TabelaChuva));
+    EXPECT_EQ(D::Falhou, carrega("CotaVol", "CV", TabelaCotaVolumeInLine));
     EXPECT_EQ(0, ResultadosBacias[r1].NumCotaVolIn);
-    CalculoParado = 0;
     rede.erro = "disco ilegível. ";
-    CarregaTabelaPontos("/dados/DroxBco.mdb", "Precip", "Nome", "BOA", TabelaChuva, r1);
-    EXPECT_EQ(-1, CalculoParado);
+    EXPECT_EQ(D::Falhou, carrega("Precip", "BOA", TabelaChuva));
+    // A failure is the step's outcome: the run's cancel flag is not touched.
+    EXPECT_EQ(0, CalculoParado);
 
     const auto& r = dialogos.roteiro.Registros();
     ASSERT_EQ(3u, r.size());

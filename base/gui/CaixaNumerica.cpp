@@ -12,6 +12,19 @@
 
 namespace {
 
+// Keys that command the dialog or the box rather than type into it: Enter
+// presses the dialog's default button and Esc its cancel button, whichever box
+// has the focus, and Ctrl+A selects the box's whole text.
+bool TeclaDeComando(const QKeyEvent& tecla)
+{
+    switch (tecla.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: return true;
+    default: return tecla.matches(QKeySequence::SelectAll);
+    }
+}
+
 class FiltroNumerico final : public QObject {
 public:
     explicit FiltroNumerico(QLineEdit* caixa) : QObject(caixa), caixa_(caixa) {}
@@ -26,15 +39,16 @@ protected:
         }
         if (evento->type() != QEvent::KeyPress) return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (TeclaDeComando(*tecla)) return false;
         const QString texto = tecla->text();
         // Keys without a character (arrows, Delete, Home) edit as usual.
         if (texto.size() != 1 || texto.at(0).unicode() > 255 || texto.at(0).unicode() == 8
             || texto.at(0).unicode() == 9)
             return false;
         int16_t codigo = static_cast<int16_t>(texto.at(0).unicode());
-        const int16_t original = codigo;
+        const int16_t digitado = codigo;
         if (FiltraTeclaNumerica(codigo) == 0) return true;
-        if (codigo == original) return false;
+        if (codigo == digitado) return false;
         caixa_->insert(QString::fromStdString(SeparadorDecimal));
         return true;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Numeric text boxes of the simulation dialogs: every key passes the numeric
-// key filter (so "." and "," both type the locale's decimal symbol), and the
-// whole text is selected when the box takes the focus.
+// Numeric text boxes of the simulation dialogs: every typed character passes
+// the numeric key filter (so "." and "," both type the locale's decimal
+// symbol), Enter and Esc reach the dialog's O&k and Cancelar, Ctrl+A selects
+// the text, and the whole text is selected when the box takes the focus.
 
 class QLineEdit;
 class QWidget;

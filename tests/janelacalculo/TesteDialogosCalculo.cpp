@@ -15,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,6 +203,107 @@ TEST_F(DialogosCalculoTeste, DefGeraisCaixaNumericaTrocaVirgulaPeloSimboloDecima
     d.TextDad(0)->clear();
     QTest::keyClicks(d.TextDad(0), QStringLiteral("0,5x"));
     EXPECT_EQ("0.5", d.TextDad(0)->text().toStdString());
+}
+
+// ---- Enter, Esc and Ctrl+A in every dialog ----
+
+// One place to press the keys: the dialog, the change made in it (giving the
+// widget that then holds the focus), and whether the change was stored.
+struct LugarDasTeclas {
+    std::string nome;
+    std::function<std::unique_ptr<QDialog>()> cria;
+    std::function<QWidget*(QDialog&)> muda;
+    std::function<bool()> guardou;
+};
+
+// Types `texto` over the whole text of a box.
+QWidget* Digita(QLineEdit* caixa, const char* texto)
+{
+    caixa->setFocus();
+    caixa->selectAll();
+    QTest::keyClicks(caixa, QString::fromUtf8(texto));
+    return caixa;
+}
+
+TipoBacia BaciaComIDF()
+{
+    TipoBacia b;
+    b.FonteChuva = 1;
+    b.NomeArquivoIDF = TextoCampo("sp_sao_paulo.idf", LarguraArquivoIDF);
+    b.DuracaoChuva = 2.5f;
+    return b;
+}
+
+std::vector<LugarDasTeclas> LugaresDasTeclas()
+{
+    std::vector<LugarDasTeclas> lugares;
+    const auto dadosGerais = [] { return !(DadosGerais == TipoDadosGerais{}); };
+    const char* textos[6] = {"0.5", "25", "70", "3", "3", "3"};
+    for (int i = 0; i < 6; ++i) {
+        lugares.push_back({i < 5 ? "DefGerais TextDad" + std::to_string(i) : "DefGerais TextDurChuva",
+                           [] { return std::make_unique<DefGerais>(); },
+                           [i, t = textos[i]](QDialog& d) {
+                               auto& g = static_cast<DefGerais&>(d);
+                               return Digita(i < 5 ? g.TextDad(i) : g.TextDurChuva(), t);
+                           },
+                           dadosGerais});
+    }
+    lugares.push_back({"frmIDF TextDad", [] { return std::make_unique<frmIDF>("sp_sao_paulo.idf"); },
+                       [](QDialog& d) { return Digita(static_cast<frmIDF&>(d).TextDad(), "3"); },
+                       [] { return IDFAlterada == -1 && BaciaAtual.DuracaoChuva == 3.0f; }});
+    lugares.push_back({"FormulasTC OptTC3", [] { return std::make_unique<FormulasTC>("10", "2", "20"); },
+                       [](QDialog& d) -> QWidget* {
+                           QRadioButton* opcao = static_cast<FormulasTC&>(d).OptTC(3);
+                           opcao->click();
+                           opcao->setFocus();
+                           return opcao;
+                       },
+                       [] { return TcAceito == -1; }});
+    return lugares;
+}
+
+TEST_F(DialogosCalculoTeste, EnterPressionaOkEEscCancelaComOFocoEmQualquerCaixa)
+{
+    for (const LugarDasTeclas& lugar : LugaresDasTeclas()) {
+        struct Tecla { Qt::Key tecla; Qt::KeyboardModifiers modificador; const char* nome; };
+        for (const Tecla& t : {Tecla{Qt::Key_Return, Qt::NoModifier, "Enter"},
+                               Tecla{Qt::Key_Enter, Qt::KeypadModifier, "Enter do teclado numerico"},
+                               Tecla{Qt::Key_Escape, Qt::NoModifier, "Esc"}}) {
+            SCOPED_TRACE(lugar.nome + " " + t.nome);
+            DefineDadosGeraisPadrao();
+            BaciaAtual = BaciaComIDF();
+            IDFAlterada = 0;
+            TcAceito = 0;
+            const auto d = lugar.cria();
+            d->show();
+            QWidget* foco = lugar.muda(*d);
+            ASSERT_EQ(foco, d->focusWidget());
+            QTest::keyClick(foco, t.tecla, t.modificador);
+            const bool ok = t.tecla != Qt::Key_Escape;
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(ok ? QDialog::Accepted : QDialog::Rejected, d->result());
+            EXPECT_EQ(ok, lugar.guardou());
+            EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+        }
+    }
+}
+
+TEST_F(DialogosCalculoTeste, CtrlASelecionaOTextoDaCaixaNumerica)
+{
+    BaciaAtual = BaciaComIDF();
+    DefGerais g;
+    frmIDF idf("sp_sao_paulo.idf");
+    g.show();
+    idf.show();
+    for (QLineEdit* caixa : {g.TextDad(0), g.TextDad(2), g.TextDurChuva(), idf.TextDad()}) {
+        SCOPED_TRACE(caixa->objectName().toStdString());
+        caixa->setFocus();
+        caixa->setText(QStringLiteral("12.5"));
+        caixa->deselect();
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ("12.5", caixa->selectedText().toStdString());
+        EXPECT_EQ("12.5", caixa->text().toStdString());
+    }
 }
 
 // ---- Tempo de concentração ----

@@ -9,6 +9,7 @@
 #include "base/GlobaisApp.h"
 #include "app/InicializaGlobais.h"
 #include "app/gui/MontaJanelaPrincipal.h"
+#include "app/gui/TraducoesQt.h"
 #include "base/Redesenho.h"
 #include "app/gui/iniform.h"
 #include "base/AreaDeTrabalho.h"
@@ -42,6 +43,7 @@ Programa::~Programa()
 
 int Programa::Inicia(const QStringList& argumentos)
 {
+    InstalaTraducoesQt();
     CarregaFiguras();
     trava_ = std::make_unique<QLockFile>(ArquivoTravaInstancia());
     if (!trava_->tryLock(0)) {

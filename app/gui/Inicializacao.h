@@ -1,8 +1,8 @@
 #pragma once
-// Start-up of the program, in its fixed order: one instance only, the
-// command line, the splash, the settings, the program's state, the main
-// window, an empty network, the file named on the command line, the layout
-// state and the data-folder check. The main window then lives on in its
+// Start-up of the program, in its fixed order: Qt's texts in Portuguese, one
+// instance only, the command line, the splash, the settings, the program's
+// state, the main window, an empty network, the file named on the command
+// line, the layout state and the data-folder check. The main window then lives on in its
 // events; the may-exit check ends it.
 
 #include <QStringList>

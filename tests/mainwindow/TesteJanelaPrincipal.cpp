@@ -37,7 +37,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -141,6 +143,24 @@ TEST_F(Programa_, IniciaSemArquivoNoEstadoDeTracado)
     EXPECT_TRUE(VistaPlanta.LarguraDesenho == VistaPlanta.LarguraMaxJanela
                 || VistaPlanta.AlturaDesenho == VistaPlanta.AlturaMaxJanela);
     EXPECT_EQ(FatorZoom, 1.0f);
+}
+
+TEST_F(Programa_, DialogosDoQtFalamPortugues)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_EQ(Inicia(), 0);
+    QDialogButtonBox botoes(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save
+                            | QDialogButtonBox::Open | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    const std::pair<QDialogButtonBox::StandardButton, const char*> textos[] = {
+        {QDialogButtonBox::Cancel, "Cancelar"}, {QDialogButtonBox::Save, "Salvar"},
+        {QDialogButtonBox::Open, "Abrir"},      {QDialogButtonBox::Yes, "&Sim"},
+        {QDialogButtonBox::No, "&Não"},         {QDialogButtonBox::Ok, "OK"},
+    };
+    for (const auto& [botao, texto] : textos) EXPECT_EQ(botoes.button(botao)->text().toStdString(), texto);
+    // The file dialogs' own words.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Procurar em:");
+    QLocale::setDefault(antes);
 }
 
 TEST_F(Programa_, JanelaMontadaParaOPrograma)
@@ -708,6 +728,28 @@ TEST(Splash, VersaoEFechaComTecla)
     splash.show();
     QTest::keyClick(&splash, Qt::Key_A);
     EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(Sobre, PosicoesDoLeiaute)
+{
+    CarregaFiguras();
+    frmAbout sobre;
+    EXPECT_EQ(sobre.size(), QSize(393, 329));
+    // Pixels of the layout in twips (15 per pixel); the last three inside Picture2.
+    struct Caso { const char* nome; QRect geometria; };
+    const Caso casos[] = {
+        {"picIcon", {16, 16, 36, 36}},      {"lblTitle", {70, 16, 273, 16}},
+        {"lblVersion", {72, 32, 97, 15}},   {"Text1", {16, 96, 361, 73}},
+        {"Line1", {15, 144, 362, 1}},       {"Picture2", {16, 184, 361, 137}},
+        {"lblDisclaimer", {8, 8, 265, 31}}, {"cmdOK", {224, 104, 122, 23}},
+    };
+    for (const Caso& c : casos) {
+        const auto* peca = sobre.findChild<QWidget*>(QString::fromUtf8(c.nome));
+        ASSERT_TRUE(peca) << c.nome;
+        EXPECT_EQ(peca->geometry(), c.geometria) << c.nome;
+    }
+    EXPECT_EQ(sobre.Picture1()->pos(), QPoint(8, 40));
+    EXPECT_EQ(sobre.Picture1()->parentWidget(), sobre.findChild<QWidget*>(QStringLiteral("Picture2")));
 }
 
 TEST(Sobre, TextosEFechamento)

@@ -13,6 +13,26 @@
 #include <QPushButton>
 #include <QUrl>
 
+namespace {
+
+// A text too large for its label at the label's font shrinks, half a point
+// at a time, until it fits the label's box, line breaks and wrapping kept.
+void AjustaFonteAoRotulo(QLabel* rotulo)
+{
+    const int quebra = rotulo->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    QFont fonte = rotulo->font();
+    const auto cabe = [&] {
+        const QRect caixa = rotulo->contentsRect();
+        const QRect texto = QFontMetrics(fonte).boundingRect(caixa, int(rotulo->alignment()) | quebra, rotulo->text());
+        return texto.width() <= caixa.width() && texto.height() <= caixa.height();
+    };
+    while (!cabe() && fonte.pointSizeF() > 6) fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
+    rotulo->setFont(fonte);
+}
+
+} // namespace
+
+// Positions and sizes in pixels of the box's layout in twips, 15 per pixel.
 frmAbout::frmAbout(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -30,26 +50,19 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai)
     lblTitle_->setGeometry(70, 16, 273, 16);
     lblVersion_ = new QLabel(QStringLiteral("Version ") + QString::fromStdString(TextoVersao()), this);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion_->setGeometry(72, 32, 200, 15);
+    lblVersion_->setGeometry(72, 32, 97, 15);
+    AjustaFonteAoRotulo(lblVersion_);
+    auto* linha = new QFrame(this);
+    linha->setObjectName(QStringLiteral("Line1"));
+    linha->setStyleSheet(QStringLiteral("QFrame#Line1 { background: #808080; }"));
+    linha->setGeometry(15, 144, 362, 1);
+    // The notice lies over the line, on the dialog's own background.
     text1_ = new QLabel(TextoParaRotulo(TextoAviso), this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(16, 62, 361, 80);
+    text1_->setAutoFillBackground(true);
+    text1_->setGeometry(16, 96, 361, 73);
     text1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The notice keeps its line breaks: a font too wide for the box shrinks until every line fits.
-    QFont fonte = text1_->font();
-    const QStringList linhas = text1_->text().split(QLatin1Char('\n'));
-    const auto cabe = [&] {
-        const QFontMetrics m(fonte);
-        for (const QString& l : linhas)
-            if (m.horizontalAdvance(l) > text1_->width()) return false;
-        return true;
-    };
-    while (!cabe() && fonte.pointSizeF() > 6) fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
-    text1_->setFont(fonte);
-    auto* linha = new QFrame(this);
-    linha->setFrameShape(QFrame::HLine);
-    linha->setStyleSheet(QStringLiteral("color: #808080;"));
-    linha->setGeometry(15, 150, 362, 2);
+    AjustaFonteAoRotulo(text1_);
     auto* picture2 = new QFrame(this);
     picture2->setObjectName(QStringLiteral("Picture2"));
     picture2->setStyleSheet(QStringLiteral("QFrame#Picture2 { background: white; }"));
@@ -59,7 +72,9 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai)
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setStyleSheet(QStringLiteral("background: white; color: black;"));
     lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setGeometry(8, 8, 345, 31);
+    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDisclaimer->setGeometry(8, 8, 265, 31);
+    AjustaFonteAoRotulo(lblDisclaimer);
     picture1_ = new QLabel(picture2);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setPixmap(QPixmap(QStringLiteral(":/figuras/about_nelm")));

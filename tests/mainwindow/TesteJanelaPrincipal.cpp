@@ -765,6 +765,9 @@ TEST(Sobre, TextosEFechamento)
         const QFontMetrics medida(sobre.Text1()->font());
         for (const QString& linha : sobre.Text1()->text().split(QLatin1Char('\n')))
             EXPECT_LE(medida.horizontalAdvance(linha), sobre.Text1()->width()) << linha.toStdString();
+        EXPECT_LE(medida.boundingRect(sobre.Text1()->rect(), Qt::AlignLeft | Qt::AlignTop, sobre.Text1()->text())
+                      .height(),
+                  sobre.Text1()->height());
         sobre.show();
         QTest::mouseClick(sobre.Picture1(), Qt::LeftButton);
         EXPECT_TRUE(sobre.isVisible());

@@ -45,6 +45,15 @@ std::string TextoMensagem(Msg id, const std::vector<std::string>& partes)
     return texto;
 }
 
+std::string ComoFrase(std::string_view descricao)
+{
+    while (!descricao.empty() && descricao.back() == ' ') descricao.remove_suffix(1);
+    if (descricao.empty()) return {};
+    std::string frase(descricao);
+    if (frase.back() != '.') frase += '.';
+    return frase + ' ';
+}
+
 Resposta Mostra(Msg id, const std::vector<std::string>& partes)
 {
     const LinhaMensagem& linha = Linha(id);

@@ -6,8 +6,9 @@
 
 #include "platform/Dialogos.h"
 
-#include <vector>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Product name with its year: message texts and most message-box titles.
 #define DROX_PRODUTO "Drox 2002"
@@ -32,7 +33,7 @@ inline constexpr const char* TituloAviso = "Aviso";
     X(ContadorReajustado, "Contador %1 reajustado para 001", Ok, Nenhum, "")                                       \
     X(ChamadaIlegal, "Illegal Function Call", Ok, Nenhum, "")                                                      \
     X(CanalInexistente, "Erro de consistência na rede. Não existe canal com nome%1.", Ok, Nenhum, "")              \
-    X(BancoNaoAbre, "Erro: %1\nAbertura da tabela de dados do banco de dados %2", Ok, Critico, TituloAviso)        \
+    X(BancoNaoAbre, "Erro: %1Abertura da tabela de dados do banco de dados %2", Ok, Critico, TituloAviso)          \
     X(ErroLeituraRede, "Erro durante leitura:%1 / %2", Ok, Nenhum, "")                                            \
     X(ErroGravacaoResultados, "Erro:%1\nGravação do arquivo de resultados.", Ok, Nenhum, "")                       \
     X(ErroLeituraResultados, "Erro:%1\nLeitura do arquivo de resultados.", Ok, Critico, "Arquivo - Lê")            \
@@ -70,6 +71,11 @@ enum class Msg : int {
 
 // The text of `id` with its parts put in.
 std::string TextoMensagem(Msg id, const std::vector<std::string>& partes = {});
+
+// An error's description as the part of a text that goes on after it: closed
+// by a full stop and a space, whether it came bare ("no such table: Precip")
+// or closed already ("disco ilegível. "); an empty one stays empty.
+std::string ComoFrase(std::string_view descricao);
 
 // Shows message `id` with its parts through the dialog layer; the answer.
 Resposta Mostra(Msg id, const std::vector<std::string>& partes = {});

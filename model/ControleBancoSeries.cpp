@@ -88,7 +88,7 @@ bool PassoComReserva(Passo passo)
     std::string erroReserva;
     if (ExecutaPasso(passo, erroReserva)) return true;
     if (passo == Passo::Abre && CriaNaPastaDeDados(erroReserva)) return true;
-    Mostra(Msg::BancoNaoAbre, {erroReserva, CaminhoBancoSeries()});
+    Mostra(Msg::BancoNaoAbre, {ComoFrase(erroReserva), CaminhoBancoSeries()});
     return false;
 }
 

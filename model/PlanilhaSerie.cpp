@@ -49,7 +49,7 @@ std::optional<TipoPlanilhaSerie> CarregaSerieNaPlanilha(int16_t codigoLargura, i
         else erro = "banco de dados de séries fechado";
         if (leitura == LeituraSerie::Erro) {
             Bipe();
-            Mostra(Msg::BancoNaoAbre, {erro, caminhoBanco});
+            Mostra(Msg::BancoNaoAbre, {ComoFrase(erro), caminhoBanco});
             return std::nullopt;
         }
         carregada = leitura == LeituraSerie::Encontrada;

@@ -137,6 +137,7 @@ std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const st
 }
 
 #include "base/GlobaisApp.h"
+#include "base/Mensagens.h"
 #include "model/ControleBancoSeries.h"
 #include "base/GlobaisRede.h"
 #include "platform/Dialogos.h"
@@ -192,8 +193,8 @@ DesfechoCalculo CarregaTabelaPontos(const std::string& caminhoBanco, const std::
     if (serie.Erro) {
         // The run cannot go on without a table it names.
         Bipe();
-        return FalhaCalculo("Erro: " + *serie.Erro + "Abertura da tabela de dados do banco de dados " + caminhoBanco,
-                            Icone::Critico, "Aviso");
+        return FalhaCalculo(TextoMensagem(Msg::BancoNaoAbre, {ComoFrase(*serie.Erro), caminhoBanco}), Icone::Critico,
+                            "Aviso");
     }
     if (!serie.Encontrada || serie.X.empty()) return DesfechoCalculo::Concluido;
     const TipoTabelaPreparada t = PreparaTabelaPontos(serie.X, serie.Y, tipo, DadosGerais.IntervaloCalculo);

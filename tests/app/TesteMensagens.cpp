@@ -14,8 +14,8 @@ TEST(Mensagens, PartesEntramUmaVezNoLugarMarcado)
     const std::vector<Caso> casos = {
         {Msg::SalvaRedeAtual, {}, "Salva rede atual?"},
         {Msg::ResultadosNaoEncontrados, {"/d/x.RES"}, "Arquivo: /d/x.RES não encontrado."},
-        {Msg::BancoNaoAbre, {"sem espaço", "/d/DroxBco.mdb"},
-         "Erro: sem espaço\nAbertura da tabela de dados do banco de dados /d/DroxBco.mdb"},
+        {Msg::BancoNaoAbre, {"sem espaço. ", "/d/DroxBco.mdb"},
+         "Erro: sem espaço. Abertura da tabela de dados do banco de dados /d/DroxBco.mdb"},
         // A part that looks like a mark stays as it is; a missing part is empty.
         {Msg::ErroLeituraRede, {"%2", "fim"}, "Erro durante leitura:%2 / fim"},
         {Msg::ErroLeituraRede, {"5"}, "Erro durante leitura:5 / "},
@@ -23,6 +23,19 @@ TEST(Mensagens, PartesEntramUmaVezNoLugarMarcado)
          "O Drox 2002 não encontrou os arquivos necessários para exibir a ajuda.\r\nVerifique a instalação do Drox 2002."},
     };
     for (const Caso& c : casos) EXPECT_EQ(TextoMensagem(c.id, c.partes), c.esperado);
+}
+
+TEST(Mensagens, DescricaoComoFraseFechadaPorPonto)
+{
+    struct Caso { const char* descricao; const char* frase; };
+    const Caso casos[] = {
+        {"no such table: Precip", "no such table: Precip. "},
+        {"disco ilegível. ", "disco ilegível. "},
+        {"disco ilegível.", "disco ilegível. "},
+        {"", ""},
+        {"  ", ""},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(ComoFrase(c.descricao), c.frase) << c.descricao;
 }
 
 TEST(Mensagens, MostraComALinhaDoCatalogoERegistraOId)

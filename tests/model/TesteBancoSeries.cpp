@@ -178,8 +178,9 @@ TEST_F(BancoSeriesTeste, RegistroDanificadoEErroNuncaLeituraAlemDoFim)
     ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
     EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Aviso");
     EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
-    EXPECT_NE(dialogos.roteiro.Registros()[0].texto.find("Abertura da tabela de dados do banco de dados /pasta/DroxBco.mdb"),
-              std::string::npos);
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto,
+              "Erro: registro danificado na tabela Qimport. Abertura da tabela de dados do banco de dados "
+              "/pasta/DroxBco.mdb");
 }
 
 TEST_F(BancoSeriesTeste, ArquivoEstranhoNaoEAbertoEOBancoVaiParaAPastaDoUsuario)

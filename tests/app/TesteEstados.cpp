@@ -257,14 +257,32 @@ TEST_F(Estados, AbasDasPlanilhas)
                                          "Bacias: precipitação|Nós: características|Nós: reservatórios|Resultados"}));
 }
 
-TEST(EstadosSemJanela, NadaQuebraAntesDeAJanelaExistir)
+// Before the main window exists and after it is gone, the state's calls reach
+// the silent stand-in: never a window that is not installed.
+TEST(EstadosSemJanela, JanelaRetiradaNaoRecebeMaisNada)
 {
+    JanelaGravadora retirada;
+    InstalaJanelaPrincipal(nullptr);
     NumNos = 3;
+    NumBacias = 1;
     IniciaCalculo();
+    EXPECT_EQ(EmCalculo, -1);  // the run state is entered all the same
     EntraTracado();
-    RedesenhaPlanta();
     EXPECT_EQ(EmCalculo, 0);
+    SolicitaRedesenho(2);
+    RedesenhaPlanta();
+    DefineAbasPlanilhas();
+    TrocaModo("ID_DG", true);
+    EXPECT_TRUE(retirada.chamadas.empty());
+    // The stand-in's answers: nothing enabled, the plan visible, no timer running.
+    EXPECT_FALSE(Janela().BotaoHabilitado(1));
+    EXPECT_FALSE(Janela().MenuHabilitado("mnarqnovo"));
+    EXPECT_TRUE(Janela().PlantaVisivel());
+    for (const TimerJanela t : {TimerJanela::DrawTimer, TimerJanela::Timerd, TimerJanela::Timerg})
+        EXPECT_FALSE(Janela().TimerAtivo(t));
     NumNos = 0;
+    NumBacias = 0;
+    NivelRedesenho = 1;
 }
 
 } // namespace

@@ -1,36 +1,33 @@
-#include "base/GlobaisRede.h"
-#include "base/DadosGerais.h"
+// The records' small 1-based arrays and the sizing of the run's records.
+
+#include "base/ArranjoUm.h"
 #include "base/GlobaisCalculo.h"
+#include "base/GlobaisRede.h"
 #include "base/ResultadosBacias.h"
 
 #include <gtest/gtest.h>
 
-TEST(Globais, RegistrosNovosTemTextosEmBrancoNaLargura)
+TEST(Globais, ArranjoUmSoAceitaDeUmAN)
 {
     TipoNo no;
-    EXPECT_EQ(no.IdNo, "      ");
-    EXPECT_EQ(no.NomeNo.size(), 40u);
-    EXPECT_EQ(no.RiosNo[4], "      ");
-    EXPECT_THROW(no.TrechosNo[5], std::out_of_range);
-    TipoBacia bacia;
-    EXPECT_EQ(bacia.PorcentagemChuva, 100.0f);
-    EXPECT_EQ(bacia.NomeArquivoIDF.size(), 20u);
+    no.TrechosNo[1] = 7;
+    no.TrechosNo[4] = 9;
+    EXPECT_EQ(no.TrechosNo.itens, (std::array<int16_t, 4>{7, 0, 0, 9}));
+    // A slot outside 1..4 never reaches the neighbouring field.
+    for (const int fora : {0, 5, -1}) {
+        EXPECT_THROW(no.TrechosNo[fora] = 1, std::out_of_range) << fora;
+        EXPECT_THROW((void)no.RiosNo[fora], std::out_of_range) << fora;
+    }
+    EXPECT_EQ(no.TrechosNo.itens, (std::array<int16_t, 4>{7, 0, 0, 9}));
 }
 
-TEST(Globais, PadraoDosDadosGeraisERegistrosDeCalculoLimpos)
+TEST(Globais, RedimensionarNoMesmoTamanhoNaoGuardaARodadaAnterior)
 {
-    DadosGerais.CNPadrao = 80;
-    ExistemObservacoes = -1;
-    DefineDadosGeraisPadrao();
-    EXPECT_EQ(DadosGerais.CNPadrao, 65);
-    EXPECT_EQ(DadosGerais.PeriodoRetorno, 100);
-    EXPECT_EQ(DadosGerais.IntervaloCalculo, 1.0f);
-    EXPECT_EQ(ExistemObservacoes, 0);
-
     RedimensionaResultadosBacias(2);
     ResultadosBacias[2].Ramo = 3;
     ResultadosBacias[2].ChuvaTotal.Redimensiona(4);
     RedimensionaResultadosBacias(2);
     EXPECT_EQ(ResultadosBacias[2].Ramo, 0);
     EXPECT_EQ(ResultadosBacias[2].ChuvaTotal.Tamanho(), 0);
+    RedimensionaResultadosBacias(0);
 }

@@ -19,6 +19,7 @@ void Incrementa(int32_t& valor, int32_t passo = 1);
 void Incrementa(float& valor, float passo = 1);
 void Incrementa(double& valor, double passo = 1);
 
-// Base-10 logarithm; a value that is not positive throws std::domain_error
-// (never a silent -inf or NaN).
+// Base-10 logarithm as ln(x) / ln(10), a hair below the whole number at
+// some powers of ten (1000); a value that is not positive throws
+// std::domain_error (never a silent -inf or NaN).
 double CalculaLog10(double valor);

@@ -19,8 +19,8 @@ inline constexpr int NumBotoesBarra = 27;
 inline std::string DiretorioDados;       // data folder: dialogs, series database, run counters, results
 inline std::string DiretorioIDF;         // IDF equation files
 inline std::string DiretorioInstalacao;  // installation folder; help file
-// Per-user fallback folder standing in for the Windows folder (PastaUsuario(),
-// filled at the main window's load); no trailing "/".
+// Per-user fallback folder (PastaUsuario(), filled at the main window's
+// load); no trailing "/".
 inline std::string DiretorioWindows;
 
 inline std::string ArquivoRede;          // path of the network file; empty for a network never saved

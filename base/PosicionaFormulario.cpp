@@ -1,7 +1,7 @@
 #include "base/PosicionaFormulario.h"
 
 namespace {
-constexpr int MaximoTwips = 32767;  // the original's 16-bit positions
+constexpr int MaximoTwips = 32767;  // largest position a form takes (16-bit)
 }
 
 void PosicionaFormulario(int16_t n, FormularioPosicionavel& formulario)

@@ -1,5 +1,6 @@
 #include "base/TransformacoesPlanta.h"
 
+#include "base/Formatacao.h"
 #include "platform/Conversoes.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 
 namespace {
 
-// The 32-bit subtraction of the original: a result out of range is an error.
+// Difference of two 32-bit coordinates: a result out of that range is an error.
 std::optional<int32_t> Diferenca(int32_t a, int32_t b)
 {
     const int64_t d = static_cast<int64_t>(a) - static_cast<int64_t>(b);
@@ -16,9 +17,6 @@ std::optional<int32_t> Diferenca(int32_t a, int32_t b)
 }
 
 bool Divisor(double valor) { return valor != 0.0 && std::isfinite(valor); }
-
-// Base-10 logarithm as the original takes it: ln(x) / ln(10).
-double Log10ComoOriginal(double x) { return std::log(x) / std::log(10.0); }
 
 } // namespace
 
@@ -87,7 +85,7 @@ std::optional<int32_t> EspacamentoRecomendado(float comprimentoE_m, float compri
 {
     const double m = comprimentoE_m < comprimentoN_m ? comprimentoE_m : comprimentoN_m;
     if (!(m >= 1.0) || !std::isfinite(m)) return std::nullopt;
-    const auto p = ArredondaInt32(std::pow(10.0, std::floor(Log10ComoOriginal(m))));
+    const auto p = ArredondaInt32(std::pow(10.0, std::floor(CalculaLog10(m))));
     const auto mInteiro = ArredondaInt32(m);
     if (!p || *p < 1 || !mInteiro) return std::nullopt;
     const int32_t q = *mInteiro / *p;

@@ -48,7 +48,8 @@ private:
     int linhaItem_ = 0;
 };
 
-// Error numbers of the original's run-time errors, for the message frame.
+// Error numbers of the reading's failures (overflow, index, division, type,
+// missing file), shown in the message frame with the description.
 inline constexpr int ErroEstouro = 6;
 inline constexpr int ErroIndiceForaDosLimites = 9;
 inline constexpr int ErroDivisaoPorZero = 11;

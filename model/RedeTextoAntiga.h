@@ -96,8 +96,8 @@ struct TipoRedeTextoAntiga {
     bool operator==(const TipoRedeTextoAntiga&) const = default;
 };
 
-// Why a file could not be read: an error number in the style of the
-// original's run-time errors, our description, and the line at fault.
+// Why a file could not be read: an error number (ItensTextoAntigo.h), the
+// description, and the line at fault.
 struct TipoErroTextoAntigo {
     int Numero = 0;
     std::string Descricao;              // UTF-8, names the line

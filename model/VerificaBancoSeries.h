@@ -1,7 +1,7 @@
 #pragma once
 // Check of a series database that arrived inside a file, before it replaces
-// the working one: a database of the original's engine (Jet) is named as
-// such; anything else must open as our series database (signature, schema,
+// the working one: a Jet (Access) database is refused with a message naming
+// the format; anything else must open as our series database (signature, schema,
 // integrity), exactly as the database layer will open it afterwards.
 
 #include <optional>

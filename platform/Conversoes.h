@@ -1,20 +1,21 @@
 #pragma once
-// The original's number conversions, each range-checked: a value out of range
-// (or NaN) gives nothing, and the caller takes its error path.
+// Number conversions of the stored 16-bit, 32-bit and single fields, each
+// range-checked: a value out of range (or NaN) gives nothing, and the caller
+// takes its error path.
 
 #include <cstdint>
 #include <optional>
 
-// Round half to even, as CInt / CLng do.
+// Round half to even (2.5 gives 2, 3.5 gives 4), then range-checked.
 std::optional<int16_t> ArredondaInt16(double valor);
 std::optional<int32_t> ArredondaInt32(double valor);
-// Floor, as Int does, then range-checked.
+// Floor (toward minus infinity), then range-checked.
 std::optional<int16_t> PisoInt16(double valor);
 std::optional<int32_t> PisoInt32(double valor);
-// Truncation toward zero, as Fix does, then range-checked.
+// Truncation toward zero, then range-checked.
 std::optional<int16_t> TruncaInt16(double valor);
 std::optional<int32_t> TruncaInt32(double valor);
-// Double to single precision, as CSng does: out of the float range gives nothing.
+// Double to single precision, to nearest: out of the float range gives nothing.
 std::optional<float> ParaSingle(double valor);
 
 // Flags as stored: -1 true, 0 false.

@@ -5,7 +5,7 @@
 
 // Folder of the running program (where its library and machine hive lie), no trailing '/'.
 std::string PastaDoPrograma();
-// Per-user folder that stands in for the Windows folder: $XDG_DATA_HOME/drox2002,
+// Per-user folder, the fallback for the data folder: $XDG_DATA_HOME/drox2002,
 // created on demand, no trailing '/'.
 std::string PastaUsuario();
 // $XDG_CONFIG_HOME/drox2002, not created here, no trailing '/'.

@@ -1,14 +1,14 @@
 #pragma once
-// Settings store standing in for the Windows registry: two hives in files,
-// "machine" (written by the installation, read-only to the program) and
-// "user" (written at exit). Each hive holds named string values under key
-// paths; values are kept byte for byte (blanks, commas, ';', '\', any byte).
+// Settings store: two hives in files, "machine" (written by the
+// installation, read-only to the program) and "user" (written at exit). Each
+// hive holds named string values under key paths; values are kept byte for
+// byte (blanks, commas, ';', '\', any byte).
 //
 // File format, one entry a line:
 //   [KEY\PATH]
 //   Name=value
 // where '\' in a value is written "\\", a line feed "\n", a carriage return
-// "\r" and a NUL "\0". Key paths compare ignoring case, as the registry does.
+// "\r" and a NUL "\0". Key paths compare ignoring case.
 
 #include <map>
 #include <optional>

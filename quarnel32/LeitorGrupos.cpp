@@ -8,9 +8,8 @@
 
 namespace {
 
-// Value width of each group code in a binary file. The original widths hold
-// for the codes they name (280-289 one byte among them); the other codes take
-// the public DXF reference's types.
+// Value width of each group code in a binary file, from the public DXF
+// reference's types (280-289 one byte among them).
 enum class LarguraBinaria : uint8_t { Desconhecida, Texto, Real, Int8, Int16, Int32, Int64, Booleano, Pedaco };
 
 constexpr int kMaiorCodigo = 1071;

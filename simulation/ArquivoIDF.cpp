@@ -163,7 +163,8 @@ bool IguaisSemCaixa(const std::string& a, const std::string& b)
 }
 
 // The file of that name in the folder: as written, else one whose name
-// differs only in case (names stored by the Windows program). A name that
+// differs only in case (networks store the names in any case, while the
+// folder's file system tells case apart). A name that
 // would leave the folder is no IDF file.
 std::optional<std::string> LeBytesIDF(const std::string& pasta, const std::string& nome)
 {

@@ -9,15 +9,14 @@
 #include <numeric>
 #include <vector>
 
-// The walk follows the original procedure: sources and outlets in node order,
-// one path from each source (the longest per outlet, first in source order
-// among equals), outlets walked from the longest path down, and at each node
-// either the unnumbered tributary whose source lies deepest (first source on
-// ties) is computed from its source, or, all arrivals numbered, the leaving
-// reach continues the branch of the lowest-numbered arrival. On a forest of
-// trees this needs per node only the depth of its deepest source and that
-// source, so adjacency lists replace the node-by-node link table and the
-// scans of every path at every junction.
+// The order of calculation: sources and outlets in node order, one path from
+// each source (the longest per outlet, first in source order among equals),
+// outlets walked from the longest path down, and at each node either the
+// unnumbered tributary whose source lies deepest (first source on ties) is
+// computed from its source, or, all arrivals numbered, the leaving reach
+// continues the branch of the lowest-numbered arrival. On a forest of trees
+// this needs per node only the depth of its deepest source and that source,
+// which adjacency lists give without scanning every path at every junction.
 
 namespace {
 

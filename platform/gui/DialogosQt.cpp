@@ -51,7 +51,7 @@ QMessageBox::Icon IconeQt(Icone icone)
     return QMessageBox::NoIcon;
 }
 
-// Portuguese captions, as the original's boxes showed them.
+// The buttons' captions in Portuguese.
 QString LegendaBotao(QMessageBox::StandardButton b)
 {
     switch (b) {

@@ -209,8 +209,8 @@ TEST_F(ArquivoRedeTeste, LeituraQueFalhaNaoMudaNada)
 TEST_F(ArquivoRedeTeste, BancoJetEDitoComClareza)
 {
     const FixtureRede f = MontaFixtureRede("5.02", std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(3000, 'j'));
-    GravaArquivoInteiro(pasta.Arquivo("original.PRJ"), f.bytes);
-    EXPECT_FALSE(LeDocumento(pasta.Arquivo("original.PRJ")));
+    GravaArquivoInteiro(pasta.Arquivo("jet.PRJ"), f.bytes);
+    EXPECT_FALSE(LeDocumento(pasta.Arquivo("jet.PRJ")));
     ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
     EXPECT_NE(dialogos.roteiro.Textos()[0].find("formato Jet (Microsoft Access), que este programa não lê"),
               std::string::npos);

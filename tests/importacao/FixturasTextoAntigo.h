@@ -1,6 +1,6 @@
 #pragma once
-// Old text network files of our own, written the way the old program laid
-// them out: one label line before each item, decimal commas. The sections a
+// Old text network files of our own, laid out as the format has them: one
+// label line before each item, decimal commas. The sections a
 // version lacks are left out by the switches of `TipoPartesArquivo`, so one
 // file per version gate can be built.
 

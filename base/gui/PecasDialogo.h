@@ -11,6 +11,7 @@ class QPushButton;
 
 QString Texto(const char* utf8);
 
-// Makes the two buttons into `botoes` (Ok the default) and gives them in a
-// row, pushed to the right.
+// Makes the two buttons into `botoes` and gives them in a row, pushed to the
+// right. Ok is the default button: Enter presses it from any box of the
+// dialog; Esc rejects the dialog, as Cancelar does.
 QHBoxLayout* MontaBotoesOkCancelar(std::array<QPushButton*, 2>& botoes);

@@ -3,6 +3,7 @@
 // the document commands, the splash, the about box and leaving the program.
 
 #include "app/ComandosDocumento.h"
+#include "app/InicializaGlobais.h"
 #include "base/GlobaisApp.h"
 #include "app/gui/Inicializacao.h"
 #include "base/Menus.h"
@@ -755,13 +756,17 @@ TEST(Sobre, PosicoesDoLeiaute)
 TEST(Sobre, TextosEFechamento)
 {
     CarregaFiguras();
+    InicializaGlobais();  // the notice as start-up builds it
+    ASSERT_FALSE(TextoAviso.empty());
     DialogosRoteiroInstalado dialogos;
     for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {
         frmAbout sobre;
         EXPECT_EQ(sobre.windowTitle(), QStringLiteral("Drox 2002"));
         EXPECT_EQ(sobre.lblTitle()->text(), QStringLiteral("Drox2002"));
         EXPECT_EQ(sobre.lblVersion()->text(), QStringLiteral("Version 7.3.3r"));
-        EXPECT_FALSE(sobre.Text1()->text().contains(QLatin1Char('\r')));
+        EXPECT_EQ(sobre.Text1()->text().toStdString(), QString::fromStdString(TextoAviso)
+                                                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                                            .toStdString());
         const QFontMetrics medida(sobre.Text1()->font());
         for (const QString& linha : sobre.Text1()->text().split(QLatin1Char('\n')))
             EXPECT_LE(medida.horizontalAdvance(linha), sobre.Text1()->width()) << linha.toStdString();

@@ -756,7 +756,10 @@ TEST(Sobre, PosicoesDoLeiaute)
 TEST(Sobre, TextosEFechamento)
 {
     CarregaFiguras();
-    InicializaGlobais();  // the notice as start-up builds it
+    PastaTemporaria dados;
+    DiretorioDados = dados.ComBarra();
+    InicializaGlobais();  // the notice as start-up builds it, with an empty series database
+    ControlaBancoSeries(2);
     ASSERT_FALSE(TextoAviso.empty());
     DialogosRoteiroInstalado dialogos;
     for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape}) {

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -283,15 +284,25 @@ LeituraSerie ConexaoSeries::LeSerie(std::string_view tabela, std::string_view no
     const int bytesX = sqlite3_column_bytes(c.get(), 2);
     const auto* y = static_cast<const unsigned char*>(sqlite3_column_blob(c.get(), 3));
     const int bytesY = sqlite3_column_bytes(c.get(), 3);
+    const auto* bytesNome = static_cast<const char*>(sqlite3_column_blob(c.get(), 0));
+    const std::string nomeLido =
+        DeWin1252(std::string_view(bytesNome ? bytesNome : "", static_cast<std::size_t>(sqlite3_column_bytes(c.get(), 0))));
+    const std::string danificada = "Série " + SemBrancosFinais(nomeLido) + " danificada na tabela " + t + ". ";
     if (!n || *n < 0 || !xgrid || !ygrid || bytesX < 4 * *n || bytesY < 4 * *n) {
-        erro = "registro danificado na tabela " + std::string(t);
+        erro = danificada;
         return LeituraSerie::Erro;
     }
-    const auto* bytesNome = static_cast<const char*>(sqlite3_column_blob(c.get(), 0));
-    serie.Nome = DeWin1252(std::string_view(bytesNome ? bytesNome : "", static_cast<std::size_t>(sqlite3_column_bytes(c.get(), 0))));
+    std::vector<float> valoresX = Desempacota(x, *n);
+    std::vector<float> valoresY = Desempacota(y, *n);
+    const auto finito = [](float v) { return std::isfinite(v); };
+    if (!std::all_of(valoresX.begin(), valoresX.end(), finito) || !std::all_of(valoresY.begin(), valoresY.end(), finito)) {
+        erro = danificada;
+        return LeituraSerie::Erro;
+    }
+    serie.Nome = nomeLido;
     serie.NumPontos = *n;
-    serie.X = Desempacota(x, *n);
-    serie.Y = Desempacota(y, *n);
+    serie.X = std::move(valoresX);
+    serie.Y = std::move(valoresY);
     serie.Xmin = SingleDaColuna(c.get(), 4);
     serie.Xmax = SingleDaColuna(c.get(), 5);
     serie.Ymin = SingleDaColuna(c.get(), 6);

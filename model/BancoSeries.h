@@ -19,6 +19,11 @@ struct sqlite3;
 
 inline constexpr std::array<const char*, 4> TabelasSeries = {"Precip", "Qimport", "CotaVol", "CotaDesc"};
 
+// Name of the default row of a series table: eight NUL characters, which no
+// typed name can equal. The point-table editor keeps that row in every table
+// it opens; pick lists leave it out.
+inline const std::string NomeSeriePadrao(8, '\0');
+
 // One row of a series table.
 struct TipoSerieBanco {
     std::string Nome;          // up to 255 characters
@@ -60,8 +65,9 @@ public:
     // Creates one of the four tables with its unique index.
     bool CriaTabela(std::string_view tabela, std::string& erro);
     // The row whose name equals `nome` ignoring case and trailing blanks. A
-    // row whose "X" or "Y" is shorter than 4 × "NumPontos" bytes, or whose
-    // count is out of range, is an error.
+    // row whose "X" or "Y" is shorter than 4 × "NumPontos" bytes, whose
+    // count is out of range, or which holds a value that is not finite, is an
+    // error: "Série " + name + " danificada na tabela " + table + ". ".
     LeituraSerie LeSerie(std::string_view tabela, std::string_view nome, TipoSerieBanco& serie, std::string& erro) const;
     // Appends a row; a name the table already holds is refused. One transaction.
     bool AcrescentaSerie(std::string_view tabela, const TipoSerieBanco& serie, std::string& erro);

@@ -94,7 +94,7 @@ public:
     bool TeclaNaPlanilha(TeclaEditor tecla, int16_t shift, const SelecaoPlanilha& selecao);
     // The user selected a block of cells.
     void SelecionaBloco();
-    // A cell edit ended; `alterada` when its text changed.
+    // A cell edit ended; `alterada` when its text changed (the table then counts as changed).
     void FimEdicaoCelula(int linha, int coluna, bool alterada);
     void DefineTextoCelula(int linha, int coluna, std::string texto) { planilha_.DefineTexto(linha, coluna, std::move(texto)); }
     // The menu "&Edição".

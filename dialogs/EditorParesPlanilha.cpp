@@ -100,6 +100,8 @@ void EditorPares::SelecionaBloco() { blocoSelecionado_ = true; }
 void EditorPares::FimEdicaoCelula(int linha, int coluna, bool alterada)
 {
     if (!alterada) return;
+    // Typing in a cell marks the table changed, whichever way the text came in.
+    DadosAlterados = -1;
     const int n = planilha_.UltimaLinhaComDados();
     TabelaPontos.NumPontos = static_cast<int16_t>(n);
     if ((coluna != 1 && coluna != 2) || !planilha_.TemDado(linha, 2) || n <= 1) return;

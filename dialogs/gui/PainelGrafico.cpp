@@ -47,6 +47,7 @@ PainelGrafico::PainelGrafico(QWidget* pai)
     }
     // Values stacked on the Y axis stay readable in a narrow chart; side by
     // side on the X axis they would overwrite each other, so those are cut.
+    eixoX_->setTruncateLabels(true);
     eixoY_->setTruncateLabels(false);
     grafico_->addAxis(eixoX_, Qt::AlignBottom);
     grafico_->addAxis(eixoY_, Qt::AlignLeft);

@@ -149,6 +149,7 @@ PlanilhaParesVisao::PlanilhaParesVisao(EditorPares& editor, QWidget* pai)
     // The axis titles must fit the narrow columns.
     QFont titulos = horizontalHeader()->font();
     titulos.setBold(false);
+    titulos.setPointSizeF(titulos.pointSizeF() - 0.5);
     horizontalHeader()->setFont(titulos);
     setWordWrap(false);
 }

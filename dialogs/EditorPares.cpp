@@ -1,8 +1,7 @@
 #include "dialogs/EditorPares.h"
 
-#include "app/Bipe.h"
-#include "app/GlobaisApp.h"
-#include "app/InicializaGlobais.h"
+#include "base/GlobaisApp.h"
+#include "base/Mensagens.h"
 #include "dialogs/CopiaRegistro.h"
 #include "dialogs/GlobaisTabelaPontos.h"
 #include "dialogs/NomesTabelaPontos.h"

@@ -3,13 +3,12 @@
 
 #include "dialogs/EditorPares.h"
 
-#include "app/Bipe.h"
-#include "app/GlobaisApp.h"
-#include "app/InicializaGlobais.h"
+#include "base/GlobaisApp.h"
+#include "base/Mensagens.h"
+#include "base/TextosRede.h"
 #include "dialogs/CopiaRegistro.h"
 #include "dialogs/GlobaisTabelaPontos.h"
 #include "dialogs/NomesTabelaPontos.h"
-#include "model/TextosRede.h"
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"
 

@@ -3,8 +3,7 @@
 
 #include "dialogs/EditorPares.h"
 
-#include "app/Bipe.h"
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "dialogs/GlobaisTabelaPontos.h"
 #include "dialogs/ParesTexto.h"
 #include "platform/Dialogos.h"

@@ -1,8 +1,8 @@
 #include "dialogs/NomesTabelaPontos.h"
 
-#include "app/Bipe.h"
+#include "base/TextosRede.h"
 #include "model/BancoSeries.h"
-#include "model/TextosRede.h"
+#include "platform/Dialogos.h"
 #include "platform/Win1252.h"
 
 namespace {

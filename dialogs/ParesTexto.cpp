@@ -1,7 +1,6 @@
 #include "dialogs/ParesTexto.h"
 
-#include "app/Bipe.h"
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "dialogs/GlobaisTabelaPontos.h"
 #include "dialogs/NomesTabelaPontos.h"
 #include "dialogs/TextosNumericos.h"

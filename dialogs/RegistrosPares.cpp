@@ -1,6 +1,6 @@
 #include "dialogs/RegistrosPares.h"
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 
 RegistrosPares::RegistrosPares(ConexaoSeries& banco, std::string tabela) : banco_(banco), tabela_(std::move(tabela)) {}
 

@@ -1,8 +1,8 @@
 // The entry point of the point-table editor, used by the element dialogs.
 
+#include "base/gui/CaixaNumerica.h"
 #include "dialogs/EditorPares.h"
 #include "dialogs/gui/FormDados.h"
-#include "simulation/CaixaNumerica.h"
 
 #include <QApplication>
 #include <QClipboard>

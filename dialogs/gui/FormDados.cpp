@@ -1,13 +1,13 @@
 #include "dialogs/gui/FormDados.h"
 
+#include "base/gui/CaixaNumerica.h"
+#include "base/gui/PecasDialogo.h"
 #include "dialogs/EditorPares.h"
 #include "dialogs/GlobaisTabelaPontos.h"
-#include "dialogs/LayoutEditorPares.h"
 #include "dialogs/gui/FormEscalaEtxy.h"
 #include "dialogs/gui/PainelGrafico.h"
 #include "dialogs/gui/PlanilhaParesVisao.h"
-#include "simulation/CaixaNumerica.h"
-#include "simulation/PartesDialogo.h"
+#include "dialogs/LayoutEditorPares.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

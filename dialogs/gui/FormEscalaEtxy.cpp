@@ -1,8 +1,8 @@
 #include "dialogs/gui/FormEscalaEtxy.h"
 
+#include "base/gui/CaixaNumerica.h"
+#include "base/gui/PecasDialogo.h"
 #include "dialogs/EditorPares.h"
-#include "simulation/CaixaNumerica.h"
-#include "simulation/PartesDialogo.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

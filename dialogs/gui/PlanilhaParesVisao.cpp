@@ -1,7 +1,7 @@
 #include "dialogs/gui/PlanilhaParesVisao.h"
 
-#include "app/FiltrosTecla.h"
-#include "app/GlobaisApp.h"
+#include "base/FiltrosTecla.h"
+#include "base/GlobaisApp.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -2,12 +2,12 @@
 // chart scaled from the data and after typed limits, and of its scale
 // dialog, into the folder given (/tmp by default), for a look by eye.
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "dialogs/EditorPares.h"
 #include "dialogs/GlobaisTabelaPontos.h"
-#include "dialogs/NomesTabelaPontos.h"
 #include "dialogs/gui/FormDados.h"
 #include "dialogs/gui/FormEscalaEtxy.h"
+#include "dialogs/NomesTabelaPontos.h"
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
 #include "tests/support/DialogosRoteiro.h"

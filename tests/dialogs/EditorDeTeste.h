@@ -3,8 +3,7 @@
 // the scripted dialog layer, a clipboard of our own and a beep counter, for
 // driving the point-table editor without its window.
 
-#include "app/Bipe.h"
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "dialogs/EditorPares.h"
 #include "dialogs/GlobaisTabelaPontos.h"
 #include "dialogs/NomesTabelaPontos.h"
@@ -27,8 +26,6 @@ public:
     std::string texto;
 };
 
-inline int BipesOuvidos = 0;
-
 class EditorParesTeste : public testing::Test {
 protected:
     void SetUp() override
@@ -41,14 +38,12 @@ protected:
         TabelaPontos = TipoTabelaPontos{};
         EscalaTabelaConfirmada = 0;
         RedeAlterada = 0;
-        BipesOuvidos = 0;
-        GanchoBipe = [] { ++BipesOuvidos; };
         dialogos.roteiro.Limpa();
+        dialogos.roteiro.bipes = 0;
     }
     void TearDown() override
     {
         editor.reset();
-        GanchoBipe = nullptr;
         ControlaBancoSeries(2);
     }
 
@@ -89,6 +84,7 @@ protected:
     }
     const std::string& Texto(int linha, int coluna) const { return editor->Planilha().Texto(linha, coluna); }
     std::vector<std::string> Mensagens() const { return dialogos.roteiro.Textos(); }
+    int Bipes() const { return dialogos.roteiro.bipes; }
 
     PastaTemporaria pasta;
     DialogosRoteiroInstalado dialogos;

@@ -25,9 +25,9 @@ TEST_F(EditorParesTeste, CaixaDeNomes)
                           {' ', false}, {'.', false}, {'/', false}};
     for (const Caso& c : casos) {
         DadosAlterados = NomeAlterado = 0;
-        BipesOuvidos = 0;
+        dialogos.roteiro.bipes = 0;
         EXPECT_EQ(c.mantida, editor->TeclaNaCaixaNomes(c.tecla)) << c.tecla;
-        EXPECT_EQ(c.mantida ? 0 : 1, BipesOuvidos) << c.tecla;
+        EXPECT_EQ(c.mantida ? 0 : 1, Bipes()) << c.tecla;
         EXPECT_EQ(-1, DadosAlterados);
         EXPECT_EQ(-1, NomeAlterado);
         EXPECT_FALSE(editor->RemoverHabilitado());
@@ -89,9 +89,9 @@ TEST_F(EditorParesTeste, ColarCopiarCortar)
 
     // Into a block of one row: a beep, nothing pasted.
     editor->SelecionaBloco();
-    BipesOuvidos = 0;
+    dialogos.roteiro.bipes = 0;
     editor->TeclaNaPlanilha(TeclaEditor::Ins, ComShift, Bloco(5, 1, 5, 2));
-    EXPECT_EQ(1, BipesOuvidos);
+    EXPECT_EQ(1, Bipes());
     EXPECT_EQ("", Texto(5, 1));
 
     // Into a 2 × 2 block: pasted, and the network counts as changed.
@@ -143,9 +143,9 @@ TEST_F(EditorParesTeste, ColarAlemDoLimiteNaoMudaNada)
     std::string texto;
     for (int i = 0; i < 10001; ++i) texto += "1\t2\r\n";
     area.texto = texto;
-    BipesOuvidos = 0;
+    dialogos.roteiro.bipes = 0;
     editor->TeclaNaPlanilha(TeclaEditor::V, ComCtrl, Celula1(1, 1));
-    EXPECT_EQ(1, BipesOuvidos);
+    EXPECT_EQ(1, Bipes());
     EXPECT_EQ("0", Texto(1, 1));
     EXPECT_EQ(PlanilhaPares::MaximoInicial, editor->Planilha().MaximoLinhas());
     // Up to the limit the maximum grows to take it.

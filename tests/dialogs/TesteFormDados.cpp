@@ -109,10 +109,10 @@ TEST_F(FormDadosTeste, CaixaDeNomesFiltraAsTeclas)
     QLineEdit* caixa = j->ListNome()->lineEdit();
     j->ListNome()->setFocus();
     caixa->clear();
-    BipesOuvidos = 0;
+    dialogos.roteiro.bipes = 0;
     QTest::keyClicks(j->ListNome(), QStringLiteral("ab c.d_-9"));
     EXPECT_EQ("abcd_-9", caixa->text().toStdString());
-    EXPECT_EQ(2, BipesOuvidos);
+    EXPECT_EQ(2, Bipes());
     EXPECT_EQ(-1, NomeAlterado);
     EXPECT_FALSE(j->Butapaga()->isEnabled());
     EXPECT_EQ("abcd_-9", editor->TextoNomes());
@@ -153,9 +153,9 @@ TEST_F(FormDadosTeste, DigitarNaPlanilhaECopiar)
     PlanilhaParesVisao* p = j->Tabdados();
     p->setFocus();
     p->setCurrentIndex(p->model()->index(3, 0));
-    BipesOuvidos = 0;
+    dialogos.roteiro.bipes = 0;
     Digita(p, QStringLiteral("7x03"));
-    EXPECT_EQ(1, BipesOuvidos);
+    EXPECT_EQ(1, Bipes());
     EXPECT_EQ("703", Celula(*j, 4, 1).toStdString());
     // Column 2 still empty: the chart keeps its three points.
     EXPECT_EQ(3, Serie1(j->Grafdados())->count());

@@ -1,7 +1,7 @@
 // Text files of pairs: the exported line layout, the reading of lines, the
 // sheet after an import, and round trips under both locale conventions.
 
-#include "app/GlobaisApp.h"
+#include "base/GlobaisApp.h"
 #include "dialogs/GlobaisTabelaPontos.h"
 #include "dialogs/ParesTexto.h"
 #include "dialogs/TextosNumericos.h"

@@ -2,6 +2,9 @@
 
 #include "base/GlobaisApp.h"
 
+#include <algorithm>
+#include <cmath>
+
 RegistrosPares::RegistrosPares(ConexaoSeries& banco, std::string tabela) : banco_(banco), tabela_(std::move(tabela)) {}
 
 std::vector<std::string> RegistrosPares::Nomes() const { return banco_.NomesDasSeries(tabela_); }
@@ -43,7 +46,14 @@ LeituraSerie RegistrosPares::LeAtual(TipoSerieBanco& serie, std::string& erro) c
         erro = "Nenhum registro atual. ";
         return LeituraSerie::Erro;
     }
-    return banco_.LeSerie(tabela_, *atual_, serie, erro);
+    const LeituraSerie leitura = banco_.LeSerie(tabela_, *atual_, serie, erro);
+    if (leitura != LeituraSerie::Encontrada) return leitura;
+    // A value that is not finite cannot be shown, charted or saved back.
+    const auto finito = [](float v) { return std::isfinite(v); };
+    if (std::all_of(serie.X.begin(), serie.X.end(), finito) && std::all_of(serie.Y.begin(), serie.Y.end(), finito))
+        return leitura;
+    erro = SerieDanificada(serie.Nome, tabela_);
+    return LeituraSerie::Erro;
 }
 
 bool RegistrosPares::AcrescentaPadrao(std::string& erro)

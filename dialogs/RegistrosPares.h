@@ -31,7 +31,8 @@ public:
     // The first row in key order becomes the current row; false for an empty table.
     bool VaiParaPrimeiro();
 
-    // Reads the current row.
+    // Reads the current row; a row holding a value that is not finite is
+    // damaged, like one too short for its count.
     LeituraSerie LeAtual(TipoSerieBanco& serie, std::string& erro) const;
 
     // Adds the default row (name NomeSeriePadrao, count 0, every number 0);

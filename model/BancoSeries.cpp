@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +173,11 @@ float SingleDaColuna(sqlite3_stmt* c, int i)
 
 } // namespace
 
+std::string SerieDanificada(std::string_view nome, std::string_view tabela)
+{
+    return "Série " + SemBrancosFinais(nome) + " danificada na tabela " + std::string(tabela) + ". ";
+}
+
 std::string ChaveSerie(std::string_view nome)
 {
     std::string bytes = ParaWin1252(nome);
@@ -287,22 +291,14 @@ LeituraSerie ConexaoSeries::LeSerie(std::string_view tabela, std::string_view no
     const auto* bytesNome = static_cast<const char*>(sqlite3_column_blob(c.get(), 0));
     const std::string nomeLido =
         DeWin1252(std::string_view(bytesNome ? bytesNome : "", static_cast<std::size_t>(sqlite3_column_bytes(c.get(), 0))));
-    const std::string danificada = "Série " + SemBrancosFinais(nomeLido) + " danificada na tabela " + t + ". ";
     if (!n || *n < 0 || !xgrid || !ygrid || bytesX < 4 * *n || bytesY < 4 * *n) {
-        erro = danificada;
-        return LeituraSerie::Erro;
-    }
-    std::vector<float> valoresX = Desempacota(x, *n);
-    std::vector<float> valoresY = Desempacota(y, *n);
-    const auto finito = [](float v) { return std::isfinite(v); };
-    if (!std::all_of(valoresX.begin(), valoresX.end(), finito) || !std::all_of(valoresY.begin(), valoresY.end(), finito)) {
-        erro = danificada;
+        erro = SerieDanificada(nomeLido, t);
         return LeituraSerie::Erro;
     }
     serie.Nome = nomeLido;
     serie.NumPontos = *n;
-    serie.X = std::move(valoresX);
-    serie.Y = std::move(valoresY);
+    serie.X = Desempacota(x, *n);
+    serie.Y = Desempacota(y, *n);
     serie.Xmin = SingleDaColuna(c.get(), 4);
     serie.Xmax = SingleDaColuna(c.get(), 5);
     serie.Ymin = SingleDaColuna(c.get(), 6);

@@ -42,6 +42,9 @@ struct TipoSerieBanco {
 // trailing blanks dropped (leading blanks and NULs kept).
 std::string ChaveSerie(std::string_view nome);
 
+// The description of a damaged row: "Série " + name + " danificada na tabela " + table + ". ".
+std::string SerieDanificada(std::string_view nome, std::string_view tabela);
+
 enum class LeituraSerie { Encontrada, NaoEncontrada, Erro };
 
 // One connection to a series database file. Every statement binds its
@@ -65,9 +68,9 @@ public:
     // Creates one of the four tables with its unique index.
     bool CriaTabela(std::string_view tabela, std::string& erro);
     // The row whose name equals `nome` ignoring case and trailing blanks. A
-    // row whose "X" or "Y" is shorter than 4 × "NumPontos" bytes, whose
-    // count is out of range, or which holds a value that is not finite, is an
-    // error: "Série " + name + " danificada na tabela " + table + ". ".
+    // row whose "X" or "Y" is shorter than 4 × "NumPontos" bytes, or whose
+    // count is out of range, is an error (SerieDanificada). The values come
+    // back bit for bit, whatever they are.
     LeituraSerie LeSerie(std::string_view tabela, std::string_view nome, TipoSerieBanco& serie, std::string& erro) const;
     // Appends a row; a name the table already holds is refused. One transaction.
     bool AcrescentaSerie(std::string_view tabela, const TipoSerieBanco& serie, std::string& erro);

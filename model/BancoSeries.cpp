@@ -173,6 +173,11 @@ float SingleDaColuna(sqlite3_stmt* c, int i)
 
 } // namespace
 
+std::string SerieDanificada(std::string_view nome, std::string_view tabela)
+{
+    return "Série " + SemBrancosFinais(nome) + " danificada na tabela " + std::string(tabela) + ". ";
+}
+
 std::string ChaveSerie(std::string_view nome)
 {
     std::string bytes = ParaWin1252(nome);
@@ -283,12 +288,14 @@ LeituraSerie ConexaoSeries::LeSerie(std::string_view tabela, std::string_view no
     const int bytesX = sqlite3_column_bytes(c.get(), 2);
     const auto* y = static_cast<const unsigned char*>(sqlite3_column_blob(c.get(), 3));
     const int bytesY = sqlite3_column_bytes(c.get(), 3);
+    const auto* bytesNome = static_cast<const char*>(sqlite3_column_blob(c.get(), 0));
+    const std::string nomeLido =
+        DeWin1252(std::string_view(bytesNome ? bytesNome : "", static_cast<std::size_t>(sqlite3_column_bytes(c.get(), 0))));
     if (!n || *n < 0 || !xgrid || !ygrid || bytesX < 4 * *n || bytesY < 4 * *n) {
-        erro = "registro danificado na tabela " + std::string(t);
+        erro = SerieDanificada(nomeLido, t);
         return LeituraSerie::Erro;
     }
-    const auto* bytesNome = static_cast<const char*>(sqlite3_column_blob(c.get(), 0));
-    serie.Nome = DeWin1252(std::string_view(bytesNome ? bytesNome : "", static_cast<std::size_t>(sqlite3_column_bytes(c.get(), 0))));
+    serie.Nome = nomeLido;
     serie.NumPontos = *n;
     serie.X = Desempacota(x, *n);
     serie.Y = Desempacota(y, *n);

@@ -19,6 +19,11 @@ struct sqlite3;
 
 inline constexpr std::array<const char*, 4> TabelasSeries = {"Precip", "Qimport", "CotaVol", "CotaDesc"};
 
+// Name of the default row of a series table: eight NUL characters, which no
+// typed name can equal. The point-table editor keeps that row in every table
+// it opens; pick lists leave it out.
+inline const std::string NomeSeriePadrao(8, '\0');
+
 // One row of a series table.
 struct TipoSerieBanco {
     std::string Nome;          // up to 255 characters
@@ -36,6 +41,9 @@ struct TipoSerieBanco {
 // Key under which a series name is unique: Windows-1252 bytes, upper-cased,
 // trailing blanks dropped (leading blanks and NULs kept).
 std::string ChaveSerie(std::string_view nome);
+
+// The description of a damaged row: "Série " + name + " danificada na tabela " + table + ". ".
+std::string SerieDanificada(std::string_view nome, std::string_view tabela);
 
 enum class LeituraSerie { Encontrada, NaoEncontrada, Erro };
 
@@ -61,7 +69,8 @@ public:
     bool CriaTabela(std::string_view tabela, std::string& erro);
     // The row whose name equals `nome` ignoring case and trailing blanks. A
     // row whose "X" or "Y" is shorter than 4 × "NumPontos" bytes, or whose
-    // count is out of range, is an error.
+    // count is out of range, is an error (SerieDanificada). The values come
+    // back bit for bit, whatever they are.
     LeituraSerie LeSerie(std::string_view tabela, std::string_view nome, TipoSerieBanco& serie, std::string& erro) const;
     // Appends a row; a name the table already holds is refused. One transaction.
     bool AcrescentaSerie(std::string_view tabela, const TipoSerieBanco& serie, std::string& erro);

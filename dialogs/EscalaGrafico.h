@@ -1,0 +1,65 @@
+#pragma once
+// Axis scaling of the point-table editor's chart: automatic limits from the
+// data with their own rounding, or limits typed in the scale dialog, and the
+// small numeric helpers behind the rounding. Pure functions on values.
+
+#include "dialogs/GlobaisTabelaPontos.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// x minus its whole part taken toward zero: -2.5 gives -0.5.
+double ParteFracionaria(double x);
+// x raised to the power y.
+double ElevaPotencia(double x, double y);
+// The smallest whole number not below the single (3.2 gives 4, -3.2 gives -3),
+// in double precision so that no value is out of range.
+double ArredondaParaCima(float valor);
+// The automatic Y minimum for a smallest y: the leading digit kept and
+// rounded down, an exact one-digit value one unit of that digit down (5 gives
+// 4, 37 gives 30, 0 gives -1, 0.5 gives 0.49, -37 gives -50).
+double ArredondaParaBaixo(double valor);
+
+// One axis as the chart shows it.
+struct EixoGrafico {
+    float Minimo = 0;
+    float Maximo = 10;
+    float Passo = 1;  // between grid lines; may be negative when the divisions are
+    bool operator==(const EixoGrafico&) const = default;
+};
+
+struct EixosGrafico {
+    EixoGrafico X;
+    EixoGrafico Y;
+};
+
+// Recomputes the automatic limits of `tabela` from the numeric values of the
+// sheet's rows 1 to its last row holding data (x from 0 to the ceiling of the
+// largest x; y from ArredondaParaBaixo of the smallest y, starting from 9999,
+// to the ceiling of the largest, starting from 0), turns a division count of
+// 0 into 10, and gives the axes to show: 0 to 10 for limits that do not
+// grow, step = range / divisions, or 0.5 when the range is not positive.
+EixosGrafico AjustaEixosGrafico(TipoTabelaPontos& tabela, std::span<const float> x, std::span<const float> y);
+
+// The scale dialog's boxes: per axis minimum, maximum and divisions, and the
+// two automatic boxes.
+struct TextosEscala {
+    std::array<std::string, 3> EixoX;
+    std::array<std::string, 3> EixoY;
+    bool AutoX = false;
+    bool AutoY = false;
+};
+
+// The dialog's boxes from `tabela`: a minimum above 1e30 or a maximum below
+// -1e30 shows as 0.
+TextosEscala PreencheDialogoEscala(const TipoTabelaPontos& tabela, std::string_view decimal);
+
+// Takes the boxes into `tabela` when every one of them converts (limits as
+// singles, divisions as 16-bit whole numbers rounded half to even);
+// otherwise returns the first failure's description ("Tipos incompatíveis"
+// or "Estouro") and changes nothing.
+std::optional<std::string> AplicaEscalaDigitada(const TextosEscala& textos, TipoTabelaPontos& tabela,
+                                                std::string_view decimal);

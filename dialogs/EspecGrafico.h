@@ -1,0 +1,49 @@
+#pragma once
+// What a chart shows, as plain data: titles, two numeric axes and line
+// series. The chart layer of the window draws it; the rule that bounds an
+// axis's grid lines lives here so that no axis setting can make it hang.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct EixoEspec {
+    double Minimo = 0;
+    double Maximo = 10;
+    double Passo = 1;     // between grid lines, as the data give it (any value)
+    std::string Titulo;
+};
+
+enum class TipoSerieEspec { Linha, LinhaComPontos };
+
+struct SerieEspec {
+    std::string Legenda;
+    TipoSerieEspec Tipo = TipoSerieEspec::Linha;
+    uint32_t Cor = 0x00FF0000;  // 0x00BBGGRR
+    std::vector<std::pair<double, double>> Pontos;
+};
+
+struct EspecGrafico {
+    std::string Titulo;
+    EixoEspec X;
+    EixoEspec Y;
+    std::vector<SerieEspec> Series;
+};
+
+// An axis the chart can draw: its limits and its number of grid lines.
+struct MarcasEixo {
+    double Minimo = 0;
+    double Maximo = 1;
+    int Marcas = 11;
+    bool operator==(const MarcasEixo&) const = default;
+};
+
+inline constexpr int MaximoMarcasEixo = 101;
+inline constexpr int MarcasPadraoEixo = 11;
+
+// Limits that are not finite show 0 to 10; a maximum not above the minimum
+// shows [minimo, minimo + 1]. The grid lines are (max - min) / passo + 1,
+// rounded, when the step is positive and finite and that count is at most
+// MaximoMarcasEixo; otherwise MarcasPadraoEixo.
+MarcasEixo MarcasDoEixo(double minimo, double maximo, double passo);

@@ -1,0 +1,73 @@
+#pragma once
+// The two-column sheet of the point-table editor as text cells: column 1
+// holds x, column 2 y, one pair a row from row 1, up to a maximum row count.
+// Block commands and the clipboard's text (cells separated by tabs, rows by
+// CR LF) work on it; the window only shows it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A rectangle of cells, rows and columns 1-based and inclusive.
+struct BlocoPlanilha {
+    int Linha1 = 1;
+    int Coluna1 = 1;
+    int Linha2 = 1;
+    int Coluna2 = 1;
+    int Linhas() const { return Linha2 - Linha1 + 1; }
+    int Colunas() const { return Coluna2 - Coluna1 + 1; }
+};
+
+class PlanilhaPares {
+public:
+    static constexpr int Colunas = 2;
+    static constexpr int MaximoInicial = 1000;  // rows when the window opens
+    static constexpr int LimiteMaximo = 10000;  // the most rows "nº máx. dados" allows
+
+    PlanilhaPares();
+
+    int MaximoLinhas() const { return static_cast<int>(celulas_.size()); }
+    // Rows beyond the new maximum are dropped with their cells.
+    void DefineMaximoLinhas(int linhas);
+
+    // Text of a cell; empty outside the sheet.
+    const std::string& Texto(int linha, int coluna) const;
+    // Writes a cell inside the sheet; a cell outside it is left alone.
+    void DefineTexto(int linha, int coluna, std::string texto);
+    // The cell holds something other than blanks.
+    bool TemDado(int linha, int coluna) const;
+
+    // The last row with something in either column; 0 for an empty sheet.
+    int UltimaLinhaComDados() const;
+
+    // Clears a block's cells; -1 for a row or column bound stands for all of them.
+    void LimpaBloco(int linha, int coluna, int ultimaLinha, int ultimaColuna);
+    void LimpaTudo() { LimpaBloco(-1, -1, -1, -1); }
+
+    // Inserts `quantas` empty rows before row `linha`, growing the maximum up
+    // to LimiteMaximo so that no data falls off the end; false (and nothing
+    // changed) when even that is not enough.
+    bool InsereLinhas(int linha, int quantas);
+    // Deletes `quantas` rows from row `linha`; the rows below move up.
+    void DeletaLinhas(int linha, int quantas);
+
+    // The block's cells as clipboard text.
+    std::string TextoDoBloco(const BlocoPlanilha& bloco) const;
+    // Clipboard text laid into the block from its first cell; what falls
+    // outside the block is dropped.
+    void ColaNoBloco(const BlocoPlanilha& bloco, std::string_view texto);
+    // The whole text written into every cell of the block.
+    void PreencheBloco(const BlocoPlanilha& bloco, std::string_view texto);
+    // Clipboard text laid out from one cell; columns beyond the sheet are
+    // dropped and the maximum grows up to LimiteMaximo for rows below it;
+    // false (and nothing changed) when the text needs more rows than that.
+    bool ColaNaCelula(int linha, int coluna, std::string_view texto);
+
+private:
+    bool Dentro(int linha, int coluna) const;
+    std::vector<std::vector<std::string>> celulas_;  // row i at [i - 1], column c at [c - 1]
+};
+
+// Clipboard text as rows of cells: rows end at CR LF, LF or CR (a final line
+// break adds no row), cells are separated by tabs.
+std::vector<std::vector<std::string>> CelulasDoTexto(std::string_view texto);

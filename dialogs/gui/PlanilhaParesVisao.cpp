@@ -1,0 +1,189 @@
+#include "dialogs/gui/PlanilhaParesVisao.h"
+
+#include "base/FiltrosTecla.h"
+#include "base/GlobaisApp.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int AlturaLinhaPixels = 16;  // 240 twips
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A typed character through the numeric key filter: nothing when dropped
+// (the filter beeps), the locale's decimal symbol for "." and ",".
+std::optional<QString> CaractereFiltrado(const QKeyEvent* tecla)
+{
+    const QString texto = tecla->text();
+    if (texto.size() != 1 || texto.at(0).unicode() < 32 || texto.at(0).unicode() == 127) return texto;
+    if (texto.at(0).unicode() > 255) {
+        int16_t nenhum = 0x100;
+        FiltraTeclaNumerica(nenhum);
+        return std::nullopt;
+    }
+    int16_t codigo = static_cast<int16_t>(texto.at(0).unicode());
+    const int16_t original = codigo;
+    if (FiltraTeclaNumerica(codigo) == 0) return std::nullopt;
+    return codigo == original ? texto : Q(SeparadorDecimal);
+}
+
+class FiltroCelula final : public QObject {
+public:
+    explicit FiltroCelula(QLineEdit* caixa) : QObject(caixa), caixa_(caixa) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        const std::optional<QString> c = CaractereFiltrado(tecla);
+        if (!c) return true;
+        if (*c == tecla->text()) return false;
+        caixa_->insert(*c);
+        return true;
+    }
+
+private:
+    QLineEdit* caixa_;
+};
+
+class DelegadoNumerico final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, indice);
+        if (auto* caixa = qobject_cast<QLineEdit*>(w)) caixa->installEventFilter(new FiltroCelula(caixa));
+        return w;
+    }
+};
+
+TeclaEditor TeclaDe(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Delete: return TeclaEditor::Del;
+    case Qt::Key_Insert: return TeclaEditor::Ins;
+    case Qt::Key_C: return TeclaEditor::C;
+    case Qt::Key_V: return TeclaEditor::V;
+    case Qt::Key_X: return TeclaEditor::X;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return TeclaEditor::Tab;
+    default: return TeclaEditor::Outra;
+    }
+}
+
+int16_t EstadoShift(Qt::KeyboardModifiers m)
+{
+    return static_cast<int16_t>(((m & Qt::ShiftModifier) ? ComShift : 0) | ((m & Qt::ControlModifier) ? ComCtrl : 0));
+}
+
+} // namespace
+
+ModeloPares::ModeloPares(EditorPares& editor, QObject* pai) : QAbstractTableModel(pai), editor_(editor) {}
+
+int ModeloPares::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : editor_.Planilha().MaximoLinhas(); }
+
+int ModeloPares::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : PlanilhaPares::Colunas; }
+
+QVariant ModeloPares::data(const QModelIndex& indice, int papel) const
+{
+    if (!indice.isValid()) return {};
+    if (papel == Qt::DisplayRole || papel == Qt::EditRole)
+        return Q(editor_.Planilha().Texto(indice.row() + 1, indice.column() + 1));
+    if (papel == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ModeloPares::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (papel != Qt::DisplayRole) return QAbstractTableModel::headerData(secao, orientacao, papel);
+    if (orientacao == Qt::Vertical) return secao + 1;
+    return Q(secao == 0 ? editor_.Textos().TituloX : editor_.Textos().TituloY);
+}
+
+Qt::ItemFlags ModeloPares::flags(const QModelIndex& indice) const
+{
+    return QAbstractTableModel::flags(indice) | Qt::ItemIsEditable;
+}
+
+bool ModeloPares::setData(const QModelIndex& indice, const QVariant& valor, int papel)
+{
+    if (!indice.isValid() || papel != Qt::EditRole) return false;
+    const int linha = indice.row() + 1, coluna = indice.column() + 1;
+    const std::string novo = valor.toString().toStdString();
+    const bool alterada = novo != editor_.Planilha().Texto(linha, coluna);
+    editor_.DefineTextoCelula(linha, coluna, novo);
+    editor_.FimEdicaoCelula(linha, coluna, alterada);
+    // A chart refresh may have written 0 into other cells.
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit CelulaEditada();
+    return true;
+}
+
+void ModeloPares::Recarrega()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+PlanilhaParesVisao::PlanilhaParesVisao(EditorPares& editor, QWidget* pai)
+    : QTableView(pai), editor_(editor), modelo_(new ModeloPares(editor, this))
+{
+    setModel(modelo_);
+    setItemDelegate(new DelegadoNumerico(this));
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(AlturaLinhaPixels);
+    verticalHeader()->setMinimumSectionSize(AlturaLinhaPixels);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setFixedHeight(AlturaLinhaPixels + 2);
+    horizontalHeader()->setSectionsClickable(false);
+    // The axis titles must fit the narrow columns.
+    QFont titulos = horizontalHeader()->font();
+    titulos.setBold(false);
+    titulos.setPointSizeF(titulos.pointSizeF() - 0.5);
+    horizontalHeader()->setFont(titulos);
+    setWordWrap(false);
+}
+
+SelecaoPlanilha PlanilhaParesVisao::Selecao() const
+{
+    SelecaoPlanilha s;
+    const QModelIndex atual = currentIndex();
+    if (atual.isValid()) {
+        s.Linha = atual.row() + 1;
+        s.Coluna = atual.column() + 1;
+    }
+    const QItemSelection selecao = selectionModel()->selection();
+    if (!selecao.isEmpty()) {
+        const QItemSelectionRange& r = selecao.first();
+        if (r.height() * r.width() > 1) s.Bloco = BlocoPlanilha{r.top() + 1, r.left() + 1, r.bottom() + 1, r.right() + 1};
+    }
+    return s;
+}
+
+void PlanilhaParesVisao::keyPressEvent(QKeyEvent* evento)
+{
+    const SelecaoPlanilha selecao = Selecao();
+    if (editor_.TeclaNaPlanilha(TeclaDe(evento->key()), EstadoShift(evento->modifiers()), selecao)) {
+        clearSelection();
+        emit ComandoExecutado();
+        evento->accept();
+        return;
+    }
+    // A character that would open the cell's editor must pass the filter too.
+    if (!(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && state() != QAbstractItemView::EditingState &&
+        !CaractereFiltrado(evento)) {
+        evento->accept();
+        return;
+    }
+    QTableView::keyPressEvent(evento);
+}

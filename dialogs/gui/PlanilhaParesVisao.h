@@ -1,0 +1,56 @@
+#pragma once
+// The editable pair sheet of the point-table editor: a table view over the
+// editor's text cells (no item object per cell), two columns headed by the
+// axis titles, rows of 16 pixels, contiguous block and whole-row selection.
+// Keys go to the editor first; typed characters pass the numeric key filter.
+
+#include "dialogs/EditorPares.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <functional>
+
+class ModeloPares final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ModeloPares(EditorPares& editor, QObject* pai);
+
+    int rowCount(const QModelIndex& pai = {}) const override;
+    int columnCount(const QModelIndex& pai = {}) const override;
+    QVariant data(const QModelIndex& indice, int papel) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+    bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
+
+    // The editor's cells changed: every cell is read again.
+    void Recarrega();
+
+signals:
+    // A cell edit ended and the editor has taken it.
+    void CelulaEditada();
+
+private:
+    EditorPares& editor_;
+};
+
+class PlanilhaParesVisao final : public QTableView {
+    Q_OBJECT
+public:
+    PlanilhaParesVisao(EditorPares& editor, QWidget* pai);
+
+    ModeloPares* Modelo() const { return modelo_; }
+    // The current cell and the selected block, as the editor takes them.
+    SelecaoPlanilha Selecao() const;
+
+signals:
+    // An editing key the editor handled; the window shows the result.
+    void ComandoExecutado();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    EditorPares& editor_;
+    ModeloPares* modelo_;
+};

@@ -1,0 +1,315 @@
+// The point-table editor's names box, sheet keys and menus, the chart's
+// points, and the import of pairs into the editor.
+
+#include "tests/dialogs/EditorDeTeste.h"
+
+#include "tests/support/PastaTemporaria.h"
+
+namespace {
+
+SelecaoPlanilha Celula1(int linha, int coluna) { return {linha, coluna, std::nullopt}; }
+SelecaoPlanilha Bloco(int l1, int c1, int l2, int c2) { return {l1, c1, BlocoPlanilha{l1, c1, l2, c2}}; }
+
+} // namespace
+
+TEST_F(EditorParesTeste, CaixaDeNomes)
+{
+    Serie("A", {1, 2}, {3, 4});
+    Serie("B", {5, 6}, {7, 8});
+    ASSERT_TRUE(Abre("A"));
+    struct Caso {
+        char tecla;
+        bool mantida;
+    };
+    const Caso casos[] = {{'a', true}, {'Z', true}, {'0', true}, {'_', true}, {'-', true}, {8, true},
+                          {' ', false}, {'.', false}, {'/', false}};
+    for (const Caso& c : casos) {
+        DadosAlterados = NomeAlterado = 0;
+        dialogos.roteiro.bipes = 0;
+        EXPECT_EQ(c.mantida, editor->TeclaNaCaixaNomes(c.tecla)) << c.tecla;
+        EXPECT_EQ(c.mantida ? 0 : 1, Bipes()) << c.tecla;
+        EXPECT_EQ(-1, DadosAlterados);
+        EXPECT_EQ(-1, NomeAlterado);
+        EXPECT_FALSE(editor->RemoverHabilitado());
+    }
+    // A character outside Latin-1 (é arrives as 233) is dropped too.
+    EXPECT_FALSE(editor->TeclaNaCaixaNomes(233));
+
+    // Leaving after editing only the sheet does nothing.
+    ASSERT_TRUE(Abre("A"));
+    editor->TeclaNaPlanilha(TeclaEditor::Outra, 0, Celula1(1, 1));
+    editor->DefineTextoNomes("B");
+    editor->SaiDaCaixaNomes();
+    EXPECT_TRUE(Mensagens().empty());
+
+    // An existing name: Sim loads it.
+    editor->TeclaNaCaixaNomes('B');
+    dialogos.roteiro.Responde(Resposta::Sim);
+    editor->SaiDaCaixaNomes();
+    EXPECT_EQ(std::vector<std::string>{"Item B já existe. Carrega?"}, Mensagens());
+    EXPECT_EQ("5", Texto(1, 1));
+    EXPECT_TRUE(editor->RemoverHabilitado());
+    EXPECT_EQ(0, DadosAlterados);
+
+    // Não keeps the sheet; OK then asks to write over that table.
+    dialogos.roteiro.Limpa();
+    ASSERT_TRUE(Abre("A"));
+    editor->TeclaNaCaixaNomes('b');
+    editor->DefineTextoNomes("b");
+    dialogos.roteiro.Responde(Resposta::Nao);
+    editor->SaiDaCaixaNomes();
+    EXPECT_EQ("1", Texto(1, 1));
+    dialogos.roteiro.Responde(Resposta::Sim);
+    ASSERT_TRUE(editor->Ok());
+    EXPECT_EQ("Item [b] foi modificado. Grava em cima do existente?", Mensagens().back());
+    EXPECT_EQ(3.0f, Le("B").Y[0]);
+    EXPECT_EQ("b       ", TabelaPontos.Nome);
+
+    // A new name: OK adds the row without a question.
+    dialogos.roteiro.Limpa();
+    ASSERT_TRUE(Abre("A"));
+    editor->TeclaNaCaixaNomes('N');
+    editor->DefineTextoNomes("N");
+    editor->SaiDaCaixaNomes();
+    EXPECT_EQ(-1, NomeNovo);
+    ASSERT_TRUE(editor->Ok());
+    EXPECT_TRUE(Mensagens().empty());
+    EXPECT_EQ((std::vector<float>{1, 2}), Le("N").X);
+}
+
+TEST_F(EditorParesTeste, ColarCopiarCortar)
+{
+    ASSERT_TRUE(Abre("T"));
+    for (int l = 1; l <= 2; ++l)
+        for (int c = 1; c <= 2; ++c) Celula(l, c, std::to_string(10 * l + c));
+    editor->SelecionaBloco();
+    EXPECT_TRUE(editor->TeclaNaPlanilha(TeclaEditor::C, ComCtrl, Bloco(1, 1, 2, 2)));
+    EXPECT_EQ("11\t12\r\n21\t22\r\n", area.texto);
+    EXPECT_TRUE(editor->ColarHabilitado());
+
+    // Into a block of one row: a beep, nothing pasted.
+    editor->SelecionaBloco();
+    dialogos.roteiro.bipes = 0;
+    editor->TeclaNaPlanilha(TeclaEditor::Ins, ComShift, Bloco(5, 1, 5, 2));
+    EXPECT_EQ(1, Bipes());
+    EXPECT_EQ("", Texto(5, 1));
+
+    // Into a 2 × 2 block: pasted, and the network counts as changed.
+    RedeAlterada = 0;
+    editor->SelecionaBloco();
+    editor->TeclaNaPlanilha(TeclaEditor::V, ComCtrl, Bloco(5, 1, 6, 2));
+    EXPECT_EQ("11", Texto(5, 1));
+    EXPECT_EQ("22", Texto(6, 2));
+    EXPECT_EQ(6, TabelaPontos.NumPontos);
+    EXPECT_EQ(-1, RedeAlterada);
+
+    // No block: pasted from the current cell as the text lays out. Empty
+    // cells up to the last row holding data show 0, as the chart reads them.
+    editor->TeclaNaPlanilha(TeclaEditor::V, ComShift, Celula1(8, 2));
+    EXPECT_EQ("11", Texto(8, 2));
+    EXPECT_EQ("21", Texto(9, 2));
+    EXPECT_EQ("0", Texto(8, 1));
+    EXPECT_EQ("0", Texto(7, 2));
+    EXPECT_EQ(9, TabelaPontos.NumPontos);
+
+    // Del clears and leaves the clipboard alone; it does not mark the network.
+    area.texto = "guardado";
+    RedeAlterada = 0;
+    editor->TeclaNaPlanilha(TeclaEditor::Del, 0, Bloco(8, 1, 9, 2));
+    EXPECT_EQ("", Texto(8, 2));
+    EXPECT_EQ("guardado", area.texto);
+    EXPECT_EQ(0, RedeAlterada);
+    EXPECT_FALSE(editor->MenusBlocoHabilitados());
+    EXPECT_EQ(7, TabelaPontos.NumPontos);
+
+    // Shift+Del cuts; Ctrl+X cuts and marks the network.
+    editor->TeclaNaPlanilha(TeclaEditor::Del, ComShift, Bloco(6, 1, 6, 2));
+    EXPECT_EQ("21\t22\r\n", area.texto);
+    EXPECT_EQ("0", Texto(6, 1));
+    EXPECT_EQ(0, RedeAlterada);
+    editor->TeclaNaPlanilha(TeclaEditor::X, ComCtrl, Bloco(5, 1, 5, 1));
+    EXPECT_EQ("11\r\n", area.texto);
+    EXPECT_EQ(-1, RedeAlterada);
+    editor->TeclaNaPlanilha(TeclaEditor::X, ComCtrl, Bloco(3, 1, 7, 2));
+    EXPECT_EQ(2, TabelaPontos.NumPontos);
+
+    // Other keys are left to the sheet.
+    EXPECT_FALSE(editor->TeclaNaPlanilha(TeclaEditor::Outra, 0, Celula1(1, 1)));
+}
+
+TEST_F(EditorParesTeste, ColarAlemDoLimiteNaoMudaNada)
+{
+    ASSERT_TRUE(Abre("T"));
+    std::string texto;
+    for (int i = 0; i < 10001; ++i) texto += "1\t2\r\n";
+    area.texto = texto;
+    dialogos.roteiro.bipes = 0;
+    editor->TeclaNaPlanilha(TeclaEditor::V, ComCtrl, Celula1(1, 1));
+    EXPECT_EQ(1, Bipes());
+    EXPECT_EQ("0", Texto(1, 1));
+    EXPECT_EQ(PlanilhaPares::MaximoInicial, editor->Planilha().MaximoLinhas());
+    // Up to the limit the maximum grows to take it.
+    texto.resize(texto.size() - 5);
+    area.texto = texto;
+    editor->TeclaNaPlanilha(TeclaEditor::V, ComCtrl, Celula1(1, 1));
+    EXPECT_EQ(10000, editor->Planilha().MaximoLinhas());
+    EXPECT_EQ(10000, TabelaPontos.NumPontos);
+}
+
+TEST_F(EditorParesTeste, InsereEDeletaLinhas)
+{
+    ASSERT_TRUE(Abre("T"));
+    for (int l = 1; l <= 5; ++l) Celula(l, 1, std::to_string(l));
+    editor->SelecionaBloco();
+    editor->InsereLinhas(Bloco(3, 1, 4, 2));
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "0", "0", "3", "4", "5"}),
+              (std::vector<std::string>{Texto(1, 1), Texto(2, 1), Texto(3, 1), Texto(4, 1), Texto(5, 1), Texto(6, 1),
+                                        Texto(7, 1)}));
+    EXPECT_EQ(7, TabelaPontos.NumPontos);
+    EXPECT_FALSE(editor->MenusBlocoHabilitados());
+    editor->DeletaLinhas(Bloco(3, 1, 4, 2));
+    EXPECT_EQ("3", Texto(3, 1));
+    EXPECT_EQ(5, TabelaPontos.NumPontos);
+    editor->LimpaBloco(Bloco(4, 1, 5, 2));
+    EXPECT_EQ(3, TabelaPontos.NumPontos);
+}
+
+TEST_F(EditorParesTeste, PontosDoGrafico)
+{
+    ASSERT_TRUE(Abre("T"));  // two rows of 0
+    ASSERT_TRUE(editor->GraficoVisivel());
+    Celula(3, 1, "4");
+    // Column 2 of that row still empty: the chart keeps its two points.
+    EXPECT_EQ(2u, editor->PontosGrafico().size());
+    Celula(3, 2, "7.3");
+    ASSERT_EQ(3u, editor->PontosGrafico().size());
+    EXPECT_EQ((std::make_pair(4.0f, 7.3f)), editor->PontosGrafico()[2]);
+    EXPECT_EQ((EixoGrafico{0, 4, 0.4f}), editor->Eixos().X);
+    EXPECT_EQ((EixoGrafico{-1, 8, 0.9f}), editor->Eixos().Y);
+    // An empty cell inside the refreshed rows shows as 0, on screen too.
+    Celula(2, 1, "");
+    editor->TeclaNaPlanilha(TeclaEditor::Del, 0, Celula1(2, 2));
+    EXPECT_EQ("0", Texto(2, 1));
+    // One point left: no chart.
+    editor->TeclaNaPlanilha(TeclaEditor::Del, 0, Bloco(2, 1, 3, 2));
+    EXPECT_FALSE(editor->GraficoVisivel());
+    Celula(2, 1, "1");
+    Celula(2, 2, "1");
+    EXPECT_TRUE(editor->GraficoVisivel());
+}
+
+TEST_F(EditorParesTeste, EscalaDoGrafico)
+{
+    ASSERT_TRUE(Abre("T"));
+    Celula(3, 1, "10");
+    Celula(3, 2, "5");
+    TabelaPontos.EscalaAutoX = -1;
+    TabelaPontos.EscalaAutoY = -1;
+    editor->AjustaEixosGrafico();
+    TextosEscala caixas = editor->PreencheDialogoEscala();
+    caixas.AutoX = false;
+    caixas.EixoX = {"2", "8", "3"};
+    DadosAlterados = 0;
+    ASSERT_TRUE(editor->ConfirmaEscala(caixas));
+    editor->AposDialogoEscala();
+    EXPECT_EQ((EixoGrafico{2, 8, 2}), editor->Eixos().X);
+    EXPECT_EQ(-1, DadosAlterados);
+    // Typed limits stay through later edits.
+    Celula(4, 1, "50");
+    Celula(4, 2, "1");
+    EXPECT_EQ((EixoGrafico{2, 8, 2}), editor->Eixos().X);
+
+    caixas.EixoY[0] = "x";
+    EscalaTabelaConfirmada = 0;
+    EXPECT_FALSE(editor->ConfirmaEscala(caixas));
+    EXPECT_EQ("Erro: Tipos incompatíveis", Mensagens().back());
+    EXPECT_EQ("Editor de dados", dialogos.roteiro.Registros().back().titulo);
+    EXPECT_EQ(0, EscalaTabelaConfirmada);
+}
+
+TEST_F(EditorParesTeste, NumeroMaximoDeDados)
+{
+    ASSERT_TRUE(Abre("T"));
+    for (int l = 1; l <= 5; ++l) Celula(l, 1, "1");
+    using R = DialogosRoteiro::Resposta_t;
+    struct Caso {
+        const char* nome;
+        std::vector<R> respostas;
+        int maximo;
+        std::size_t perguntas;
+    };
+    const Caso casos[] = {
+        {"10000 aceito", {std::string("10000")}, 10000, 1},
+        {"10001 recusado, depois 20", {std::string("10001"), std::string("20")}, 20, 2},
+        {"abaixo dos pares, depois 5", {std::string("4"), std::string("2.5"), std::string("5")}, 5, 3},
+        {"cancelar mantem", {std::monostate{}}, 5, 1},
+        {"vazio mantem", {std::string("")}, 5, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.roteiro.Limpa();
+        for (const R& r : c.respostas) dialogos.roteiro.Responde(r);
+        editor->MaximoDados();
+        EXPECT_EQ(c.maximo, editor->Planilha().MaximoLinhas());
+        EXPECT_EQ(c.perguntas, dialogos.roteiro.Registros().size());
+        EXPECT_EQ("Forneça o novo número máximo de dados:", dialogos.roteiro.Registros()[0].texto);
+        EXPECT_EQ("Opções", dialogos.roteiro.Registros()[0].titulo);
+    }
+}
+
+TEST_F(EditorParesTeste, TabelaGrandeCarregaInteira)
+{
+    std::vector<float> x(1500), y(1500);
+    for (int i = 0; i < 1500; ++i) x[static_cast<std::size_t>(i)] = static_cast<float>(i);
+    Serie("GRANDE", x, y);
+    ASSERT_TRUE(Abre("GRANDE"));
+    EXPECT_EQ(1500, editor->Planilha().MaximoLinhas());
+    EXPECT_EQ("1499", Texto(1500, 1));
+    EXPECT_EQ(1500, TabelaPontos.NumPontos);
+}
+
+TEST_F(EditorParesTeste, ImportacaoNoEditor)
+{
+    Serie("A", {1, 2}, {3, 4});
+    SeparadorDecimal = ",";
+    SeparadorLista = ";";
+    const std::string umPar = pasta.Arquivo("um.par.txt");
+    GravaArquivoInteiro(umPar, "2,5;7\r\n");
+    ASSERT_TRUE(Abre("A"));
+    ASSERT_TRUE(editor->RemoverHabilitado());
+    dialogos.roteiro.Responde(ArquivoEscolhido{umPar, 1});
+    editor->Importa();
+    EXPECT_EQ("ArquivoParaAbrir", dialogos.roteiro.Registros()[0].tipo);
+    EXPECT_EQ("Importa Dados", dialogos.roteiro.Registros()[0].titulo);
+    EXPECT_EQ("um      ", editor->TextoNomes());
+    EXPECT_FALSE(editor->RemoverHabilitado());
+    EXPECT_FALSE(editor->GraficoVisivel());
+    EXPECT_EQ(-1, DadosAlterados);
+    EXPECT_EQ(PedidoFoco::Planilha, editor->TomaPedidoFoco());
+    // OK saves a one-point row under the file's name.
+    ASSERT_TRUE(editor->Ok());
+    EXPECT_EQ("um      ", TabelaPontos.Nome);
+    const TipoSerieBanco s = Le("um");
+    EXPECT_EQ(1, s.NumPontos);
+    EXPECT_EQ(std::vector<float>{2.5f}, s.X);
+
+    // A bad file leaves the table in the editor as it was.
+    ASSERT_TRUE(Abre("A"));
+    const std::string ruim = pasta.Arquivo("ruim.txt");
+    GravaArquivoInteiro(ruim, "1;2\r\nabc;3\r\n");
+    dialogos.roteiro.Limpa();
+    dialogos.roteiro.Responde(ArquivoEscolhido{ruim, 1});
+    DadosAlterados = 0;
+    editor->Importa();
+    EXPECT_EQ("A", editor->TextoNomes());
+    EXPECT_EQ("3", Texto(1, 2));
+    EXPECT_EQ(0, DadosAlterados);
+    EXPECT_TRUE(editor->RemoverHabilitado());
+    EXPECT_EQ("Erro na leitura do arquivo " + ruim, Mensagens().back());
+
+    // Export writes the sheet; a name without extension gets ".TXT".
+    dialogos.roteiro.Limpa();
+    dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("saida"), 1});
+    editor->Exporta();
+    EXPECT_EQ(" 1 ; 3 \r\n 2 ; 4 \r\n", LeArquivoInteiro(pasta.Arquivo("saida.TXT")));
+}

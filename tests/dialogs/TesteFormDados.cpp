@@ -1,0 +1,305 @@
+// The point-table editor window and its chart layer, driven offscreen with
+// scripted answers.
+
+#include "dialogs/gui/FormDados.h"
+#include "dialogs/gui/FormEscalaEtxy.h"
+#include "dialogs/gui/PainelGrafico.h"
+#include "dialogs/gui/PlanilhaParesVisao.h"
+#include "tests/dialogs/EditorDeTeste.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QValueAxis>
+
+#include <limits>
+
+namespace {
+
+class FormDadosTeste : public EditorParesTeste {
+protected:
+    void SetUp() override
+    {
+        EditorParesTeste::SetUp();
+        Serie("RESERV1", {700, 701, 702}, {0, 4e5f, 9e5f});
+        Serie("OUTRA", {1, 2}, {3, 4});
+    }
+    std::unique_ptr<FormDados> Janela(const std::string& nome)
+    {
+        if (!Abre(nome)) return nullptr;
+        auto j = std::make_unique<FormDados>(*editor);
+        j->show();
+        j->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(j.get()));
+        return j;
+    }
+    static QString Celula(FormDados& j, int linha, int coluna)
+    {
+        return j.Tabdados()->model()->index(linha - 1, coluna - 1).data().toString();
+    }
+};
+
+// Types into the sheet: the first key opens the cell's editor, the rest go
+// to it, and Enter ends the edit.
+QLineEdit* EditorAberto(PlanilhaParesVisao* p)
+{
+    for (QLineEdit* e : p->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
+}
+
+void Digita(PlanilhaParesVisao* p, const QString& texto)
+{
+    for (const QChar c : texto) {
+        QLineEdit* editor = EditorAberto(p);
+        QTest::keyClick(editor ? static_cast<QWidget*>(editor) : p, c.toLatin1());
+    }
+    if (QLineEdit* editor = EditorAberto(p)) QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+QLineSeries* Serie1(PainelGrafico* g) { return qobject_cast<QLineSeries*>(g->chart()->series().value(0)); }
+
+} // namespace
+
+TEST_F(FormDadosTeste, MostraATabelaEOGrafico)
+{
+    auto j = Janela("reserv1");
+    ASSERT_TRUE(j);
+    EXPECT_EQ("Editor de Pares de Dados", j->windowTitle().toStdString());
+    EXPECT_EQ("Cota x Volume", j->findChild<QGroupBox*>()->title().toStdString());
+    EXPECT_EQ("Cota x Volume", j->Labtit()->text().toStdString());
+    EXPECT_EQ("Cota (m)", j->Tabdados()->model()->headerData(0, Qt::Horizontal).toString().toStdString());
+    EXPECT_EQ("Volume (m³)", j->Tabdados()->model()->headerData(1, Qt::Horizontal).toString().toStdString());
+    EXPECT_EQ("RESERV1", j->ListNome()->currentText().toStdString());
+    EXPECT_EQ(2, j->ListNome()->count());
+    EXPECT_TRUE(j->Butapaga()->isEnabled());
+    EXPECT_EQ("701", Celula(*j, 2, 1).toStdString());
+    EXPECT_EQ("400000", Celula(*j, 2, 2).toStdString());
+    EXPECT_TRUE(j->Grafdados()->isVisible());
+    EXPECT_TRUE(j->Menu("mnescala")->isEnabled());
+    EXPECT_FALSE(j->Menu("mnepaste")->isEnabled());
+    EXPECT_FALSE(j->Menu("mnelimpa")->isEnabled());
+    ASSERT_TRUE(Serie1(j->Grafdados()));
+    EXPECT_EQ(3, Serie1(j->Grafdados())->count());
+    // Whole rows of the sheet, and never below the minimum size.
+    for (const QSize s : {QSize(300, 200), QSize(700, 455), QSize(901, 613)}) {
+        j->resize(s);
+        QApplication::processEvents();
+        EXPECT_GE(j->width(), 444);
+        EXPECT_EQ(0, j->Tabdados()->height() % 16) << j->Tabdados()->height();
+    }
+}
+
+TEST_F(FormDadosTeste, CaixaDeNomesFiltraAsTeclas)
+{
+    auto j = Janela("RESERV1");
+    ASSERT_TRUE(j);
+    QLineEdit* caixa = j->ListNome()->lineEdit();
+    j->ListNome()->setFocus();
+    caixa->clear();
+    dialogos.roteiro.bipes = 0;
+    QTest::keyClicks(j->ListNome(), QStringLiteral("ab c.d_-9"));
+    EXPECT_EQ("abcd_-9", caixa->text().toStdString());
+    EXPECT_EQ(2, Bipes());
+    EXPECT_EQ(-1, NomeAlterado);
+    EXPECT_FALSE(j->Butapaga()->isEnabled());
+    EXPECT_EQ("abcd_-9", editor->TextoNomes());
+
+    // Typing an existing name and leaving the box asks whether to load it;
+    // it is not taken as a pick from the list.
+    caixa->clear();
+    QTest::keyClicks(j->ListNome(), QStringLiteral("outra"));
+    EXPECT_TRUE(j->ListNome()->hasFocus());
+    EXPECT_EQ("outra", editor->TextoNomes());
+    dialogos.roteiro.Responde(Resposta::Sim);
+    j->Tabdados()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(std::vector<std::string>{"Item outra já existe. Carrega?"}, Mensagens());
+    EXPECT_EQ("3", Celula(*j, 1, 2).toStdString());
+    EXPECT_TRUE(j->Butapaga()->isEnabled());
+}
+
+TEST_F(FormDadosTeste, EscolhaNaListaCarregaATabela)
+{
+    auto j = Janela("RESERV1");
+    ASSERT_TRUE(j);
+    QComboBox* caixa = j->ListNome();
+    caixa->showPopup();
+    QAbstractItemView* lista = caixa->view();
+    lista->setCurrentIndex(caixa->model()->index(caixa->findText(QStringLiteral("OUTRA")), 0));
+    QTest::keyClick(lista->viewport(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ("OUTRA", caixa->currentText().toStdString());
+    EXPECT_EQ("3", Celula(*j, 1, 2).toStdString());
+    EXPECT_TRUE(Mensagens().empty());
+}
+
+TEST_F(FormDadosTeste, DigitarNaPlanilhaECopiar)
+{
+    auto j = Janela("RESERV1");
+    ASSERT_TRUE(j);
+    PlanilhaParesVisao* p = j->Tabdados();
+    p->setFocus();
+    p->setCurrentIndex(p->model()->index(3, 0));
+    dialogos.roteiro.bipes = 0;
+    Digita(p, QStringLiteral("7x03"));
+    EXPECT_EQ(1, Bipes());
+    EXPECT_EQ("703", Celula(*j, 4, 1).toStdString());
+    // Column 2 still empty: the chart keeps its three points.
+    EXPECT_EQ(3, Serie1(j->Grafdados())->count());
+    p->setCurrentIndex(p->model()->index(3, 1));
+    Digita(p, QStringLiteral("1,5e6"));
+    EXPECT_EQ("1.5e6", Celula(*j, 4, 2).toStdString());
+    EXPECT_EQ(4, Serie1(j->Grafdados())->count());
+    EXPECT_EQ(-1, DadosAlterados);
+
+    // Ctrl+C over a block puts it on the clipboard; "Col&a" is then enabled.
+    p->setFocus();
+    p->setCurrentIndex(p->model()->index(0, 0));
+    p->selectionModel()->select(QItemSelection(p->model()->index(0, 0), p->model()->index(1, 1)),
+                                QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(p, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ("700\t0\r\n701\t400000\r\n", area.texto);
+    EXPECT_TRUE(j->Menu("mnepaste")->isEnabled());
+    EXPECT_TRUE(p->selectionModel()->selection().isEmpty());
+    // Shift+Ins at a cell pastes there.
+    p->setCurrentIndex(p->model()->index(5, 0));
+    QTest::keyClick(p, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ("701", Celula(*j, 7, 1).toStdString());
+    EXPECT_EQ(7, TabelaPontos.NumPontos);
+}
+
+TEST_F(FormDadosTeste, FecharPelaMoldura)
+{
+    struct Caso {
+        const char* nome;
+        Resposta resposta;
+        const char* nomeNaCaixa;
+        bool fecha;
+        float y1;  // row 1, column 2 in the database afterwards
+    };
+    const Caso casos[] = {
+        {"salva", Resposta::Sim, "RESERV1", true, 55},
+        {"descarta", Resposta::Nao, "RESERV1", true, 0},
+        {"salvar recusado", Resposta::Sim, "", false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        auto j = Janela("RESERV1");
+        ASSERT_TRUE(j);
+        auto* modelo = j->Tabdados()->model();
+        modelo->setData(modelo->index(0, 1), QStringLiteral("55"));
+        editor->DefineTextoNomes(c.nomeNaCaixa);
+        dialogos.roteiro.Responde(c.resposta);
+        dialogos.roteiro.Responde(Resposta::Sim);  // write over RESERV1
+        j->close();
+        QApplication::processEvents();
+        EXPECT_EQ(!c.fecha, j->isVisible());
+        ASSERT_FALSE(Mensagens().empty());
+        EXPECT_EQ("Deseja salvar as alterações ?", Mensagens().front());
+        EXPECT_EQ(c.y1, Le("RESERV1").Y[0]);
+    }
+}
+
+TEST_F(FormDadosTeste, EscCancela)
+{
+    auto j = Janela("RESERV1");
+    ASSERT_TRUE(j);
+    QTest::keyClick(j.get(), Qt::Key_Escape);
+    EXPECT_FALSE(j->isVisible());
+    EXPECT_EQ("        ", TabelaPontos.Nome);
+    EXPECT_TRUE(Mensagens().empty());
+}
+
+TEST_F(FormDadosTeste, DialogoDeEscala)
+{
+    auto j = Janela("RESERV1");
+    ASSERT_TRUE(j);
+    FormEscalaEtxy* e = j->Escala();
+    TabelaPontos.EscalaAutoX = -1;
+    e->PreencheDialogoEscala();
+    EXPECT_TRUE(e->Checkx()->isChecked());
+    e->Eixoxesc(0)->setText(QStringLiteral("700"));
+    EXPECT_FALSE(e->Checkx()->isChecked());
+    e->show();
+    e->close();
+    EXPECT_TRUE(e->isVisible());  // no control box: only its buttons close it
+    e->Eixoyesc(1)->setText(QStringLiteral("muito"));
+    e->Okbut(0)->click();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ("Erro: Tipos incompatíveis", Mensagens().back());
+    e->Eixoyesc(1)->setText(QStringLiteral("1000000"));
+    e->Eixoxesc(1)->setText(QStringLiteral("703"));
+    e->Eixoxesc(2)->setText(QStringLiteral("3"));
+    e->Okbut(0)->click();
+    EXPECT_FALSE(e->isVisible());
+    editor->AposDialogoEscala();
+    QValueAxis* x = j->Grafdados()->EixoX();
+    j->resize(j->width() + 1, j->height());  // the window shows the editor's state again
+    QApplication::processEvents();
+    EXPECT_EQ(700, x->min());
+    EXPECT_EQ(703, x->max());
+    EXPECT_EQ(4, x->tickCount());
+}
+
+TEST_F(FormDadosTeste, GraficoComEixosHostisNaoTrava)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double minimo, maximo, passo;
+    };
+    const Caso casos[] = {{0, 10, 0}, {0, 10, -1}, {0, 10, 1e-4}, {0, 30000, 1}, {5, 3, 1}, {nan, 1, 1}, {0, 1e30, 1e-30}};
+    PainelGrafico g;
+    g.resize(300, 200);
+    g.show();
+    QElapsedTimer relogio;
+    relogio.start();
+    for (const Caso& c : casos) {
+        EspecGrafico espec;
+        espec.X = {c.minimo, c.maximo, c.passo, "x"};
+        espec.Y = {c.minimo, c.maximo, c.passo, "<b>y</b>"};
+        espec.Series.push_back({"s", TipoSerieEspec::LinhaComPontos, 0xFF0000, {{0, 0}, {1, 1}}});
+        g.Mostra(espec);
+        QApplication::processEvents();
+        EXPECT_LE(g.EixoX()->tickCount(), MaximoMarcasEixo);
+        EXPECT_LT(g.EixoY()->min(), g.EixoY()->max());
+    }
+    EXPECT_EQ("&lt;b&gt;y&lt;/b&gt;", g.EixoY()->titleText().toStdString());
+    EXPECT_LT(relogio.elapsed(), 20000);
+}
+
+TEST_F(FormDadosTeste, EntradaMostraEFechaOEditor)
+{
+    // A database that cannot be opened: the message, and no window.
+    TabelaPontos.Nome = NomeDeTabela("RESERV1");
+    EditaTabelaPontos(pasta.Arquivo("nada.mdb"), "CotaVol", "Nome", "Cota x Volume", "Cota (m)", "Volume (m³)",
+                      "Cota x Volume");
+    ASSERT_EQ(1u, Mensagens().size());
+    EXPECT_EQ("RESERV1 ", TabelaPontos.Nome);
+
+    // The editor modal on the open database; OK returns the name shown.
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        auto* janela = qobject_cast<FormDados*>(QApplication::activeModalWidget());
+        vista = janela != nullptr;
+        if (janela) janela->Cmdokcancel(0)->click();
+    });
+    EditaTabelaPontos(CaminhoBancoSeries(), "CotaVol", "Nome", "Cota x Volume", "Cota (m)", "Volume (m³)",
+                      "Cota x Volume");
+    EXPECT_TRUE(vista);
+    EXPECT_EQ("RESERV1 ", TabelaPontos.Nome);
+}

@@ -1,0 +1,263 @@
+// Text files of pairs: the exported line layout, the reading of lines, the
+// sheet after an import, and round trips under both locale conventions.
+
+#include "base/GlobaisApp.h"
+#include "dialogs/GlobaisTabelaPontos.h"
+#include "dialogs/ParesTexto.h"
+#include "dialogs/TextosNumericos.h"
+#include "model/GravacaoSegura.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Convencao {
+    const char* nome;
+    const char* decimal;
+    const char* lista;
+};
+const Convencao EnUS{"en_US", ".", ","};
+const Convencao PtBR{"pt_BR", ",", ";"};
+
+class ParesTextoTeste : public testing::Test {
+protected:
+    void SetUp() override { Usa(PtBR); }
+    void TearDown() override
+    {
+        SeparadorDecimal = ".";
+        SeparadorLista = ",";
+        LimiteGravacaoTeste = std::numeric_limits<std::size_t>::max();
+    }
+    static void Usa(const Convencao& c)
+    {
+        SeparadorDecimal = c.decimal;
+        SeparadorLista = c.lista;
+    }
+    // A sheet that already holds a table, to see that failures leave it alone.
+    static PlanilhaPares PlanilhaComDados()
+    {
+        PlanilhaPares p;
+        p.DefineTexto(1, 1, "7");
+        p.DefineTexto(1, 2, "8");
+        p.DefineMaximoLinhas(300);
+        return p;
+    }
+    PastaTemporaria pasta;
+    DialogosRoteiroInstalado dialogos;
+};
+
+TEST_F(ParesTextoTeste, LinhaExportada)
+{
+    struct Caso {
+        float x, y;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {1.5f, -2, " 1,5 ;-2 \r\n"},
+        {0.5f, 0, " ,5 ; 0 \r\n"},
+        {-0.25f, 1234567, "-,25 ; 1234567 \r\n"},
+        {12345678, 1e-6f, " 1,234568E+07 ; 1E-06 \r\n"},
+        {0.0001f, 100, " ,0001 ; 100 \r\n"},
+        {-0.0f, 0.1f, " 0 ; ,1 \r\n"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(c.linha, LinhaDePar(c.x, c.y, ";", ",")) << c.x << " " << c.y;
+    EXPECT_EQ(" 1.5 ,-2 \r\n", LinhaDePar(1.5f, -2, ",", "."));
+}
+
+TEST_F(ParesTextoTeste, LeituraDasLinhas)
+{
+    using F = FalhaPares;
+    struct Caso {
+        const char* nome;
+        std::string texto;
+        const char* lista;
+        F falha;
+        int linha;
+        std::vector<float> x, y;
+    };
+    const Caso casos[] = {
+        {"expoente pequeno vira 0", "1E-06;5", ";", F::Nenhuma, 0, {0}, {5}},
+        {"0,00002 fica", "0,00002;1", ";", F::Nenhuma, 0, {2e-5f}, {1}},
+        {"0,00001 vira 0", "0,00001;1", ";", F::Nenhuma, 0, {0}, {1}},
+        {"brancos em volta", " 1,5 ; -2 ", ";", F::Nenhuma, 0, {1.5f}, {-2}},
+        {"o que a exportacao escreve", " ,5 ; 0 \r\n-,25 ; 1234567 \r\n", ";", F::Nenhuma, 0, {0.5f, -0.25f}, {0, 1234567}},
+        {"dois separadores", "1;2;3", ";", F::Numero, 1, {}, {}},
+        {"sem separador", "1 2", ";", F::Separador, 1, {}, {}},
+        {"coluna faltando", "1;", ";", F::Numero, 1, {}, {}},
+        {"letras", "1;2\r\nabc;4", ";", F::Numero, 2, {}, {}},
+        {"linha em branco no fim", "1;2\r\n\r\n  \r\n", ";", F::Nenhuma, 0, {1}, {2}},
+        {"linha em branco no meio", "1;2\r\n\r\n3;4", ";", F::Separador, 2, {}, {}},
+        {"so LF", "1;2\n3;4\n", ";", F::Nenhuma, 0, {1, 3}, {2, 4}},
+        {"so CR", "1;2\r3;4\r", ";", F::Nenhuma, 0, {1, 3}, {2, 4}},
+        {"ponto como decimal", "1.500;2", ";", F::Nenhuma, 0, {1.5f}, {2}},
+        {"agrupamento", "1.500,5;2", ";", F::Numero, 1, {}, {}},
+        {"nan", "nan;1", ";", F::Numero, 1, {}, {}},
+        {"inf", "1;inf", ";", F::Numero, 1, {}, {}},
+        {"alem de um single", "1e39;1", ";", F::Numero, 1, {}, {}},
+        {"virgula como separador: tres campos", "1,2,3", ",", F::Numero, 1, {}, {}},
+        {"virgula como separador", "1,2.5", ",", F::Nenhuma, 0, {1}, {2.5f}},
+        {"vazio", "", ";", F::Nenhuma, 0, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const LeituraPares r = LeParesDeTexto(c.texto, c.lista, ",");
+        EXPECT_EQ(c.falha, r.Falha);
+        EXPECT_EQ(c.linha, r.Linha);
+        if (c.falha == F::Nenhuma) {
+            EXPECT_EQ(c.x, r.X);
+            EXPECT_EQ(c.y, r.Y);
+        }
+    }
+}
+
+TEST_F(ParesTextoTeste, ContagemMaximaDePares)
+{
+    EXPECT_EQ(128, MaximoAposImportacao(1));
+    EXPECT_EQ(128, MaximoAposImportacao(127));
+    EXPECT_EQ(256, MaximoAposImportacao(128));
+    EXPECT_EQ(10000, MaximoAposImportacao(9984));
+    EXPECT_EQ(10000, MaximoAposImportacao(10000));
+
+    std::string texto;
+    for (int i = 1; i <= 10000; ++i) texto += std::to_string(i) + ";1\r\n";
+    const LeituraPares dezMil = LeParesDeTexto(texto, ";", ",");
+    EXPECT_EQ(FalhaPares::Nenhuma, dezMil.Falha);
+    EXPECT_EQ(10000u, dezMil.X.size());
+    const LeituraPares demais = LeParesDeTexto(texto + "10001;1\r\n", ";", ",");
+    EXPECT_EQ(FalhaPares::Excesso, demais.Falha);
+    EXPECT_EQ(10001, demais.Linha);
+}
+
+TEST_F(ParesTextoTeste, NomeDaTabelaPeloArquivo)
+{
+    EXPECT_EQ("chuva   ", NomeTabelaDoArquivo("/dados/chuva.2024.txt"));
+    EXPECT_EQ("VAZAOLON", NomeTabelaDoArquivo("/dados/VAZAOLONGA1.txt"));
+    EXPECT_EQ("noext   ", NomeTabelaDoArquivo("noext"));
+}
+
+TEST_F(ParesTextoTeste, ImportacaoPreencheAPlanilhaSoNoFim)
+{
+    const std::string caminho = pasta.Arquivo("curva.txt");
+    GravaArquivoInteiro(caminho, " 700 ; 0 \r\n 701,5 ; 12500 \r\n 703 ; 1,5E+07 \r\n");
+    PlanilhaPares p = PlanilhaComDados();
+    p.DefineTexto(5, 1, "99");
+    ASSERT_EQ(3, ImportaDadosTXT(caminho, p));
+    EXPECT_EQ(128, p.MaximoLinhas());
+    EXPECT_EQ(3, p.UltimaLinhaComDados());
+    EXPECT_EQ("701,5", p.Texto(2, 1));
+    EXPECT_EQ("1,5E+07", p.Texto(3, 2));
+    EXPECT_EQ(3, XTabela.Tamanho());
+    EXPECT_EQ(12500.0f, YTabela[2]);
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+}
+
+TEST_F(ParesTextoTeste, EntradaRuimDeixaAPlanilhaComoEstava)
+{
+    std::string demais;
+    for (int i = 1; i <= 10001; ++i) demais += "1;1\r\n";
+    const std::string separador = "Erro: Separador de lista inválido\n\nVerifique se o separador de lista do arquivo\n"
+                                  "é igual ao definido no Painel de Controle do\nWindows.";
+    struct Caso {
+        const char* nome;
+        std::string conteudo;  // nothing written for "sem arquivo"
+        std::string mensagem;  // "" for none; "@" for the read error of this file
+        std::string titulo;
+    };
+    const Caso casos[] = {
+        {"letras", "1;2\r\nx;3\r\n", "@", ""},
+        {"sem separador", "1;2\r\n3 4\r\n", separador, "Importa dados"},
+        {"linha em branco no meio", "1;2\r\n\r\n3;4\r\n", separador, "Importa dados"},
+        {"valor nao finito", "1;nan\r\n", "@", ""},
+        {"pares demais", demais, "@\nLinha 10001: mais de 10000 pares de dados.", ""},
+        {"arquivo vazio", "", "", ""},
+        {"so linhas em branco", "\r\n  \r\n", "", ""},
+        {"sem arquivo", "-", "@", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.roteiro.Limpa();
+        const std::string caminho = pasta.Arquivo(std::string(c.nome) + ".txt");
+        if (c.conteudo != "-") GravaArquivoInteiro(caminho, c.conteudo);
+        PlanilhaPares p = PlanilhaComDados();
+        EXPECT_EQ(0, ImportaDadosTXT(caminho, p));
+        EXPECT_EQ("7", p.Texto(1, 1));
+        EXPECT_EQ(1, p.UltimaLinhaComDados());
+        EXPECT_EQ(300, p.MaximoLinhas());
+        if (c.mensagem.empty()) {
+            EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+            continue;
+        }
+        ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
+        std::string esperada = c.mensagem;
+        if (esperada[0] == '@') esperada = "Erro na leitura do arquivo " + caminho + esperada.substr(1);
+        EXPECT_EQ(esperada, dialogos.roteiro.Registros()[0].texto);
+        EXPECT_EQ(c.titulo, dialogos.roteiro.Registros()[0].titulo);
+        EXPECT_EQ(Icone::Critico, dialogos.roteiro.Registros()[0].icone);
+    }
+}
+
+TEST_F(ParesTextoTeste, IdaEVoltaNasDuasConvencoes)
+{
+    // At most 7 significant digits: what the general form keeps.
+    const std::vector<std::pair<float, float>> pares = {
+        {0, 0}, {0.5f, 1.25f}, {-0.25f, 1234567}, {12345670, 1e-4f}, {3.141593f, -2.718282f}, {1e-6f, 5}, {700.25f, 1.5e7f},
+    };
+    for (const Convencao& c : {EnUS, PtBR}) {
+        SCOPED_TRACE(c.nome);
+        Usa(c);
+        PlanilhaPares origem;
+        for (std::size_t i = 0; i < pares.size(); ++i) {
+            origem.DefineTexto(static_cast<int>(i) + 1, 1, FormaGeralSingle(pares[i].first, c.decimal));
+            origem.DefineTexto(static_cast<int>(i) + 1, 2, FormaGeralSingle(pares[i].second, c.decimal));
+        }
+        const std::string caminho = pasta.Arquivo(std::string("ida_") + c.nome + ".txt");
+        ASSERT_TRUE(ExportaDadosTXT(caminho, origem, static_cast<int>(pares.size())));
+        const std::string bytes = LeArquivoInteiro(caminho);
+        EXPECT_EQ(std::string(" 0 ") + c.lista + " 0 \r\n", bytes.substr(0, 9));
+        PlanilhaPares volta;
+        ASSERT_EQ(static_cast<int16_t>(pares.size()), ImportaDadosTXT(caminho, volta));
+        for (std::size_t i = 0; i < pares.size(); ++i) {
+            // Below 0.00001 in magnitude a value comes back as 0.
+            const float x = std::fabs(pares[i].first) < 1e-5f ? 0.0f : pares[i].first;
+            EXPECT_EQ(x, XTabela[static_cast<int>(i) + 1]) << i;
+            EXPECT_EQ(pares[i].second, YTabela[static_cast<int>(i) + 1]) << i;
+        }
+    }
+}
+
+TEST_F(ParesTextoTeste, ExportacaoQueFalhaNaoEstragaOArquivoAnterior)
+{
+    const std::string caminho = pasta.Arquivo("anterior.txt");
+    GravaArquivoInteiro(caminho, "antes");
+    PlanilhaPares p;
+    p.DefineTexto(1, 1, "1");
+    p.DefineTexto(1, 2, "2");
+    p.DefineTexto(2, 1, "3");  // row 2, column 2 empty
+    EXPECT_FALSE(ExportaDadosTXT(caminho, p, 2));
+    ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
+    EXPECT_EQ("Erro:Tipos incompatíveis na linha 2, coluna 2", dialogos.roteiro.Registros()[0].texto);
+    EXPECT_EQ("Editor de Pares de Dados", dialogos.roteiro.Registros()[0].titulo);
+    EXPECT_EQ("antes", LeArquivoInteiro(caminho));
+
+    dialogos.roteiro.Limpa();
+    LimiteGravacaoTeste = 4;  // the disk fills up
+    EXPECT_FALSE(ExportaDadosTXT(caminho, p, 1));
+    ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
+    EXPECT_EQ(0u, dialogos.roteiro.Registros()[0].texto.rfind("Erro:", 0));
+    EXPECT_EQ("antes", LeArquivoInteiro(caminho));
+
+    dialogos.roteiro.Limpa();
+    LimiteGravacaoTeste = std::numeric_limits<std::size_t>::max();
+    const std::string semPasta = pasta.Arquivo("nao/existe.txt");
+    EXPECT_FALSE(ExportaDadosTXT(semPasta, p, 1));
+    ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
+    EXPECT_EQ("Erro na leitura do arquivo " + semPasta, dialogos.roteiro.Registros()[0].texto);
+}
+
+} // namespace

@@ -37,9 +37,9 @@ void DefineVersao(IdentificacaoArquivoDXF& id, std::string_view texto)
             id.descricao = std::string(v.descricao);
         }
     }
-    // Later versions than R12 all write two-byte codes in binary files.
-    id.codigosDoisBytes = id.versao > 12 || (id.versao == 0 && texto.size() >= 6 && texto.substr(0, 2) == "AC" &&
-                                             texto > std::string_view("AC1009"));
+    // R13 and later write two-byte codes in binary files; a version the table
+    // does not know is read with one-byte codes.
+    id.codigosDoisBytes = id.versao > 12;
 }
 
 // Version text of a binary file: the value after "$ACADVER" near its start.
@@ -69,14 +69,15 @@ bool ComecaComSecao(const std::string& caminho)
     return false;
 }
 
-// Version text of an ASCII file: the value after "$ACADVER" within its first lines.
+// Version text of an ASCII file: "$ACADVER" must stand within its first 31
+// lines (leading comments aside); the version is the value after it.
 std::string VersaoAscii(const std::string& caminho)
 {
     LeitorGrupos leitor;
     if (!leitor.Abre(caminho, false, false)) return {};
     GrupoDXF g;
     int linhas = 0;
-    while (linhas < kLinhasProcuraVersao && leitor.Proximo(g)) {
+    while (linhas + 2 <= kLinhasProcuraVersao && leitor.Proximo(g)) {
         linhas += 2;
         if (g.texto == "EOF") return {};
         if (g.texto == "$ACADVER") return leitor.Proximo(g) ? std::string(g.texto) : std::string();

@@ -78,7 +78,7 @@ private:
     int32_t NumLayers() const { return layers_.empty() ? 0 : static_cast<int32_t>(layers_.size() - 1); }
     // Layer j (from 1): the caller's record once its array is kept, else the object's.
     const TipoLayerDXF& Layer(int32_t j) const { return layersExt_ ? layersExt_[j - 1] : layers_[j]; }
-    static void AvisoProgresso(void* ctx, int64_t lidos, int64_t tamanho);
+    static int64_t AvisoProgresso(void* ctx, int64_t lidos, int64_t tamanho);
 
     std::string nomeArquivo_;
     IdentificacaoArquivoDXF id_;

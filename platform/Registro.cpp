@@ -111,16 +111,22 @@ bool HiveRegistro::Salva() const
     std::filesystem::path p(caminho_);
     std::error_code erro;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), erro);
-    std::string texto;
-    for (const auto& [normal, chave] : chaves_) {
-        texto += '[' + chave.nome + "]\n";
-        for (const auto& [nome, valor] : chave.valores) texto += nome + '=' + EscapaValorRegistro(valor) + '\n';
-    }
+    const std::string texto = Texto();
     QSaveFile arquivo(QString::fromStdString(caminho_));
     if (!arquivo.open(QIODevice::WriteOnly)) return false;
     if (arquivo.write(texto.data(), static_cast<qint64>(texto.size())) != static_cast<qint64>(texto.size()))
         return false;
     return arquivo.commit();
+}
+
+std::string HiveRegistro::Texto() const
+{
+    std::string texto;
+    for (const auto& [normal, chave] : chaves_) {
+        texto += '[' + chave.nome + "]\n";
+        for (const auto& [nome, valor] : chave.valores) texto += nome + '=' + EscapaValorRegistro(valor) + '\n';
+    }
+    return texto;
 }
 
 bool HiveRegistro::ExisteChave(const std::string& chave) const

@@ -35,6 +35,8 @@ public:
     void CarregaTexto(std::string_view texto);
     // Writes the file atomically (temporary file, then rename).
     bool Salva() const;
+    // The file's bytes as Salva writes them.
+    std::string Texto() const;
 
     bool ExisteChave(const std::string& chave) const;
     void CriaChave(const std::string& chave);

@@ -59,10 +59,10 @@ std::string VersaoBinaria(std::string_view inicio)
 }
 
 // Whether an ASCII file starts with comment groups and then 0/SECTION.
-bool ComecaComSecao(const std::string& caminho)
+bool ComecaComSecao(const OrigemBytes& origem)
 {
     LeitorGrupos leitor;
-    if (!leitor.Abre(caminho, false, false)) return false;
+    if (!leitor.Abre(origem, false, false)) return false;
     GrupoDXF g;
     while (leitor.Proximo(g))
         return g.codigo == 0 && g.texto == "SECTION";
@@ -71,10 +71,10 @@ bool ComecaComSecao(const std::string& caminho)
 
 // Version text of an ASCII file: "$ACADVER" must stand within its first 31
 // lines (leading comments aside); the version is the value after it.
-std::string VersaoAscii(const std::string& caminho)
+std::string VersaoAscii(const OrigemBytes& origem)
 {
     LeitorGrupos leitor;
-    if (!leitor.Abre(caminho, false, false)) return {};
+    if (!leitor.Abre(origem, false, false)) return {};
     GrupoDXF g;
     int linhas = 0;
     while (linhas + 2 <= kLinhasProcuraVersao && leitor.Proximo(g)) {
@@ -87,11 +87,11 @@ std::string VersaoAscii(const std::string& caminho)
 
 } // namespace
 
-IdentificacaoArquivoDXF IdentificaArquivoDXF(const std::string& caminho)
+IdentificacaoArquivoDXF IdentificaArquivoDXF(const OrigemBytes& origem)
 {
     IdentificacaoArquivoDXF id;
     FonteBytes fonte;
-    if (!fonte.Abre(caminho)) return id;
+    if (!fonte.Abre(origem)) return id;
     fonte.Garante(static_cast<size_t>(std::min<int64_t>(fonte.Tamanho(), 4096)));
     if (fonte.Tamanho() < static_cast<int64_t>(kBytesTeste) || fonte.Disponivel() < kBytesTeste) return id;
     const std::string inicio(fonte.Cursor(), fonte.Disponivel());
@@ -110,9 +110,9 @@ IdentificacaoArquivoDXF IdentificaArquivoDXF(const std::string& caminho)
     const bool pareceAscii = texto.find("SECTION") != std::string_view::npos &&
                              (texto.find("$ACADVER") != std::string_view::npos ||
                               texto.find("ENTITIES") != std::string_view::npos);
-    if (pareceAscii || (texto.size() == teste.size() && ComecaComSecao(caminho))) {
+    if (pareceAscii || (texto.size() == teste.size() && ComecaComSecao(origem))) {
         id.ehDXF = true;
-        DefineVersao(id, VersaoAscii(caminho));
+        DefineVersao(id, VersaoAscii(origem));
         return id;
     }
     id.versao = -1;

@@ -181,14 +181,14 @@ bool ConverteInteiroDXF(std::string_view texto, int32_t& valor)
     return true;
 }
 
-bool LeitorGrupos::Abre(const std::string& caminho, bool binario, bool codigosDoisBytes)
+bool LeitorGrupos::Abre(const OrigemBytes& origem, bool binario, bool codigosDoisBytes)
 {
     mensagemErro_.clear();
     binario_ = binario;
     codigosDoisBytes_ = codigosDoisBytes;
     linha_ = 0;
     proximoAviso_ = 0;
-    if (!fonte_.Abre(caminho, binario ? kInicioDadosBinario : 0)) {
+    if (!fonte_.Abre(origem, binario ? kInicioDadosBinario : 0)) {
         mensagemErro_ = "não foi possível ler o arquivo";
         return false;
     }

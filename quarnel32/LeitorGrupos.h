@@ -32,7 +32,7 @@ public:
     using FuncaoProgresso = int64_t (*)(void* ctx, int64_t bytesLidos, int64_t tamanho);
 
     // Binary files start at kInicioDadosBinario; codigosDoisBytes chooses the code width there.
-    bool Abre(const std::string& caminho, bool binario, bool codigosDoisBytes);
+    bool Abre(const OrigemBytes& origem, bool binario, bool codigosDoisBytes);
     void DefineProgresso(FuncaoProgresso funcao, void* ctx);
 
     // Next group. False at the end of the file (Erro() false) or on a read error (Erro() true).

@@ -34,7 +34,7 @@ std::string_view LeTextoCurto(const uint8_t* campo, size_t capacidade)
 
 void TDXF::Identifica(TipoIdentificacaoDXF& registro)
 {
-    id_ = IdentificaArquivoDXF(nomeArquivo_);
+    id_ = IdentificaArquivoDXF(origem_);
     if (!id_.legivel) {
         registro.Tamanho = 0;
         registro.Versao = -1;
@@ -50,14 +50,14 @@ void TDXF::Identifica(TipoIdentificacaoDXF& registro)
 
 bool TDXF::AbreLeitor(LeitorGrupos& leitor)
 {
-    id_ = IdentificaArquivoDXF(nomeArquivo_);
+    id_ = IdentificaArquivoDXF(origem_);
     estado_ = LeituraOk;
     mensagemErro_.clear();
     if (!id_.ehDXF) {
         estado_ = LeituraNaoDXF;
         return false;
     }
-    if (!leitor.Abre(nomeArquivo_, id_.binario, id_.codigosDoisBytes)) {
+    if (!leitor.Abre(origem_, id_.binario, id_.codigosDoisBytes)) {
         RegistraErro(leitor);
         return false;
     }

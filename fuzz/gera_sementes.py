@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Writes the seed corpora of the fuzz targets (small inputs that reach each
-reader's main paths): fuzz/corpus/<target>/. Run with /usr/bin/python3."""
+reader's main paths): fuzz/corpus/<target>/. Run with /usr/bin/python3.
+The network, results and old text seeds are the test fixtures of
+tests/arquivos and tests/importacao, written by GeraSementes.cpp."""
 import os
 import struct
 
@@ -115,6 +117,27 @@ def registro():
     grava("registro", "cr.reg", "\r".join(corpo))
 
 
+def idf():
+    """One file per equation type, in the layout of examples/idf."""
+    cab = '"Equacao de teste","Local - UF","formula",{tipo},"rotulo","coeficientes"\r\n'
+    tipos = {
+        1: "29.1317,0.181,15,0.89\r\n",
+        2: "29.1,0.18,15,0.89\r\n35.2,0.2,20,0.95\r\n",
+        3: ",".join(str(0.1 * k) for k in range(10)) + ',"a"\r\n' +
+           ",".join(str(0.2 * k) for k in range(10)) + ',"b"\r\n1.5,2.5,3.5\r\n',
+        4: '10,0.2,0.8,"beta"\r\n0.1,0.2,0.3,0.4\r\n',
+        5: "".join(f'"faixa {k}",{1 + k},0.{k + 1},{10 + k},0.{k + 5}\r\n' for k in range(4)),
+        7: '2\r\n"a","b","c",60,"d",1,2,3,4,5,6,7,8\r\n"a","b","c",1440,"d",8,7,6,5,4,3,2,1\r\n',
+        8: "1.1,2.2,3.3,4.4,5.5,6.6\r\n",
+        9: "100,0.4,0.13,10,0.25\r\n",
+        10: "0.5,1.2,10,0.8,0.1\r\n",
+        6: "",
+    }
+    for tipo, corpo in tipos.items():
+        grava("idf", f"tipo{tipo}.idf", cab.format(tipo=tipo) + corpo)
+
+
 if __name__ == "__main__":
     dxf()
     registro()
+    idf()

@@ -24,10 +24,11 @@ cmake --build "$pasta" -j "${DROX_JOBS:-$(nproc)}" --target "fuzz_$alvo" >&2
 corpus="$pasta/corpus/$alvo"
 artefatos="$pasta/artefatos/$alvo"
 mkdir -p "$corpus" "$artefatos"
+# The target's seed folders as fuzz/CMakeLists.txt names them (those that exist).
 sementes=()
-for s in "$raiz/fuzz/corpus/$alvo" "$raiz/fuzz/regressoes/$alvo"; do
-  if [ -d "$s" ]; then sementes+=("$s"); fi
-done
+while IFS= read -r s; do
+  if [ -n "$s" ] && [ -d "$s" ]; then sementes+=("$s"); fi
+done < "$pasta/fuzz/sementes_$alvo.txt"
 opcoes=(-max_total_time="$segundos" -artifact_prefix="$artefatos/" -timeout=10 -rss_limit_mb=2048
         -print_final_stats=1)
 if [ -f "$raiz/fuzz/$alvo.dict" ]; then opcoes+=(-dict="$raiz/fuzz/$alvo.dict"); fi

@@ -49,7 +49,7 @@ TEST_F(CasosDoLeitor, ArquivosValidosQueUmLeitorDeEstadoVelhoErraria)
                                              G(8, "0") + G(10, 2.0) + G(20, 2.0) + G(0, "SEQEND") + G(8, "0");
     BinarioDeTeste xdata = EntidadesR12();
     xdata.Texto(0, "LINE").Texto(8, "0").Real(10, 1).Real(20, 1).Real(11, 2).Real(21, 2).Texto(1001, "APP")
-        .Real(1040, 2.5).Int16(1070, 7).Texto(0, "LINE").Texto(8, "0").Real(10, 3).Real(20, 3).Real(11, 4)
+        .Real(1040, 2.5).Int16(1070, 7).Inteiro(1071, 1000, 4).Texto(0, "LINE").Texto(8, "0").Real(10, 3).Real(20, 3).Real(11, 4)
         .Real(21, 4).Texto(0, "ENDSEC").Texto(0, "EOF");
     BinarioDeTeste textoVazio = EntidadesR12();
     textoVazio.Texto(0, "TEXT").Texto(8, "0").Texto(1, "").Real(10, 3).Real(20, 4).Real(40, 1).Texto(0, "LINE")
@@ -59,7 +59,7 @@ TEST_F(CasosDoLeitor, ArquivosValidosQueUmLeitorDeEstadoVelhoErraria)
         {"polilinha sem 70 depois de uma fechada", SoEntidades(fechada + abertaSem70), {2, 0, 0, 0, 0, 5, 0}},
         {"vertice sem 70 depois de um ponto de controle", SoEntidades(controleEDepoisSem70),
          {1, 0, 0, 0, 0, 1, 0}},
-        {"xdata de R12 com real e inteiro", xdata.Conteudo(), {0, 0, 2, 0, 0, 0, 0}},
+        {"xdata de R12 com real e inteiros", xdata.Conteudo(), {0, 0, 2, 0, 0, 0, 0}},
         {"texto binario vazio e depois coordenadas", textoVazio.Conteudo(), {0, 0, 1, 0, 1, 0, 0}},
         {"lwpolyline com 90 = 0 e nenhum vertice",
          SoEntidades(G(0, "LWPOLYLINE") + G(8, "0") + G(90, "0") + G(70, "0") + G(38, 7.0)), {1, 0, 0, 0, 0, 0, 0}},

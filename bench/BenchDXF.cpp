@@ -1,6 +1,7 @@
 // DXF reading benchmark: synthetic contour drawings of about 10 MB and 100 MB,
 // ASCII and binary, read through libquarnel32.so exactly as the program reads
-// them (each read in a fresh process, best of three), beside GDAL's ogrinfo
+// them (the program's yield callback installed; each read in a fresh process,
+// best of three), beside GDAL's ogrinfo
 // (ASCII, whole process, best of three) and ezdxf (binary, which GDAL cannot
 // open; one run) on the same files; then contour elevation queries per second.
 //
@@ -68,9 +69,27 @@ struct Leitura {
     int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
 };
 
+// The program's yield callback: the library calls it once per entity, and it
+// lets the host's events run at most every 30 ms (here there are none to run).
+struct Vez {
+    Relogio::time_point ultima = Relogio::now();
+    long vezes = 0;
+};
+
+void CedeAoHospedeiro(void* ctx)
+{
+    auto* v = static_cast<Vez*>(ctx);
+    const auto agora = Relogio::now();
+    if (agora - v->ultima < std::chrono::milliseconds(30)) return;
+    v->ultima = agora;
+    ++v->vezes;
+}
+
 void LeComoOPrograma(const std::string& caminho, Leitura& r)
 {
     InterfaceQuarnel& q = Quarnel();
+    static Vez vez;
+    q.Define_Processa_Mensagens(&CedeAoHospedeiro, &vez);
     r.h = q.cria(caminho);
     TipoIdentificacaoDXF id{};
     q.Identifica2(&id, r.h);

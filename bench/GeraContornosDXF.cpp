@@ -14,6 +14,17 @@ constexpr int kVerticesPorCurva = 500;
 constexpr double kPasso = 2.0;      // m between vertices
 constexpr double kEspacamento = 5.0;  // m between contours
 
+// Bytes of an integer value in a binary file with two-byte codes (R13 and
+// later), by the public DXF reference: 280-289 are 16-bit there too.
+int LarguraInteiro(int codigo)
+{
+    if ((codigo >= 90 && codigo <= 99) || (codigo >= 420 && codigo <= 429) || (codigo >= 440 && codigo <= 459) ||
+        codigo == 1071)
+        return 4;
+    if (codigo >= 290 && codigo <= 299) return 1;
+    return 2;
+}
+
 // Buffered writer of DXF groups in either form.
 class Escritor {
 public:
@@ -47,13 +58,13 @@ public:
         }
         Talvez();
     }
-    void Inteiro(int codigo, int32_t v, int largura)
+    void Inteiro(int codigo, int32_t v)
     {
         Codigo(codigo);
         if (binario_) {
             char b[4];
             std::memcpy(b, &v, 4);
-            buf_.append(b, static_cast<size_t>(largura));
+            buf_.append(b, static_cast<size_t>(LarguraInteiro(codigo)));
         } else {
             char t[16];
             const auto r = std::to_chars(t, t + sizeof t, v);
@@ -96,6 +107,73 @@ private:
     bool ok_ = true;
 };
 
+// Header and layer table as an R2000 writer puts them: handles, subclass
+// markers and the 280-299 and 370-390 groups of those versions.
+void CabecalhoETabelasR2000(Escritor& e)
+{
+    e.Texto(0, "SECTION");
+    e.Texto(2, "HEADER");
+    e.Texto(9, "$ACADVER");
+    e.Texto(1, "AC1015");
+    e.Texto(9, "$HANDSEED");
+    e.Texto(5, "FFFFFF");
+    e.Texto(9, "$MEASUREMENT");
+    e.Inteiro(70, 1);
+    e.Texto(9, "$CELWEIGHT");
+    e.Inteiro(370, -1);
+    e.Texto(9, "$ENDCAPS");
+    e.Inteiro(280, 0);
+    e.Texto(9, "$JOINSTYLE");
+    e.Inteiro(280, 0);
+    e.Texto(9, "$XEDIT");
+    e.Inteiro(290, 1);
+    e.Texto(9, "$PSTYLEMODE");
+    e.Inteiro(290, 1);
+    e.Texto(0, "ENDSEC");
+    e.Texto(0, "SECTION");
+    e.Texto(2, "TABLES");
+    e.Texto(0, "TABLE");
+    e.Texto(2, "LAYER");
+    e.Texto(5, "2");
+    e.Texto(330, "0");
+    e.Texto(100, "AcDbSymbolTable");
+    e.Inteiro(70, 1);
+    e.Texto(0, "LAYER");
+    e.Texto(5, "10");
+    e.Texto(330, "2");
+    e.Texto(100, "AcDbSymbolTableRecord");
+    e.Texto(100, "AcDbLayerTableRecord");
+    e.Texto(2, "CURVAS");
+    e.Inteiro(70, 0);
+    e.Inteiro(62, 3);
+    e.Texto(6, "CONTINUOUS");
+    e.Inteiro(290, 1);
+    e.Inteiro(370, -3);
+    e.Texto(390, "F");
+    e.Texto(0, "ENDTAB");
+    e.Texto(0, "ENDSEC");
+}
+
+void CabecalhoETabelasR12(Escritor& e)
+{
+    e.Texto(0, "SECTION");
+    e.Texto(2, "HEADER");
+    e.Texto(9, "$ACADVER");
+    e.Texto(1, "AC1009");
+    e.Texto(0, "ENDSEC");
+    e.Texto(0, "SECTION");
+    e.Texto(2, "TABLES");
+    e.Texto(0, "TABLE");
+    e.Texto(2, "LAYER");
+    e.Texto(0, "LAYER");
+    e.Texto(2, "CURVAS");
+    e.Inteiro(70, 0);
+    e.Inteiro(62, 3);
+    e.Texto(6, "CONTINUOUS");
+    e.Texto(0, "ENDTAB");
+    e.Texto(0, "ENDSEC");
+}
+
 struct FechaArquivo {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -112,22 +190,8 @@ bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t 
     gerado = DesenhoGerado{};
     {
         Escritor e(f.get(), binario);
-        e.Texto(0, "SECTION");
-        e.Texto(2, "HEADER");
-        e.Texto(9, "$ACADVER");
-        e.Texto(1, r12 ? "AC1009" : "AC1015");
-        e.Texto(0, "ENDSEC");
-        e.Texto(0, "SECTION");
-        e.Texto(2, "TABLES");
-        e.Texto(0, "TABLE");
-        e.Texto(2, "LAYER");
-        e.Texto(0, "LAYER");
-        e.Texto(2, "CURVAS");
-        e.Inteiro(70, 0, 2);
-        e.Inteiro(62, 3, 2);
-        e.Texto(6, "CONTINUOUS");
-        e.Texto(0, "ENDTAB");
-        e.Texto(0, "ENDSEC");
+        if (r12) CabecalhoETabelasR12(e);
+        else CabecalhoETabelasR2000(e);
         e.Texto(0, "SECTION");
         e.Texto(2, "ENTITIES");
         gerado.xmin = kX0;
@@ -139,17 +203,22 @@ bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t 
             if (r12) {
                 e.Texto(0, "POLYLINE");
                 e.Texto(8, "CURVAS");
-                e.Inteiro(66, 1, 2);
+                e.Inteiro(66, 1);
                 e.Real(10, 0);
                 e.Real(20, 0);
                 e.Real(30, z);
             } else {
+                char handle[24];
+                std::snprintf(handle, sizeof handle, "%llX", static_cast<unsigned long long>(0x100 + nivel));
                 e.Texto(0, "LWPOLYLINE");
+                e.Texto(5, handle);
+                e.Texto(330, "1F");
                 e.Texto(100, "AcDbEntity");
                 e.Texto(8, "CURVAS");
                 e.Texto(100, "AcDbPolyline");
-                e.Inteiro(90, kVerticesPorCurva, 4);
-                e.Inteiro(70, 0, 2);
+                e.Inteiro(90, kVerticesPorCurva);
+                e.Inteiro(70, 0);
+                e.Real(43, 0);
                 e.Real(38, z);
             }
             for (int k = 0; k < kVerticesPorCurva; ++k) {

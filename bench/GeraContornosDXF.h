@@ -2,6 +2,8 @@
 // Synthetic contour drawings for the DXF benchmark: wavy contour lines one
 // metre apart in elevation, at UTM-like coordinates, as LWPOLYLINE (R2000) or
 // POLYLINE/VERTEX (R12), ASCII or binary, until the file reaches a size.
+// Binary files follow the public DXF reference's value types (two-byte codes,
+// 280-289 as 16-bit integers), as R2000 writers write them.
 
 #include <cstdint>
 #include <string>

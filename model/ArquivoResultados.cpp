@@ -118,6 +118,43 @@ bool GravaResultadosBacias()
     return true;
 }
 
+std::optional<TipoConteudoResultados> LeConteudoResultados(std::string_view dados, PreparaRede preparaRede)
+{
+    TipoConteudoResultados conteudo;
+    std::optional<TipoRedeLida> lida;
+    try {
+        LeitorBinario l(dados);
+        conteudo.Cabecalho = LeCabecalhoResultados(l);
+        for (int16_t i = 0; i < conteudo.Cabecalho.NumBlocosRede; ++i) {
+            const auto& entrada = conteudo.Cabecalho.Diretorio[static_cast<std::size_t>(i)];
+            // This program writes one network block; a further one would only replace it.
+            if (lida || SemBrancos(SemBrancosFinais(entrada.NomeBloco)) != NomeBlocoRede) continue;
+            lida = preparaRede(dados, static_cast<std::size_t>(entrada.InicioBloco - 1));
+            if (!lida) {
+                FalhaLeitura("Bloco da rede inválido");
+                return std::nullopt;
+            }
+            if (lida->TextoAntigo) l.Falha("Bloco da rede inválido");
+        }
+        if (!lida) l.Falha("Arquivo de resultados sem bloco da rede");
+        l.VaiPara(static_cast<std::size_t>(conteudo.Cabecalho.PosicaoStatusResultados - 1));
+        conteudo.Status = l.LeInt16();
+        if (conteudo.Status >= 0) {
+            const auto& nos = lida->Conteudo.Nos;
+            for (const auto& bacia : lida->Conteudo.Bacias) {
+                conteudo.Registros.emplace_back();
+                LeResultadoBacia(l, conteudo.Registros.back(),
+                                 nos[static_cast<std::size_t>(bacia.NoInicial) - 1].TipoDoNo);
+            }
+        }
+    } catch (const ErroLeituraBinaria& e) {
+        FalhaLeitura(e.what());
+        return std::nullopt;
+    }
+    conteudo.Rede = std::move(*lida);
+    return conteudo;
+}
+
 TipoResultadosLidos LeArquivoResultados(const std::string& caminho)
 {
     ErroArquivo erroArquivo;
@@ -126,41 +163,14 @@ TipoResultadosLidos LeArquivoResultados(const std::string& caminho)
         Mostra(Msg::ResultadosNaoEncontrados, {caminho});
         return {};
     }
-    std::optional<TipoRedeLida> lida;
-    TipoCabecalhoResultados cabecalho;
-    int16_t status = StatusIncompleto;
-    std::vector<TipoResultadoBacia> registros;
-    try {
-        LeitorBinario l(*dados);
-        cabecalho = LeCabecalhoResultados(l);
-        for (int16_t i = 0; i < cabecalho.NumBlocosRede; ++i) {
-            const auto& entrada = cabecalho.Diretorio[static_cast<std::size_t>(i)];
-            // This program writes one network block; a further one would only replace it.
-            if (lida || SemBrancos(SemBrancosFinais(entrada.NomeBloco)) != NomeBlocoRede) continue;
-            lida = PreparaLeituraRede(*dados, static_cast<std::size_t>(entrada.InicioBloco - 1));
-            if (!lida) {
-                FalhaLeitura("Bloco da rede inválido");
-                return {};
-            }
-            if (lida->TextoAntigo) l.Falha("Bloco da rede inválido");
-        }
-        if (!lida) l.Falha("Arquivo de resultados sem bloco da rede");
-        l.VaiPara(static_cast<std::size_t>(cabecalho.PosicaoStatusResultados - 1));
-        status = l.LeInt16();
-        if (status >= 0) {
-            const auto& nos = lida->Conteudo.Nos;
-            for (const auto& bacia : lida->Conteudo.Bacias) {
-                registros.emplace_back();
-                LeResultadoBacia(l, registros.back(), nos[static_cast<std::size_t>(bacia.NoInicial) - 1].TipoDoNo);
-            }
-        }
-    } catch (const ErroLeituraBinaria& e) {
-        FalhaLeitura(e.what());
-        return {};
-    }
+    auto conteudo = LeConteudoResultados(*dados, &PreparaLeituraRede);
+    if (!conteudo) return {};
+    const TipoCabecalhoResultados& cabecalho = conteudo->Cabecalho;
+    const int16_t status = conteudo->Status;
+    std::vector<TipoResultadoBacia>& registros = conteudo->Registros;
 
     TipoResultadosLidos lidos;
-    lidos.Rede = ColocaRedeLida(std::move(*lida));
+    lidos.Rede = ColocaRedeLida(std::move(conteudo->Rede));
     DiretorioResultados = cabecalho.Diretorio;
     NumEntradasResultados = static_cast<int16_t>(cabecalho.Diretorio.size());
     NumBlocosRede = cabecalho.NumBlocosRede;

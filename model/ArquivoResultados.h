@@ -8,7 +8,9 @@
 #include "model/LeArquivoRede.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // State of the results file written or read last.
@@ -50,6 +52,19 @@ struct TipoResultadosLidos {
     TipoRedePosta Rede;       // what was put in place of the network
     bool RefazOrdem = false;  // the stored order is unusable: the caller computes it again
 };
+
+// A results file's bytes read and checked, nothing put in place: header and
+// directory, the network block (read by `preparaRede`: PreparaLeituraRede, or
+// ConfereLeituraRede in memory alone), the status and the reach records.
+// Nothing, after the reader's message, when they cannot be read.
+struct TipoConteudoResultados {
+    TipoCabecalhoResultados Cabecalho;
+    TipoRedeLida Rede;
+    int16_t Status = StatusIncompleto;
+    std::vector<TipoResultadoBacia> Registros;  // empty when the status is incomplete
+};
+using PreparaRede = std::optional<TipoRedeLida> (*)(std::string_view dados, std::size_t inicio);
+std::optional<TipoConteudoResultados> LeConteudoResultados(std::string_view dados, PreparaRede preparaRede);
 
 // Reads a results file: its network is put in place as the network reader
 // does, then ResultadosBacias and OrdemCalculo from its records.

@@ -118,7 +118,7 @@ std::optional<std::string> LeArquivoBinario(const std::string& caminho, ErroArqu
     return std::nullopt;
 }
 
-std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size_t inicio)
+std::optional<TipoRedeLida> ConfereLeituraRede(std::string_view dados, std::size_t inicio)
 {
     TipoRedeLida lida;
     try {
@@ -141,14 +141,21 @@ std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size
         MostraErroLeituraRede(ErroConteudo, "Coordenadas fora da área de trabalho");
         return std::nullopt;
     }
-    if (!lida.Conteudo.Banco.empty()) {
-        lida.CaminhoBancoLido = CaminhoBancoSeries() + ".lido";
-        if (auto erro = ErroNoBancoSeries(lida.Conteudo.Banco, lida.CaminhoBancoLido)) {
+    return lida;
+}
+
+std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size_t inicio)
+{
+    auto lida = ConfereLeituraRede(dados, inicio);
+    if (!lida || lida->TextoAntigo) return lida;
+    if (!lida->Conteudo.Banco.empty()) {
+        lida->CaminhoBancoLido = CaminhoBancoSeries() + ".lido";
+        if (auto erro = ErroNoBancoSeries(lida->Conteudo.Banco, lida->CaminhoBancoLido)) {
             MostraErroLeituraRede(ErroConteudo, *erro);
             return std::nullopt;
         }
-        lida.Conteudo.Banco.clear();
-        lida.Conteudo.Banco.shrink_to_fit();
+        lida->Conteudo.Banco.clear();
+        lida->Conteudo.Banco.shrink_to_fit();
     }
     return lida;
 }

@@ -37,6 +37,9 @@ void MostraErroLeituraRede(int numero, const std::string& descricao);
 // the reader's message and gives nothing. `formulaTempoPicoAtual` stands in
 // for versions without it.
 std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size_t inicio);
+// The same in memory alone (tests and fuzzing): the embedded database is
+// neither staged nor checked, its bytes stay in Conteudo.Banco.
+std::optional<TipoRedeLida> ConfereLeituraRede(std::string_view dados, std::size_t inicio);
 
 // What a read put in place, for the document's owner to follow up.
 struct TipoRedePosta {

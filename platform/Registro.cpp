@@ -74,28 +74,36 @@ bool HiveRegistro::Carrega()
     if (!arquivo.exists()) return true;
     if (!arquivo.open(QIODevice::ReadOnly)) return false;
     const QByteArray tudo = arquivo.readAll();
-    const std::string texto(tudo.constData(), static_cast<std::size_t>(tudo.size()));
+    CarregaTexto(std::string_view(tudo.constData(), static_cast<std::size_t>(tudo.size())));
+    return true;
+}
+
+void HiveRegistro::CarregaTexto(std::string_view texto)
+{
+    chaves_.clear();
     Chave* atual = nullptr;
     std::size_t inicio = 0;
-    while (inicio <= texto.size()) {
-        std::size_t fim = texto.find('\n', inicio);
-        if (fim == std::string::npos) fim = texto.size();
-        std::string linha = texto.substr(inicio, fim - inicio);
+    while (inicio < texto.size()) {
+        // A hive edited on another system may end its lines in CR LF or CR;
+        // values never hold a raw CR or LF (they are written escaped).
+        std::size_t fim = texto.find_first_of("\r\n", inicio);
+        if (fim == std::string_view::npos) fim = texto.size();
+        const std::string_view linha = texto.substr(inicio, fim - inicio);
         inicio = fim + 1;
+        if (fim + 1 < texto.size() && texto[fim] == '\r' && texto[fim + 1] == '\n') ++inicio;
         if (linha.empty()) continue;
         if (linha.front() == '[' && linha.back() == ']') {
-            const std::string nome = linha.substr(1, linha.size() - 2);
+            const std::string nome(linha.substr(1, linha.size() - 2));
             Chave& c = chaves_[ChaveNormalizada(nome)];
             if (c.nome.empty()) c.nome = nome;
             atual = &c;
             continue;
         }
         const std::size_t igual = linha.find('=');
-        if (!atual || igual == std::string::npos) continue; // a damaged line is skipped, not fatal
-        if (auto valor = DesescapaValorRegistro(linha.substr(igual + 1)))
-            atual->valores[linha.substr(0, igual)] = *valor;
+        if (!atual || igual == std::string_view::npos) continue; // a damaged line is skipped, not fatal
+        if (auto valor = DesescapaValorRegistro(std::string(linha.substr(igual + 1))))
+            atual->valores[std::string(linha.substr(0, igual))] = *valor;
     }
-    return true;
 }
 
 bool HiveRegistro::Salva() const
@@ -103,16 +111,22 @@ bool HiveRegistro::Salva() const
     std::filesystem::path p(caminho_);
     std::error_code erro;
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), erro);
-    std::string texto;
-    for (const auto& [normal, chave] : chaves_) {
-        texto += '[' + chave.nome + "]\n";
-        for (const auto& [nome, valor] : chave.valores) texto += nome + '=' + EscapaValorRegistro(valor) + '\n';
-    }
+    const std::string texto = Texto();
     QSaveFile arquivo(QString::fromStdString(caminho_));
     if (!arquivo.open(QIODevice::WriteOnly)) return false;
     if (arquivo.write(texto.data(), static_cast<qint64>(texto.size())) != static_cast<qint64>(texto.size()))
         return false;
     return arquivo.commit();
+}
+
+std::string HiveRegistro::Texto() const
+{
+    std::string texto;
+    for (const auto& [normal, chave] : chaves_) {
+        texto += '[' + chave.nome + "]\n";
+        for (const auto& [nome, valor] : chave.valores) texto += nome + '=' + EscapaValorRegistro(valor) + '\n';
+    }
+    return texto;
 }
 
 bool HiveRegistro::ExisteChave(const std::string& chave) const

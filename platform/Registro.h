@@ -4,7 +4,7 @@
 // hive holds named string values under key paths; values are kept byte for
 // byte (blanks, commas, ';', '\', any byte).
 //
-// File format, one entry a line:
+// File format, one entry a line (LF written; CR LF and CR read too):
 //   [KEY\PATH]
 //   Name=value
 // where '\' in a value is written "\\", a line feed "\n", a carriage return
@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class RaizRegistro { Maquina, Usuario };
 
@@ -30,8 +31,12 @@ public:
     // Reads the file; a missing file is an empty hive. False when the file
     // exists but cannot be read.
     bool Carrega();
+    // The same from the file's bytes (lines end in LF, CR LF or CR).
+    void CarregaTexto(std::string_view texto);
     // Writes the file atomically (temporary file, then rename).
     bool Salva() const;
+    // The file's bytes as Salva writes them.
+    std::string Texto() const;
 
     bool ExisteChave(const std::string& chave) const;
     void CriaChave(const std::string& chave);

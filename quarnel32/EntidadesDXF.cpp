@@ -11,7 +11,6 @@ namespace {
 
 constexpr size_t kTextoCurto = 50;
 constexpr double kGrausParaRadianos = std::numbers::pi / 180.0;
-constexpr int kEntidadesPorMensagem = 64;
 
 enum class TipoEntidade { Ponto, Linha, Polilinha, Vertice, FimSequencia, Circulo, Arco, PolilinhaLeve, Face3D, Texto,
                           FimSecao, FimBloco, FimArquivo, Outra };
@@ -89,19 +88,27 @@ private:
     Resultado ProcuraSecao(std::string_view marca)
     {
         GrupoDXF g;
+        bool jaLido = false;  // the group that ended an extents scan is still to be looked at
         for (;;) {
-            if (!leitor_.Proximo(g)) return leitor_.Erro() ? ErroLeitura : NaoEncontrado;
+            if (!jaLido && !leitor_.Proximo(g)) return leitor_.Erro() ? ErroLeitura : NaoEncontrado;
+            jaLido = false;
             if (g.codigo != 0 && g.codigo != 2 && g.codigo != 9) continue;
             const std::string_view t = LeitorGrupos::Texto(g);
             if (t == marca) return Completo;
             if (t == "EOF") return NaoEncontrado;
             if (t == "$EXTMIN" || t == "$EXTMAX") {
-                // The header's extents are read and play no part.
-                do {
+                // The header's extents are read and play no part. A 2D drawing
+                // (R10) has no 30: the next variable or section ends them.
+                for (;;) {
                     double v = 0;
                     if (!leitor_.Proximo(g)) return leitor_.Erro() ? ErroLeitura : NaoEncontrado;
+                    if (g.codigo == 0 || g.codigo == 9) {
+                        jaLido = true;
+                        break;
+                    }
                     if ((g.codigo == 10 || g.codigo == 20 || g.codigo == 30) && !leitor_.Real(g, v)) return ErroLeitura;
-                } while (g.codigo != 30);
+                    if (g.codigo == 30) break;
+                }
             }
         }
     }
@@ -138,12 +145,8 @@ private:
     {
         GrupoDXF g;
         if (!Proximo(g)) return ErroLeitura;
-        int desdeMensagem = 0;
         for (;;) {
-            if (++desdeMensagem == kEntidadesPorMensagem) {
-                desdeMensagem = 0;
-                ProcessaMensagens();
-            }
+            ProcessaMensagens();  // the host's events run once per entity
             const TipoEntidade tipo = ClassificaEntidade(LeitorGrupos::Texto(g));
             const bool parteDaPolilinha = tipo == TipoEntidade::Vertice || tipo == TipoEntidade::FimSequencia;
             // A polyline left open by a missing SEQEND ends where the next entity starts.
@@ -208,22 +211,22 @@ private:
         }
         flagsVertice_ = 0;
         if (tipo == TipoEntidade::Polilinha) flagsPolilinha_ = 0;
+        // Group 70 may be left out when 0: flags never carry over from the last entity.
         if (tipo == TipoEntidade::PolilinhaLeve) {
             leve_.clear();
             flagsPolilinha_ = 0;
+            verticesDeclarados_ = -1;
         }
         if (tipo == TipoEntidade::Texto) {
             fatorLargura_ = 1;
             rotacao_ = 0;
-            texto_.clear();
         }
         for (;;) {
             if (!Proximo(g)) return false;
             if (g.codigo == 0) break;
             if (!LeGrupo(tipo, g)) return false;
         }
-        Guarda(tipo);
-        return true;
+        return Guarda(tipo);
     }
 
     bool LeGrupo(TipoEntidade tipo, const GrupoDXF& g)
@@ -301,6 +304,7 @@ private:
             }
             if (c == 38) return Real(g, elevacao_);
             if (c == 70) return Inteiro(g, flagsPolilinha_);
+            if (c == 90) return Inteiro(g, verticesDeclarados_);
             return true;
         case TipoEntidade::Face3D:
             if (c >= 10 && c <= 13) return Cm(g, cantos_[c - 10].X, valido_);
@@ -326,7 +330,8 @@ private:
     }
     void Ignora() { ++dxf_.ignoradas_; }
 
-    void Guarda(TipoEntidade tipo)
+    // Stores the entity; false when it is damaged beyond reading.
+    bool Guarda(TipoEntidade tipo)
     {
         switch (tipo) {
         case TipoEntidade::Ponto: GuardaPonto(); break;
@@ -336,11 +341,12 @@ private:
         case TipoEntidade::FimSequencia: FechaPolilinha(); break;
         case TipoEntidade::Circulo:
         case TipoEntidade::Arco: GuardaCirculoOuArco(tipo == TipoEntidade::Arco); break;
-        case TipoEntidade::PolilinhaLeve: GuardaPolilinhaLeve(); break;
+        case TipoEntidade::PolilinhaLeve: return GuardaPolilinhaLeve();
         case TipoEntidade::Face3D: GuardaFace3D(); break;
         case TipoEntidade::Texto: GuardaTexto(); break;
         default: break;
         }
+        return true;
     }
 
     void GuardaPonto()
@@ -448,8 +454,15 @@ private:
         Amplia(xmax, ymax);
     }
 
-    void GuardaPolilinhaLeve()
+    // The record counts the vertices group 90 announces; a file whose vertices
+    // disagree with it is damaged (a reader trusting 90 would walk past them).
+    bool GuardaPolilinhaLeve()
     {
+        if (verticesDeclarados_ < 0 || static_cast<size_t>(verticesDeclarados_) != leve_.size()) {
+            leitor_.Falha("LWPOLYLINE com " + std::to_string(leve_.size()) + " vértices e grupo 90 " +
+                          std::to_string(verticesDeclarados_));
+            return false;
+        }
         const size_t primeiro = dxf_.vertices_.Tamanho();
         size_t n = 0;
         TipoVerticeDXF inicial{};
@@ -468,15 +481,16 @@ private:
             ++n;
             Amplia(v.X, v.Y);
         }
-        if (n == 0) return;
-        elevacao_ = elevacaoLeve_;
-        if (flagsPolilinha_ & 1) {
+        if (n == 0 && !leve_.empty()) return true;  // every vertex out of range: nothing left
+        if (n > 0) elevacao_ = elevacaoLeve_;
+        if (n > 0 && (flagsPolilinha_ & 1)) {
             dxf_.vertices_.Acrescenta(inicial);
             ++n;
         }
         dxf_.polilinhas_.Acrescenta({static_cast<int32_t>(primeiro + 1), static_cast<float>(elevacao_),
                                      static_cast<int32_t>(n)});
         AmpliaZ(elevacao_);
+        return true;
     }
 
     void GuardaFace3D()
@@ -522,6 +536,7 @@ private:
     int32_t raio_ = 0;     // cm
     double angulo1_ = 0, angulo2_ = 0;  // radians
     int32_t flagsPolilinha_ = 0, flagsVertice_ = 0;
+    int32_t verticesDeclarados_ = -1;  // group 90 of the LWPOLYLINE; -1 absent
     TipoVerticeDXF vertice_{};
     TipoVerticeDXF cantos_[4]{};
 

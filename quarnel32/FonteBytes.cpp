@@ -15,10 +15,11 @@ constexpr size_t kJanela = size_t{1} << 18;
 
 FonteBytes::~FonteBytes() { Fecha(); }
 
-bool FonteBytes::Abre(const std::string& caminho, int64_t inicio)
+bool FonteBytes::Abre(const OrigemBytes& origem, int64_t inicio)
 {
     Fecha();
-    fd_ = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (origem.memoria) return AbreMemoria(origem.memoria, inicio);
+    fd_ = ::open(origem.caminho.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return false;
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -33,9 +34,25 @@ bool FonteBytes::Abre(const std::string& caminho, int64_t inicio)
     // A small file gets a window of its own size; a large one grows on demand.
     const int64_t restante = tamanho_ - inicio + 1;
     dados_.resize(static_cast<size_t>(std::clamp<int64_t>(restante, 4096, static_cast<int64_t>(kJanela))));
+    base_ = dados_.data();
     pos_ = fim_ = 0;
     inicioJanela_ = inicio;
     lidoAteOFim_ = false;
+    falha_ = false;
+    return true;
+}
+
+// The whole window is the bytes in memory, read to the end from the start.
+bool FonteBytes::AbreMemoria(std::shared_ptr<const std::string> memoria, int64_t inicio)
+{
+    tamanho_ = static_cast<int64_t>(memoria->size());
+    if (inicio < 0 || inicio > tamanho_) return false;
+    memoria_ = std::move(memoria);
+    base_ = memoria_->data();
+    pos_ = static_cast<size_t>(inicio);
+    fim_ = memoria_->size();
+    inicioJanela_ = 0;
+    lidoAteOFim_ = true;
     falha_ = false;
     return true;
 }
@@ -45,6 +62,8 @@ void FonteBytes::Fecha()
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     std::vector<char>().swap(dados_);
+    memoria_.reset();
+    base_ = nullptr;
     pos_ = fim_ = 0;
 }
 
@@ -59,7 +78,10 @@ bool FonteBytes::Carrega()
         fim_ -= pos_;
         pos_ = 0;
     }
-    if (fim_ == dados_.size()) dados_.resize(dados_.size() * 2);
+    if (fim_ == dados_.size()) {
+        dados_.resize(dados_.size() * 2);
+        base_ = dados_.data();
+    }
     for (;;) {
         const ssize_t n = ::read(fd_, dados_.data() + fim_, dados_.size() - fim_);
         if (n < 0 && errno == EINTR) continue;
@@ -89,15 +111,15 @@ bool FonteBytes::AteDelimitador(char delimitador, std::string_view& resto)
 {
     size_t procurado = pos_;
     for (;;) {
-        const void* achado = std::memchr(dados_.data() + procurado, delimitador, fim_ - procurado);
+        const void* achado = std::memchr(base_ + procurado, delimitador, fim_ - procurado);
         if (achado) {
-            const size_t fimValor = static_cast<const char*>(achado) - dados_.data();
-            resto = std::string_view(dados_.data() + pos_, fimValor - pos_);
+            const size_t fimValor = static_cast<size_t>(static_cast<const char*>(achado) - base_);
+            resto = std::string_view(base_ + pos_, fimValor - pos_);
             return true;
         }
         const size_t jaVisto = fim_ - pos_;
         if (!Carrega()) {
-            resto = std::string_view(dados_.data() + pos_, fim_ - pos_);
+            resto = std::string_view(base_ + pos_, fim_ - pos_);
             return false;
         }
         procurado = pos_ + jaVisto;

@@ -37,9 +37,9 @@ void DefineVersao(IdentificacaoArquivoDXF& id, std::string_view texto)
             id.descricao = std::string(v.descricao);
         }
     }
-    // Later versions than R12 all write two-byte codes in binary files.
-    id.codigosDoisBytes = id.versao > 12 || (id.versao == 0 && texto.size() >= 6 && texto.substr(0, 2) == "AC" &&
-                                             texto > std::string_view("AC1009"));
+    // R13 and later write two-byte codes in binary files; a version the table
+    // does not know is read with one-byte codes.
+    id.codigosDoisBytes = id.versao > 12;
 }
 
 // Version text of a binary file: the value after "$ACADVER" near its start.
@@ -59,24 +59,25 @@ std::string VersaoBinaria(std::string_view inicio)
 }
 
 // Whether an ASCII file starts with comment groups and then 0/SECTION.
-bool ComecaComSecao(const std::string& caminho)
+bool ComecaComSecao(const OrigemBytes& origem)
 {
     LeitorGrupos leitor;
-    if (!leitor.Abre(caminho, false, false)) return false;
+    if (!leitor.Abre(origem, false, false)) return false;
     GrupoDXF g;
     while (leitor.Proximo(g))
         return g.codigo == 0 && g.texto == "SECTION";
     return false;
 }
 
-// Version text of an ASCII file: the value after "$ACADVER" within its first lines.
-std::string VersaoAscii(const std::string& caminho)
+// Version text of an ASCII file: "$ACADVER" must stand within its first 31
+// lines (leading comments aside); the version is the value after it.
+std::string VersaoAscii(const OrigemBytes& origem)
 {
     LeitorGrupos leitor;
-    if (!leitor.Abre(caminho, false, false)) return {};
+    if (!leitor.Abre(origem, false, false)) return {};
     GrupoDXF g;
     int linhas = 0;
-    while (linhas < kLinhasProcuraVersao && leitor.Proximo(g)) {
+    while (linhas + 2 <= kLinhasProcuraVersao && leitor.Proximo(g)) {
         linhas += 2;
         if (g.texto == "EOF") return {};
         if (g.texto == "$ACADVER") return leitor.Proximo(g) ? std::string(g.texto) : std::string();
@@ -86,11 +87,11 @@ std::string VersaoAscii(const std::string& caminho)
 
 } // namespace
 
-IdentificacaoArquivoDXF IdentificaArquivoDXF(const std::string& caminho)
+IdentificacaoArquivoDXF IdentificaArquivoDXF(const OrigemBytes& origem)
 {
     IdentificacaoArquivoDXF id;
     FonteBytes fonte;
-    if (!fonte.Abre(caminho)) return id;
+    if (!fonte.Abre(origem)) return id;
     fonte.Garante(static_cast<size_t>(std::min<int64_t>(fonte.Tamanho(), 4096)));
     if (fonte.Tamanho() < static_cast<int64_t>(kBytesTeste) || fonte.Disponivel() < kBytesTeste) return id;
     const std::string inicio(fonte.Cursor(), fonte.Disponivel());
@@ -109,9 +110,9 @@ IdentificacaoArquivoDXF IdentificaArquivoDXF(const std::string& caminho)
     const bool pareceAscii = texto.find("SECTION") != std::string_view::npos &&
                              (texto.find("$ACADVER") != std::string_view::npos ||
                               texto.find("ENTITIES") != std::string_view::npos);
-    if (pareceAscii || (texto.size() == teste.size() && ComecaComSecao(caminho))) {
+    if (pareceAscii || (texto.size() == teste.size() && ComecaComSecao(origem))) {
         id.ehDXF = true;
-        DefineVersao(id, VersaoAscii(caminho));
+        DefineVersao(id, VersaoAscii(origem));
         return id;
     }
     id.versao = -1;

@@ -1,6 +1,8 @@
 #pragma once
 // Identification of a DXF file: size, ASCII or binary, version.
 
+#include "quarnel32/FonteBytes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,4 +16,4 @@ struct IdentificacaoArquivoDXF {
     std::string descricao;         // Windows-1252 bytes
 };
 
-IdentificacaoArquivoDXF IdentificaArquivoDXF(const std::string& caminho);
+IdentificacaoArquivoDXF IdentificaArquivoDXF(const OrigemBytes& origem);

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Value width of each group code in a binary file, from the public DXF
-// reference's types (280-289 one byte among them).
+// Value width of each group code in a binary file: the public DXF reference's
+// types. 280-289 are listed as one byte, the width files with one-byte codes
+// (R12 and before) use; files with two-byte codes write them in two bytes.
 enum class LarguraBinaria : uint8_t { Desconhecida, Texto, Real, Int8, Int16, Int32, Int64, Booleano, Pedaco };
 
 constexpr int kMaiorCodigo = 1071;
@@ -54,10 +55,11 @@ constexpr std::array<LarguraBinaria, kMaiorCodigo + 1> MontaTabelaLarguras()
 
 constexpr auto kLarguras = MontaTabelaLarguras();
 
-LarguraBinaria LarguraDoCodigo(int32_t codigo)
+LarguraBinaria LarguraDoCodigo(int32_t codigo, bool codigosDoisBytes)
 {
     if (codigo < 0 || codigo > kMaiorCodigo) return LarguraBinaria::Desconhecida;
-    return kLarguras[static_cast<size_t>(codigo)];
+    const LarguraBinaria l = kLarguras[static_cast<size_t>(codigo)];
+    return l == LarguraBinaria::Int8 && codigosDoisBytes ? LarguraBinaria::Int16 : l;
 }
 
 template <typename T>
@@ -76,8 +78,6 @@ std::string_view SemBrancosAoRedor(std::string_view s)
     while (!s.empty() && EhBranco(s.back())) s.remove_suffix(1);
     return s;
 }
-
-constexpr int64_t kAvisoProgresso = 64 * 1024;
 
 } // namespace
 
@@ -122,7 +122,6 @@ bool InteiroSimples(std::string_view texto, int32_t& valor)
     int64_t v = 0;
     int digitos = 0;
     for (; p < fim && static_cast<unsigned>(*p - '0') < 10 && digitos < 10; ++p, ++digitos) v = v * 10 + (*p - '0');
-    while (p < fim && EhBranco(*p)) ++p;
     if (p != fim || digitos == 0) return false;
     if (negativo) v = -v;
     if (v < INT32_MIN || v > INT32_MAX) return false;
@@ -157,7 +156,8 @@ bool ConverteRealDXF(std::string_view texto, double& valor, std::string& copia)
 bool ConverteInteiroDXF(std::string_view texto, int32_t& valor)
 {
     if (InteiroSimples(texto, valor)) return true;
-    std::string_view s = SemBrancosAoRedor(texto);
+    std::string_view s = texto;
+    while (!s.empty() && EhBranco(s.front())) s.remove_prefix(1);
     bool negativo = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negativo = s.front() == '-';
@@ -181,14 +181,14 @@ bool ConverteInteiroDXF(std::string_view texto, int32_t& valor)
     return true;
 }
 
-bool LeitorGrupos::Abre(const std::string& caminho, bool binario, bool codigosDoisBytes)
+bool LeitorGrupos::Abre(const OrigemBytes& origem, bool binario, bool codigosDoisBytes)
 {
     mensagemErro_.clear();
     binario_ = binario;
     codigosDoisBytes_ = codigosDoisBytes;
     linha_ = 0;
     proximoAviso_ = 0;
-    if (!fonte_.Abre(caminho, binario ? kInicioDadosBinario : 0)) {
+    if (!fonte_.Abre(origem, binario ? kInicioDadosBinario : 0)) {
         mensagemErro_ = "não foi possível ler o arquivo";
         return false;
     }
@@ -223,10 +223,7 @@ void LeitorGrupos::Falha(const std::string& motivo)
 
 void LeitorGrupos::PublicaProgresso()
 {
-    const int64_t lidos = fonte_.Posicao();
-    if (lidos < proximoAviso_) return;
-    proximoAviso_ = lidos + kAvisoProgresso;
-    if (progresso_) progresso_(ctxProgresso_, lidos, fonte_.Tamanho());
+    proximoAviso_ = progresso_(ctxProgresso_, fonte_.Posicao(), fonte_.Tamanho());
 }
 
 bool LeitorGrupos::Proximo(GrupoDXF& g)
@@ -279,7 +276,6 @@ bool LeitorGrupos::ProximoAsciiRapido(GrupoDXF& g)
     int digitos = 0;
     for (; p < fim && static_cast<unsigned>(*p - '0') < 10 && digitos < 9; ++p, ++digitos)
         codigo = codigo * 10 + (*p - '0');
-    while (p < fim && *p == ' ') ++p;
     if (p < fim && *p == '\r') ++p;
     if (digitos == 0 || p >= fim || *p != '\n') return false;
     const char* valor = ++p;
@@ -358,7 +354,7 @@ bool LeitorGrupos::LeValorBinario(GrupoDXF& g)
         return p;
     };
     const char* p = nullptr;
-    switch (LarguraDoCodigo(g.codigo)) {
+    switch (LarguraDoCodigo(g.codigo, codigosDoisBytes_)) {
     case LarguraBinaria::Desconhecida:
         Falha("código de grupo desconhecido " + std::to_string(g.codigo));
         return false;

@@ -27,10 +27,12 @@ inline constexpr int64_t kInicioDadosBinario = 22;
 
 class LeitorGrupos {
 public:
-    using FuncaoProgresso = void (*)(void* ctx, int64_t bytesLidos, int64_t tamanho);
+    // Told the bytes consumed after a value; returns the byte count below which
+    // it has nothing to publish, so that most values cost one comparison.
+    using FuncaoProgresso = int64_t (*)(void* ctx, int64_t bytesLidos, int64_t tamanho);
 
     // Binary files start at kInicioDadosBinario; codigosDoisBytes chooses the code width there.
-    bool Abre(const std::string& caminho, bool binario, bool codigosDoisBytes);
+    bool Abre(const OrigemBytes& origem, bool binario, bool codigosDoisBytes);
     void DefineProgresso(FuncaoProgresso funcao, void* ctx);
 
     // Next group. False at the end of the file (Erro() false) or on a read error (Erro() true).
@@ -77,6 +79,6 @@ private:
 // Text of an ASCII value as a number, the way DXF files write them: blanks
 // around it allowed, ',' taken as '.', no locale involved.
 bool ConverteRealDXF(std::string_view texto, double& valor, std::string& copia);
-// Integer of an ASCII value: blanks before and after, optional sign, decimal
-// digits, or hexadecimal after "$" or "0x"; must fit in 32 bits.
+// Integer of an ASCII value: blanks before it, optional sign, decimal digits,
+// or hexadecimal after "$" or "0x", nothing after; must fit in 32 bits.
 bool ConverteInteiroDXF(std::string_view texto, int32_t& valor);

@@ -52,7 +52,7 @@ std::array<int32_t, 7> Analisa(TDXF& dxf, const std::string& bloco, int32_t* xmi
 extern "C" {
 
 QuarnelDXF cria(const char* nomeArquivo) try {
-    return new TDXF(nomeArquivo ? nomeArquivo : "");
+    return new TDXF(OrigemBytes{nomeArquivo ? nomeArquivo : "", nullptr});
 } catch (...) {
     return nullptr;
 }
@@ -225,3 +225,8 @@ int32_t LUDCMP1(double* matriz, int32_t n, int32_t /*naoUsado*/, int32_t tamanho
 }
 
 } // extern "C"
+
+QuarnelDXF CriaDXFNaMemoria(std::string conteudo)
+{
+    return new TDXF(OrigemBytes{{}, std::make_shared<const std::string>(std::move(conteudo))});
+}

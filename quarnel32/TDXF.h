@@ -25,7 +25,7 @@ struct ExtensaoDXF {
 
 class TDXF {
 public:
-    explicit TDXF(std::string nomeArquivo) : nomeArquivo_(std::move(nomeArquivo)) {}
+    explicit TDXF(OrigemBytes origem) : origem_(std::move(origem)) {}
 
     // Identification (fills the crossing record) and the file's facts for the readers.
     void Identifica(TipoIdentificacaoDXF& registro);
@@ -78,9 +78,9 @@ private:
     int32_t NumLayers() const { return layers_.empty() ? 0 : static_cast<int32_t>(layers_.size() - 1); }
     // Layer j (from 1): the caller's record once its array is kept, else the object's.
     const TipoLayerDXF& Layer(int32_t j) const { return layersExt_ ? layersExt_[j - 1] : layers_[j]; }
-    static void AvisoProgresso(void* ctx, int64_t lidos, int64_t tamanho);
+    static int64_t AvisoProgresso(void* ctx, int64_t lidos, int64_t tamanho);
 
-    std::string nomeArquivo_;
+    OrigemBytes origem_;  // the file (its whole path), or bytes in memory
     IdentificacaoArquivoDXF id_;
     int32_t estado_ = LeituraOk;
     std::string mensagemErro_;
@@ -121,6 +121,10 @@ private:
     IndiceContornos indiceExterno_;
     IndiceContornos indiceProprio_;
 };
+
+// A reader over bytes in memory in place of a file (tests and fuzzing); its
+// handle is used through the exports like any other and freed by Destroi.
+QuarnelDXF CriaDXFNaMemoria(std::string conteudo);
 
 // Copies a text into a length-byte record field of capacity n (zero-filled), cut to n.
 void GravaTextoCurto(uint8_t* campo, size_t capacidade, std::string_view texto);

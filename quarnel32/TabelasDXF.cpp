@@ -34,7 +34,7 @@ std::string_view LeTextoCurto(const uint8_t* campo, size_t capacidade)
 
 void TDXF::Identifica(TipoIdentificacaoDXF& registro)
 {
-    id_ = IdentificaArquivoDXF(nomeArquivo_);
+    id_ = IdentificaArquivoDXF(origem_);
     if (!id_.legivel) {
         registro.Tamanho = 0;
         registro.Versao = -1;
@@ -50,14 +50,14 @@ void TDXF::Identifica(TipoIdentificacaoDXF& registro)
 
 bool TDXF::AbreLeitor(LeitorGrupos& leitor)
 {
-    id_ = IdentificaArquivoDXF(nomeArquivo_);
+    id_ = IdentificaArquivoDXF(origem_);
     estado_ = LeituraOk;
     mensagemErro_.clear();
     if (!id_.ehDXF) {
         estado_ = LeituraNaoDXF;
         return false;
     }
-    if (!leitor.Abre(nomeArquivo_, id_.binario, id_.codigosDoisBytes)) {
+    if (!leitor.Abre(origem_, id_.binario, id_.codigosDoisBytes)) {
         RegistraErro(leitor);
         return false;
     }
@@ -71,16 +71,22 @@ void TDXF::RegistraErro(const LeitorGrupos& leitor)
     mensagemErro_ = leitor.Erro() ? leitor.MensagemErro() : std::string("fim inesperado do arquivo");
 }
 
-void TDXF::AvisoProgresso(void* ctx, int64_t lidos, int64_t tamanho)
+// Publishes the fraction read whenever it passes the last one published by
+// more than 2 %; returns the byte count to wait for before asking again.
+int64_t TDXF::AvisoProgresso(void* ctx, int64_t lidos, int64_t tamanho)
 {
     auto* dxf = static_cast<TDXF*>(ctx);
-    if (tamanho <= 0) return;
+    if (tamanho <= 0) return INT64_MAX;
     const double fracao = static_cast<double>(lidos) / static_cast<double>(tamanho);
-    if (!(fracao > dxf->progressoAtual_ + 0.02)) return;
-    dxf->progressoAtual_ = fracao;
-    if (dxf->progresso_) *dxf->progresso_ = static_cast<float>(fracao);
-    if (dxf->barra_ && dxf->barra_->posicao)
-        dxf->barra_->posicao(dxf->barra_->ctx, static_cast<int32_t>(std::nearbyint(fracao * 100.0)));
+    if (fracao > dxf->progressoAtual_ + 0.02) {
+        dxf->progressoAtual_ = fracao;
+        if (dxf->progresso_) *dxf->progresso_ = static_cast<float>(fracao);
+        if (dxf->barra_ && dxf->barra_->posicao)
+            dxf->barra_->posicao(dxf->barra_->ctx, static_cast<int32_t>(std::nearbyint(fracao * 100.0)));
+    }
+    // One byte below the exact threshold, so that rounding never skips it.
+    const double limiar = (dxf->progressoAtual_ + 0.02) * static_cast<double>(tamanho) - 1.0;
+    return std::max(lidos + 1, static_cast<int64_t>(std::min(limiar, 9.0e18)));
 }
 
 // Layer table from its first entry on, until ENDTAB. Values before the first

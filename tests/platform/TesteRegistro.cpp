@@ -54,6 +54,23 @@ TEST(Registro, LinhasDanificadasSaoIgnoradas)
     EXPECT_FALSE(h.LeValor("K", "Final").has_value());
 }
 
+TEST(Registro, HiveComFimDeLinhaCrLfOuCr)
+{
+    PastaTemporaria pasta;
+    const std::string caminho = pasta.Arquivo("h.reg");
+    for (const std::string fim : {"\r\n", "\r", "\n"}) {
+        SCOPED_TRACE(fim == "\n" ? "LF" : fim == "\r" ? "CR" : "CR LF");
+        GravaArquivoInteiro(caminho, "[" + Chave + "]" + fim + "InstKey=abc" + fim + "Vazio=" + fim +
+                                         "Escapado=a\\rb\\n" + fim + fim + "[Outra]" + fim + "X=1");
+        HiveRegistro h(caminho);
+        ASSERT_TRUE(h.Carrega());
+        EXPECT_EQ(h.LeValor(Chave, "InstKey"), "abc");
+        EXPECT_EQ(h.LeValor(Chave, "Vazio"), "");
+        EXPECT_EQ(h.LeValor(Chave, "Escapado"), "a\rb\n");
+        EXPECT_EQ(h.LeValor("Outra", "X"), "1");
+    }
+}
+
 TEST(Registro, HivesSeguemAVariavelDeAmbiente)
 {
     // The test environment points both hives at a private folder.

@@ -73,6 +73,15 @@ BinarioDeTeste& BinarioDeTeste::Int16(int codigo, int16_t valor)
     return *this;
 }
 
+BinarioDeTeste& BinarioDeTeste::Inteiro(int codigo, int32_t valor, int bytes)
+{
+    Codigo(codigo);
+    char b[4];
+    std::memcpy(b, &valor, 4);
+    dados_.append(b, static_cast<size_t>(bytes));
+    return *this;
+}
+
 BinarioDeTeste& BinarioDeTeste::Bytes(const std::string& bytes)
 {
     dados_ += bytes;

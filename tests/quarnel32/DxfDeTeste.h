@@ -22,6 +22,8 @@ public:
     BinarioDeTeste& Texto(int codigo, const std::string& valor);
     BinarioDeTeste& Real(int codigo, double valor);
     BinarioDeTeste& Int16(int codigo, int16_t valor);
+    // An integer of 1, 2 or 4 bytes, little-endian.
+    BinarioDeTeste& Inteiro(int codigo, int32_t valor, int bytes);
     BinarioDeTeste& Bytes(const std::string& bytes);
     const std::string& Conteudo() const { return dados_; }
 

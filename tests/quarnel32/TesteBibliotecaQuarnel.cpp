@@ -59,7 +59,7 @@ TEST(BibliotecaQuarnel, ProcessaMensagensDuranteLeituraEMatriz)
     q.Define_Processa_Mensagens([](void* ctx) { ++static_cast<Estado*>(ctx)->chamadas; }, &estado);
     DesenhoLido d = LeDesenho(caminho);
     EXPECT_EQ(d.contagem.NumLinhas, 1000);
-    EXPECT_GT(estado.chamadas, 0);
+    EXPECT_GE(estado.chamadas, 1000);  // once per entity
     FechaDesenho(d);
 
     // The host cancels the normal equations from its event processing.

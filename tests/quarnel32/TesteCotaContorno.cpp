@@ -19,7 +19,8 @@ std::string LinhaCm(double x1, double y1, double x2, double y2, double z)
 
 std::string PolilinhaFechadaCm(const std::vector<std::pair<double, double>>& pontos, double z)
 {
-    std::string g = G(0, "LWPOLYLINE") + G(8, "CURVAS") + G(70, "1") + G(38, z);
+    std::string g = G(0, "LWPOLYLINE") + G(8, "CURVAS") + G(90, std::to_string(pontos.size())) + G(70, "1") +
+                    G(38, z);
     for (const auto& [x, y] : pontos) g += G(10, x / 100) + G(20, y / 100);
     return g;
 }

@@ -158,12 +158,12 @@ TEST(CotaReferencia, IndiceDaOMesmoResultadoQueVarreduraCompleta)
     std::string grupos;
     // Wavy contours, some closed rings, some straight lines, at UTM-like coordinates.
     for (int nivel = 0; nivel < 40; ++nivel) {
-        grupos += G(0, "LWPOLYLINE") + G(8, "C") + G(38, 100.0 + nivel);
+        grupos += G(0, "LWPOLYLINE") + G(8, "C") + G(90, "60") + G(38, 100.0 + nivel);
         for (int k = 0; k < 60; ++k)
             grupos += G(10, 300000 + k * 5.0) + G(20, 7500000 + nivel * 7.0 + 3 * std::sin(k * 0.3 + nivel));
     }
     for (int anel = 1; anel <= 6; ++anel) {
-        grupos += G(0, "LWPOLYLINE") + G(8, "C") + G(70, "1") + G(38, 200.0 - anel);
+        grupos += G(0, "LWPOLYLINE") + G(8, "C") + G(90, "24") + G(70, "1") + G(38, 200.0 - anel);
         for (int k = 0; k < 24; ++k) {
             const double a = k * 2 * std::numbers::pi / 24;
             grupos += G(10, 300150 + anel * 8 * std::cos(a)) + G(20, 7500150 + anel * 8 * std::sin(a));

@@ -139,12 +139,12 @@ TEST(DanificadosHostis, ComprimentosMentirososEValoresEnormes)
         EXPECT_EQ(r.somaEntidades(), 0);
         EXPECT_NE(r.estado, 0);
     }
-    // A vertex count that lies is not believed.
+    // A vertex count that lies is a damaged file, never a walk past the vertices.
     const Resultado r = LeTudo(GravaDXF(pasta.Caminho().string(), "h.dxf",
                                         SoEntidades(G(0, "LWPOLYLINE") + G(8, "0") + G(90, "2147483647") +
                                                     G(10, 1.0) + G(20, 2.0))));
-    EXPECT_EQ(r.contagem.NumVertices, 1);
-    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.contagem.NumVertices, 0);
+    EXPECT_EQ(r.estado, -2);
 }
 
 TEST(DanificadosHostis, AlcaNulaEmCadaExportacao)

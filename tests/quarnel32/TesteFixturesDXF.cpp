@@ -1,5 +1,7 @@
 // Each fixture drawing, ASCII and binary from R10 to 2000, read through the
 // library as the program reads it, against what ezdxf read from the same file.
+// Every binary fixture is ezdxf's own output (R10, R13 and R14 with their
+// $ACADVER patched), so the R13-2000 ones carry 280-289 in two bytes.
 
 #include "tests/quarnel32/DesenhoQuarnel.h"
 
@@ -169,16 +171,6 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureDXF, ::testing::ValuesIn(NomesFixtures
 TEST(FixtureDXF, TodasAsFixturesTemValoresEsperados)
 {
     EXPECT_EQ(Esperados().size(), 13u);
-}
-
-// ezdxf writes codes 280-289 of R2000 binary files in two bytes, where the
-// library reads one: the file is read wrongly, but never beyond its end.
-TEST(FixtureDXF, BinarioR2000DoEzdxfNaoPassaDoFim)
-{
-    DesenhoLido d = LeDesenho(Fixture("r2000_bin_ezdxf.dxf"));
-    EXPECT_EQ(d.id.Versao, 2000);
-    EXPECT_EQ(d.id.Binario, -1);
-    FechaDesenho(d);
 }
 
 } // namespace

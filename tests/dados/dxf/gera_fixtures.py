@@ -9,7 +9,6 @@ entities of frozen or off layers left out), so the tests need no ezdxf.
 """
 import math
 import os
-import struct
 
 import ezdxf
 from ezdxf.lldxf.tagger import ascii_tags_loader
@@ -174,49 +173,13 @@ def escreve_esperado(saida, nome, doc, versao, binario, ascii_de):
     saida.append("fim")
 
 
-# Binary writer with the value widths the library reads: one-byte codes (0xFF
-# escape) up to R12, two-byte codes later; 280-289 one byte; 310-319 and 1004
-# as chunks of one length byte and the bytes.
-def largura(codigo):
-    faixas = [((10, 59), "d"), ((60, 79), "h"), ((90, 99), "i"), ((110, 149), "d"), ((160, 169), "q"),
-              ((170, 179), "h"), ((210, 239), "d"), ((270, 279), "h"), ((280, 289), "b"), ((290, 299), "B"),
-              ((310, 319), "chunk"), ((370, 389), "h"), ((400, 409), "h"), ((420, 429), "i"), ((440, 459), "i"),
-              ((460, 469), "d"), ((1004, 1004), "chunk"), ((1010, 1059), "d"), ((1060, 1070), "h"),
-              ((1071, 1071), "i")]
-    for (de, ate), tipo in faixas:
-        if de <= codigo <= ate:
-            return tipo
-    return "s"
-
-
-def para_binario(caminho_ascii, caminho_bin, dois_bytes):
-    with open(caminho_ascii, "rb") as f:
-        linhas = f.read().replace(b"\r\n", b"\n").split(b"\n")
-    saida = bytearray(b"AutoCAD Binary DXF\r\n\x1a\x00")
-    for i in range(0, len(linhas) - 1, 2):
-        codigo, valor = int(linhas[i]), linhas[i + 1]
-        if codigo == 999:
-            continue
-        if dois_bytes:
-            saida += struct.pack("<H", codigo)
-        elif codigo >= 255:
-            saida += b"\xff" + struct.pack("<H", codigo)
-        else:
-            saida += bytes([codigo])
-        tipo = largura(codigo)
-        if tipo == "s":
-            saida += valor + b"\0"
-        elif tipo == "chunk":
-            dados = bytes.fromhex(valor.decode())
-            saida += bytes([len(dados)]) + dados
-        elif tipo == "d":
-            saida += struct.pack("<d", float(valor))
-        else:
-            saida += struct.pack("<" + tipo, int(valor))
-        if codigo == 0 and valor == b"EOF":
-            break
-    with open(caminho_bin, "wb") as f:
-        f.write(saida)
+def troca_versao_binaria(origem, destino, de, para):
+    """A copy of an ezdxf binary drawing with another $ACADVER text (same length)."""
+    with open(origem, "rb") as f:
+        dados = f.read()
+    assert dados.count(de) == 1 and len(de) == len(para)
+    with open(destino, "wb") as f:
+        f.write(dados.replace(de, para))
 
 
 def troca_versao(origem, destino, versao, fim_linha=b"\n"):
@@ -251,7 +214,9 @@ def principal():
     r2000 = ezdxf.new("R2000")
     desenha(r2000, lwpolyline=True)
     r2000.saveas(caminho("r2000.dxf"))
-    r2000.saveas(caminho("r2000_bin_ezdxf.dxf"), fmt="bin")  # 280-289 in two bytes: only must not over-read
+    # Binary files as ezdxf writes them: one-byte codes up to R12, two-byte codes
+    # and 280-289 in two bytes from R13 on; R10, R13 and R14 differ only in $ACADVER.
+    r2000.saveas(caminho("r2000_bin.dxf"), fmt="bin")
 
     troca_versao(caminho("r12.dxf"), caminho("r10.dxf"), b"AC1006")
     troca_versao(caminho("r12.dxf"), caminho("r12_crlf.dxf"), b"AC1009", b"\r\n")
@@ -259,10 +224,9 @@ def principal():
     troca_versao(caminho("r2000.dxf"), caminho("r13.dxf"), b"AC1012")
     troca_versao(caminho("r2000.dxf"), caminho("r14.dxf"), b"AC1014")
     com_comentarios(caminho("r12.dxf"), caminho("r12_comentarios.dxf"))
-    para_binario(caminho("r10.dxf"), caminho("r10_bin.dxf"), dois_bytes=False)
-    para_binario(caminho("r13.dxf"), caminho("r13_bin.dxf"), dois_bytes=True)
-    para_binario(caminho("r14.dxf"), caminho("r14_bin.dxf"), dois_bytes=True)
-    para_binario(caminho("r2000.dxf"), caminho("r2000_bin.dxf"), dois_bytes=True)
+    troca_versao_binaria(caminho("r12_bin.dxf"), caminho("r10_bin.dxf"), b"AC1009", b"AC1006")
+    troca_versao_binaria(caminho("r2000_bin.dxf"), caminho("r13_bin.dxf"), b"AC1015", b"AC1012")
+    troca_versao_binaria(caminho("r2000_bin.dxf"), caminho("r14_bin.dxf"), b"AC1015", b"AC1014")
 
     casos = [("r10.dxf", r12, 10, 0, "r12.dxf"), ("r12.dxf", r12, 12, 0, "r12.dxf"),
              ("r12_crlf.dxf", r12, 12, 0, "r12.dxf"), ("r12_cr.dxf", r12, 12, 0, "r12.dxf"),
@@ -274,8 +238,7 @@ def principal():
              ("r2000_bin.dxf", r2000, 2000, -1, "r2000.dxf")]
     for nome, doc, versao, binario, ascii_de in casos:
         # What ezdxf reads back from the file written.
-        lido = ezdxf.readfile(caminho(nome)) if binario == 0 or nome == "r12_bin.dxf" else \
-            ezdxf.readfile(caminho(ascii_de))
+        lido = ezdxf.readfile(caminho(nome))
         escreve_esperado(saida, nome, lido, versao, binario, caminho(ascii_de))
     with open(caminho("esperado.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(saida) + "\n")

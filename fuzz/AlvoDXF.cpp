@@ -1,0 +1,87 @@
+// Fuzz target: a DXF drawing from memory, read through the library's exports
+// in the program's order, the caller's arrays sized from the counts returned
+// as the program sizes them; then a block, a second parse with a progress
+// callback, and elevation queries on the kept arrays.
+
+#include "quarnel32/Quarnel32.h"
+#include "quarnel32/TDXF.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+size_t Tamanho(int32_t n) { return static_cast<size_t>(std::max(n, 0)) + 1; }
+
+struct Entidades {
+    explicit Entidades(const TipoContagemDXF& c)
+        : p(Tamanho(c.NumPolilinhas)), a(Tamanho(c.NumArcos)), l(Tamanho(c.NumLinhas)), ci(Tamanho(c.NumCirculos)),
+          t(Tamanho(c.NumTextos)), v(Tamanho(c.NumVertices)), pt(Tamanho(c.NumPontos))
+    {
+    }
+    std::vector<TipoPolilinhaDXF> p;
+    std::vector<TipoArcoDXF> a;
+    std::vector<TipoLinhaDXF> l;
+    std::vector<TipoCirculoDXF> ci;
+    std::vector<TipoTextoDXF> t;
+    std::vector<TipoVerticeDXF> v;
+    std::vector<TipoPontoDXF> pt;
+};
+
+void Consulta(QuarnelDXF h, int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax)
+{
+    float cota = 0;
+    const int64_t xm = (int64_t{xmin} + xmax) / 2, ym = (int64_t{ymin} + ymax) / 2;
+    ChecaCotaD3(h, static_cast<int32_t>(xm), static_cast<int32_t>(ym), 100, 8, &cota);
+    ChecaCotaD3(h, xmin, ymax, 1e6f, 3, &cota);
+    ChecaCotaD2(h, static_cast<int32_t>(xm), static_cast<int32_t>(ym), 100, 4, &cota);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    static const bool cedido = (Define_Processa_Mensagens([](void*) {}, nullptr), true);
+    (void)cedido;
+    QuarnelDXF h = CriaDXFNaMemoria(std::string(reinterpret_cast<const char*>(dados), tamanho));
+    TipoIdentificacaoDXF id{};
+    Identifica2(&id, h);
+
+    const int32_t numLayers = Conta_Layers(h);
+    std::vector<TipoLayerDXF> layers(Tamanho(numLayers));
+    CopiaLayers(h, layers.data());
+    if (numLayers > 1) layers[1].Excluido = -1;  // the user's choice, read by every later parse
+
+    const int32_t numBlocos = Conta_Blocks(h);
+    std::vector<TipoBlocoDXF> blocos(Tamanho(numBlocos));
+    CopiaBlocks(h, blocos.data());
+
+    TipoContagemDXF c{};
+    float progresso = 0, zmin = 0, zmax = 0;
+    int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    Le_DXF3(&c, h, &progresso, &xmin, &xmax, &ymin, &ymax, &zmin, &zmax);
+    Entidades e(c);
+    Le_Entidades(h, e.p.data(), e.a.data(), e.l.data(), e.ci.data(), e.t.data(), e.v.data(), e.pt.data());
+    Consulta(h, xmin, xmax, ymin, ymax);
+    Limpa(h);
+    Consulta(h, xmin, xmax, ymin, ymax);
+
+    if (numBlocos > 0) {
+        const std::string nome(reinterpret_cast<const char*>(blocos[numBlocos - 1].Nome + 1),
+                               std::min<size_t>(blocos[numBlocos - 1].Nome[0], 50));
+        TipoContagemDXF b{};
+        Le_DXFBlock(&b, h, nome.c_str(), &xmin, &xmax, &ymin, &ymax);
+    }
+
+    // A second parse forgets the caller's arrays; the progress goes to a callback.
+    QuarnelProgresso barra{nullptr, [](void*, int32_t) {}};
+    TipoContagemDXF c2{};
+    Le_DXF2(&c2, h, &barra, &xmin, &xmax, &ymin, &ymax, &zmin, &zmax);
+    Entidades e2(c2);
+    Le_Entidades(h, e2.p.data(), e2.a.data(), e2.l.data(), e2.ci.data(), e2.t.data(), e2.v.data(), e2.pt.data());
+    Consulta(h, xmin, xmax, ymin, ymax);
+    Destroi(h);
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Fuzz target: a network file's bytes, parsed and checked in memory as the
+// network reader does before anything is put in place (the embedded series
+// database is not opened). A network that reads, written back and read
+// again, gives the same bytes once more.
+
+#include "base/GlobaisPlanta.h"
+#include "model/FormatoRede.h"
+#include "model/LeArquivoRede.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string Escreve(const TipoConteudoRede& rede)
+{
+    GravadorBinario g;
+    EscreveBlocoRede(g, rede, rede.CaminhoCabecalho, "01/jan/02 00:00:00");
+    return g.Extrai();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+{
+    // The largest viewport of a common screen, as the window sets it.
+    VistaPlanta.LarguraMaxJanela = 1920 * 15;
+    VistaPlanta.AlturaMaxJanela = 1080 * 15;
+    auto lida = ConfereLeituraRede(std::string_view(reinterpret_cast<const char*>(dados), tamanho), 0);
+    if (!lida || lida->TextoAntigo) return 0;
+    std::string escrito;
+    try {
+        escrito = Escreve(lida->Conteudo);
+    } catch (const std::length_error&) {
+        return 0;  // a count or the database that does not fit its field is refused on saving
+    }
+    auto relida = ConfereLeituraRede(escrito, 0);
+    if (!relida || relida->TextoAntigo || Escreve(relida->Conteudo) != escrito) std::abort();
+    return 0;
+}

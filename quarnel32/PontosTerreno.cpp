@@ -223,11 +223,13 @@ float PontosTerreno::ValorCelula(int64_t cx, int64_t cy, Rascunho& r) const
         std::partial_sort(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n), c.end(), antes);
         // Points as far as the second nearest beyond the two: which of them a
         // full scan keeps depends on the order of all the points before them.
-        if (c.size() > 2 && c[2].d == c[1].d) {
-            // When they all share one elevation, any of them gives the same mean.
-            for (const CandidatoTerreno& e : c)
-                if (e.d == c[1].d && e.z != c[1].z) return ValorCelulaVarredura(cx, cy);
-        }
+        // When they all share one elevation, any of them gives the same mean.
+        for (size_t i = n; i < c.size(); ++i)
+            if (c[i].d == c[1].d) {
+                for (const CandidatoTerreno& e : c)
+                    if (e.d == c[1].d && e.z != c[1].z) return ValorCelulaVarredura(cx, cy);
+                break;
+            }
         if (n == 2 && c[1].ordem < c[0].ordem) std::swap(c[0], c[1]);
         for (size_t i = 0; i < n; ++i) vagas.Oferece(q, c[i].d, c[i].z);
     }

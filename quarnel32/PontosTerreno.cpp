@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -59,17 +60,29 @@ float DistanciaMetros(int64_t cx, int64_t cy, const PontoTerreno& p)
 
 } // namespace
 
-PontosTerreno::PontosTerreno(const EntidadesExternasDXF* primeiro, const EntidadesExternasDXF* segundo)
+namespace {
+
+// Every data point in the order they are offered: the first object's points,
+// line ends and polyline vertices, then the second object's points. Points
+// with a negative elevation mean "no elevation" and a non-finite one would
+// poison every mean near it: both are passed over, keeping their place.
+template <typename F>
+void ParaCadaPonto(const EntidadesExternasDXF* primeiro, const EntidadesExternasDXF* segundo, F&& f)
 {
+    uint32_t ordem = 0;
+    auto oferece = [&](int32_t x, int32_t y, float z) {
+        if (z >= 0 && std::isfinite(z)) f(x, y, z, ordem);
+        ++ordem;
+    };
     if (primeiro) {
         const EntidadesExternasDXF& e = *primeiro;
         if (e.pontos)
-            for (int32_t i = 0; i < e.contagem.NumPontos; ++i) Acrescenta(e.pontos[i].X, e.pontos[i].Y, e.pontos[i].Z);
+            for (int32_t i = 0; i < e.contagem.NumPontos; ++i) oferece(e.pontos[i].X, e.pontos[i].Y, e.pontos[i].Z);
         if (e.linhas)
             for (int32_t i = 0; i < e.contagem.NumLinhas; ++i) {
                 const TipoLinhaDXF& l = e.linhas[i];
-                Acrescenta(l.X1, l.Y1, l.Z);
-                Acrescenta(l.X2, l.Y2, l.Z);
+                oferece(l.X1, l.Y1, l.Z);
+                oferece(l.X2, l.Y2, l.Z);
             }
         if (e.polilinhas && e.vertices)
             for (int32_t i = 0; i < e.contagem.NumPolilinhas; ++i) {
@@ -78,36 +91,29 @@ PontosTerreno::PontosTerreno(const EntidadesExternasDXF* primeiro, const Entidad
                 const int64_t inicio = std::max<int64_t>(p.PrimeiroVertice, 1);
                 const int64_t fim = std::min<int64_t>(int64_t{p.PrimeiroVertice} + p.NumVertices - 1,
                                                       e.contagem.NumVertices);
-                for (int64_t v = inicio; v <= fim; ++v)
-                    Acrescenta(e.vertices[v - 1].X, e.vertices[v - 1].Y, p.Elevacao);
+                for (int64_t v = inicio; v <= fim; ++v) oferece(e.vertices[v - 1].X, e.vertices[v - 1].Y, p.Elevacao);
             }
     }
     if (segundo && segundo->pontos)
         for (int32_t i = 0; i < segundo->contagem.NumPontos; ++i)
-            Acrescenta(segundo->pontos[i].X, segundo->pontos[i].Y, segundo->pontos[i].Z);
-    ConstroiIndice();
+            oferece(segundo->pontos[i].X, segundo->pontos[i].Y, segundo->pontos[i].Z);
 }
 
-void PontosTerreno::Acrescenta(int32_t x, int32_t y, float z)
-{
-    const uint32_t ordem = proximaOrdem_++;
-    // Negative elevations mean "no elevation"; a non-finite one would poison every mean near it.
-    if (!(z >= 0) || !std::isfinite(z)) return;
-    pontos_.push_back({x, y, z, ordem});
-}
+} // namespace
 
-void PontosTerreno::ConstroiIndice()
+PontosTerreno::PontosTerreno(const EntidadesExternasDXF* primeiro, const EntidadesExternasDXF* segundo)
 {
-    const size_t n = pontos_.size();
-    porOrdem_.clear();
-    if (n == 0) return;
+    // Three passes over the caller's arrays: extent, bucket sizes, placement.
     int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN;
-    for (const PontoTerreno& p : pontos_) {
-        xmin = std::min<int64_t>(xmin, p.x);
-        xmax = std::max<int64_t>(xmax, p.x);
-        ymin = std::min<int64_t>(ymin, p.y);
-        ymax = std::max<int64_t>(ymax, p.y);
-    }
+    size_t n = 0;
+    ParaCadaPonto(primeiro, segundo, [&](int32_t x, int32_t y, float, uint32_t) {
+        xmin = std::min<int64_t>(xmin, x);
+        xmax = std::max<int64_t>(xmax, x);
+        ymin = std::min<int64_t>(ymin, y);
+        ymax = std::max<int64_t>(ymax, y);
+        ++n;
+    });
+    if (n == 0) return;
     // About two points per bucket.
     const double area = static_cast<double>(xmax - xmin + 1) * static_cast<double>(ymax - ymin + 1);
     lado_ = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(std::sqrt(2.0 * area / static_cast<double>(n)))));
@@ -122,21 +128,23 @@ void PontosTerreno::ConstroiIndice()
         lado_ *= 2;
         dimensiona();
     }
-    auto balde = [this](const PontoTerreno& p) {
-        return static_cast<size_t>(((p.y - y0_) / lado_) * colunas_ + (p.x - x0_) / lado_);
+    auto balde = [this](int32_t x, int32_t y) {
+        return static_cast<size_t>(((y - y0_) / lado_) * colunas_ + (x - x0_) / lado_);
     };
     inicioBalde_.assign(static_cast<size_t>(colunas_ * linhas_ + 1), 0);
-    for (const PontoTerreno& p : pontos_) ++inicioBalde_[balde(p) + 1];
+    ParaCadaPonto(primeiro, segundo, [&](int32_t x, int32_t y, float, uint32_t) { ++inicioBalde_[balde(x, y) + 1]; });
     for (size_t b = 1; b < inicioBalde_.size(); ++b) inicioBalde_[b] += inicioBalde_[b - 1];
-    std::vector<PontoTerreno> porBalde(n);
-    std::vector<uint32_t> proximo(inicioBalde_.begin(), inicioBalde_.end() - 1);
+    // Each bucket keeps its points in order.
+    pontos_ = std::make_unique_for_overwrite<PontoTerreno[]>(n);
+    numPontos_ = n;
     porOrdem_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t destino = proximo[balde(pontos_[i])]++;
-        porBalde[destino] = pontos_[i];
-        porOrdem_[i] = destino;  // the points came in order
-    }
-    pontos_.swap(porBalde);
+    std::vector<uint32_t> livre(inicioBalde_.begin(), inicioBalde_.end() - 1);
+    size_t i = 0;
+    ParaCadaPonto(primeiro, segundo, [&](int32_t x, int32_t y, float z, uint32_t ordem) {
+        const uint32_t destino = livre[balde(x, y)]++;
+        pontos_[destino] = {x, y, z, ordem};
+        porOrdem_[i++] = destino;
+    });
 }
 
 float PontosTerreno::ValorCelulaVarredura(int64_t cx, int64_t cy) const
@@ -199,7 +207,7 @@ void PontosTerreno::BuscaQuadrante(int32_t q, int64_t cx, int64_t cy, int64_t bc
 
 float PontosTerreno::ValorCelula(int64_t cx, int64_t cy, Rascunho& r) const
 {
-    if (pontos_.empty()) return kSemCota;
+    if (numPontos_ == 0) return kSemCota;
     const int64_t bc = DivideAbaixo(cx - x0_, lado_);
     const int64_t br = DivideAbaixo(cy - y0_, lado_);
     // A point on the centre can only lie in the centre's bucket; the first offered wins.

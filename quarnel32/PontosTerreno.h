@@ -6,6 +6,7 @@
 #include "quarnel32/TDXF.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One data point, with its place in the order the points are offered.
@@ -25,7 +26,7 @@ public:
     // negative or non-finite elevation take no part.
     PontosTerreno(const EntidadesExternasDXF* primeiro, const EntidadesExternasDXF* segundo);
 
-    size_t Tamanho() const { return pontos_.size(); }
+    size_t Tamanho() const { return numPontos_; }
 
     // Work lists of one thread.
     struct Rascunho;
@@ -35,16 +36,14 @@ public:
     float ValorCelulaVarredura(int64_t cx, int64_t cy) const;
 
 private:
-    void Acrescenta(int32_t x, int32_t y, float z);
-    void ConstroiIndice();
     void BuscaQuadrante(int32_t q, int64_t cx, int64_t cy, int64_t bc, int64_t br, Rascunho& r) const;
 
-    std::vector<PontoTerreno> pontos_;     // by bucket once the index is built
-    std::vector<uint32_t> porOrdem_;       // their places in the order they are offered
+    std::unique_ptr<PontoTerreno[]> pontos_;  // bucket after bucket
+    size_t numPontos_ = 0;
+    std::vector<uint32_t> porOrdem_;       // their places, in the order they are offered
     std::vector<uint32_t> inicioBalde_;    // first point of each bucket, one more at the end
     int64_t x0_ = 0, y0_ = 0, lado_ = 1;   // cm
     int64_t colunas_ = 0, linhas_ = 0;
-    uint32_t proximaOrdem_ = 0;
 };
 
 struct CandidatoTerreno {

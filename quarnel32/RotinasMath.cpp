@@ -5,14 +5,6 @@
 
 namespace Geometria {
 
-double Distancia_Cm(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
-{
-    // Differences of whole centimetres are exact in double, even across the map.
-    const double dx = static_cast<double>(x2 - x1);
-    const double dy = static_cast<double>(y2 - y1);
-    return std::sqrt(dx * dx + dy * dy) / 100.0;
-}
-
 int32_t Sinal(double v)
 {
     if (v > 0) return 1;
@@ -36,15 +28,6 @@ double Angulo_Inclinacao(double m, double dx, double dy)
 {
     if (dx == 0) return Sinal(dy) * (std::numbers::pi / 2);
     return std::fabs(std::atan(m));
-}
-
-int32_t Quadrante(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
-{
-    const int64_t dx = x2 - x1;
-    const int64_t dy = y2 - y1;
-    if (dx == 0 && dy == 0) return 0;
-    if (dy >= 0) return dx >= 0 ? 1 : 2;
-    return dx < 0 ? 3 : 4;
 }
 
 std::optional<std::pair<double, double>> Intersecao_Retas(double m1, double x1, double y1, double m2, double x2,

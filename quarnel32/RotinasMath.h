@@ -4,6 +4,7 @@
 // that large map coordinates keep their precision; the exports hand the results
 // out as singles where the boundary fixes singles.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -13,8 +14,14 @@ namespace Geometria {
 // Slope of a vertical line.
 inline constexpr double kVertical = 9999;
 
-// Distance in metres between two points given in cm.
-double Distancia_Cm(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+// Distance in metres between two points given in cm. Differences of whole
+// centimetres are exact in double, even across the map.
+inline double Distancia_Cm(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    const double dx = static_cast<double>(x2 - x1);
+    const double dy = static_cast<double>(y2 - y1);
+    return std::sqrt(dx * dx + dy * dy) / 100.0;
+}
 
 // -1, 0 or 1 (0 for NaN).
 int32_t Sinal(double v);
@@ -30,7 +37,14 @@ double Angulo_Inclinacao(double m, double dx, double dy);
 
 // Quadrant of (x2, y2) seen from (x1, y1): 0 on it; 1 dx >= 0, dy >= 0;
 // 2 dx < 0, dy >= 0; 3 dx < 0, dy < 0; 4 dx >= 0, dy < 0.
-int32_t Quadrante(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+inline int32_t Quadrante(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    const int64_t dx = x2 - x1;
+    const int64_t dy = y2 - y1;
+    if (dx == 0 && dy == 0) return 0;
+    if (dy >= 0) return dx >= 0 ? 1 : 2;
+    return dx < 0 ? 3 : 4;
+}
 
 // The smaller (larger) of two values; b when they are equal or either is NaN.
 inline float Menor_Valor(float a, float b) { return a < b ? a : b; }

@@ -107,9 +107,11 @@ void TCampo::Calcula(const TDXF* primeiro, const TDXF* segundo, float* progresso
         SemCelulas();
     }
 
+    // Without cells the data points are not even gathered.
     const EntidadesExternasDXF e1 = primeiro ? primeiro->EntidadesExternas() : EntidadesExternasDXF{};
     const EntidadesExternasDXF e2 = segundo ? segundo->EntidadesExternas() : EntidadesExternasDXF{};
-    const PontosTerreno pontos(primeiro ? &e1 : nullptr, segundo ? &e2 : nullptr);
+    const bool temCelulas = TemCelulas();
+    const PontosTerreno pontos(temCelulas && primeiro ? &e1 : nullptr, temCelulas && segundo ? &e2 : nullptr);
     PontosTerreno::Rascunho rascunho;
 
     std::vector<int64_t> centrosY(static_cast<size_t>(Linhas()));

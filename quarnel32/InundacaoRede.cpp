@@ -29,7 +29,7 @@ public:
         LeRede(rede);
     }
 
-    bool Prepara()
+    void Prepara()
     {
         const int32_t colunas = campo_.Colunas(), linhas = campo_.Linhas();
         campo_.nivelMaximo.Dimensiona(colunas, linhas, 0.0f);
@@ -46,7 +46,6 @@ public:
         for (int32_t r = 1; r <= linhas; ++r)
             centroY_[static_cast<size_t>(r - 1)] =
                 static_cast<double>(CentroCelula(r, d.Ymin / 100.0, d.TamanhoCelulaY).value_or(0)) / 100.0;
-        return true;
     }
 
     // Seeds along every segment, chain after chain, each followed by both fills.

@@ -109,6 +109,11 @@ public:
         texto_.append(t);
         Fim();
     }
+    Linhas& Fixa(double valor, int largura)
+    {
+        AcrescentaFixa(texto_, valor, largura);
+        return *this;
+    }
     void Descarrega()
     {
         arquivo_.Escreve(texto_);
@@ -205,12 +210,12 @@ void LinhaDXF(Linhas& l, const char* layer, const double p[4])
 {
     l.Linha("  0"); l.Linha("LINE");
     l.Linha("  8"); l.Linha(layer);
-    l.Linha(" 10"); l.Linha(FormaFixa(p[0], 6));
-    l.Linha(" 20"); l.Linha(FormaFixa(p[1], 6));
-    l.Linha(" 30"); l.Linha(FormaFixa(0, 6));
-    l.Linha(" 11"); l.Linha(FormaFixa(p[2], 6));
-    l.Linha(" 21"); l.Linha(FormaFixa(p[3], 6));
-    l.Linha(" 31"); l.Linha(FormaFixa(0, 6));
+    l.Linha(" 10"); l.Fixa(p[0], 6).Fim();
+    l.Linha(" 20"); l.Fixa(p[1], 6).Fim();
+    l.Linha(" 30"); l.Fixa(0, 6).Fim();
+    l.Linha(" 11"); l.Fixa(p[2], 6).Fim();
+    l.Linha(" 21"); l.Fixa(p[3], 6).Fim();
+    l.Linha(" 31"); l.Fixa(0, 6).Fim();
 }
 
 bool EscreveTXT(ArquivoTemporario& arquivo, const TCampo& campo, const Contornos& contornos, const int32_t* codigos,
@@ -226,9 +231,10 @@ bool EscreveTXT(ArquivoTemporario& arquivo, const TCampo& campo, const Contornos
                 contornos.LadosDe(codigos, c, r, [&](int lado) {
                     double p[4];
                     cel.Lado(lado, p);
-                    l << FormaFixa(p[0], 10) << sep << FormaFixa(p[1], 10) << sep << FormaFixa(p[2], 8) << sep
-                      << FormaFixa(p[3], 10);
-                    l.Fim();
+                    l.Fixa(p[0], 10) << sep;
+                    l.Fixa(p[1], 10) << sep;
+                    l.Fixa(p[2], 8) << sep;
+                    l.Fixa(p[3], 10).Fim();
                 });
             }
     }
@@ -246,14 +252,14 @@ std::string NomeComSufixo(const std::string& nome, const std::string& sufixo)
     return nome.substr(0, ponto) + sufixo + nome.substr(ponto);
 }
 
-std::string FormaFixa(double valor, int largura)
+void AcrescentaFixa(std::string& saida, double valor, int largura)
 {
     if (!std::isfinite(valor)) valor = 0;
     char t[400];
     const auto r = std::to_chars(t, t + sizeof t, valor, std::chars_format::fixed, 2);
-    const std::string_view numero(t, static_cast<size_t>(r.ptr - t));
-    const size_t n = numero.size() < static_cast<size_t>(largura) ? static_cast<size_t>(largura) - numero.size() : 0;
-    return std::string(n, ' ').append(numero);
+    const size_t n = static_cast<size_t>(r.ptr - t);
+    if (n < static_cast<size_t>(largura)) saida.append(static_cast<size_t>(largura) - n, ' ');
+    saida.append(t, n);
 }
 
 std::string FormaExpoente(double valor)

@@ -12,8 +12,10 @@
 std::string NomeComSufixo(const std::string& nome, const std::string& sufixo);
 
 // Numbers as the files hold them: "w:2" fixed with two decimals right-aligned
-// in w characters, and the 23-character exponent form " d.ddddddddddddddE+dddd".
-std::string FormaFixa(double valor, int largura);
+// in at least w characters, and the 23-character exponent form
+// " d.ddddddddddddddE+dddd" (a minus sign in place of the blank). A value that
+// is not finite is written as 0.
+void AcrescentaFixa(std::string& saida, double valor, int largura);
 std::string FormaExpoente(double valor);
 
 // False when a file could not be written (old files are then left as they were).

@@ -1,5 +1,7 @@
 #include "quarnel32/CotaContorno.h"
 
+#include "quarnel32/RotinasMath.h"
+
 #include <algorithm>
 #include <memory>
 #include <cmath>
@@ -8,7 +10,6 @@
 
 namespace {
 
-constexpr double kVertical = 9999;
 constexpr double kDesvioPrimeiraDirecao = 1.5807963267948966;
 constexpr size_t kMaxEstimativas = 60;
 constexpr double kLimiteParalelo = 0.001;
@@ -90,13 +91,6 @@ struct RascunhoCota {
 
 namespace {
 
-// Slope of a segment; a vertical one is +9999 or -9999.
-double InclinacaoInt(int64_t dx, int64_t dy)
-{
-    if (dx == 0) return dy > 0 ? kVertical : -kVertical;
-    return static_cast<double>(dy) / static_cast<double>(dx);
-}
-
 // Distance in cm, from the whole-cm coordinates (no loss at large northings).
 float DistanciaCm(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 {
@@ -117,28 +111,10 @@ std::optional<int64_t> Arredonda(double v)
 std::optional<std::pair<int64_t, int64_t>> IntersecaoRetasInt(double x1, double y1, double m1, double m2,
                                                               double x2, double y2)
 {
-    std::optional<int64_t> X, Y;
-    if (std::fabs(m1) == kVertical || std::fabs(m2) == kVertical) {
-        if (std::fabs(m1) == kVertical && std::fabs(m2) != kVertical) {
-            X = Arredonda(x1);
-            if (X) Y = Arredonda((static_cast<double>(*X) - x2) * m2 + y2);
-        } else {
-            X = Arredonda(x2);
-            if (X) Y = Arredonda((x2 - x1) * m1 + y1);
-        }
-    } else if (m1 == 0 || m2 == 0) {
-        if (m1 == 0 && m2 != 0) {
-            Y = Arredonda(y1);
-            if (Y) X = Arredonda((static_cast<double>(*Y) - y2) / m2 + x2);
-        } else if (m2 == 0 && m1 != 0) {
-            Y = Arredonda(y2);
-            if (Y) X = Arredonda((static_cast<double>(*Y) - y1) / m1 + x1);
-        }
-    } else {
-        const double x = (x1 * m1 + (y2 - y1) - x2 * m2) / (m1 - m2);
-        X = Arredonda(x);
-        Y = Arredonda((x - x1) * m1 + y1);
-    }
+    const auto p = Geometria::Intersecao_Retas(m1, x1, y1, m2, x2, y2);
+    if (!p) return std::nullopt;
+    const auto X = Arredonda(p->first);
+    const auto Y = Arredonda(p->second);
     if (!X || !Y) return std::nullopt;
     return std::make_pair(*X, *Y);
 }
@@ -146,7 +122,7 @@ std::optional<std::pair<int64_t, int64_t>> IntersecaoRetasInt(double x1, double 
 // Crossing of the search line with one segment, when it counts.
 std::optional<Cruzamento> CruzaSegmento(int32_t qx, int32_t qy, double m, const SegmentoContorno& s)
 {
-    const double inclinacao = InclinacaoInt(int64_t{s.x2} - s.x1, int64_t{s.y2} - s.y1);
+    const double inclinacao = Geometria::Inclinacao_Int(int64_t{s.x2} - s.x1, int64_t{s.y2} - s.y1);
     if (!(std::fabs(m - inclinacao) > kLimiteParalelo)) return std::nullopt;
     const auto p = IntersecaoRetasInt(qx, qy, m, inclinacao, s.x1, s.y1);
     if (!p) return std::nullopt;
@@ -378,7 +354,7 @@ void IndiceContornos::Candidatos(const FonteContornos& fonte, int32_t x, int32_t
         const double d2 = dx * dx + dy * dy;
         if (d2 < dentroCerto) return true;
         if (d2 > foraCerto) return false;
-        return static_cast<float>(std::sqrt(d2) / 100.0) <= raioMetros;
+        return static_cast<float>(Geometria::Distancia_Cm(s.x1, s.y1, x, y)) <= raioMetros;
     };
     const double alcance = std::ceil(raioCm) + 1;
     const double c0 = std::floor((x - alcance - x0_) / lado_), c1 = std::floor((x + alcance - x0_) / lado_);

@@ -230,3 +230,208 @@ QuarnelDXF CriaDXFNaMemoria(std::string conteudo)
 {
     return new TDXF(OrigemBytes{{}, std::make_shared<const std::string>(std::move(conteudo))});
 }
+
+// ---------------------------------------------------------------------------
+// Plane geometry, drawing and the stroke font, terrain grid, flood mapping and
+// flood export.
+
+#include "quarnel32/CampoTerreno.h"
+#include "quarnel32/DesenhoDXF.h"
+#include "quarnel32/ExportaInundacao.h"
+#include "quarnel32/FonteVetorial.h"
+#include "quarnel32/InundacaoRede.h"
+#include "quarnel32/RotinasMath.h"
+
+#include <atomic>
+
+namespace {
+
+TCampo* Campo(QuarnelCampo h) { return static_cast<TCampo*>(h); }
+TRede* Rede(QuarnelRede h) { return static_cast<TRede*>(h); }
+
+std::atomic<char> g_separadorLista{','};
+
+} // namespace
+
+extern "C" {
+
+float Distancia_Cm(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return static_cast<float>(Geometria::Distancia_Cm(x1, y1, x2, y2));
+}
+
+float Distancia_PontoReta(float* peX, float* peY, double m, float lx, float ly, float px, float py)
+{
+    const Geometria::PePerpendicular p = Geometria::Distancia_PontoReta(m, lx, ly, px, py);
+    Escreve(peX, static_cast<float>(p.x));
+    Escreve(peY, static_cast<float>(p.y));
+    return static_cast<float>(p.distancia);
+}
+
+void Intersecao_Retas(float* x, float* y, double m1, float x1, float y1, double m2, float x2, float y2)
+{
+    if (const auto p = Geometria::Intersecao_Retas(m1, x1, y1, m2, x2, y2)) {
+        Escreve(x, static_cast<float>(p->first));
+        Escreve(y, static_cast<float>(p->second));
+    }
+}
+
+int32_t Sinal(float valor) { return Geometria::Sinal(valor); }
+double Inclinacao(float dx, float dy) { return Geometria::Inclinacao(dx, dy); }
+double Angulo_Inclinacao(double m, float dx, float dy) { return Geometria::Angulo_Inclinacao(m, dx, dy); }
+int32_t Quadrante(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return Geometria::Quadrante(x1, y1, x2, y2); }
+float Menor_Valor(float a, float b) { return Geometria::Menor_Valor(a, b); }
+float Maior_Valor(float a, float b) { return Geometria::Maior_Valor(a, b); }
+
+void Desenha2(QuarnelDXF h, const QuarnelCanvas* canvas, int32_t xmin, int32_t xmax, int32_t ymin,
+              int32_t ymax) try {
+    if (h && canvas) Objeto(h)->Desenha(*canvas, xmin, xmax, ymin, ymax);
+} catch (...) {
+}
+
+void Escreve2(QuarnelDXF /*h*/, const QuarnelCanvas* canvas, const uint8_t* texto, int32_t x, int32_t y,
+              double altura, double angulo, double fatorLargura) try {
+    if (canvas && texto) EscreveVetorial(*canvas, texto + 1, texto[0], x, y, altura, angulo, fatorLargura);
+} catch (...) {
+}
+
+void Letra_Coord(TipoLetraVetorial* letra, int32_t codigo) { Escreve(letra, LetraVetorial(codigo)); }
+
+int32_t GetColorsCount(void) { return ContaCoresTela(); }
+
+void Define_Bits_Tela(int32_t bitsPorPixel) { DefineBitsTela(bitsPorPixel); }
+
+QuarnelCampo cria_campo(void) try {
+    return new TCampo;
+} catch (...) {
+    return nullptr;
+}
+
+void destroi_campo(QuarnelCampo campo)
+{
+    std::unique_ptr<TCampo> dono(Campo(campo));
+}
+
+void Atribui_Campo(QuarnelCampo campo, int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, float zmin, float zmax,
+                   float celulaX, float celulaY, const float* cotas) try {
+    if (campo) Campo(campo)->Atribui(xmin, xmax, ymin, ymax, zmin, zmax, celulaX, celulaY, cotas);
+} catch (...) {
+}
+
+void CalculaGrid2(TipoDescricaoCampo* descricao, const QuarnelDXF* dxf1, const QuarnelDXF* dxf2, QuarnelCampo campo,
+                  float* progresso, int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, float celulaX,
+                  float celulaY) try {
+    if (!campo) {
+        Escreve(descricao, TipoDescricaoCampo{});
+        return;
+    }
+    const TDXF* primeiro = dxf1 ? static_cast<const TDXF*>(*dxf1) : nullptr;
+    const TDXF* segundo = dxf2 ? static_cast<const TDXF*>(*dxf2) : nullptr;
+    Campo(campo)->Calcula(primeiro, segundo, progresso, xmin, xmax, ymin, ymax, celulaX, celulaY);
+    Escreve(descricao, Campo(campo)->descricao);
+} catch (...) {
+    // Out of memory for the data points: no grid.
+    if (campo) {
+        Campo(campo)->SemCelulas();
+        Escreve(descricao, Campo(campo)->descricao);
+    }
+}
+
+void Le_Campo(QuarnelCampo campo, float* cotas)
+{
+    if (campo) Campo(campo)->LeCampo(cotas);
+}
+
+void Limpa_Campo(QuarnelCampo campo)
+{
+    if (campo) Campo(campo)->cotas.Libera();
+}
+
+int32_t cor_campo(QuarnelCampo campo, float valor) { return campo ? Campo(campo)->Cor(valor) : 0; }
+
+int32_t CoordtoCel2(QuarnelCampo /*campo*/, int32_t coordenada, int32_t minimo, int32_t maximo, float celula)
+{
+    return CelulaDaCoordenada(coordenada, minimo, maximo, celula);
+}
+
+int64_t CelToCoord2(QuarnelCampo /*campo*/, double celula, double minimoMetros, float tamanho)
+{
+    return CentroCelula(celula, minimoMetros, tamanho).value_or(0);
+}
+
+void Cancela_Campo(QuarnelCampo campo)
+{
+    if (campo) Campo(campo)->cancelar = true;
+}
+
+QuarnelRede cria_rede(void) try {
+    return new TRede;
+} catch (...) {
+    return nullptr;
+}
+
+void destroi_rede(QuarnelRede rede)
+{
+    std::unique_ptr<TRede> dono(Rede(rede));
+}
+
+void Atribui_Rede(QuarnelRede rede, int32_t numCadeias, const float* niveisMaximos, const float* niveisIniciais,
+                  const int32_t* x, const int32_t* y, const int32_t* nosPorCadeia)
+{
+    if (rede) *Rede(rede) = TRede{numCadeias, niveisMaximos, niveisIniciais, x, y, nosPorCadeia};
+}
+
+void CalculaInundacao(QuarnelCampo campo, float* progresso, const QuarnelRede* rede) try {
+    if (campo) CalculaInundacaoCampo(*Campo(campo), rede ? Rede(*rede) : nullptr, progresso);
+} catch (...) {
+    if (campo) Campo(campo)->LimpaInundacao();
+}
+
+void Le_Inundacao(QuarnelCampo campo, float* niveisMaximos, float* niveisIniciais, int32_t* codigosMaximos,
+                  int32_t* codigosIniciais, float* areaMaxima, float* areaInicial)
+{
+    if (!campo) return;
+    TCampo& c = *Campo(campo);
+    LeInundacaoCampo(c, niveisMaximos, niveisIniciais, codigosMaximos, codigosIniciais);
+    // Each area to its own output, in the order of the arrays.
+    Escreve(areaMaxima, c.areaMaxima);
+    Escreve(areaInicial, c.areaInicial);
+}
+
+void Atribui_Inundacao(QuarnelCampo campo, float* niveisMaximos, float* niveisIniciais, int32_t* codigosMaximos,
+                       int32_t* codigosIniciais)
+{
+    if (!campo) return;
+    TCampo& c = *Campo(campo);
+    c.nivelMaximoChamador = niveisMaximos;
+    c.nivelInicialChamador = niveisIniciais;
+    c.codigoMaximoChamador = codigosMaximos;
+    c.codigoInicialChamador = codigosIniciais;
+}
+
+void Limpa_Inundacao(QuarnelCampo campo)
+{
+    if (campo) Campo(campo)->LimpaInundacao();
+}
+
+int32_t ExportaInundacao(QuarnelCampo campo, const char* nomeArquivo) try {
+    if (!campo || !nomeArquivo || !*nomeArquivo) return 0;
+    const TCampo& c = *Campo(campo);
+    if (!c.codigoInicialChamador && !c.codigoMaximoChamador) return 0;
+    return GravaInundacaoDXF(c, nomeArquivo) ? -1 : 0;
+} catch (...) {
+    return 0;
+}
+
+int32_t ExportaInundacaoTXT(QuarnelCampo campo, const char* nomeArquivo) try {
+    if (!campo || !nomeArquivo || !*nomeArquivo) return 0;
+    const TCampo& c = *Campo(campo);
+    if (!c.codigoInicialChamador && !c.codigoMaximoChamador) return 0;
+    return GravaInundacaoTXT(c, nomeArquivo, g_separadorLista) ? -1 : 0;
+} catch (...) {
+    return 0;
+}
+
+void Define_Separador_Lista(char separador) { g_separadorLista = separador; }
+
+} // extern "C"

@@ -207,3 +207,142 @@ QUARNEL_EXPORTA int32_t LUDCMP1(double* matriz, int32_t n, int32_t naoUsado, int
 #ifdef __cplusplus
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Plane geometry, drawing and the stroke font, terrain grid, flood mapping
+// and flood export.
+
+#pragma pack(push, 1)
+
+// One character of the stroke font (62 bytes): segment k (from 1) joins point
+// 2k-1 to point 2k, on a grid 0..6 units high (6 = capital height).
+typedef struct TipoLetraVetorial {
+    uint8_t NumPontos;       // points used; NumPontos div 2 segments
+    uint8_t Largura;         // width, grid units
+    uint8_t Pontos[30][2];   // x, y of each point, grid units; zero after NumPontos
+} TipoLetraVetorial;
+
+// Description of a terrain grid (44 bytes), as CalculaGrid2 returns it.
+typedef struct TipoDescricaoCampo {
+    uint8_t Cancelado;       // 0 after a complete computation
+    uint8_t Reservado[3];    // padding
+    int32_t Xmin;            // cm
+    int32_t Xmax;            // cm
+    int32_t Ymin;            // cm
+    int32_t Ymax;            // cm
+    float Zmin;              // m, smallest cell value
+    float Zmax;              // m, largest cell value
+    float TamanhoCelulaX;    // m
+    float TamanhoCelulaY;    // m
+    int32_t Colunas;         // cells along X
+    int32_t Linhas;          // cells along Y
+} TipoDescricaoCampo;
+
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(TipoLetraVetorial) == 62);
+static_assert(offsetof(TipoLetraVetorial, Pontos) == 2);
+static_assert(sizeof(TipoDescricaoCampo) == 44);
+static_assert(offsetof(TipoDescricaoCampo, Xmin) == 4);
+static_assert(offsetof(TipoDescricaoCampo, Zmin) == 20);
+static_assert(offsetof(TipoDescricaoCampo, TamanhoCelulaX) == 28);
+static_assert(offsetof(TipoDescricaoCampo, Colunas) == 36);
+static_assert(offsetof(TipoDescricaoCampo, Linhas) == 40);
+#endif
+
+// The host's drawing surface: pixels, y downwards from the top edge; the pen
+// and brush are the host's. A null operation is skipped.
+typedef struct QuarnelCanvas {
+    void* ctx;
+    int32_t largura;  // client width, pixels
+    int32_t altura;   // client height, pixels
+    // Fills the client rectangle with the brush.
+    void (*limpa)(void* ctx);
+    // A line from (x1, y1) to (x2, y2).
+    void (*linha)(void* ctx, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // The ellipse inside the rectangle, outlined with the pen and filled with the brush.
+    void (*elipse)(void* ctx, int32_t esquerda, int32_t topo, int32_t direita, int32_t base);
+    // The arc of the ellipse inside the rectangle, counter-clockwise on the
+    // screen from the ray towards (sx, sy) to the ray towards (ex, ey).
+    void (*arco)(void* ctx, int32_t esquerda, int32_t topo, int32_t direita, int32_t base, int32_t sx, int32_t sy,
+                 int32_t ex, int32_t ey);
+} QuarnelCanvas;
+
+// Handles of a terrain grid and of a drainage network for the flood mapping.
+typedef void* QuarnelCampo;
+typedef void* QuarnelRede;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Plane geometry.
+QUARNEL_EXPORTA float Distancia_Cm(int32_t x1, int32_t y1, int32_t x2, int32_t y2);  // m
+// Distance from (px, py) to the line through (lx, ly) with slope m; the foot of
+// the perpendicular goes to *peX, *peY.
+QUARNEL_EXPORTA float Distancia_PontoReta(float* peX, float* peY, double m, float lx, float ly, float px, float py);
+// Crossing of two lines given by a slope and a point; nothing is written when both slopes are 0.
+QUARNEL_EXPORTA void Intersecao_Retas(float* x, float* y, double m1, float x1, float y1, double m2, float x2,
+                                      float y2);
+QUARNEL_EXPORTA int32_t Sinal(float valor);
+QUARNEL_EXPORTA double Inclinacao(float dx, float dy);
+QUARNEL_EXPORTA double Angulo_Inclinacao(double m, float dx, float dy);
+QUARNEL_EXPORTA int32_t Quadrante(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+QUARNEL_EXPORTA float Menor_Valor(float a, float b);
+QUARNEL_EXPORTA float Maior_Valor(float a, float b);
+
+// Drawing on the host's canvas and the stroke font.
+QUARNEL_EXPORTA void Desenha2(QuarnelDXF h, const QuarnelCanvas* canvas, int32_t xmin, int32_t xmax, int32_t ymin,
+                              int32_t ymax);
+// Text in stroke letters; texto is a length byte followed by up to 255 characters;
+// y counts from the canvas's bottom edge.
+QUARNEL_EXPORTA void Escreve2(QuarnelDXF h, const QuarnelCanvas* canvas, const uint8_t* texto, int32_t x, int32_t y,
+                              double altura, double angulo, double fatorLargura);
+QUARNEL_EXPORTA void Letra_Coord(TipoLetraVetorial* letra, int32_t codigo);
+// Colour count of the screen, from the bits per pixel the host set (24 unless set).
+QUARNEL_EXPORTA int32_t GetColorsCount(void);
+QUARNEL_EXPORTA void Define_Bits_Tela(int32_t bitsPorPixel);
+
+// Terrain grid.
+QUARNEL_EXPORTA QuarnelCampo cria_campo(void);
+QUARNEL_EXPORTA void destroi_campo(QuarnelCampo campo);
+QUARNEL_EXPORTA void Atribui_Campo(QuarnelCampo campo, int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax,
+                                   float zmin, float zmax, float celulaX, float celulaY, const float* cotas);
+// dxf1 and dxf2 are addresses of variables holding reader handles (null handle: none).
+QUARNEL_EXPORTA void CalculaGrid2(TipoDescricaoCampo* descricao, const QuarnelDXF* dxf1, const QuarnelDXF* dxf2,
+                                  QuarnelCampo campo, float* progresso, int32_t xmin, int32_t xmax, int32_t ymin,
+                                  int32_t ymax, float celulaX, float celulaY);
+QUARNEL_EXPORTA void Le_Campo(QuarnelCampo campo, float* cotas);
+QUARNEL_EXPORTA void Limpa_Campo(QuarnelCampo campo);
+QUARNEL_EXPORTA int32_t cor_campo(QuarnelCampo campo, float valor);
+QUARNEL_EXPORTA int32_t CoordtoCel2(QuarnelCampo campo, int32_t coordenada, int32_t minimo, int32_t maximo,
+                                    float celula);
+QUARNEL_EXPORTA int64_t CelToCoord2(QuarnelCampo campo, double celula, double minimoMetros, float tamanho);
+// Asks a grid computation on that grid to stop after the cell in progress.
+QUARNEL_EXPORTA void Cancela_Campo(QuarnelCampo campo);
+
+// Flood mapping.
+QUARNEL_EXPORTA QuarnelRede cria_rede(void);
+QUARNEL_EXPORTA void destroi_rede(QuarnelRede rede);
+QUARNEL_EXPORTA void Atribui_Rede(QuarnelRede rede, int32_t numCadeias, const float* niveisMaximos,
+                                  const float* niveisIniciais, const int32_t* x, const int32_t* y,
+                                  const int32_t* nosPorCadeia);
+// rede is the address of a variable holding the network handle.
+QUARNEL_EXPORTA void CalculaInundacao(QuarnelCampo campo, float* progresso, const QuarnelRede* rede);
+QUARNEL_EXPORTA void Le_Inundacao(QuarnelCampo campo, float* niveisMaximos, float* niveisIniciais,
+                                  int32_t* codigosMaximos, int32_t* codigosIniciais, float* areaMaxima,
+                                  float* areaInicial);
+QUARNEL_EXPORTA void Atribui_Inundacao(QuarnelCampo campo, float* niveisMaximos, float* niveisIniciais,
+                                       int32_t* codigosMaximos, int32_t* codigosIniciais);
+QUARNEL_EXPORTA void Limpa_Inundacao(QuarnelCampo campo);
+
+// Flood export: -1 written, 0 failed (any file of the same name is left as it was).
+QUARNEL_EXPORTA int32_t ExportaInundacao(QuarnelCampo campo, const char* nomeArquivo);
+QUARNEL_EXPORTA int32_t ExportaInundacaoTXT(QuarnelCampo campo, const char* nomeArquivo);
+// Field separator of the text export (',' unless set).
+QUARNEL_EXPORTA void Define_Separador_Lista(char separador);
+
+#ifdef __cplusplus
+}
+#endif

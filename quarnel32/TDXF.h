@@ -23,6 +23,16 @@ struct ExtensaoDXF {
     float zmin = 2147483648.0f, zmax = -2147483648.0f;
 };
 
+// The caller's arrays kept by Le_Entidades (null when not kept) and the counts
+// of the last parse.
+struct EntidadesExternasDXF {
+    const TipoPolilinhaDXF* polilinhas = nullptr;
+    const TipoLinhaDXF* linhas = nullptr;
+    const TipoVerticeDXF* vertices = nullptr;
+    const TipoPontoDXF* pontos = nullptr;
+    TipoContagemDXF contagem{};
+};
+
 class TDXF {
 public:
     explicit TDXF(OrigemBytes origem) : origem_(std::move(origem)) {}
@@ -60,6 +70,11 @@ public:
     void DefineProgresso(float* progresso) { progresso_ = progresso; }
     // The progress callback of one Le_DXF2 call (null: none).
     void DefineBarra(const QuarnelProgresso* barra) { barra_ = barra; }
+
+    // The object's own entities on the host's canvas (nothing for an empty window).
+    void Desenha(const QuarnelCanvas& canvas, int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax);
+    // The caller's arrays kept by Le_Entidades, for the terrain grid.
+    EntidadesExternasDXF EntidadesExternas() const;
 
 private:
     // Keeps the caller's entity arrays (null: none) for later elevation queries.

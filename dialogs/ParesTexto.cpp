@@ -181,7 +181,9 @@ bool ExportaDadosTXT(const std::string& caminho, const PlanilhaPares& planilha, 
     const ResultadoGravacao r = GravaArquivoSeguro(caminho, texto);
     if (r.Ok()) return true;
     Bipe();
-    if (r.etapa == EtapaGravacao::Escrita && r.numeroErro == ENOSPC)
+    // Out of space (a full disk, a quota, a file-size limit): the system's words.
+    const bool semEspaco = r.numeroErro == ENOSPC || r.numeroErro == EFBIG || r.numeroErro == EDQUOT;
+    if (r.etapa == EtapaGravacao::Escrita && semEspaco)
         MsgBox("Erro:" + r.descricaoErro, Botoes::Ok, Icone::Critico, TituloEditorPares);
     else
         MostraErroLeitura(caminho);

@@ -32,7 +32,6 @@ protected:
     {
         SeparadorDecimal = ".";
         SeparadorLista = ",";
-        LimiteGravacaoTeste = std::numeric_limits<std::size_t>::max();
     }
     static void Usa(const Convencao& c)
     {
@@ -246,14 +245,15 @@ TEST_F(ParesTextoTeste, ExportacaoQueFalhaNaoEstragaOArquivoAnterior)
     EXPECT_EQ("antes", LeArquivoInteiro(caminho));
 
     dialogos.roteiro.Limpa();
-    LimiteGravacaoTeste = 4;  // the disk fills up
-    EXPECT_FALSE(ExportaDadosTXT(caminho, p, 1));
+    {
+        LimiteTamanhoArquivo cheio(4);  // the disk fills up
+        EXPECT_FALSE(ExportaDadosTXT(caminho, p, 1));
+    }
     ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
     EXPECT_EQ(0u, dialogos.roteiro.Registros()[0].texto.rfind("Erro:", 0));
     EXPECT_EQ("antes", LeArquivoInteiro(caminho));
 
     dialogos.roteiro.Limpa();
-    LimiteGravacaoTeste = std::numeric_limits<std::size_t>::max();
     const std::string semPasta = pasta.Arquivo("nao/existe.txt");
     EXPECT_FALSE(ExportaDadosTXT(semPasta, p, 1));
     ASSERT_EQ(1u, dialogos.roteiro.Registros().size());

@@ -179,7 +179,7 @@ TEST_F(BancoSeriesTeste, RegistroDanificadoEErroNuncaLeituraAlemDoFim)
     EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Aviso");
     EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
     EXPECT_EQ(dialogos.roteiro.Registros()[0].texto,
-              "Erro: registro danificado na tabela Qimport. Abertura da tabela de dados do banco de dados "
+              "Erro: Série Q1 danificada na tabela Qimport. Abertura da tabela de dados do banco de dados "
               "/pasta/DroxBco.mdb");
 }
 

@@ -96,6 +96,15 @@ FormDados::FormDados(EditorPares& editor, QWidget* pai) : QDialog(pai), editor_(
     tabdados_->setCurrentIndex(tabdados_->model()->index(0, 0));
 }
 
+FormDados::~FormDados()
+{
+    // The children go after this part of the window: what they signal or
+    // filter while they are destroyed must not reach it.
+    cliente_->removeEventFilter(this);
+    listNome_->removeEventFilter(this);
+    for (QObject* filho : findChildren<QObject*>()) filho->disconnect(this);
+}
+
 void FormDados::MontaControles()
 {
     frmFundo_ = new QGroupBox(Q(editor_.Textos().Moldura), cliente_);

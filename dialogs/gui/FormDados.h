@@ -26,6 +26,7 @@ class FormDados final : public QDialog {
     Q_OBJECT
 public:
     FormDados(EditorPares& editor, QWidget* pai = nullptr);
+    ~FormDados() override;
 
     QComboBox* ListNome() const { return listNome_; }
     QPushButton* Butapaga() const { return butapaga_; }

@@ -237,9 +237,9 @@ void EditorPares::AjustaVisibilidadeGrafico()
     else if (n <= 1) graficoVisivel_ = false;
 }
 
-EspecGrafico EditorPares::Grafico() const
+ConteudoGrafico EditorPares::Grafico() const
 {
-    EspecGrafico g;
+    ConteudoGrafico g;
     g.X = {eixos_.X.Minimo, eixos_.X.Maximo, eixos_.X.Passo, textos_.TituloX};
     g.Y = {eixos_.Y.Minimo, eixos_.Y.Maximo, eixos_.Y.Passo, textos_.TituloY};
     SerieEspec s;

@@ -8,7 +8,7 @@
 
 #include "dialogs/AreaTransferencia.h"
 #include "dialogs/EscalaGrafico.h"
-#include "dialogs/EspecGrafico.h"
+#include "dialogs/ConteudoGrafico.h"
 #include "dialogs/PlanilhaPares.h"
 #include "dialogs/RegistrosPares.h"
 
@@ -70,7 +70,7 @@ public:
     bool GraficoVisivel() const { return graficoVisivel_; }
     const std::vector<std::pair<float, float>>& PontosGrafico() const { return pontos_; }
     const EixosGrafico& Eixos() const { return eixos_; }
-    EspecGrafico Grafico() const;
+    ConteudoGrafico Grafico() const;
     // The focus the last command asks for; asking clears it.
     PedidoFoco TomaPedidoFoco();
 

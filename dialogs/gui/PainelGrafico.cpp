@@ -53,7 +53,7 @@ PainelGrafico::PainelGrafico(QWidget* pai)
     grafico_->addAxis(eixoY_, Qt::AlignLeft);
 }
 
-void PainelGrafico::Mostra(const EspecGrafico& espec)
+void PainelGrafico::Mostra(const ConteudoGrafico& espec)
 {
     setUpdatesEnabled(false);
     grafico_->removeAllSeries();

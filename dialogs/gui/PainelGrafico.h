@@ -1,9 +1,9 @@
 #pragma once
-// The chart layer: a Qt Charts view that draws an EspecGrafico. The axes
+// The chart layer: a Qt Charts view that draws an ConteudoGrafico. The axes
 // take their limits and grid-line count from MarcasDoEixo, so that no step
 // (zero, negative, tiny or huge) reaches Qt Charts and hangs it.
 
-#include "dialogs/EspecGrafico.h"
+#include "dialogs/ConteudoGrafico.h"
 
 #include <QChartView>
 
@@ -14,7 +14,7 @@ class PainelGrafico final : public QChartView {
 public:
     explicit PainelGrafico(QWidget* pai = nullptr);
 
-    void Mostra(const EspecGrafico& espec);
+    void Mostra(const ConteudoGrafico& espec);
 
     // What the axes show, for tests and pictures.
     QValueAxis* EixoX() const { return eixoX_; }

@@ -2,7 +2,7 @@
 // chart layer's bound on grid lines.
 
 #include "dialogs/EscalaGrafico.h"
-#include "dialogs/EspecGrafico.h"
+#include "dialogs/ConteudoGrafico.h"
 
 #include <gtest/gtest.h>
 

@@ -269,7 +269,7 @@ TEST_F(FormDadosTeste, GraficoComEixosHostisNaoTrava)
     QElapsedTimer relogio;
     relogio.start();
     for (const Caso& c : casos) {
-        EspecGrafico espec;
+        ConteudoGrafico espec;
         espec.X = {c.minimo, c.maximo, c.passo, "x"};
         espec.Y = {c.minimo, c.maximo, c.passo, "<b>y</b>"};
         espec.Series.push_back({"s", TipoSerieEspec::LinhaComPontos, 0xFF0000, {{0, 0}, {1, 1}}});

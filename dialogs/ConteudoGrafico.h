@@ -24,7 +24,7 @@ struct SerieEspec {
     std::vector<std::pair<double, double>> Pontos;
 };
 
-struct EspecGrafico {
+struct ConteudoGrafico {
     std::string Titulo;
     EixoEspec X;
     EixoEspec Y;

@@ -1,4 +1,4 @@
-#include "dialogs/EspecGrafico.h"
+#include "dialogs/ConteudoGrafico.h"
 
 #include <cmath>
 

@@ -37,7 +37,8 @@ std::unique_ptr<EditorPares> EditorPares::Abre(const std::string& caminho, std::
         propria = ConexaoSeries::Abre(caminho, erro);
         if (!propria) {
             Bipe();
-            MsgBox("Erro: " + erro + "Abertura do banco de dados " + caminho, Botoes::Ok, Icone::Critico, "Aviso");
+            MsgBox("Erro: " + ComoFrase(erro) + "Abertura do banco de dados " + caminho, Botoes::Ok, Icone::Critico,
+                   TituloAviso);
             return nullptr;
         }
         banco = propria.get();
@@ -107,8 +108,7 @@ bool EditorPares::CriaOuEsqueceNome(std::string& erro)
 void EditorPares::MostraErroTabela(const std::string& erro) const
 {
     Bipe();
-    MsgBox("Erro: " + erro + "Abertura da tabela de dados do banco de dados " + caminho_, Botoes::Ok, Icone::Critico,
-           "Aviso");
+    Mostra(Msg::BancoNaoAbre, {ComoFrase(erro), caminho_});
 }
 
 bool EditorPares::CarregaRegistroNoEditor(std::string& erro)

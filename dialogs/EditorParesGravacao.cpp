@@ -137,7 +137,7 @@ void EditorPares::Remove()
     Bipe();
     if (MsgBox("Atenção! Esta opção removerá o item [" + textoNomes_ + "]" + QuebraLinha +
                    "do banco de dados. Confirma?",
-               Botoes::SimNao, Icone::Critico, "Aviso") != Resposta::Sim)
+               Botoes::SimNao, Icone::Critico, TituloAviso) != Resposta::Sim)
         return;
     const auto listado = std::find_if(listaNomes_.begin(), listaNomes_.end(),
                                       [&](const std::string& n) { return MesmoNomeTabela(n, textoNomes_); });

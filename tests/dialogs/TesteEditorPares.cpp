@@ -183,7 +183,7 @@ TEST_F(EditorParesTeste, BancoOuTabelaQueNaoAbrem)
     const std::string outro = pasta.Arquivo("outro.mdb");
     EXPECT_FALSE(EditorPares::Abre(outro, "CotaVol", {}, area));
     ASSERT_EQ(1u, Mensagens().size());
-    EXPECT_EQ("Erro: arquivo não encontradoAbertura do banco de dados " + outro, Mensagens()[0]);
+    EXPECT_EQ("Erro: arquivo não encontrado. Abertura do banco de dados " + outro, Mensagens()[0]);
     EXPECT_EQ("Aviso", dialogos.roteiro.Registros()[0].titulo);
     dialogos.roteiro.Limpa();
     EXPECT_FALSE(EditorPares::Abre(CaminhoBancoSeries(), "Precip", {}, area));

@@ -18,6 +18,8 @@ inline std::string ArqDXFPontosCotados;
 inline int16_t TemDXFTopografia = 0;
 inline int16_t TemDXFRuas = 0;
 inline int16_t TemDXFPontosCotados = 0;
+// How far the DXF reading under way has gone, 0 to 1; the main window shows it.
+inline float FracaoLeituraDXF = 0.0f;
 
 // No drawing loaded: the three flags off and the three paths empty.
 inline void EsqueceDesenhosDXF()

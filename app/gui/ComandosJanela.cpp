@@ -55,36 +55,55 @@ void ComandoPrefixo()
             ->setText(QStringLiteral("Prefixo p/ o arquivo: ") + Aparado(PrefixoResultados));
 }
 
-void RegistraComandos(frpr& janela)
+namespace {
+
+void ComandoSalvaComo()
 {
-    janela.DefineComando(QStringLiteral("mnarqnovo"), ComandoNovo);
-    janela.DefineComando(QStringLiteral("mnarqle"), SelecionaArquivoParaLer);
-    janela.DefineComando(QStringLiteral("mnarqSalva"), ComandoSalva);
-    janela.DefineComando(QStringLiteral("mnarqsalvaco"), [] {
-        int16_t status = 2;
-        SalvaRedeComo(status);
-    });
-    for (int k = 1; k <= 4; ++k)
-        janela.DefineComando(QStringLiteral("mnarqlast%1").arg(k), [k] { ComandoArquivoRecente(k); });
-    janela.DefineComando(QStringLiteral("mnarqfim"), ComandoFim);
-    janela.DefineComando(QStringLiteral("mnarqparpath"), EscolheDiretorioDados);
-    janela.DefineComando(QStringLiteral("mnopgravares"), ComandoGravaArquivo);
-    janela.DefineComando(QStringLiteral("mnopprefix"), ComandoPrefixo);
-    janela.DefineComando(QStringLiteral("mnzoomredraw"), [] { SolicitaRedesenho(2); });
-    janela.DefineComando(QStringLiteral("mntracado"), EntraTracado);
-    janela.DefineComando(QStringLiteral("mndimen"), IniciaCalculo);
-    janela.DefineComando(QStringLiteral("mnParamPylse"), MostraDefinicoesGerais);
-    janela.DefineComando(QStringLiteral("mnhelpcont"), MostraAjuda);
-    // The desktop has no help on using help: the program's own help stands in.
-    janela.DefineComando(QStringLiteral("mnhelpcomo"), [] {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        MostraAjuda();
-        QGuiApplication::restoreOverrideCursor();
-    });
-    janela.DefineComando(QStringLiteral("mnhelpInternet"), [] {
-        const QString pagina = QString::fromUtf8(EnderecoFabricante) + QStringLiteral("software/")
-            + QString::fromStdString(NomeCurtoProduto()).toLower() + QStringLiteral(".html");
-        Dialogo().AbreEndereco(pagina.toStdString());
-    });
-    janela.DefineComando(QStringLiteral("mnCred"), [&janela] { MostraSobre(&janela); });
+    int16_t status = 2;
+    SalvaRedeComo(status);
+}
+
+// The desktop has no help on using help: the program's own help stands in.
+void ComandoComoUsarAjuda()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    MostraAjuda();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void ComandoNaInternet()
+{
+    const QString pagina = QString::fromUtf8(EnderecoFabricante) + QStringLiteral("software/")
+        + QString::fromStdString(NomeCurtoProduto()).toLower() + QStringLiteral(".html");
+    Dialogo().AbreEndereco(pagina.toStdString());
+}
+
+} // namespace
+
+void ComandosJanela::Executa(Comando comando)
+{
+    using C = Comando;
+    switch (comando) {
+    case C::mnarqnovo: ComandoNovo(); break;
+    case C::mnarqle: SelecionaArquivoParaLer(); break;
+    case C::mnarqSalva: ComandoSalva(); break;
+    case C::mnarqsalvaco: ComandoSalvaComo(); break;
+    case C::mnarqlast1: ComandoArquivoRecente(1); break;
+    case C::mnarqlast2: ComandoArquivoRecente(2); break;
+    case C::mnarqlast3: ComandoArquivoRecente(3); break;
+    case C::mnarqlast4: ComandoArquivoRecente(4); break;
+    case C::mnarqfim: ComandoFim(); break;
+    case C::mnarqparpath: EscolheDiretorioDados(); break;
+    case C::mnopgravares: ComandoGravaArquivo(); break;
+    case C::mnopprefix: ComandoPrefixo(); break;
+    case C::mnzoomredraw: SolicitaRedesenho(2); break;
+    case C::mntracado: EntraTracado(); break;
+    case C::mndimen: IniciaCalculo(); break;
+    case C::mnParamPylse: MostraDefinicoesGerais(); break;
+    case C::mnhelpcont: MostraAjuda(); break;
+    case C::mnhelpcomo: ComandoComoUsarAjuda(); break;
+    case C::mnhelpInternet: ComandoNaInternet(); break;
+    case C::mnCred: MostraSobre(&janela_); break;
+    default: break;  // commands of subsystems not in this program yet
+    }
 }

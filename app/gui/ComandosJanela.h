@@ -1,10 +1,19 @@
 #pragma once
-// Binds the main window's menu entries (and the toolbar buttons that mirror
-// them) to the commands of the program that exist.
+// Carries out the main window's menu and toolbar commands: the executor the
+// program installs at start-up, one case per command that exists.
+
+#include "base/ComandosMenu.h"
 
 class frpr;
 
-void RegistraComandos(frpr& janela);
+class ComandosJanela final : public ExecutorComandos {
+public:
+    explicit ComandosJanela(frpr& janela) : janela_(janela) {}
+    void Executa(Comando comando) override;
+
+private:
+    frpr& janela_;
+};
 
 // File > "&Fim": the may-exit check, then the program ends.
 void ComandoFim();

@@ -37,6 +37,7 @@ Programa::~Programa()
 {
     if (dialogos_) dialogos_->DefinePai(nullptr);
     InstalaJanelaPrincipal(nullptr);
+    InstalaExecutorComandos(nullptr);
     RegistraCamadaGrade(false);
     janela_.reset();
 }
@@ -86,13 +87,6 @@ void Programa::LigaJanela()
     if (dialogos_) dialogos_->DefinePai(&janela);
     InstalaJanelaPrincipal(&janela);
     RegistraCamadaGrade();
-    janela.AoDispararDrawTimer = [&janela] {
-        // A picture that moved under the viewport is drawn again from white.
-        if (!RedesenhoSuspenso && janela.Planta()->BaseDesatualizada()) janela.Planta()->Limpa();
-        RedesenhaPlanta();
-        janela.Planta()->update();
-    };
-    janela.PodeSair = [] { return ::PodeSair(); };
-    janela.AoTrocarModo = [](const std::string& chave, bool pressionado) { TrocaModo(chave, pressionado); };
-    RegistraComandos(janela);
+    comandos_ = std::make_unique<ComandosJanela>(janela);
+    InstalaExecutorComandos(comandos_.get());
 }

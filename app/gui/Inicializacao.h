@@ -11,6 +11,7 @@
 
 class DialogosQt;
 class QLockFile;
+class ComandosJanela;
 class frpr;
 class iniform;
 
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<QLockFile> trava_;
     std::unique_ptr<iniform> splash_;
     std::unique_ptr<frpr> janela_;
+    std::unique_ptr<ComandosJanela> comandos_;
 };
 
 // File of the single-instance lock in the user's runtime folder.

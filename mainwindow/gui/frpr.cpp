@@ -1,6 +1,10 @@
 #include "mainwindow/gui/frpr.h"
 
+#include "app/ComandosDocumento.h"
+#include "base/ComandosMenu.h"
 #include "base/GlobaisApp.h"
+#include "base/GlobaisDXF.h"
+#include "base/Redesenho.h"
 #include "base/FormatosLocais.h"
 #include "app/EstadosTrabalho.h"
 #include "base/Menus.h"
@@ -47,9 +51,9 @@ frpr::frpr(QWidget* pai) : QMainWindow(pai)
     for (QAction* a : menuBar()->findChildren<QAction*>()) {
         if (a->objectName().isEmpty()) continue;
         acoes_.emplace(Chave(a->objectName()), a);
-        const QString nome = a->objectName();
-        if (!a->menu()) connect(a, &QAction::triggered, this, [this, a, nome] {
-            if (MenuDaAcaoHabilitado(a)) ExecutaComando(nome);
+        const auto comando = ComandoDoNome(a->objectName().toStdString());
+        if (!a->menu() && comando) connect(a, &QAction::triggered, this, [this, a, c = *comando] {
+            if (MenuDaAcaoHabilitado(a)) ExecutaComando(c);
         });
     }
     for (QMenu* m : menuBar()->findChildren<QMenu*>())
@@ -70,14 +74,11 @@ frpr::frpr(QWidget* pai) : QMainWindow(pai)
     // Runs from start-up with no work of its own, as the window's other idle timers.
     timerSeta_.setInterval(750);
     timerSeta_.start();
-    connect(&drawTimer_, &QTimer::timeout, this, [this] {
-        if (AoDispararDrawTimer) AoDispararDrawTimer();
-        else drawTimer_.stop();
-    });
+    connect(&drawTimer_, &QTimer::timeout, this, &frpr::ExecutaPassoRedesenho);
     connect(&timerd_, &QTimer::timeout, &timerd_, &QTimer::stop);
     connect(&timer1_, &QTimer::timeout, this, [this] {
-        const float f = FracaoProgresso ? FracaoProgresso() : 0.0f;
-        progressBar1_->setValue(static_cast<int>(std::min(f, 1.0f) * 100));
+        const float f = std::clamp(FracaoLeituraDXF, 0.0f, 1.0f);
+        progressBar1_->setValue(static_cast<int>(f * 100));
     });
     // Key preview: Esc is seen here before the focused control gets it.
     qApp->installEventFilter(this);
@@ -122,15 +123,12 @@ QAction* frpr::Botao(int indice) const { return indice >= 1 && indice <= 27 ? bo
 QAction* frpr::BotaoModo(int indice) const { return indice >= 1 && indice <= 4 ? botoesModo_[indice] : nullptr; }
 QLabel* frpr::Painel(int indice) const { return indice >= 1 && indice <= NumPaineisStatus ? paineis_[indice] : nullptr; }
 
-void frpr::DefineComando(const QString& nome, std::function<void()> comando)
+void frpr::ExecutaPassoRedesenho()
 {
-    comandos_[Chave(nome)] = std::move(comando);
-}
-
-void frpr::ExecutaComando(const QString& nome)
-{
-    const auto it = comandos_.find(Chave(nome));
-    if (it != comandos_.end() && it->second) it->second();
+    // A picture that moved under the viewport is drawn again from white.
+    if (!RedesenhoSuspenso && janela_->BaseDesatualizada()) janela_->Limpa();
+    RedesenhaPlanta();
+    janela_->update();
 }
 
 bool frpr::MenuDaAcaoHabilitado(QAction* acao) const
@@ -288,19 +286,17 @@ void frpr::RestauraCursor()
 
 void frpr::MostraJanelaCalculo()
 {
-    if (AbreJanelaCalculo) AbreJanelaCalculo();
-    else ::MostraJanelaCalculo();
+    ::MostraJanelaCalculo();
 }
 
 void frpr::MostraDialogoDefinicoesGerais()
 {
-    if (AbreDefinicoesGerais) AbreDefinicoesGerais();
-    else MostraFormDefGerais();
+    MostraFormDefGerais();
 }
 
 void frpr::closeEvent(QCloseEvent* evento)
 {
-    if (!SaidaAutorizada && PodeSair && !PodeSair()) {
+    if (!SaidaAutorizada && !::PodeSair()) {
         evento->ignore();
         return;
     }
@@ -348,14 +344,14 @@ bool frpr::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (evento->type() != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(objeto, evento);
     if (objeto == logo_) {
-        ExecutaComando(QStringLiteral("mnCred"));
+        ExecutaComando(Comando::mnCred);
         return true;
     }
     // The three elevation-mode panels run their menu commands while enabled.
-    static const char* const comandos[] = {"mnoposnap", "mnopnearest", "mnopinterp"};
+    static constexpr Comando comandos[] = {Comando::mnoposnap, Comando::mnopnearest, Comando::mnopinterp};
     for (int i = 1; i <= 3; ++i) {
         if (objeto == paineis_[i] && paineis_[i]->isEnabled()) {
-            ExecutaComando(QString::fromUtf8(comandos[i - 1]));
+            ExecutaComando(comandos[i - 1]);
             return true;
         }
     }

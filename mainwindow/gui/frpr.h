@@ -2,7 +2,8 @@
 // The main window `frpr`: menus, the main and mode toolbars, the plan
 // viewport with its scroll bars, the sheet panel over it, the status bar and
 // the timers. It implements what the application state needs of it
-// (JanelaPrincipal) and runs menu and toolbar commands by control name.
+// (JanelaPrincipal) and hands menu and toolbar commands to the program's
+// command executor by their typed id.
 
 #include "base/JanelaPrincipal.h"
 
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <array>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -52,36 +52,22 @@ public:
     QScrollBar* BarraH() const { return hscrolljan_; }
     QScrollBar* BarraV() const { return vscrolljan_; }
     QTimer& DrawTimer() { return drawTimer_; }
-    // Progress of a DXF reading: Timer1 shows this fraction (0..1) in the
+    // Progress of a DXF reading: Timer1 shows `FracaoLeituraDXF` (0..1) in the
     // progress bar while it runs.
     QTimer& Timer1() { return timer1_; }
     const QTimer& TimerSeta() const { return timerSeta_; }
-    std::function<float()> FracaoProgresso;
 
     // Adds the ninth status panel (return period).
     QLabel* AdicionaPainelStatus(const QString& texto);
 
-    // Commands of the menu entries, by control name; a toolbar button runs
-    // the command of the entry it mirrors. Unregistered commands do nothing.
-    void DefineComando(const QString& nome, std::function<void()> comando);
-    void ExecutaComando(const QString& nome);
+    // A toolbar button runs the command of the menu entry it mirrors.
     // The key of a main-toolbar button ("ID_NEW") -> its entry's control name.
     static QString ComandoDoBotao(int indice);
     // Places 8, 11, 16, 20 and 25 of the main toolbar are separators.
     static bool EhSeparadorBarra(int indice);
 
-    // Decides whether the program may end (the may-exit check); closing is
-    // refused while it answers false.
-    std::function<bool()> PodeSair;
     // Set once the may-exit check said yes: the closing that follows asks nothing.
     bool SaidaAutorizada = false;
-    // A click on a mode-toolbar button: its key and whether it ends pressed.
-    std::function<void(const std::string& chave, bool pressionado)> AoTrocarModo;
-    // The redraw pass, run by DrawTimer.
-    std::function<void()> AoDispararDrawTimer;
-    // Windows of other subsystems.
-    std::function<void()> AbreJanelaCalculo;
-    std::function<void()> AbreDefinicoesGerais;
 
     // Applies the fit of the plan picture and viewport (AjustaPlantaAImagem).
     void AplicaGeometriaPlanta();
@@ -140,12 +126,12 @@ private:
     void MontaStatus();
     void PosicionaBarrasRolagem();
     void PedeRedesenho();
+    void ExecutaPassoRedesenho();
     bool MenuDaAcaoHabilitado(QAction* acao) const;
     QTimer* Timer(TimerJanela timer);
     const QTimer* Timer(TimerJanela timer) const;
 
     std::map<QString, QAction*> acoes_;       // upper-cased control name -> action
-    std::map<QString, std::function<void()>> comandos_;
     std::array<QAction*, 28> botoes_{};       // main toolbar, [1..27]
     std::array<QAction*, 5> botoesModo_{};    // mode toolbar, [1..4]
     std::array<QLabel*, NumPaineisStatus + 1> paineis_{};

@@ -2,6 +2,8 @@
 
 #include "mainwindow/gui/frpr.h"
 
+#include "app/EstadosTrabalho.h"
+#include "base/ComandosMenu.h"
 #include "base/GlobaisPlanta.h"
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
@@ -99,7 +101,7 @@ void frpr::MontaBarras()
         botoesModo_[i] = a;
         if (i == 3) continue;
         connect(a, &QAction::triggered, this, [this, a](bool) {
-            if (AoTrocarModo) AoTrocarModo(a->data().toString().toStdString(), a->isCheckable() ? a->isChecked() : true);
+            TrocaModo(a->data().toString().toStdString(), a->isCheckable() ? a->isChecked() : true);
         });
     }
 
@@ -115,8 +117,8 @@ void frpr::MontaBarras()
         a->setData(QString::fromUtf8(b.chave));
         a->setToolTip(QString::fromUtf8(b.dica));
         a->setText(QString::fromUtf8(b.dica));
-        const QString comando = QString::fromUtf8(b.comando);
-        connect(a, &QAction::triggered, this, [this, comando] { ExecutaComando(comando); });
+        if (const auto comando = ComandoDoNome(b.comando))
+            connect(a, &QAction::triggered, this, [c = *comando] { ExecutaComando(c); });
     }
     // The placeholder keeps its place but shows nothing and takes no clicks.
     botoes_[4]->setEnabled(false);

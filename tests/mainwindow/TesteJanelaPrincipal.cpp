@@ -13,23 +13,20 @@
 #include "app/gui/iniform.h"
 #include "base/GlobaisPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
+#include "mainwindow/gui/MenusPrincipais.h"
 #include "mainwindow/gui/frpr.h"
 #include "base/PrefixoResultados.h"
 #include "model/ArquivoResultados.h"
 #include "base/GlobaisRede.h"
 #include "model/ControleBancoSeries.h"
 #include "app/ArquivosRecentes.h"
-#include "app/InicializaGlobais.h"
-#include "platform/Pastas.h"
-#include "model/ControleBancoSeries.h"
-#include "app/ArquivosRecentes.h"
-#include "app/InicializaGlobais.h"
 #include "platform/Pastas.h"
 #include "editor/GlobaisEditor.h"
 #include "model/TabelasRede.h"
-#include "platform/Pastas.h"
 #include "platform/Registro.h"
 #include "base/GlobaisCalculo.h"
+#include "base/GlobaisDXF.h"
+#include "tests/support/ComandosGravados.h"
 #include "base/ResultadosBacias.h"
 #include "tests/mainwindow/RedeExemplo.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -50,6 +47,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -217,14 +215,13 @@ TEST_F(Programa_, MenuEBotaoAndamJuntos)
     EXPECT_FALSE(j.Acao(QStringLiteral("mnarq"))->isEnabled());
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(j.BotaoHabilitado(i)) << i;
     // No shortcut reaches an entry of a menu switched off.
-    int novos = 0;
-    j.DefineComando(QStringLiteral("mnarqnovo"), [&] { ++novos; });
+    ComandosGravados comandos;
     j.Acao(QStringLiteral("mnarqnovo"))->setEnabled(true);
     j.Acao(QStringLiteral("mnarqnovo"))->trigger();
-    EXPECT_EQ(novos, 0);
+    EXPECT_EQ(comandos.Vezes(Comando::mnarqnovo), 0);
     PorNome("mnarq", true);
     j.Botao(1)->trigger();  // the toolbar button runs its entry's command
-    EXPECT_EQ(novos, 1);
+    EXPECT_EQ(comandos.Vezes(Comando::mnarqnovo), 1);
     // A redraw request: one timer, one pass, the grid on the plan.
     SolicitaRedesenho(2);
     SolicitaRedesenho(2);
@@ -262,16 +259,14 @@ TEST_F(Programa_, EscELogoEPaineis)
     EXPECT_EQ(cliques, std::vector<int>{2});
     ComandoPlanta = "  ";
     // The logo opens the about box; a disabled elevation panel does nothing.
-    int creditos = 0, cotas = 0;
-    j.DefineComando(QStringLiteral("mnCred"), [&] { ++creditos; });
-    j.DefineComando(QStringLiteral("mnopnearest"), [&] { ++cotas; });
+    ComandosGravados comandos;
     QTest::mouseClick(j.Logo(), Qt::LeftButton);
     QTest::mouseClick(j.Painel(2), Qt::LeftButton);
-    EXPECT_EQ(creditos, 1);
-    EXPECT_EQ(cotas, 0);
+    EXPECT_EQ(comandos.Vezes(Comando::mnCred), 1);
+    EXPECT_EQ(comandos.Vezes(Comando::mnopnearest), 0);
     j.Painel(2)->setEnabled(true);
     QTest::mouseClick(j.Painel(2), Qt::LeftButton);
-    EXPECT_EQ(cotas, 1);
+    EXPECT_EQ(comandos.Vezes(Comando::mnopnearest), 1);
 }
 
 TEST_F(Programa_, RolagemEProgresso)
@@ -295,7 +290,7 @@ TEST_F(Programa_, RolagemEProgresso)
     EXPECT_DOUBLE_EQ(j.Planta()->EsquerdaPicBase(), -(j.Planta()->LarguraPicBase() - larguraJanela) / 2);
     VistaPlanta.ModoPan = 0;
     // The DXF progress bar over panel 4, capped at 100.
-    j.FracaoProgresso = [] { return 1.7f; };
+    FracaoLeituraDXF = 1.7f;
     j.ShowProgressInStatusBar(true);
     j.Timer1().start();
     const auto* barra = j.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
@@ -306,6 +301,7 @@ TEST_F(Programa_, RolagemEProgresso)
     j.ShowProgressInStatusBar(false);
     j.ShowProgressInStatusBar(false);
     EXPECT_TRUE(j.Painel(4)->isVisible());
+    FracaoLeituraDXF = 0.0f;
 }
 
 TEST_F(Programa_, ResultadosGravaEPrefixo)
@@ -787,3 +783,20 @@ TEST(Sobre, TextosEFechamento)
 }
 
 } // namespace
+
+TEST(ComandosMenu, CadaEntradaDoMenuTemSeuComando)
+{
+    int quantas = 0;
+    const TipoEntradaMenu* entradas = EntradasMenu(quantas);
+    std::set<Comando> vistos;
+    for (int i = 0; i < quantas; ++i) {
+        if (entradas[i].tipo != TipoItemMenu::Entrada) continue;
+        const auto comando = ComandoDoNome(entradas[i].nome);
+        ASSERT_TRUE(comando.has_value()) << entradas[i].nome;
+        EXPECT_STREQ(NomeDoComando(*comando), entradas[i].nome);
+        vistos.insert(*comando);
+    }
+    EXPECT_EQ(vistos.size(), std::size(NomesComandos));  // no command without its entry
+    EXPECT_EQ(ComandoDoNome("MNZOOMIN"), Comando::mnzoomin);
+    EXPECT_EQ(ComandoDoNome("mnarq"), std::nullopt);  // a menu runs nothing
+}

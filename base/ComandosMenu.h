@@ -1,0 +1,48 @@
+#pragma once
+// The commands of the main window's menu entries, as typed ids named after
+// their controls. The window runs a command through the one executor the
+// program installs at start-up (tests install their own), so the window needs
+// to know nothing of the subsystems that carry the commands out.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#define DROX_COMANDOS_MENU(X) \
+    X(mnarqnovo) X(mnarqnovoimage) X(mnimgfundo) X(mnarqle) X(mnarq_merge) X(mnarq_ImportMapvel) \
+    X(mnarqdxf) X(mnarqDXFruas) X(mnarqdxfpto) X(mnarqSalva) X(mnarqsalvaco) X(mnarqSalvaDXF) \
+    X(mnarqSalvaXLS) X(mnarqbankitc) X(mnarqImpimir) X(mnarqVisualizar) X(mnarqparpath) \
+    X(mnarqlast1) X(mnarqlast2) X(mnarqlast3) X(mnarqlast4) X(mnarqfim) \
+    X(mnoparea) X(mnoptr) X(mnopdxfdisp) X(mnopcotasParam) X(mnopgravares) X(mnopprefix) \
+    X(mnopLocaliza) X(mnopLocprox) \
+    X(mnzoomin) X(mnzoomout) X(mnzoomsem) X(mnzoomult) X(mnzoomjan) X(mnzoompan) X(mnzoomaj) \
+    X(mnzoomredraw) \
+    X(mntracado) X(mnplan) X(mndimen) X(mnParamPylse) X(mnResumPylse) X(mnopObs) \
+    X(mnoposnap) X(mnopnearest) X(mnopinterp) X(mnacrecalc) \
+    X(mnTreErase) X(mnTreMark) X(mnTreOffset) X(mnTreDivide) X(mnTreProfile) \
+    X(mnhelpcont) X(mnhelpcomo) X(mnhelpInternet) X(mnCred)
+
+enum class Comando : uint8_t {
+#define DROX_DECLARA_COMANDO(n) n,
+    DROX_COMANDOS_MENU(DROX_DECLARA_COMANDO)
+#undef DROX_DECLARA_COMANDO
+};
+
+#define DROX_LISTA_COMANDO(n) #n,
+inline constexpr const char* NomesComandos[] = {DROX_COMANDOS_MENU(DROX_LISTA_COMANDO)};
+#undef DROX_LISTA_COMANDO
+
+// The control name of the entry that runs `comando`.
+constexpr const char* NomeDoComando(Comando comando) { return NomesComandos[static_cast<int>(comando)]; }
+// The command of a control name (case ignored); none for a name that runs nothing.
+std::optional<Comando> ComandoDoNome(std::string_view nome);
+
+class ExecutorComandos {
+public:
+    virtual ~ExecutorComandos() = default;
+    virtual void Executa(Comando comando) = 0;
+};
+
+// Installs the executor (nullptr: commands do nothing). It must outlive its installation.
+void InstalaExecutorComandos(ExecutorComandos* executor);
+void ExecutaComando(Comando comando);

@@ -146,10 +146,16 @@ TEST_F(Contador, AvancaReajustaENaoSobrescreve)
 
     // Numbers whose results file exists are passed over.
     GravaArquivoInteiro(Arquivo(), std::string("\x05\x00", 2));
-    EXPECT_EQ(IncrementaContadorResultados("Drox", [](int n) { return n == 6 || n == 7; }), "008");
+    for (const char* n : {"006", "007"}) GravaArquivoInteiro(pasta.Arquivo(std::string("SIM") + n + ".RES"), "");
+    EXPECT_EQ(IncrementaContadorResultados("Drox", pasta.Arquivo("SIM")), "008");
     EXPECT_EQ(LeArquivoInteiro(Arquivo()), std::string("\x08\x00", 2));
     dialogos.roteiro.Limpa();
-    EXPECT_EQ(IncrementaContadorResultados("Drox", [](int) { return true; }), "");
+    for (int n = 1; n <= 999; ++n) {
+        char numero[8];
+        std::snprintf(numero, sizeof numero, "%03d", n);
+        GravaArquivoInteiro(pasta.Arquivo(std::string("CHEIO") + numero + ".RES"), "");
+    }
+    EXPECT_EQ(IncrementaContadorResultados("Drox", pasta.Arquivo("CHEIO")), "");
     EXPECT_EQ(dialogos.roteiro.Textos(), (std::vector<std::string>{
         "Contador Drox reajustado para 001", "Não há número livre para o arquivo de resultados."}));
     EXPECT_EQ(LeArquivoInteiro(Arquivo()), std::string("\x08\x00", 2));

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -31,6 +33,14 @@ std::string Falha(const std::string& erro)
     return {};
 }
 
+// Whether the results file of number n exists; a file that cannot be looked at counts as there.
+bool Ocupado(const std::string& inicioArquivo, int n)
+{
+    if (inicioArquivo.empty()) return false;
+    std::error_code erro;
+    return std::filesystem::exists(inicioArquivo + TresDigitos(n) + ".RES", erro) || erro;
+}
+
 } // namespace
 
 std::string ArquivoContador(const std::string& pasta, const std::string& nome)
@@ -38,7 +48,7 @@ std::string ArquivoContador(const std::string& pasta, const std::string& nome)
     return pasta + QuatroPrimeiros(nome) + ".CNT";
 }
 
-std::string IncrementaContadorResultados(const std::string& nome, const std::function<bool(int)>& ocupado)
+std::string IncrementaContadorResultados(const std::string& nome, const std::string& inicioArquivo)
 {
     QFile arquivo(QString::fromStdString(ArquivoContador(DiretorioDados, nome)));
     if (!arquivo.open(QIODevice::ReadWrite)) return Falha(arquivo.errorString().toStdString());
@@ -61,7 +71,7 @@ std::string IncrementaContadorResultados(const std::string& nome, const std::fun
             if (!reajustado) Mostra(Msg::ContadorReajustado, {nome});
             reajustado = true;
         }
-    } while (ocupado && ocupado(contador));
+    } while (Ocupado(inicioArquivo, contador));
     const char novo[2] = {static_cast<char>(contador & 0xFF), static_cast<char>((contador >> 8) & 0xFF)};
     if (!arquivo.seek(0) || arquivo.write(novo, 2) != 2 || !arquivo.flush())
         return Falha(arquivo.errorString().toStdString());

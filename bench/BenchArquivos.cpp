@@ -2,14 +2,11 @@
 // of 500 series, and the results file of its run-sized records; prints the
 // times and sizes, and the same at half the size to show the growth.
 
-#include "base/Ganchos.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
 #include "model/ArquivoResultados.h"
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
-#include "model/GanchosArquivos.h"
-#include "model/GanchosBancoSeries.h"
 #include "model/GravaArquivoRede.h"
 #include "model/LeArquivoRede.h"
 #include "base/ResultadosBacias.h"
@@ -93,7 +90,7 @@ void Mede(const std::string& pasta, int n, int series, int passos)
     const double gravaRede = Segundos(t);
     const auto tamanhoRede = std::filesystem::file_size(prj);
     t = Relogio::now();
-    const bool lida = LeArquivoRede(prj);
+    const bool lida = LeArquivoRede(prj).has_value();
     const double leRede = Segundos(t);
 
     MontaResultados(passos);
@@ -107,7 +104,7 @@ void Mede(const std::string& pasta, int n, int series, int passos)
     const double gravaRes = Segundos(t);
     const auto tamanhoRes = std::filesystem::file_size(ArquivoResultados);
     t = Relogio::now();
-    const LeituraResultados resultado = LeArquivoResultados(ArquivoResultados);
+    const LeituraResultados resultado = LeArquivoResultados(ArquivoResultados).Leitura;
     const double leRes = Segundos(t);
 
     std::printf("%6d nós/trechos, %3d séries, %3d passos (%s)\n", n, series, passos,
@@ -126,7 +123,6 @@ int main()
     if (!mkdtemp(modelo.data())) return 1;
     const std::string pasta = modelo + "/";
     DiretorioDados = pasta;
-    InstalaGanchosBancoSeries();  // the real series database layer
     ControlaBancoSeries(0);
     VistaPlanta.LarguraMaxJanela = 9000;
     VistaPlanta.AlturaMaxJanela = 6000;

@@ -2,55 +2,55 @@
 // and 32,000 reaches: a 24-hour storm at a 5-minute step, every reach routed
 // by Muskingum, a few in-line reservoirs. Prints the run time and the time
 // per reach; the time per reach should stay flat as the network grows.
-// Other sizes may be given on the command line.
+// Its series are read from a series database in a temporary folder, as a
+// run of the program reads them. Other sizes may be given on the command line.
 
 #include "base/GlobaisRede.h"
 #include "base/TextosRede.h"
 #include "base/DadosGerais.h"
 #include "simulation/ExecutaSimulacao.h"
-#include "simulation/FonteSeries.h"
+#include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
+#include "model/BancoSeries.h"
+#include "model/ControleBancoSeries.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <map>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct TipoSerieBench {
-    std::vector<float> X, Y;
-};
-std::map<std::string, TipoSerieBench> SeriesBench;
+void GravaSerie(const char* tabela, const std::string& nome, std::vector<float> x, std::vector<float> y)
+{
+    std::string erro;
+    if (!BancoSeriesAberto->ExisteTabela(tabela)) BancoSeriesAberto->CriaTabela(tabela, erro);
+    TipoSerieBanco serie;
+    serie.Nome = nome;
+    serie.NumPontos = static_cast<int16_t>(x.size());
+    serie.X = std::move(x);
+    serie.Y = std::move(y);
+    if (!BancoSeriesAberto->GravaSerie(tabela, serie, erro)) std::printf("série %s não gravada: %s\n", nome.c_str(), erro.c_str());
+}
 
-void InstalaSeries()
+// The run reads its series from a series database in a temporary data folder, as the program does.
+void GravaSeries()
 {
     const float dt = 5.0f / 60.0f;
-    TipoSerieBench chuva;
+    std::vector<float> x, y;
     for (int j = 1; j <= 288; ++j) {
-        chuva.X.push_back(static_cast<float>(j) * dt);
+        x.push_back(static_cast<float>(j) * dt);
         // A single-peaked storm of about 120 mm.
         const float t = static_cast<float>(j) / 288.0f;
-        chuva.Y.push_back(std::max(0.0f, 1.2f - 4.0f * std::abs(t - 0.4f)));
+        y.push_back(std::max(0.0f, 1.2f - 4.0f * std::abs(t - 0.4f)));
     }
-    SeriesBench["Precip/CHUVA"] = chuva;
-    SeriesBench["CotaVol/CV"] = {{100, 102, 105, 110}, {0, 20000, 150000, 900000}};
-    SeriesBench["CotaDesc/CD"] = {{100.5f, 103, 106, 110}, {0.1f, 5, 40, 200}};
-    FonteSeries.Le = [](const std::string& tabela, const std::string& nome) {
-        TipoSerieLida s;
-        const auto it = SeriesBench.find(tabela + "/" + nome);
-        if (it != SeriesBench.end()) {
-            s.Encontrada = true;
-            s.X = it->second.X;
-            s.Y = it->second.Y;
-        }
-        return s;
-    };
-    FonteSeries.GaranteTabela = [](const std::string&) {};
+    GravaSerie("Precip", "CHUVA", x, y);
+    GravaSerie("CotaVol", "CV", {100, 102, 105, 110}, {0, 20000, 150000, 900000});
+    GravaSerie("CotaDesc", "CD", {100.5f, 103, 106, 110}, {0.1f, 5, 40, 200});
 }
 
 // A random recursive tree: node i drains to a random node before it, node 1 is the outlet.
@@ -106,7 +106,11 @@ int main(int argc, char** argv)
         tamanhos.clear();
         for (int i = 1; i < argc; ++i) tamanhos.push_back(std::clamp(std::atoi(argv[i]), 1, 32766));
     }
-    InstalaSeries();
+    std::string modelo = (std::filesystem::temp_directory_path() / "drox-bench-XXXXXX").string();
+    if (!mkdtemp(modelo.data())) return 1;
+    DiretorioDados = modelo + "/";
+    if (!ControlaBancoSeries(0)) return 1;
+    GravaSeries();
     std::printf("%10s %12s %16s %14s\n", "trechos", "tempo (ms)", "por trecho (us)", "pico final");
     for (int n : tamanhos) {
         MontaRede(n, 5);
@@ -118,6 +122,8 @@ int main(int argc, char** argv)
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
             if (!terminou) {
                 std::printf("a simulação de %d trechos não terminou\n", n);
+                ControlaBancoSeries(2);
+                std::filesystem::remove_all(modelo);
                 return 1;
             }
             melhor = std::min(melhor, ms);
@@ -127,5 +133,7 @@ int main(int argc, char** argv)
         }
         std::printf("%10d %12.1f %16.2f %14.1f\n", n, melhor, melhor * 1000.0 / n, pico);
     }
+    ControlaBancoSeries(2);
+    std::filesystem::remove_all(modelo);
     return 0;
 }

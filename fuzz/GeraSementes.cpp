@@ -6,8 +6,8 @@
 #include "base/GlobaisRede.h"
 #include "model/FormatoRede.h"
 #include "model/FormatoResultados.h"
-#include "tests/arquivos/FixturesRede.h"
-#include "tests/importacao/FixturasTextoAntigo.h"
+#include "tests/model/FixturesRede.h"
+#include "tests/model/FixturasTextoAntigo.h"
 
 #include <cstdio>
 #include <filesystem>

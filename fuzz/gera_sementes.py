@@ -2,7 +2,7 @@
 """Writes the seed corpora of the fuzz targets (small inputs that reach each
 reader's main paths): fuzz/corpus/<target>/. Run with /usr/bin/python3.
 The network, results and old text seeds are the test fixtures of
-tests/arquivos and tests/importacao, written by GeraSementes.cpp."""
+tests/model, written by GeraSementes.cpp."""
 import os
 import struct
 

@@ -2,7 +2,6 @@
 #include "base/Mensagens.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 #include "base/ContadorResultados.h"
@@ -43,12 +42,6 @@ void PoeResultados(std::vector<TipoResultadoBacia>&& registros)
     for (std::size_t i = 0; i < registros.size(); ++i) ResultadosBacias[static_cast<int>(i) + 1] = std::move(registros[i]);
 }
 
-bool Existe(const std::string& caminho)
-{
-    std::error_code erro;
-    return std::filesystem::exists(caminho, erro) || erro;
-}
-
 } // namespace
 
 bool DefineNomeArquivoResultados()
@@ -60,14 +53,10 @@ bool DefineNomeArquivoResultados()
         return false;
     }
     // The counter passes over numbers whose file exists, and says so when none is free.
-    const auto nome = [&](const std::string& numero) { return DiretorioDados + prefixo + numero + ".RES"; };
-    const std::string numero = IncrementaContadorResultados(NomeContadorResultados, [&](int n) {
-        char texto[8];
-        std::snprintf(texto, sizeof texto, "%03d", n);
-        return Existe(nome(texto));
-    });
+    const std::string inicio = DiretorioDados + prefixo;
+    const std::string numero = IncrementaContadorResultados(NomeContadorResultados, inicio);
     if (numero.empty()) return false;
-    ArquivoResultados = nome(numero);
+    ArquivoResultados = inicio + numero + ".RES";
     return true;
 }
 

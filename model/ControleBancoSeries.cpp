@@ -180,3 +180,31 @@ bool GravaSerieNoBanco(int16_t tipo, std::string_view tabela, std::string_view n
     serie.Ygrid = ygrid;
     return BancoSeriesAberto->AcrescentaSerie(tabela, serie, erro);
 }
+
+TipoSerieLida LeSerieDoBanco(const std::string& tabela, const std::string& nome)
+{
+    TipoSerieLida lida;
+    if (!BancoSeriesAberto) {
+        lida.Erro = "o banco de dados não está aberto. ";
+        return lida;
+    }
+    TipoSerieBanco serie;
+    std::string erro;
+    switch (BancoSeriesAberto->LeSerie(tabela, nome, serie, erro)) {
+    case LeituraSerie::Encontrada:
+        lida.Encontrada = serie.NumPontos >= 1;
+        lida.X = std::move(serie.X);
+        lida.Y = std::move(serie.Y);
+        break;
+    case LeituraSerie::NaoEncontrada: break;
+    case LeituraSerie::Erro: lida.Erro = erro; break;
+    }
+    return lida;
+}
+
+void GaranteTabelaSeries(const std::string& tabela)
+{
+    if (!BancoSeriesAberto || BancoSeriesAberto->ExisteTabela(tabela)) return;
+    std::string erro;
+    CriaTabelaSeries(*BancoSeriesAberto, tabela, "Nome", erro);
+}

@@ -1,9 +1,11 @@
 #pragma once
-// Life cycle of the series database file and the writing of one series.
+// Life cycle of the series database file, and the reading and writing of
+// one series in the open database.
 
 #include "model/BancoSeries.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,3 +44,17 @@ inline constexpr int16_t SerieHidrogramaImportado = 6;  // "Qimport"
 bool GravaSerieNoBanco(int16_t tipo, std::string_view tabela, std::string_view nome, int16_t numPontos,
                        const std::vector<float>& x, const std::vector<float>& y, int16_t xgrid, int16_t ygrid,
                        std::string& erro);
+
+// One series as a run reads it from the open database.
+struct TipoSerieLida {
+    bool Encontrada = false;          // a row of that name with at least one point
+    std::vector<float> X, Y;          // the points
+    std::optional<std::string> Erro;  // the database could not be read (description)
+};
+
+// Row of `tabela` ("Precip", "Qimport", "CotaVol", "CotaDesc") named `nome`
+// in the open database. With none open, Erro is "o banco de dados não está aberto. ".
+TipoSerieLida LeSerieDoBanco(const std::string& tabela, const std::string& nome);
+
+// Creates `tabela` empty in the open database when it lacks it.
+void GaranteTabelaSeries(const std::string& tabela);

@@ -4,7 +4,7 @@
 #include "platform/Win1252.h"
 #include "simulation/AndamentoCalculo.h"
 #include "simulation/ArquivoIDF.h"
-#include "simulation/FonteSeries.h"
+#include "model/ControleBancoSeries.h"
 #include "base/GlobaisCalculo.h"
 #include "simulation/MensagensCalculo.h"
 #include "simulation/TabelasPontos.h"
@@ -56,14 +56,14 @@ void AplicaDuracaoGeral()
 
 DesfechoCalculo MontaChuvaBacias()
 {
-    if (FonteSeries.GaranteTabela) FonteSeries.GaranteTabela("Precip");
+    GaranteTabelaSeries("Precip");
     for (int16_t i = 1; i <= NumBacias; ++i) {
         if (!ProssegueCalculo()) return DesfechoCalculo::Cancelado;
         const int16_t b = OrdemCalculo[i];
         if (b < 1) continue;
         const DesfechoCalculo d =
             Bacias[b].FonteChuva == 0
-                ? CarregaTabelaPontos(CaminhoBancoDaRodada(), "Precip", "Nome", SemBrancos(Bacias[b].TabPrecip), TabelaChuva, b)
+                ? CarregaTabelaPontos("Precip", SemBrancos(Bacias[b].TabPrecip), TabelaChuva, b)
                 : ChuvaIDF(b);
         if (d != DesfechoCalculo::Concluido) return d;
     }

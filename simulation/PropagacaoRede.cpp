@@ -4,7 +4,7 @@
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "simulation/AndamentoCalculo.h"
-#include "simulation/FonteSeries.h"
+#include "model/ControleBancoSeries.h"
 #include "base/GlobaisCalculo.h"
 #include "simulation/HietogramasIDF.h"
 #include "simulation/MensagensCalculo.h"
@@ -60,14 +60,14 @@ void SomaNaEntrada(TipoResultadoBacia& R, std::span<const float> serie)
 
 void GaranteTabela(const std::string& tabela)
 {
-    if (FonteSeries.GaranteTabela) FonteSeries.GaranteTabela(tabela);
+    GaranteTabelaSeries(tabela);
 }
 
 constexpr DesfechoCalculo Concluido = DesfechoCalculo::Concluido;
 
 DesfechoCalculo CarregaDoNo(const std::string& tabela, const std::string& nome, int16_t tipo, int16_t r)
 {
-    return CarregaTabelaPontos(CaminhoBancoDaRodada(), tabela, "Nome", SemBrancos(nome), tipo, r);
+    return CarregaTabelaPontos(tabela, SemBrancos(nome), tipo, r);
 }
 
 std::vector<float> Vetor(const TabelaUm<float>& t, int n)

@@ -141,11 +141,8 @@ std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const st
 #include "model/ControleBancoSeries.h"
 #include "base/GlobaisRede.h"
 #include "platform/Dialogos.h"
-#include "simulation/FonteSeries.h"
 #include "base/GlobaisCalculo.h"
 #include "simulation/MensagensCalculo.h"
-
-std::string CaminhoBancoDaRodada() { return DiretorioDados + NomeArquivoBancoSeries; }
 
 namespace {
 
@@ -184,16 +181,16 @@ void GuardaTabela(TipoResultadoBacia& r, int16_t tipo, const TipoTabelaPreparada
 
 } // namespace
 
-DesfechoCalculo CarregaTabelaPontos(const std::string& caminhoBanco, const std::string& tabela, const std::string&,
-                                    const std::string& nome, int16_t tipo, int16_t indiceBacia)
+DesfechoCalculo CarregaTabelaPontos(const std::string& tabela, const std::string& nome, int16_t tipo,
+                                    int16_t indiceBacia)
 {
     const std::string aparado = SemBrancos(nome);
-    if (aparado.empty() || !FonteSeries.Le) return DesfechoCalculo::Concluido;
-    const TipoSerieLida serie = FonteSeries.Le(tabela, aparado);
+    if (aparado.empty()) return DesfechoCalculo::Concluido;
+    const TipoSerieLida serie = LeSerieDoBanco(tabela, aparado);
     if (serie.Erro) {
         // The run cannot go on without a table it names.
         Bipe();
-        return FalhaCalculo(TextoMensagem(Msg::BancoNaoAbre, {ComoFrase(*serie.Erro), caminhoBanco}), Icone::Critico,
+        return FalhaCalculo(TextoMensagem(Msg::BancoNaoAbre, {ComoFrase(*serie.Erro), CaminhoBancoSeries()}), Icone::Critico,
                             "Aviso");
     }
     if (!serie.Encontrada || serie.X.empty()) return DesfechoCalculo::Concluido;

@@ -45,12 +45,10 @@ TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<cons
 std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const std::string& bacia,
                                  const std::string& no, float primeiroY);
 
-// The series database a run names in its messages: the data folder's file.
-std::string CaminhoBancoDaRodada();
-
 // Loads the table named `nome` (blanks around it ignored) of kind `tipo`
-// into the record of reach `indiceBacia` of ResultadosBacias. A blank name
-// or a name the table does not hold loads nothing. A refused table, or a
-// database that cannot be read, shows its message: Falhou.
-DesfechoCalculo CarregaTabelaPontos(const std::string& caminhoBanco, const std::string& tabela, const std::string& indice,
-                         const std::string& nome, int16_t tipo, int16_t indiceBacia);
+// from database table `tabela` of the open series database into the record
+// of reach `indiceBacia` of ResultadosBacias. A blank name or a name the
+// table does not hold loads nothing. A refused table, or a database that
+// cannot be read, shows its message (naming CaminhoBancoSeries): Falhou.
+DesfechoCalculo CarregaTabelaPontos(const std::string& tabela, const std::string& nome, int16_t tipo,
+                                    int16_t indiceBacia);

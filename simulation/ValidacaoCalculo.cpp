@@ -2,7 +2,7 @@
 
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
-#include "simulation/FonteSeries.h"
+#include "model/ControleBancoSeries.h"
 #include "base/GlobaisCalculo.h"
 #include "simulation/HidrogramaUnitarioSCS.h"
 #include "simulation/MensagensCalculo.h"
@@ -73,7 +73,6 @@ Falha VerificaTrecho(const TipoBacia& b)
 // Curves that a reservoir node names and the database holds with one point.
 Falha VerificaCurvas(const TipoNo& no)
 {
-    if (!FonteSeries.Le) return std::nullopt;
     struct Curva { const std::string* nome; int16_t tipo; };
     std::vector<Curva> curvas;
     if (no.TipoDoNo == NoReservatorioInLine)
@@ -85,7 +84,7 @@ Falha VerificaCurvas(const TipoNo& no)
     for (const Curva& c : curvas) {
         const std::string nome = SemBrancos(*c.nome);
         if (nome.empty()) continue;
-        const TipoSerieLida s = FonteSeries.Le(NomeTabelaDoTipo(c.tipo), nome);
+        const TipoSerieLida s = LeSerieDoBanco(NomeTabelaDoTipo(c.tipo), nome);
         if (s.Encontrada && s.X.size() == 1)
             return MensagemCurvaDeUmPonto(SemBrancos(no.NomeNo), TituloTabelaDoTipo(c.tipo));
     }

@@ -3,7 +3,7 @@
 // most three arriving reaches and one leaving reach; node and reach numbers
 // are shuffled so that order never follows the drawing.
 
-#include "RedeTeste.h"
+#include "tests/model/RedeNasTabelas.h"
 
 #include <algorithm>
 #include <random>

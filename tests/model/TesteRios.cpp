@@ -1,6 +1,6 @@
 #include "model/Rios.h"
-#include "RedeTeste.h"
-#include "RedesAleatorias.h"
+#include "tests/model/RedeNasTabelas.h"
+#include "tests/model/RedesAleatorias.h"
 
 #include "platform/Win1252.h"
 

@@ -1,6 +1,6 @@
 #include "model/TabelasRede.h"
 #include "model/TestesPlanta.h"
-#include "RedeTeste.h"
+#include "tests/model/RedeNasTabelas.h"
 
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"

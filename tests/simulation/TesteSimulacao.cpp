@@ -11,7 +11,7 @@
 #include "simulation/OrdemCalculo.h"
 #include "simulation/PropagacaoRede.h"
 #include "tests/simulation/ComparaPerto.h"
-#include "tests/simulation/RedeTeste.h"
+#include "tests/simulation/RedeComSeries.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -44,7 +44,7 @@ protected:
         rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
         RedeAlterada = 0;
     }
-    RedeTeste rede;
+    RedeComSeries rede;
     DialogosRoteiroInstalado dialogos;
 };
 
@@ -112,7 +112,7 @@ TEST_F(SimulacaoTeste, JuncaoSomaVazoesEAreas)
         EXPECT_EQ(esperado, RJ.HidrogramaAfluente[k]) << k;
     }
     EXPECT_EQ(RJ.QmaxInicial, RJ.QmaxFinal);
-    EXPECT_GE(std::count(rede.tabelasGarantidas.begin(), rede.tabelasGarantidas.end(), "Qimport"), 1);
+    EXPECT_TRUE(BancoSeriesAberto->ExisteTabela("Qimport"));
 }
 
 TEST_F(SimulacaoTeste, ReservatorioInLineConservaOVolume)
@@ -268,39 +268,39 @@ TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
 {
     struct Caso {
         const char* nome;
-        std::function<void(RedeTeste&)> prepara;
+        std::function<void(RedeComSeries&)> prepara;
         std::string mensagem;
     };
     const std::vector<Caso> casos = {
-        {"dt zero", [](RedeTeste&) { DadosGerais.IntervaloCalculo = 0; },
+        {"dt zero", [](RedeComSeries&) { DadosGerais.IntervaloCalculo = 0; },
          "O intervalo de discretização dos cálculos deve ser maior do que zero."},
-        {"dt negativo", [](RedeTeste&) { DadosGerais.IntervaloCalculo = -1; },
+        {"dt negativo", [](RedeComSeries&) { DadosGerais.IntervaloCalculo = -1; },
          "O intervalo de discretização dos cálculos deve ser maior do que zero."},
-        {"CN zero", [](RedeTeste&) { DadosGerais.CNPadrao = 0; },
+        {"CN zero", [](RedeComSeries&) { DadosGerais.CNPadrao = 0; },
          "Na bacia R1 o CN deve ser maior do que zero e menor ou igual a 100."},
-        {"Tp zero", [](RedeTeste&) { DadosGerais.TcPadrao = 0; },
+        {"Tp zero", [](RedeComSeries&) { DadosGerais.TcPadrao = 0; },
          "Na bacia R1 o tempo de pico calculado não é positivo; verifique o tempo de concentração."},
-        {"velocidade zero", [](RedeTeste&) { Bacias[2].Amortece = -1; DadosGerais.VelocidadePadrao = 0; },
+        {"velocidade zero", [](RedeComSeries&) { Bacias[2].Amortece = -1; DadosGerais.VelocidadePadrao = 0; },
          "No trecho R2 a velocidade deve ser maior do que zero."},
-        {"percurso longo", [](RedeTeste&) { Bacias[2].Amortece = -1; Bacias[2].ComprimentoCalculo = 1e9f; DadosGerais.IntervaloCalculo = 0.01f; },
+        {"percurso longo", [](RedeComSeries&) { Bacias[2].Amortece = -1; Bacias[2].ComprimentoCalculo = 1e9f; DadosGerais.IntervaloCalculo = 0.01f; },
          "No trecho R2 o tempo de percurso é longo demais para o intervalo de cálculo."},
-        {"período de retorno", [](RedeTeste&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); DadosGerais.PeriodoRetorno = 1; },
+        {"período de retorno", [](RedeComSeries&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); DadosGerais.PeriodoRetorno = 1; },
          "O período de retorno da precipitação deve ser maior ou igual a dois anos."},
-        {"Huff sem duração", [](RedeTeste&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); DadosGerais.ModeloDesagregacao = 1; },
+        {"Huff sem duração", [](RedeComSeries&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); DadosGerais.ModeloDesagregacao = 1; },
          "Na bacia R1 a duração da chuva deve ser maior do que zero."},
-        {"Huff com duração geral zero", [](RedeTeste&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); Bacias[1].DuracaoChuva = 2; DadosGerais.ModeloDesagregacao = 1; DadosGerais.AplicaDuracao = 1; DadosGerais.DuracaoChuvaGeral = 0; },
+        {"Huff com duração geral zero", [](RedeComSeries&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); Bacias[1].DuracaoChuva = 2; DadosGerais.ModeloDesagregacao = 1; DadosGerais.AplicaDuracao = 1; DadosGerais.DuracaoChuvaGeral = 0; },
          "Na bacia R1 a duração da chuva deve ser maior do que zero."},
-        {"método", [](RedeTeste&) { DadosGerais.MetodoChuvaExcedente = 1; }, "Método de chuva excedente não suportado."},
-        {"curva de um ponto", [](RedeTeste& r) {
+        {"método", [](RedeComSeries&) { DadosGerais.MetodoChuvaExcedente = 1; }, "Método de chuva excedente não suportado."},
+        {"curva de um ponto", [](RedeComSeries& r) {
              Nos[2].TipoDoNo = NoReservatorioInLine;
              Nos[2].TabCotaDescInLine = TextoCampo("UM", 8);
              r.Serie("CotaDesc", "UM", {100}, {1});
          }, "No nó B a tabela Cota x Descarga do Reservatório In Line precisa de pelo menos dois pontos."},
-        {"circuito", [](RedeTeste&) { Bacias[2].NoFinal = 1; }, ""},
-        {"nó isolado", [](RedeTeste& r) { r.No("Solto"); }, ""},
+        {"circuito", [](RedeComSeries&) { Bacias[2].NoFinal = 1; }, ""},
+        {"nó isolado", [](RedeComSeries& r) { r.No("Solto"); }, ""},
     };
     for (const Caso& c : casos) {
-        RedeTeste rede;
+        RedeComSeries rede;
         rede.Serie("Precip", "CHUVA", {1, 2}, {10, 30});
         const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
         rede.Chuva(rede.Trecho("R1", n1, n2), "CHUVA");
@@ -391,10 +391,9 @@ TEST_F(SimulacaoTeste, SeriesQuePassariamDe32767PassosParamACorrida)
         {NoReservatorioInLine, false, "No nó A a série de vazões excede 32767 passos."},
     };
     for (const Caso& c : casos) {
-        RedeTeste r;
-        r.series = rede.series;
-        const int16_t n1 = r.No("A", c.tipoNo), n2 = r.No("B");
-        const int16_t r1 = r.Trecho("R1", n1, n2);
+        RedeComSeries::Esvazia();
+        const int16_t n1 = rede.No("A", c.tipoNo), n2 = rede.No("B");
+        const int16_t r1 = rede.Trecho("R1", n1, n2);
         Nos[n1].TabQimport = TextoCampo("LONGA", LarguraNomeTabela);
         Nos[n1].TabCotaVolInLine = TextoCampo("CV", LarguraNomeTabela);
         Nos[n1].TabCotaDescInLine = TextoCampo("CD", LarguraNomeTabela);
@@ -502,13 +501,9 @@ namespace {
 
 TEST(SimulacaoComBanco, LeAsSeriesDoBancoAbertoECriaAsTabelasQueFaltam)
 {
-    RedeTeste rede;
+    RedeComSeries rede;
     DialogosRoteiroInstalado dialogos;
-    PastaTemporaria pasta;
-    FonteSeries = FonteSeriesDoBanco();
     std::string erro;
-    BancoSeriesAberto = ConexaoSeries::Cria(pasta.Arquivo("DroxBco.mdb"), erro);
-    ASSERT_TRUE(BancoSeriesAberto) << erro;
     const int16_t n1 = rede.No("A"), n2 = rede.No("B");
     const int16_t r1 = rede.Trecho("R1", n1, n2);
     rede.Chuva(r1, "CHUVA");

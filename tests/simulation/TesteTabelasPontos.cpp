@@ -2,10 +2,11 @@
 
 #include "simulation/TabelasPontos.h"
 #include "tests/simulation/ComparaPerto.h"
-#include "tests/simulation/RedeTeste.h"
+#include "tests/simulation/RedeComSeries.h"
 #include "tests/support/DialogosRoteiro.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(TabelasPontos, Curvas)
 
 TEST(TabelasPontos, CarregaNoRegistroOuParaComAMensagem)
 {
-    RedeTeste rede;
+    RedeComSeries rede;
     DialogosRoteiroInstalado dialogos;
     const int16_t n1 = rede.No("Foz"), n2 = rede.No("Fim");
     const int16_t r1 = rede.Trecho("R1", n1, n2);
@@ -73,7 +74,7 @@ TEST(TabelasPontos, CarregaNoRegistroOuParaComAMensagem)
     rede.Serie("Precip", "RUIM", {0, 1}, {3, 5});
     rede.Serie("CotaVol", "CV", {700, 701, 701}, {0, 50, 90});
     const auto carrega = [&](const std::string& tabela, const std::string& nome, int16_t tipo) {
-        return CarregaTabelaPontos("/dados/DroxBco.mdb", tabela, "Nome", nome, tipo, r1);
+        return CarregaTabelaPontos(tabela, nome, tipo, r1);
     };
     using D = DesfechoCalculo;
     EXPECT_EQ(D::Concluido, carrega("Precip", "  NADA ", TabelaChuva));
@@ -88,7 +89,9 @@ TEST(TabelasPontos, CarregaNoRegistroOuParaComAMensagem)
     EXPECT_EQ(D::Falhou, carrega("Precip", "RUIM", TabelaChuva));
     EXPECT_EQ(D::Falhou, carrega("CotaVol", "CV", TabelaCotaVolumeInLine));
     EXPECT_EQ(0, ResultadosBacias[r1].NumCotaVolIn);
-    rede.erro = "disco ilegível. ";
+    // A row whose points are shorter than its count: the database cannot be read.
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(BancoSeriesAberto->Banco(), "UPDATE Precip SET NumPontos = 9 WHERE Nome = 'BOA'",
+                                      nullptr, nullptr, nullptr));
     EXPECT_EQ(D::Falhou, carrega("Precip", "BOA", TabelaChuva));
     // A failure is the step's outcome: the run's cancel flag is not touched.
     EXPECT_EQ(0, CalculoParado);
@@ -103,7 +106,9 @@ TEST(TabelasPontos, CarregaNoRegistroOuParaComAMensagem)
     EXPECT_EQ("Os valores da tabela Cota x Volume do Reservatório In Line no nó Foz não são estritamente crescentes. "
               "Para efetuar os cálculos é necessário corrigir.",
               r[1].texto);
-    EXPECT_EQ("Erro: disco ilegível. Abertura da tabela de dados do banco de dados /dados/DroxBco.mdb", r[2].texto);
+    EXPECT_EQ("Erro: Série BOA danificada na tabela Precip. Abertura da tabela de dados do banco de dados " +
+                  CaminhoBancoSeries(),
+              r[2].texto);
     EXPECT_EQ(Icone::Critico, r[2].icone);
     EXPECT_EQ("Aviso", r[2].titulo);
 }

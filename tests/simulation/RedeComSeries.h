@@ -1,39 +1,37 @@
 #pragma once
-// Small networks built by hand for the run's tests, with their series in
-// memory in place of the series database.
+// Small networks built by hand for the run's tests, with their series in a
+// series database of their own: a temporary data folder's, open while the
+// network lives.
 
-#include "base/GlobaisRede.h"
 #include "base/DadosGerais.h"
-#include "simulation/FonteSeries.h"
+#include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
+#include "base/GlobaisRede.h"
+#include "model/BancoSeries.h"
+#include "model/ControleBancoSeries.h"
+#include "tests/support/PastaTemporaria.h"
 
-#include <map>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
-class RedeTeste {
+class RedeComSeries {
 public:
-    RedeTeste()
+    RedeComSeries() : pastaAnterior_(DiretorioDados)
     {
         Esvazia();
-        FonteSeries.Le = [this](const std::string& tabela, const std::string& nome) {
-            TipoSerieLida s;
-            if (!erro.empty()) {
-                s.Erro = erro;
-                return s;
-            }
-            const auto it = series.find({tabela, nome});
-            if (it != series.end()) {
-                s.Encontrada = true;
-                s.X = it->second.first;
-                s.Y = it->second.second;
-            }
-            return s;
-        };
-        FonteSeries.GaranteTabela = [this](const std::string& tabela) { tabelasGarantidas.push_back(tabela); };
+        DiretorioDados = pasta_.ComBarra();
+        if (!ControlaBancoSeries(0)) ADD_FAILURE() << "banco de séries não criado em " << pasta_.ComBarra();
     }
-    ~RedeTeste() { FonteSeries = FonteSeriesDoBanco(); }
+    ~RedeComSeries()
+    {
+        ControlaBancoSeries(2);
+        DiretorioDados = pastaAnterior_;
+    }
+    RedeComSeries(const RedeComSeries&) = delete;
+    RedeComSeries& operator=(const RedeComSeries&) = delete;
 
     // Empty tables and the default general data, as a run finds them.
     static void Esvazia()
@@ -81,12 +79,21 @@ public:
         Bacias[b].TabPrecip = TextoCampo(tabela, LarguraNomeTabela);
     }
 
+    // Writes the series into `tabela` of the open database, making the table when it lacks it.
     void Serie(const std::string& tabela, const std::string& nome, std::vector<float> x, std::vector<float> y)
     {
-        series[{tabela, nome}] = {std::move(x), std::move(y)};
+        ASSERT_TRUE(BancoSeriesAberto) << "nenhum banco de séries aberto";
+        std::string erro;
+        if (!BancoSeriesAberto->ExisteTabela(tabela)) ASSERT_TRUE(BancoSeriesAberto->CriaTabela(tabela, erro)) << erro;
+        TipoSerieBanco serie;
+        serie.Nome = nome;
+        serie.NumPontos = static_cast<int16_t>(x.size());
+        serie.X = std::move(x);
+        serie.Y = std::move(y);
+        ASSERT_TRUE(BancoSeriesAberto->GravaSerie(tabela, serie, erro)) << erro;
     }
 
-    std::map<std::pair<std::string, std::string>, std::pair<std::vector<float>, std::vector<float>>> series;
-    std::vector<std::string> tabelasGarantidas;
-    std::string erro;
+private:
+    std::string pastaAnterior_;
+    PastaTemporaria pasta_;
 };

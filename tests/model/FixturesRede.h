@@ -1,7 +1,7 @@
 #pragma once
 // Hand-built network blocks of each version, from the file's field tables.
 
-#include "tests/arquivos/ConstrutorBytes.h"
+#include "tests/model/ConstrutorBytes.h"
 
 #include <string>
 #include <vector>

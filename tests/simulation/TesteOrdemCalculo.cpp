@@ -1,6 +1,6 @@
 #include "simulation/OrdemCalculo.h"
-#include "RedeTeste.h"
-#include "RedesAleatorias.h"
+#include "tests/model/RedeNasTabelas.h"
+#include "tests/model/RedesAleatorias.h"
 
 #include "base/GlobaisCalculo.h"
 #include "base/ResultadosBacias.h"

@@ -1,7 +1,8 @@
-#include "app/ArquivosRecentes.h"
+// The work area fitted to the window and its grid step, and the run counter
+// that numbers the results files.
+
 #include "base/ContadorResultados.h"
 #include "base/GlobaisApp.h"
-#include "app/InicializaGlobais.h"
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisPlanta.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -89,26 +91,6 @@ TEST_F(AreaDeTrabalho, AreaMuitoAlongadaOuMenorQueUmMetro)
     EXPECT_EQ(AreaTrabalho.PassoGrid, 0.01f);
 }
 
-TEST(ArquivosRecentes, InclusaoEArrumacao)
-{
-    struct Caso { ListaRecentes antes; std::string novo; ListaRecentes depois; };
-    const Caso casos[] = {
-        {{"A", "B", "C", "D"}, "B", {"B", "A", "C", "D"}},
-        {{"A", "B", "C", "D"}, "E", {"E", "A", "B", "C"}},
-        {{"A", "B", "C", "D"}, "D", {"D", "A", "B", "C"}},
-        {{"A", "", "", ""}, "A", {"A", "", "", ""}},
-    };
-    for (const Caso& c : casos) {
-        ListaRecentes l = c.antes;
-        IncluiNaListaRecentes(l, c.novo);
-        ArrumaListaRecentes(l);
-        EXPECT_EQ(l, c.depois) << c.novo;
-    }
-    ListaRecentes l = {"/x/A.prj", "/x/a.PRJ ", "", "/y/c.prj"};
-    ArrumaListaRecentes(l);
-    EXPECT_EQ(l, (ListaRecentes{"/x/A.prj", "/y/c.prj", "", ""}));
-}
-
 class Contador : public ::testing::Test {
 protected:
     void SetUp() override { DiretorioDados = pasta.ComBarra(); }
@@ -146,10 +128,16 @@ TEST_F(Contador, AvancaReajustaENaoSobrescreve)
 
     // Numbers whose results file exists are passed over.
     GravaArquivoInteiro(Arquivo(), std::string("\x05\x00", 2));
-    EXPECT_EQ(IncrementaContadorResultados("Drox", [](int n) { return n == 6 || n == 7; }), "008");
+    for (const char* n : {"006", "007"}) GravaArquivoInteiro(pasta.Arquivo(std::string("SIM") + n + ".RES"), "");
+    EXPECT_EQ(IncrementaContadorResultados("Drox", pasta.Arquivo("SIM")), "008");
     EXPECT_EQ(LeArquivoInteiro(Arquivo()), std::string("\x08\x00", 2));
     dialogos.roteiro.Limpa();
-    EXPECT_EQ(IncrementaContadorResultados("Drox", [](int) { return true; }), "");
+    for (int n = 1; n <= 999; ++n) {
+        char numero[8];
+        std::snprintf(numero, sizeof numero, "%03d", n);
+        GravaArquivoInteiro(pasta.Arquivo(std::string("CHEIO") + numero + ".RES"), "");
+    }
+    EXPECT_EQ(IncrementaContadorResultados("Drox", pasta.Arquivo("CHEIO")), "");
     EXPECT_EQ(dialogos.roteiro.Textos(), (std::vector<std::string>{
         "Contador Drox reajustado para 001", "Não há número livre para o arquivo de resultados."}));
     EXPECT_EQ(LeArquivoInteiro(Arquivo()), std::string("\x08\x00", 2));
@@ -162,53 +150,6 @@ TEST_F(Contador, PastaInexistenteDaErro)
     ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
     EXPECT_EQ(dialogos.roteiro.Textos()[0].rfind("Erro: ", 0), 0u);
     EXPECT_NE(dialogos.roteiro.Textos()[0].find("\nCriação do arquivo de resultados."), std::string::npos);
-}
-
-TEST(Inicio, TextosEFigurasDoInicio)
-{
-    InicializaGlobais();
-    EXPECT_EQ(TextoAviso,
-              "Esta versão do Drox destina-se à simulação hidrológica de\r\n"
-              "bacias hidrográficas pelo método do Soil Conservation Service.\r\n\r\n"
-              "O usuário deve certificar-se que os critérios e parâmetros\r\n"
-              "utilizados sejam apropriados para o problema em estudo.\r\n");
-    EXPECT_EQ(TipoDocumento, "PRJ");
-    EXPECT_EQ(TextoVersao(), "7.3.3r");
-    struct Caso { uint64_t cores; const char* figura; };
-    const Caso casos[] = {{16, "SPLASH16_NELM"}, {256, "SPLASH16_NELM"}, {65536, "SPLASH16M_NELM"},
-                          {16777216, "SPLASH16M_NELM"}, {1, "SPLASH16M_NELM"}};
-    for (const Caso& c : casos) EXPECT_STREQ(FiguraSplash(c.cores), c.figura) << c.cores;
-    EXPECT_EQ(CoresDaProfundidade(24), 16777216u);
-    EXPECT_EQ(CoresDaProfundidade(32), 1u);
-    EXPECT_EQ(CoresDaProfundidade(8), 256u);
-    EXPECT_EQ(CaminhoDaLinhaDeComando("\"/x/rede.PRJ\""), "/x/rede.PRJ");
-    EXPECT_EQ(CaminhoDaLinhaDeComando("\"/x/rede.PRJ"), "/x/rede.PRJ");
-    EXPECT_EQ(CaminhoDaLinhaDeComando("/x/a b.PRJ"), "/x/a b.PRJ");
-    EXPECT_EQ(CaminhoDaLinhaDeComando("\""), "");
-}
-
-TEST(Inicio, EscolhaDaPastaDeDados)
-{
-    DialogosRoteiroInstalado dialogos;
-    PastaTemporaria pasta;
-    DiretorioDados = pasta.ComBarra();
-    dialogos.roteiro.Responde(std::string("/"));
-    EscolheDiretorioDados();
-    EXPECT_EQ(DiretorioDados, "/");
-    EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Escolha o diretório");
-    dialogos.roteiro.Responde(pasta.Caminho().string());
-    EscolheDiretorioDados();
-    EXPECT_EQ(DiretorioDados, pasta.ComBarra());
-    dialogos.roteiro.Responde(std::monostate{});
-    EscolheDiretorioDados();
-    EXPECT_EQ(DiretorioDados, pasta.ComBarra());
-    // A data folder that does not exist: the chooser opens on the per-user folder.
-    DiretorioDados = pasta.ComBarra() + "sumiu/";
-    dialogos.roteiro.Responde(std::monostate{});
-    EscolheDiretorioDados();
-    EXPECT_EQ(dialogos.roteiro.Registros().back().pasta + "/", DiretorioDados);
-    EXPECT_TRUE(DiretorioDadosExiste());
-    DiretorioDados.clear();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/arquivos/BancoDeTeste.h"
+#include "tests/model/BancoDeTeste.h"
 
 #include "model/BancoSeries.h"
 #include "tests/support/PastaTemporaria.h"

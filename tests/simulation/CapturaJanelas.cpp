@@ -11,7 +11,7 @@
 #include "simulation/gui/FormulasTC.h"
 #include "simulation/gui/frControle.h"
 #include "simulation/gui/frmIDF.h"
-#include "tests/simulation/RedeTeste.h"
+#include "tests/simulation/RedeComSeries.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 
@@ -39,6 +39,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString destino = argc > 1 ? QString::fromLocal8Bit(argv[argc - 1]) : QStringLiteral("/tmp");
     QTemporaryDir temporaria;
+    RedeComSeries rede;  // its series go to the database opened below, in the temporary folder
     DiretorioDados = temporaria.path().toStdString() + "/";
     DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
     VistaPlanta.LarguraMaxJanela = 9000;
@@ -48,7 +49,6 @@ int main(int argc, char** argv)
     DialogosRoteiroInstalado dialogos;
     JanelaGravadora janela;
     janela.marcados["mnopgravares"] = true;
-    RedeTeste rede;
     rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
     const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
     rede.Chuva(rede.Trecho("R1", n1, n2), "CHUVA");

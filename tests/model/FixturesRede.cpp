@@ -1,4 +1,4 @@
-#include "tests/arquivos/FixturesRede.h"
+#include "tests/model/FixturesRede.h"
 
 namespace {
 

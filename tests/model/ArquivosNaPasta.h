@@ -6,7 +6,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
 #include "model/ControleBancoSeries.h"
-#include "tests/arquivos/BancoDeTeste.h"
+#include "tests/model/BancoDeTeste.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
 

@@ -1,5 +1,5 @@
 #include "model/FormatoRede.h"
-#include "tests/arquivos/FixturesRede.h"
+#include "tests/model/FixturesRede.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -8,9 +8,9 @@
 #include "model/GravacaoSegura.h"
 #include "model/LeArquivoRede.h"
 #include "app/ComandosDocumento.h"
-#include "tests/arquivos/ArquivosNaPasta.h"
-#include "tests/arquivos/BancoDeTeste.h"
-#include "tests/arquivos/FixturesRede.h"
+#include "tests/model/ArquivosNaPasta.h"
+#include "tests/model/BancoDeTeste.h"
+#include "tests/model/FixturesRede.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
 

@@ -8,14 +8,16 @@
 #include "base/GlobaisPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "model/ArquivoResultados.h"
+#include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
 #include "simulation/gui/frControle.h"
-#include "tests/simulation/RedeTeste.h"
+#include "tests/simulation/RedeComSeries.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QAction>
 #include <QApplication>
@@ -104,9 +106,9 @@ void EsperaIguais(const TipoResultadoBacia& a, const TipoResultadoBacia& b)
 
 // A network whose run takes a second or more: a chain of reaches, each
 // under a week of rain at a five-minute step with a long unit hydrograph.
-void MontaRedeLonga(RedeTeste& rede, int16_t trechos)
+void MontaRedeLonga(RedeComSeries& rede, int16_t trechos)
 {
-    RedeTeste::Esvazia();
+    RedeComSeries::Esvazia();
     DadosGerais.IntervaloCalculo = 5.0f / 60.0f;
     std::vector<float> t, p;
     for (int j = 1; j <= 2000; ++j) {
@@ -179,10 +181,10 @@ protected:
         janela.marcados["mnopgravares"] = true;
         MontaRede();
     }
-    // Empty tables and defaults as a fresh RedeTeste leaves them, then the network.
+    // Empty tables and defaults as a fresh RedeComSeries leaves them, then the network.
     void MontaRede()
     {
-        RedeTeste::Esvazia();
+        RedeComSeries::Esvazia();
         // A chain of two basins under one rain table; the lower reach routed.
         rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
         const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
@@ -213,7 +215,7 @@ protected:
     PastaTemporaria pasta;
     DialogosComClique dialogos;
     JanelaGravadora janela;
-    RedeTeste rede;
+    RedeComSeries rede;
     int16_t r1 = 0, r2 = 0;
 };
 
@@ -278,24 +280,24 @@ TEST_F(JanelaCalculoTeste, ChecagensQueRecusamARodada)
 {
     struct Caso {
         const char* nome;
-        std::function<void(RedeTeste&)> estraga;
+        std::function<void(RedeComSeries&)> estraga;
         std::string mensagem;
         Icone icone;
     };
     const std::vector<Caso> casos = {
-        {"intervalo", [](RedeTeste&) { DadosGerais.IntervaloCalculo = 0; },
+        {"intervalo", [](RedeComSeries&) { DadosGerais.IntervaloCalculo = 0; },
          "O intervalo de discretização dos cálculos deve ser maior do que zero.", Icone::Informacao},
-        {"no isolado", [](RedeTeste& r) { r.No("D"); },
+        {"no isolado", [](RedeComSeries& r) { r.No("D"); },
          "Rede inconsistente: o nó N4 não está ligado a nenhum trecho.", Icone::Informacao},
-        {"CN", [](RedeTeste&) { Bacias[1].CN = 101; },
+        {"CN", [](RedeComSeries&) { Bacias[1].CN = 101; },
          "Na bacia R1 o CN deve ser maior do que zero e menor ou igual a 100.", Icone::Informacao},
-        {"velocidade", [](RedeTeste&) { DadosGerais.VelocidadePadrao = 0; },
+        {"velocidade", [](RedeComSeries&) { DadosGerais.VelocidadePadrao = 0; },
          "No trecho R2 a velocidade deve ser maior do que zero.", Icone::Informacao},
-        {"chuva negativa", [](RedeTeste& r) { r.Serie("Precip", "CHUVA", {1, 2}, {10, -3}); },
+        {"chuva negativa", [](RedeComSeries& r) { r.Serie("Precip", "CHUVA", {1, 2}, {10, -3}); },
          "Os valores de tempo e/ou precipitação na bacia R1 não podem ser negativos. "
          "Para efetuar os cálculos é necessário corrigir.",
          Icone::Informacao},
-        {"prefixo", [](RedeTeste&) { PrefixoResultados = "a/b"; },
+        {"prefixo", [](RedeComSeries&) { PrefixoResultados = "a/b"; },
          "Prefixo inválido. Não use os caracteres \\ / : * ? \" < > | nem caracteres de controle.", Icone::Exclamacao},
     };
     for (const Caso& c : casos) {
@@ -573,24 +575,39 @@ TEST_F(JanelaCalculoTeste, CliqueQueChegaDepoisDaUltimaVezNaoFechaAJanela)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     // The last table the run reads: the last reach's imported flow.
     Nos[Bacias[r2].NoInicial].TabQimport = TextoCampo("ULTIMA", LarguraNomeTabela);
-    const auto le = FonteSeries.Le;
-    FonteSeries.Le = [&](const std::string& tabela, const std::string& nome) {
-        if (nome == "ULTIMA") {
-            QPushButton* b = f.botcancela();
-            const QPointF centro = QRectF(b->rect()).center();
-            for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(b, new QMouseEvent(tipo, centro, b->mapToGlobal(centro), Qt::LeftButton,
-                                                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                               Qt::NoModifier));
+    // The click is posted while the database reads that table (the name is
+    // bound as a blob: x'554C54494D41' is "ULTIMA").
+    struct Clique {
+        QPushButton* botao;
+        int vezes = 0;
+        static int AoLer(unsigned, void* contexto, void* comando, void*)
+        {
+            char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(comando));
+            const QByteArray texto = QByteArray(sql ? sql : "").toUpper();
+            if (texto.contains("X'554C54494D41'")) {
+                Clique* c = static_cast<Clique*>(contexto);
+                ++c->vezes;
+                QPushButton* b = c->botao;
+                const QPointF centro = QRectF(b->rect()).center();
+                for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(b, new QMouseEvent(tipo, centro, b->mapToGlobal(centro), Qt::LeftButton,
+                                                                   tipo == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                    : Qt::NoButton,
+                                                                   Qt::NoModifier));
+            }
+            sqlite3_free(sql);
+            return 0;
         }
-        return le(tabela, nome);
-    };
+    } clique{f.botcancela()};
+    sqlite3_trace_v2(BancoSeriesAberto->Banco(), SQLITE_TRACE_STMT, &Clique::AoLer, &clique);
     f.BotInicia()->click();
     QApplication::processEvents();
     EXPECT_EQ(DesfechoCalculo::Concluido, f.Desfecho());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(TextoOk, Legenda(f.botcancela()));
     EXPECT_EQ(-1, ResultadosCarregados);
+    sqlite3_trace_v2(BancoSeriesAberto->Banco(), 0, nullptr, nullptr);
+    EXPECT_EQ(1, clique.vezes);
     f.botcancela()->click();
     EXPECT_FALSE(f.isVisible());
 }

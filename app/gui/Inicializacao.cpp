@@ -13,7 +13,8 @@
 #include "base/Redesenho.h"
 #include "app/gui/iniform.h"
 #include "base/AreaDeTrabalho.h"
-#include "mainwindow/gui/DesenhaGrade.h"
+#include "mainwindow/GradePlanta.h"
+#include "base/SuperficiePlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
@@ -39,6 +40,7 @@ Programa::~Programa()
     InstalaJanelaPrincipal(nullptr);
     InstalaExecutorComandos(nullptr);
     RegistraCamadaGrade(false);
+    InstalaSuperficiePlanta(nullptr);
     janela_.reset();
 }
 
@@ -86,6 +88,7 @@ void Programa::LigaJanela()
     frpr& janela = *janela_;
     if (dialogos_) dialogos_->DefinePai(&janela);
     InstalaJanelaPrincipal(&janela);
+    InstalaSuperficiePlanta(&janela.Planta()->Superficie());
     RegistraCamadaGrade();
     comandos_ = std::make_unique<ComandosJanela>(janela);
     InstalaExecutorComandos(comandos_.get());

@@ -33,8 +33,6 @@ VisorPlanta::VisorPlanta(QWidget* pai) : QWidget(pai)
     setObjectName(QStringLiteral("janela"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    imagem_ = QImage(1, 1, QImage::Format_RGB32);
-    imagem_.fill(Qt::white);
 }
 
 void VisorPlanta::DefinePicBase(double esquerda, double topo, double largura, double altura)
@@ -50,6 +48,7 @@ void VisorPlanta::MovePicBase(double esquerda, double topo)
     if (esquerda != esquerda_ || topo != topo_) baseDesatualizada_ = true;
     esquerda_ = esquerda;
     topo_ = topo;
+    superficie_.DefinePicture(esquerda_, topo_, largura_, altura_);
 }
 
 void VisorPlanta::DefineTamanhoTwips(double largura, double altura)
@@ -59,38 +58,26 @@ void VisorPlanta::DefineTamanhoTwips(double largura, double altura)
 
 QPointF VisorPlanta::PixelDoPonto(double x_tw, double y_tw) const
 {
-    return {std::round(x_tw / TwipsPorPixel) + PixelDeTwips(esquerda_),
-            std::round(y_tw / TwipsPorPixel) + PixelDeTwips(topo_)};
+    return {std::nearbyint(x_tw / TwipsPorPixel) + superficie_.DeslocamentoX(),
+            std::nearbyint(y_tw / TwipsPorPixel) + superficie_.DeslocamentoY()};
 }
 
 void VisorPlanta::Limpa()
 {
-    imagem_.fill(Qt::white);
+    superficie_.Limpa();
     baseDesatualizada_ = false;
-}
-
-void VisorPlanta::Linha(double x1, double y1, double x2, double y2, QColor cor, int largura_px)
-{
-    QPainter p(&imagem_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen caneta(cor, largura_px);
-    caneta.setCapStyle(Qt::FlatCap);
-    p.setPen(caneta);
-    p.drawLine(PixelDoPonto(x1, y1), PixelDoPonto(x2, y2));
 }
 
 void VisorPlanta::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, imagem_);
+    p.drawImage(0, 0, superficie_.Imagem());
 }
 
 void VisorPlanta::resizeEvent(QResizeEvent*)
 {
-    if (imagem_.size() == size()) return;
-    QImage nova(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    nova.fill(Qt::white);
-    imagem_ = std::move(nova);
+    if (superficie_.Imagem().size() == size()) return;
+    superficie_.DefineTamanhoJanela(width(), height());
     baseDesatualizada_ = true;
     if (AoPrecisarRedesenho) AoPrecisarRedesenho();
 }
@@ -104,8 +91,8 @@ void VisorPlanta::Repassa(const EventoMouse& destino, QMouseEvent* evento, Qt::M
 {
     if (!destino) return;
     // Whole pixels of the picture, as twips.
-    const double x = std::floor(evento->position().x()) - PixelDeTwips(esquerda_);
-    const double y = std::floor(evento->position().y()) - PixelDeTwips(topo_);
+    const double x = std::floor(evento->position().x()) - superficie_.DeslocamentoX();
+    const double y = std::floor(evento->position().y()) - superficie_.DeslocamentoY();
     destino(CodigoBotao(botao), MascaraShift(evento->modifiers()), static_cast<float>(x * TwipsPorPixel),
             static_cast<float>(y * TwipsPorPixel));
 }

@@ -5,6 +5,8 @@
 // lands in a backing image the size of the viewport, which paint events
 // only copy to the screen. Redraws are requested elsewhere, never here.
 
+#include "mainwindow/gui/SuperficieImagem.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -26,9 +28,11 @@ public:
     // Viewport client size in twips.
     void DefineTamanhoTwips(double largura, double altura);
 
-    // The backing image (viewport pixels) and the pixel of a picture point in twips.
-    QImage& Imagem() { return imagem_; }
-    const QImage& Imagem() const { return imagem_; }
+    // The plan surface the layers draw on, its backing image (viewport
+    // pixels) and the pixel of a picture point in twips.
+    SuperficieImagem& Superficie() { return superficie_; }
+    QImage& Imagem() { return superficie_.Imagem(); }
+    const QImage& Imagem() const { return superficie_.Imagem(); }
     QPointF PixelDoPonto(double x_tw, double y_tw) const;
 
     // Clears the whole picture to white.
@@ -36,8 +40,6 @@ public:
     // The picture moved or the viewport changed size since the last clear:
     // what the backing image holds no longer matches the picture.
     bool BaseDesatualizada() const { return baseDesatualizada_; }
-    // A line between two picture points in twips, copy pen.
-    void Linha(double x1, double y1, double x2, double y2, QColor cor, int largura_px = 1);
     // Shows what was drawn since the last call.
     void Atualiza() { update(); }
 
@@ -61,7 +63,7 @@ protected:
 
 private:
     void Repassa(const EventoMouse& destino, QMouseEvent* evento, Qt::MouseButton botao);
-    QImage imagem_;
+    SuperficieImagem superficie_;
     double esquerda_ = 0, topo_ = 0, largura_ = 0, altura_ = 0;
     bool baseDesatualizada_ = true;
 };

@@ -60,3 +60,5 @@ Resposta Mostra(Msg id, const std::vector<std::string>& partes)
     return Dialogo().MensagemCatalogo(static_cast<int>(id), TextoMensagem(id, partes), linha.botoes, linha.icone,
                                       linha.titulo);
 }
+
+Resposta Mostra(const MensagemCatalogo& mensagem) { return Mostra(mensagem.Id, mensagem.Partes); }

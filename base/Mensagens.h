@@ -14,10 +14,17 @@
 #define DROX_PRODUTO "Drox 2002"
 inline constexpr const char* NomeProduto = DROX_PRODUTO;
 inline constexpr const char* TituloAviso = "Aviso";
+// Title of a box that names none, and of the about box.
+inline constexpr const char* TituloAplicacao = "Drox2002";
+// Title of the point-table editor and of its boxes.
+inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
 
 // The prefix rule of results files, said where a prefix is typed or used.
 #define DROX_TEXTO_PREFIXO "Prefixo inválido. Não use os caracteres \\ / : * ? \" < > | nem caracteres de controle."
 #define DROX_VERIFIQUE_INSTALACAO "\r\nVerifique a instalação do " DROX_PRODUTO "."
+// What a run's refused table asks for.
+#define DROX_CORRIGIR " Para efetuar os cálculos é necessário corrigir."
+#define DROX_SALVA_ALTERACOES "Deseja salvar as alterações ?"
 #define DROX_INICIO_LOCALE                                                                         \
     "Erro: \n\nO " DROX_PRODUTO " detectou um problema na configuração do seu computador \n"               \
     "e será interrompido. Para executar o " DROX_PRODUTO " corretamente, certifique-se \n"
@@ -60,7 +67,93 @@ inline constexpr const char* TituloAviso = "Aviso";
     X(RegistroNaoGravado, "Erro: %1\nGravação do Registro do " DROX_PRODUTO, Ok, Critico, NomeProduto)                 \
     X(RedeNaoSalvaAntesDoCalculo, "O arquivo de rede não está salvo.\nSalva a rede antes de iniciar a simulação?", \
       SimNaoCancela, Pergunta, TituloAviso)                                                                        \
-    X(BibliotecaNaoCarregada, "Não foi possível carregar a biblioteca quarnel32: %1", Ok, Exclamacao, NomeProduto)
+    X(BibliotecaNaoCarregada, "Não foi possível carregar a biblioteca quarnel32: %1", Ok, Exclamacao, NomeProduto) \
+    X(SalvaAlteracoes, DROX_SALVA_ALTERACOES, SimNao, Pergunta, NomeProduto)                                      \
+    X(SalvaAlteracoesOuCancela, DROX_SALVA_ALTERACOES, SimNaoCancela, Pergunta, TituloEditorPares)                \
+    X(ConversaoInvalida, "%1. Verifique erros de digitação e valores fora dos limites.", Ok, Critico, NomeProduto) \
+    /* The general data. */                                                                                       \
+    X(IntervaloNaoPositivo, "O intervalo de discretização dos cálculos deve ser maior do que zero.", Ok,           \
+      Informacao, NomeProduto)                                                                                     \
+    X(PeriodoRetornoCurto, "O período de retorno da precipitação deve ser maior ou igual a dois anos.", Ok,       \
+      Informacao, NomeProduto)                                                                                     \
+    X(CNGeralForaDosLimites, "O CN deve ser maior do que zero e menor ou igual a 99.", Ok, Informacao, NomeProduto) \
+    X(TcGeralNaoPositivo, "O tempo de concentraçao deve ser maior do que zero.", Ok, Informacao, NomeProduto)     \
+    X(VelocidadeGeralNaoPositiva, "A velocidade deve ser maior do que zero.", Ok, Informacao, NomeProduto)        \
+    X(DuracaoGeralForaDosLimites, "A duração da chuva deve ser maior do que zero e menor que 48horas.", Ok,       \
+      Informacao, NomeProduto)                                                                                     \
+    X(IntervaloCurto, "O intervalo de discretização dos cálculos não deve ser menor do que 10 minutos "           \
+      "(0,167 h), porque a maioria das Equações IDF foram desenvolvidas para durações "                            \
+      "superiores a esta. Se continuar, os valores de chuva estarão fora do intervalo de "                         \
+      "validade das Equações IDF. Deseja continuar?", SimNao, Pergunta, NomeProduto)                              \
+    /* IDF equations. */                                                                                          \
+    X(ArquivoIDFInvalido, "Erro:\nNão encontrado arquivo com curva IDF:\n\n%1\n\nSelecione um arquivo válido " \
+      "na opção de banco de dados.", Ok, Nenhum, NomeProduto)                                                      \
+    X(PastaIDFNaoEncontrada, "Diretório das equações IDF não encontrado. É necessário fornecer a localização "   \
+      "correta.", Ok, Informacao, NomeProduto)                                                                     \
+    X(PastaSemEquacoesIDF, "O diretório indicado não contém as equações IDF. É necessário fornecer a "            \
+      "localização correta.", Ok, Informacao, NomeProduto)                                                         \
+    X(NenhumaCurvaIDF, "Não existe nenhuma Curva IDF selecionada.", Ok, Informacao, NomeProduto)                  \
+    X(DuracaoNegativa, "A duração da precipitação não pode ser negativa.", Ok, Informacao, NomeProduto)           \
+    /* The check before a run and the run's failures. */                                                          \
+    X(MetodoNaoSuportado, "Método de chuva excedente não suportado.", Ok, Informacao, NomeProduto)                \
+    X(CNDaBacia, "Na bacia %1 o CN deve ser maior do que zero e menor ou igual a 100.", Ok, Informacao,          \
+      NomeProduto)                                                                                                 \
+    X(TempoPicoDaBacia, "Na bacia %1 o tempo de pico calculado não é positivo; verifique o tempo de "            \
+      "concentração.", Ok, Informacao, NomeProduto)                                                                \
+    X(DuracaoDaBacia, "Na bacia %1 a duração da chuva deve ser maior do que zero.", Ok, Informacao, NomeProduto)  \
+    X(VelocidadeDoTrecho, "No trecho %1 a velocidade deve ser maior do que zero.", Ok, Informacao, NomeProduto)   \
+    X(PercursoLongo, "No trecho %1 o tempo de percurso é longo demais para o intervalo de cálculo.", Ok,         \
+      Informacao, NomeProduto)                                                                                     \
+    X(CurvaDeUmPonto, "No nó %1 a tabela %2 precisa de pelo menos dois pontos.", Ok, Informacao, NomeProduto)     \
+    X(TrechoSemNos, "Rede inconsistente: o trecho %1 não liga dois nós da rede.", Ok, Informacao, NomeProduto)    \
+    X(NoIsolado, "Rede inconsistente: o nó %1 não está ligado a nenhum trecho.", Ok, Informacao, NomeProduto)     \
+    X(NoComDuasSaidas, "Rede inconsistente: o nó %1 tem mais de um trecho de saída.", Ok, Informacao,            \
+      NomeProduto)                                                                                                 \
+    X(TrechoEmCircuito, "Rede inconsistente: o trecho %1 faz parte de um circuito fechado.", Ok, Informacao,     \
+      NomeProduto)                                                                                                 \
+    X(TrechoNaoOrdenado, "Rede inconsistente: o trecho %1 não pode ser ordenado.", Ok, Informacao, NomeProduto)   \
+    X(IDFNaoSuportada, "Na bacia %1 a equação IDF do arquivo %2 é de um tipo não suportado.", Ok, Informacao,    \
+      NomeProduto)                                                                                                 \
+    X(IDFForaDosLimites, "Na bacia %1 a duração da chuva ou o intervalo de cálculo está fora dos limites da "     \
+      "equação IDF do arquivo %2.", Ok, Informacao, NomeProduto)                                                   \
+    X(SerieLongaBacia, "Na bacia %1 a série de vazões excede 32767 passos.", Ok, Informacao, NomeProduto)        \
+    X(SerieLongaNo, "No nó %1 a série de vazões excede 32767 passos.", Ok, Informacao, NomeProduto)              \
+    X(SerieLongaTrecho, "No trecho %1 a série de vazões excede 32767 passos.", Ok, Informacao, NomeProduto)      \
+    X(ChuvaNegativa, "Os valores de tempo e/ou precipitação na bacia %1 não podem ser negativos." DROX_CORRIGIR, \
+      Ok, Informacao, NomeProduto)                                                                                 \
+    X(VazaoImportadaNegativa, "Os valores de tempo e/ou vazão importada no nó %1 não podem ser negativos."       \
+      DROX_CORRIGIR, Ok, Informacao, NomeProduto)                                                                  \
+    X(CurvaNegativa, "Os valores da tabela %1 no nó %2 não podem ser negativos." DROX_CORRIGIR, Ok, Informacao,  \
+      NomeProduto)                                                                                                 \
+    X(ChuvaInicialNaoZero, "Na bacia %1 o valor de precipitação no instante zero deve ser zero, mas é igual a "  \
+      "%2 mm." DROX_CORRIGIR, Ok, Informacao, NomeProduto)                                                         \
+    X(VazaoInicialNaoZero, "No nó %1 o valor de vazão importada no instante zero deve ser zero, mas é igual a "   \
+      "%2 m³/s." DROX_CORRIGIR, Ok, Informacao, NomeProduto)                                                       \
+    X(TempoChuvaNaoCrescente, "Os valores de tempo da precipitação na bacia %1 não são estritamente crescentes." \
+      DROX_CORRIGIR, Ok, Informacao, NomeProduto)                                                                  \
+    X(TempoVazaoNaoCrescente, "Os valores de tempo da vazão importada no nó %1 não são estritamente "            \
+      "crescentes." DROX_CORRIGIR, Ok, Informacao, NomeProduto)                                                    \
+    X(CurvaNaoCrescente, "Os valores da tabela %1 no nó %2 não são estritamente crescentes." DROX_CORRIGIR, Ok,  \
+      Informacao, NomeProduto)                                                                                     \
+    /* The point-table editor. */                                                                                 \
+    X(ErroLeituraPares, "Erro na leitura do arquivo %1%2", Ok, Critico, "")                                        \
+    X(SeparadorListaInvalido, "Erro: Separador de lista inválido\n\nVerifique se o separador de lista do "        \
+      "arquivo\né igual ao definido no Painel de Controle do\nWindows.", Ok, Critico, "Importa dados")            \
+    X(ErroEditorPares, "Erro:%1", Ok, Critico, TituloEditorPares)                                                 \
+    X(BancoEmUso, "Erro: %1\nBanco de dados em uso", Ok, Critico, NomeProduto)                                    \
+    X(ItemModificado, "Item [%1] foi modificado. Grava em cima do existente?", SimNaoCancela, Pergunta,           \
+      TituloEditorPares)                                                                                           \
+    X(ItemJaExisteGrava, "Item %1 já existe. Grava em cima?", SimNaoCancela, Pergunta, TituloEditorPares)         \
+    X(EspecificacaoNula, "Problema no campo Especificação: valor nulo", Ok, Critico, TituloEditorPares)           \
+    X(PlanilhaVazia, "Planilha de dados vazia.", Ok, Critico, TituloEditorPares)                                  \
+    X(ItemDefaultNaoRemovido, "Impossível remover Item Default", Ok, Exclamacao, TituloEditorPares)               \
+    X(ConfirmaRemocaoItem, "Atenção! Esta opção removerá o item [%1]\ndo banco de dados. Confirma?", SimNao,     \
+      Critico, TituloAviso)                                                                                        \
+    X(BancoParesNaoAbre, "Erro: %1Abertura do banco de dados %2", Ok, Critico, TituloAviso)                       \
+    X(RegistroNaoExiste, "Registro [%1] não existe no banco de dados. Cria um novo registro?", SimNao,           \
+      Exclamacao, NomeProduto)                                                                                     \
+    X(ItemJaExisteCarrega, "Item %1 já existe. Carrega?", SimNao, Pergunta, TituloEditorPares)                    \
+    X(EscalaInvalida, "Erro: %1", Ok, Critico, "Editor de dados")
 
 enum class Msg : int {
     Nenhuma = 0,
@@ -79,3 +172,13 @@ std::string ComoFrase(std::string_view descricao);
 
 // Shows message `id` with its parts through the dialog layer; the answer.
 Resposta Mostra(Msg id, const std::vector<std::string>& partes = {});
+
+// A message of the catalogue with its parts: what a check found, for its
+// caller to show; Nenhuma (an empty text) when it found nothing.
+struct MensagemCatalogo {
+    Msg Id = Msg::Nenhuma;
+    std::vector<std::string> Partes;
+    std::string Texto() const { return TextoMensagem(Id, Partes); }
+};
+
+Resposta Mostra(const MensagemCatalogo& mensagem);

@@ -37,8 +37,7 @@ std::unique_ptr<EditorPares> EditorPares::Abre(const std::string& caminho, std::
         propria = ConexaoSeries::Abre(caminho, erro);
         if (!propria) {
             Bipe();
-            MsgBox("Erro: " + ComoFrase(erro) + "Abertura do banco de dados " + caminho, Botoes::Ok, Icone::Critico,
-                   TituloAviso);
+            Mostra(Msg::BancoParesNaoAbre, {ComoFrase(erro), caminho});
             return nullptr;
         }
         banco = propria.get();
@@ -88,9 +87,7 @@ bool EditorPares::PreparaTabela(std::string& erro)
 bool EditorPares::CriaOuEsqueceNome(std::string& erro)
 {
     Bipe();
-    const Resposta r = MsgBox("Registro [" + SemBrancos(TabelaPontos.Nome) +
-                                  "] não existe no banco de dados. Cria um novo registro?",
-                              Botoes::SimNao, Icone::Exclamacao, NomeProduto);
+    const Resposta r = Mostra(Msg::RegistroNaoExiste, {SemBrancos(TabelaPontos.Nome)});
     if (r == Resposta::Sim) {
         TipoSerieBanco nova;
         nova.Nome = SemBrancosNoFim(TabelaPontos.Nome);
@@ -151,13 +148,12 @@ bool EditorPares::EscolheNaLista(const std::string& nome)
 {
     if (DadosAlterados) {
         // Picking another table would drop the edits: offer to keep them.
-        const Resposta r = MsgBox("Deseja salvar as alterações ?", Botoes::SimNaoCancela, Icone::Pergunta,
-                                  TituloEditorPares);
+        const Resposta r = Mostra(Msg::SalvaAlteracoesOuCancela);
         if (r == Resposta::Cancela) return false;
         if (r == Resposta::Sim) {
             if (!ValidaNomeEPlanilha()) return false;
             std::string salvo = TabelaPontos.Nome;
-            if (!SalvaTabelaPontos(salvo, NomeNovo != 0, TituloEditorPares)) return false;
+            if (!SalvaTabelaPontos(salvo, NomeNovo != 0)) return false;
             TabelaPontos.Nome = NomeDeTabela(salvo);
             bool listado = false;
             for (const std::string& n : listaNomes_) listado = listado || MesmoNomeTabela(n, salvo);
@@ -187,8 +183,7 @@ void EditorPares::SaiDaCaixaNomes()
     if (!registros_.Procura(textoNomes_)) {
         NomeNovo = -1;
         removerHabilitado_ = false;
-    } else if (MsgBox("Item " + SemBrancos(textoNomes_) + " já existe. Carrega?", Botoes::SimNao, Icone::Pergunta,
-                      TituloEditorPares) == Resposta::Sim) {
+    } else if (Mostra(Msg::ItemJaExisteCarrega, {SemBrancos(textoNomes_)}) == Resposta::Sim) {
         NomeNovo = 0;
         std::string erro;
         if (!CarregaRegistroNoEditor(erro)) MostraErroTabela(erro);
@@ -255,7 +250,7 @@ TextosEscala EditorPares::PreencheDialogoEscala() const { return ::PreencheDialo
 bool EditorPares::ConfirmaEscala(const TextosEscala& textos)
 {
     if (const auto falha = AplicaEscalaDigitada(textos, TabelaPontos, SeparadorDecimal)) {
-        MsgBox("Erro: " + *falha, Botoes::Ok, Icone::Critico, "Editor de dados");
+        Mostra(Msg::EscalaInvalida, {*falha});
         return false;
     }
     EscalaTabelaConfirmada = -1;

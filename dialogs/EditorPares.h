@@ -136,7 +136,7 @@ public:
     bool CarregaRegistroNoEditor(std::string& erro);
     // Writes the sheet under `nome`, asking before writing over an existing
     // table; true when written, with `nome` the name written under.
-    bool SalvaTabelaPontos(std::string& nome, bool nomeNovo, const std::string& titulo);
+    bool SalvaTabelaPontos(std::string& nome, bool nomeNovo);
     bool ValidaNomeEPlanilha();
 
 private:

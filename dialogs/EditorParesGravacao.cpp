@@ -18,7 +18,7 @@ namespace {
 
 void MostraBancoEmUso(const std::string& erro)
 {
-    MsgBox("Erro: " + erro + QuebraLinha + "Banco de dados em uso", Botoes::Ok, Icone::Critico, NomeProduto);
+    Mostra(Msg::BancoEmUso, {erro});
 }
 
 } // namespace
@@ -34,7 +34,7 @@ bool EditorPares::GravaSerie(const TipoSerieBanco& serie, bool substitui)
     return true;
 }
 
-bool EditorPares::SalvaTabelaPontos(std::string& nome, bool nomeNovo, const std::string& titulo)
+bool EditorPares::SalvaTabelaPontos(std::string& nome, bool nomeNovo)
 {
     // Every cell is read before any question or write, so that a bad cell
     // never leaves a row half-written.
@@ -57,18 +57,17 @@ bool EditorPares::SalvaTabelaPontos(std::string& nome, bool nomeNovo, const std:
     };
     if (!registros_.Procura(nome)) return grava(SemBrancos(nome), false);
     Bipe();
-    const Resposta r = MsgBox("Item [" + SemBrancos(nome) + "] foi modificado. Grava em cima do existente?",
-                              Botoes::SimNaoCancela, Icone::Pergunta, titulo);
+    const Resposta r = Mostra(Msg::ItemModificado, {SemBrancos(nome)});
     if (r == Resposta::Sim) return grava(nome, true);
     if (r != Resposta::Nao) return desiste();
     for (;;) {
         const std::string novo =
-            NormalizaNome(Dialogo().EntradaTexto("Novo nome:", titulo, SemBrancos(nome)).value_or(std::string()));
+            NormalizaNome(Dialogo().EntradaTexto("Novo nome:", TituloEditorPares, SemBrancos(nome)).value_or(std::string()));
         if (novo.empty()) return desiste();
         if (!registros_.Procura(novo)) return grava(novo, false);
         Bipe();
         const Resposta r2 =
-            MsgBox("Item " + novo + " já existe. Grava em cima?", Botoes::SimNaoCancela, Icone::Pergunta, titulo);
+            Mostra(Msg::ItemJaExisteGrava, {novo});
         if (r2 == Resposta::Sim) return grava(novo, true);
         if (r2 != Resposta::Nao) return desiste();
     }
@@ -77,12 +76,12 @@ bool EditorPares::SalvaTabelaPontos(std::string& nome, bool nomeNovo, const std:
 bool EditorPares::ValidaNomeEPlanilha()
 {
     textoNomes_ = NormalizaNome(textoNomes_);
-    const char* problema = nullptr;
-    if (textoNomes_.empty()) problema = "Problema no campo Especificação: valor nulo";
-    else if (planilha_.UltimaLinhaComDados() == 0) problema = "Planilha de dados vazia.";
-    if (problema) {
+    Msg problema = Msg::Nenhuma;
+    if (textoNomes_.empty()) problema = Msg::EspecificacaoNula;
+    else if (planilha_.UltimaLinhaComDados() == 0) problema = Msg::PlanilhaVazia;
+    if (problema != Msg::Nenhuma) {
         Bipe();
-        MsgBox(problema, Botoes::Ok, Icone::Critico, TituloEditorPares);
+        Mostra(problema);
         foco_ = PedidoFoco::CaixaNomes;
         return false;
     }
@@ -96,7 +95,7 @@ bool EditorPares::Ok()
     if (!ValidaNomeEPlanilha()) return false;
     if (DadosAlterados || NomeAlterado) {
         std::string nome = TabelaPontos.Nome;
-        if (!SalvaTabelaPontos(nome, NomeNovo != 0, TituloEditorPares)) return false;
+        if (!SalvaTabelaPontos(nome, NomeNovo != 0)) return false;
         TabelaPontos.Nome = NomeDeTabela(nome);
     }
     Fecha();
@@ -120,7 +119,7 @@ bool EditorPares::FechaPelaMoldura()
 {
     // Closing by the frame would drop the edits: offer to keep them.
     if (DadosAlterados || NomeAlterado) {
-        if (MsgBox("Deseja salvar as alterações ?", Botoes::SimNao, Icone::Pergunta, NomeProduto) == Resposta::Sim)
+        if (Mostra(Msg::SalvaAlteracoes) == Resposta::Sim)
             return Ok();
     }
     Cancela();
@@ -131,13 +130,11 @@ void EditorPares::Remove()
 {
     if (ChaveNome(textoNomes_) == "DEFAULT") {
         Bipe();
-        MsgBox("Impossível remover Item Default", Botoes::Ok, Icone::Exclamacao, TituloEditorPares);
+        Mostra(Msg::ItemDefaultNaoRemovido);
         return;
     }
     Bipe();
-    if (MsgBox("Atenção! Esta opção removerá o item [" + textoNomes_ + "]" + QuebraLinha +
-                   "do banco de dados. Confirma?",
-               Botoes::SimNao, Icone::Critico, TituloAviso) != Resposta::Sim)
+    if (Mostra(Msg::ConfirmaRemocaoItem, {textoNomes_}) != Resposta::Sim)
         return;
     const auto listado = std::find_if(listaNomes_.begin(), listaNomes_.end(),
                                       [&](const std::string& n) { return MesmoNomeTabela(n, textoNomes_); });

@@ -43,4 +43,3 @@ inline int16_t NomeNovo = 0;        // flag: the name in the names box is not in
 inline int16_t EscalaTabelaConfirmada = 0;  // flag: the scale dialog was last closed with "O&k"
 
 // Title of the editor window and of its messages.
-inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";

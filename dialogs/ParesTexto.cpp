@@ -1,4 +1,5 @@
 #include "dialogs/ParesTexto.h"
+#include "base/Mensagens.h"
 
 #include "base/GlobaisApp.h"
 #include "dialogs/GlobaisTabelaPontos.h"
@@ -58,16 +59,13 @@ std::string ComSinal(float v, std::string_view decimal)
 void MostraErroLeitura(const std::string& caminho, const std::string& detalhe = {})
 {
     Bipe();
-    MsgBox("Erro na leitura do arquivo " + caminho + detalhe, Botoes::Ok, Icone::Critico);
+    Mostra(Msg::ErroLeituraPares, {caminho, detalhe});
 }
 
 void MostraErroSeparador()
 {
     Bipe();
-    MsgBox("Erro: Separador de lista inválido" + QuebraLinha + QuebraLinha +
-               "Verifique se o separador de lista do arquivo" + QuebraLinha +
-               "é igual ao definido no Painel de Controle do" + QuebraLinha + "Windows.",
-           Botoes::Ok, Icone::Critico, "Importa dados");
+    Mostra(Msg::SeparadorListaInvalido);
 }
 
 std::optional<std::string> LeArquivo(const std::string& caminho)
@@ -171,7 +169,7 @@ bool ExportaDadosTXT(const std::string& caminho, const PlanilhaPares& planilha, 
             const std::optional<float> v = LeSingle(planilha.Texto(i, c), SeparadorDecimal, descricao);
             if (!v) {
                 Bipe();
-                MsgBox("Erro:" + descricao + NaCelula(i, c), Botoes::Ok, Icone::Critico, TituloEditorPares);
+                Mostra(Msg::ErroEditorPares, {descricao + NaCelula(i, c)});
                 return false;
             }
             valores[c - 1] = *v;
@@ -184,7 +182,7 @@ bool ExportaDadosTXT(const std::string& caminho, const PlanilhaPares& planilha, 
     // Out of space (a full disk, a quota, a file-size limit): the system's words.
     const bool semEspaco = r.numeroErro == ENOSPC || r.numeroErro == EFBIG || r.numeroErro == EDQUOT;
     if (r.etapa == EtapaGravacao::Escrita && semEspaco)
-        MsgBox("Erro:" + r.descricaoErro, Botoes::Ok, Icone::Critico, TituloEditorPares);
+        Mostra(Msg::ErroEditorPares, {r.descricaoErro});
     else
         MostraErroLeitura(caminho);
     return false;

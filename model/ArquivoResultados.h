@@ -4,6 +4,7 @@
 // ResultadosBacias and OrdemCalculo as stored. A read that fails changes
 // nothing; a file whose records were never completed gives the network only.
 
+#include "base/Mensagens.h"
 #include "model/FormatoResultados.h"
 #include "model/LeArquivoRede.h"
 
@@ -23,7 +24,7 @@ inline int32_t PosicaoStatusResultados = 0;                 // 1-based position 
 inline int16_t StatusResultados = StatusIncompleto;         // -1 incomplete, 0 complete
 
 // Name of the run counter of results files.
-inline constexpr const char* NomeContadorResultados = "Drox 2002";
+inline constexpr const char* NomeContadorResultados = NomeProduto;
 
 // ArquivoResultados := DiretorioDados + prefix + run number + ".RES", taking
 // the next number whose file does not exist. False (after a message) when

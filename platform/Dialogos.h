@@ -12,9 +12,6 @@ enum class Botoes { Ok, OkCancela, AbortaRepeteIgnora, SimNaoCancela, SimNao, Re
 enum class Icone { Nenhum, Critico, Pergunta, Exclamacao, Informacao };
 enum class Resposta { Ok, Cancela, Aborta, Repete, Ignora, Sim, Nao };
 
-// Title shown by a box that names none.
-inline constexpr const char* TituloAplicacao = "Drox2002";
-
 struct PedidoArquivo {
     std::string titulo;
     std::string filtro;      // "Descrição|*.prj;*.PRJ|Outro|*.res"
@@ -32,7 +29,8 @@ class Dialogos {
 public:
     virtual ~Dialogos() = default;
 
-    // Message box; texts are UTF-8. An empty title stands for the application title.
+    // Message box; texts are UTF-8. An empty title stands for the application title
+    // (TituloAplicacao of the catalogue, base/Mensagens.h).
     virtual Resposta Mensagem(const std::string& texto, Botoes botoes, Icone icone,
                               const std::string& titulo, int botaoPadrao = 1) = 0;
     // Input box; nothing when cancelled.

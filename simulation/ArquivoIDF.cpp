@@ -1,7 +1,7 @@
 #include "simulation/ArquivoIDF.h"
 
 #include "base/GlobaisApp.h"
-#include "platform/Dialogos.h"
+#include "base/Mensagens.h"
 #include "base/GlobaisCalculo.h"
 #include "platform/NumeroEstrito.h"
 #include "platform/Win1252.h"
@@ -207,11 +207,6 @@ std::optional<TipoLeituraIDF> InterpretaArquivoIDF(std::string_view bytes, int16
     return leitura;
 }
 
-std::string MensagemArquivoIDFInvalido(const std::string& caminho)
-{
-    return "Erro:\nNão encontrado arquivo com curva IDF:\n\n" + caminho +
-           "\n\nSelecione um arquivo válido na opção de banco de dados.";
-}
 
 bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int16_t modo)
 {
@@ -219,7 +214,7 @@ bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int1
     std::optional<TipoLeituraIDF> leitura;
     if (const auto bytes = LeBytesIDF(pasta, nome)) leitura = InterpretaArquivoIDF(*bytes, modo, EquacaoIDFAtual());
     if (!leitura) {
-        MsgBox(MensagemArquivoIDFInvalido(caminho), Botoes::Ok, Icone::Nenhum, "Drox 2002");
+        Mostra(Msg::ArquivoIDFInvalido, {caminho});
         return false;
     }
     LocalidadeIDF = leitura->Localidade;

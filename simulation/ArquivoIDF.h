@@ -35,9 +35,6 @@ struct TipoLeituraIDF {
 std::optional<TipoLeituraIDF> InterpretaArquivoIDF(std::string_view bytes, int16_t modo,
                                                   const TipoEquacaoIDF& anterior);
 
-// Message shown when `caminho` cannot be read as an IDF file.
-std::string MensagemArquivoIDFInvalido(const std::string& caminho);
-
 // Reads `pasta` + `nome` into the module state (mode 1: the locality only).
 // On failure shows the reader's message, keeps the state and gives false.
 bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int16_t modo);

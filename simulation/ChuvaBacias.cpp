@@ -19,12 +19,10 @@ DesfechoCalculo MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string
     const TipoEquacaoIDF eq = EquacaoIDFAtual();
     const std::string id = SemBrancos(bacia.IdBacia);
     if (!TipoIDFSuportado(eq))
-        return FalhaCalculo("Na bacia " + id + " a equação IDF do arquivo " + arquivo + " é de um tipo não suportado.");
+        return FalhaCalculo({Msg::IDFNaoSuportada, {id, arquivo}});
     const bool huff = DadosGerais.ModeloDesagregacao != 0;
     if (!(huff ? MontaHietogramaHuff(bacia.DuracaoChuva) : MontaHietogramaBlocos(bacia.DuracaoChuva)))
-        return FalhaCalculo("Na bacia " + id +
-                            " a duração da chuva ou o intervalo de cálculo está fora dos limites da equação IDF do arquivo " +
-                            arquivo + ".");
+        return FalhaCalculo({Msg::IDFForaDosLimites, {id, arquivo}});
     return DesfechoCalculo::Concluido;
 }
 

@@ -1,22 +1,13 @@
 #include "simulation/MensagensCalculo.h"
 
-DesfechoCalculo FalhaCalculo(const std::string& texto, Icone icone, const std::string& titulo)
+DesfechoCalculo FalhaCalculo(const MensagemCatalogo& mensagem)
 {
-    MsgBox(texto, Botoes::Ok, icone, titulo);
+    Mostra(mensagem);
     return DesfechoCalculo::Falhou;
 }
 
-std::string MensagemSerieLongaBacia(const std::string& idBacia)
-{
-    return "Na bacia " + idBacia + " a série de vazões excede 32767 passos.";
-}
+MensagemCatalogo MensagemSerieLongaBacia(const std::string& idBacia) { return {Msg::SerieLongaBacia, {idBacia}}; }
 
-std::string MensagemSerieLongaNo(const std::string& nomeNo)
-{
-    return "No nó " + nomeNo + " a série de vazões excede 32767 passos.";
-}
+MensagemCatalogo MensagemSerieLongaNo(const std::string& nomeNo) { return {Msg::SerieLongaNo, {nomeNo}}; }
 
-std::string MensagemSerieLongaTrecho(const std::string& idBacia)
-{
-    return "No trecho " + idBacia + " a série de vazões excede 32767 passos.";
-}
+MensagemCatalogo MensagemSerieLongaTrecho(const std::string& idBacia) { return {Msg::SerieLongaTrecho, {idBacia}}; }

@@ -107,14 +107,14 @@ void OrdenaTopologicamente(Rede& rede)
 std::string IdDoNo(int v) { return v <= Nos.Tamanho() ? SemBrancos(Nos[v].IdNo.str()) : std::to_string(v); }
 std::string IdDoTrecho(int r) { return r <= Bacias.Tamanho() ? SemBrancos(Bacias[r].IdBacia.str()) : std::to_string(r); }
 
-ResultadoOrdemCalculo FalhaDoNo(FalhaRede falha, int v, const std::string& texto)
+ResultadoOrdemCalculo FalhaDoNo(FalhaRede falha, int v, Msg mensagem)
 {
-    return {falha, static_cast<int16_t>(v), 0, "Rede inconsistente: o nó " + IdDoNo(v) + texto};
+    return {falha, static_cast<int16_t>(v), 0, {mensagem, {IdDoNo(v)}}};
 }
 
-ResultadoOrdemCalculo FalhaDoTrecho(FalhaRede falha, int r, const std::string& texto)
+ResultadoOrdemCalculo FalhaDoTrecho(FalhaRede falha, int r, Msg mensagem)
 {
-    return {falha, 0, static_cast<int16_t>(r), "Rede inconsistente: o trecho " + IdDoTrecho(r) + texto};
+    return {falha, 0, static_cast<int16_t>(r), {mensagem, {IdDoTrecho(r)}}};
 }
 
 // A reach on a ring: from a node the topological order left out, go upstream
@@ -145,17 +145,16 @@ int TrechoDoCircuito(const Rede& rede, const std::vector<char>& ordenado)
 ResultadoOrdemCalculo PrimeiraFalha(const Rede& rede, const std::vector<char>& ordenado)
 {
     for (int r = 1; r <= rede.numTrechos; ++r)
-        if (!rede.trechoValido[r]) return FalhaDoTrecho(FalhaRede::TrechoSemNos, r, " não liga dois nós da rede.");
+        if (!rede.trechoValido[r]) return FalhaDoTrecho(FalhaRede::TrechoSemNos, r, Msg::TrechoSemNos);
     for (int v = 1; v <= rede.numNos; ++v) {
         if (rede.numToques[v] == 0)
-            return FalhaDoNo(FalhaRede::NoIsolado, v, " não está ligado a nenhum trecho.");
+            return FalhaDoNo(FalhaRede::NoIsolado, v, Msg::NoIsolado);
         if (rede.numSaidas[v] > 1)
-            return FalhaDoNo(FalhaRede::DuasSaidas, v, " tem mais de um trecho de saída.");
+            return FalhaDoNo(FalhaRede::DuasSaidas, v, Msg::NoComDuasSaidas);
     }
     for (int v = 1; v <= rede.numNos; ++v)
         if (!ordenado[v])
-            return FalhaDoTrecho(FalhaRede::Circuito, TrechoDoCircuito(rede, ordenado),
-                                 " faz parte de um circuito fechado.");
+            return FalhaDoTrecho(FalhaRede::Circuito, TrechoDoCircuito(rede, ordenado), Msg::TrechoEmCircuito);
     return {};
 }
 
@@ -355,7 +354,7 @@ ResultadoOrdemCalculo DefineOrdemCalculo()
     for (const int exutorio : ExutoriosEmOrdem(rede, profundidades)) caminhada.CaminhaExutorio(exutorio);
     const int naoOrdenado = caminhada.Grava();
     if (resultado.Ok() && naoOrdenado != 0)
-        resultado = FalhaDoTrecho(FalhaRede::TrechoNaoOrdenado, naoOrdenado, " não pode ser ordenado.");
+        resultado = FalhaDoTrecho(FalhaRede::TrechoNaoOrdenado, naoOrdenado, Msg::TrechoNaoOrdenado);
     HabilitaMenu(Menu::mntracado, true);
     HabilitaMenu(Menu::mnplan, true);
     return resultado;

@@ -2,6 +2,8 @@
 // Computation order of the reaches: every reach after all reaches upstream
 // of it, numbered in branches.
 
+#include "base/Mensagens.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,7 +21,7 @@ struct ResultadoOrdemCalculo {
     FalhaRede falha = FalhaRede::Nenhuma;
     int16_t no = 0;        // node at fault, 0 when the fault is a reach's
     int16_t trecho = 0;    // reach at fault, 0 when the fault is a node's
-    std::string mensagem;  // names the element; empty when the network is sound
+    MensagemCatalogo mensagem;  // names the element; Nenhuma when the network is sound
     bool Ok() const { return falha == FalhaRede::Nenhuma; }
 };
 

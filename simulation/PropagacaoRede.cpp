@@ -193,9 +193,9 @@ DesfechoCalculo ReservatorioDoNo(int16_t r, const TipoNo& no)
 
 } // namespace
 
-std::string MensagemCurvaDeUmPonto(const std::string& nomeNo, const std::string& tituloTabela)
+MensagemCatalogo MensagemCurvaDeUmPonto(const std::string& nomeNo, const std::string& tituloTabela)
 {
-    return "No nó " + nomeNo + " a tabela " + tituloTabela + " precisa de pelo menos dois pontos.";
+    return {Msg::CurvaDeUmPonto, {nomeNo, tituloTabela}};
 }
 
 DesfechoCalculo PropagaHidrogramas()

@@ -6,10 +6,11 @@
 // be used or a series that would pass 32767 steps fails the run after its message.
 
 #include "base/GlobaisCalculo.h"
+#include "base/Mensagens.h"
 
 #include <string>
 
 DesfechoCalculo PropagaHidrogramas();
 
 // Message of a reservoir curve with a single point.
-std::string MensagemCurvaDeUmPonto(const std::string& nomeNo, const std::string& tituloTabela);
+MensagemCatalogo MensagemCurvaDeUmPonto(const std::string& nomeNo, const std::string& tituloTabela);

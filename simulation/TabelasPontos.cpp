@@ -102,35 +102,24 @@ TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<cons
     return t;
 }
 
-std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const std::string& bacia,
-                                 const std::string& no, float primeiroY)
+MensagemCatalogo MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const std::string& bacia,
+                                      const std::string& no, float primeiroY)
 {
-    const std::string corrigir = "Para efetuar os cálculos é necessário corrigir.";
     const std::string titulo = TituloTabelaDoTipo(tipo);
     switch (falha) {
     case FalhaTabelaPontos::ValorNegativo:
-        if (tipo == TabelaChuva)
-            return "Os valores de tempo e/ou precipitação na bacia " + bacia + " não podem ser negativos. " + corrigir;
-        if (tipo == TabelaVazaoImportada)
-            return "Os valores de tempo e/ou vazão importada no nó " + no + " não podem ser negativos. " + corrigir;
-        return "Os valores da tabela " + titulo + " no nó " + no + " não podem ser negativos. " + corrigir;
+        if (tipo == TabelaChuva) return {Msg::ChuvaNegativa, {bacia}};
+        if (tipo == TabelaVazaoImportada) return {Msg::VazaoImportadaNegativa, {no}};
+        return {Msg::CurvaNegativa, {titulo, no}};
     case FalhaTabelaPontos::PrimeiroPonto: {
         const std::string valor = SemBrancos(FormataComPreenchimento(primeiroY, "0.000"));
-        if (tipo == TabelaChuva)
-            return "Na bacia " + bacia + " o valor de precipitação no instante zero deve ser zero, mas é igual a " +
-                   valor + " mm. Para efetuar os cálculos é necessário corrigir.";
-        return "No nó " + no + " o valor de vazão importada no instante zero deve ser zero, mas é igual a " + valor +
-               " m³/s. Para efetuar os cálculos é necessário corrigir.";
+        if (tipo == TabelaChuva) return {Msg::ChuvaInicialNaoZero, {bacia, valor}};
+        return {Msg::VazaoInicialNaoZero, {no, valor}};
     }
     case FalhaTabelaPontos::TempoNaoCrescente:
-        if (tipo == TabelaChuva)
-            return "Os valores de tempo da precipitação na bacia " + bacia +
-                   " não são estritamente crescentes. Para efetuar os cálculos é necessário corrigir.";
-        return "Os valores de tempo da vazão importada no nó " + no +
-               " não são estritamente crescentes. Para efetuar os cálculos é necessário corrigir.";
-    case FalhaTabelaPontos::CurvaNaoCrescente:
-        return "Os valores da tabela " + titulo + " no nó " + no +
-               " não são estritamente crescentes. Para efetuar os cálculos é necessário corrigir.";
+        if (tipo == TabelaChuva) return {Msg::TempoChuvaNaoCrescente, {bacia}};
+        return {Msg::TempoVazaoNaoCrescente, {no}};
+    case FalhaTabelaPontos::CurvaNaoCrescente: return {Msg::CurvaNaoCrescente, {titulo, no}};
     case FalhaTabelaPontos::Nenhuma: break;
     }
     return {};
@@ -190,8 +179,7 @@ DesfechoCalculo CarregaTabelaPontos(const std::string& tabela, const std::string
     if (serie.Erro) {
         // The run cannot go on without a table it names.
         Bipe();
-        return FalhaCalculo(TextoMensagem(Msg::BancoNaoAbre, {ComoFrase(*serie.Erro), CaminhoBancoSeries()}), Icone::Critico,
-                            "Aviso");
+        return FalhaCalculo({Msg::BancoNaoAbre, {ComoFrase(*serie.Erro), CaminhoBancoSeries()}});
     }
     if (!serie.Encontrada || serie.X.empty()) return DesfechoCalculo::Concluido;
     const TipoTabelaPreparada t = PreparaTabelaPontos(serie.X, serie.Y, tipo, DadosGerais.IntervaloCalculo);

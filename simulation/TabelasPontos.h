@@ -4,6 +4,7 @@
 // record, checked, and (time series) resampled to the time step.
 
 #include "base/GlobaisCalculo.h"
+#include "base/Mensagens.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,8 +43,8 @@ TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<cons
 
 // The message of a refused table; `bacia` and `no` are the trimmed id of the
 // basin and name of the node, `primeiroY` the first value of the table.
-std::string MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const std::string& bacia,
-                                 const std::string& no, float primeiroY);
+MensagemCatalogo MensagemTabelaPontos(FalhaTabelaPontos falha, int16_t tipo, const std::string& bacia,
+                                      const std::string& no, float primeiroY);
 
 // Loads the table named `nome` (blanks around it ignored) of kind `tipo`
 // from database table `tabela` of the open series database into the record

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Falha = std::optional<std::string>;
+using Falha = std::optional<MensagemCatalogo>;
 
 std::string Id(const TipoBacia& b) { return SemBrancos(b.IdBacia); }
 
@@ -33,7 +33,7 @@ Falha VerificaGerais()
 {
     const TipoDadosGerais& d = DadosGerais;
     if (auto f = VerificaIntervaloCalculo(d.IntervaloCalculo)) return f;
-    if (d.MetodoChuvaExcedente != 0 && d.MetodoHidrograma == 0) return "Método de chuva excedente não suportado.";
+    if (d.MetodoChuvaExcedente != 0 && d.MetodoHidrograma == 0) return MensagemCatalogo{Msg::MetodoNaoSuportado, {}};
     return std::nullopt;
 }
 
@@ -43,17 +43,17 @@ Falha VerificaBacia(const TipoBacia& b)
     if (TemFonteDeChuva(b)) {
         const int cn = b.CN != 0 ? b.CN : d.CNPadrao;
         if (d.MetodoChuvaExcedente == 0 && (cn < 1 || cn > 100))
-            return "Na bacia " + Id(b) + " o CN deve ser maior do que zero e menor ou igual a 100.";
+            return MensagemCatalogo{Msg::CNDaBacia, {Id(b)}};
         const float tc = b.Tc > 0.0f ? b.Tc : d.TcPadrao;
         if (d.MetodoHidrograma == 0 && !(CalculaTempoPico(tc, d.IntervaloCalculo, d.FormulaTempoPico) > 0.0f))
-            return "Na bacia " + Id(b) + " o tempo de pico calculado não é positivo; verifique o tempo de concentração.";
+            return MensagemCatalogo{Msg::TempoPicoDaBacia, {Id(b)}};
     }
     if (UsaIDF(b)) {
         if (auto f = VerificaPeriodoRetorno(d.PeriodoRetorno)) return f;
         // The run gives every basin the general duration first when told to.
         const float duracao = d.AplicaDuracao == 1 ? d.DuracaoChuvaGeral : b.DuracaoChuva;
         if (d.ModeloDesagregacao != 0 && !(duracao > 0.0f))
-            return "Na bacia " + Id(b) + " a duração da chuva deve ser maior do que zero.";
+            return MensagemCatalogo{Msg::DuracaoDaBacia, {Id(b)}};
     }
     return std::nullopt;
 }
@@ -62,11 +62,11 @@ Falha VerificaTrecho(const TipoBacia& b)
 {
     if (b.Amortece == 0) return std::nullopt;
     const float V = b.Velocidade > 0.0f ? b.Velocidade : DadosGerais.VelocidadePadrao;
-    if (V == 0.0f) return "No trecho " + Id(b) + " a velocidade deve ser maior do que zero.";
+    if (V == 0.0f) return MensagemCatalogo{Msg::VelocidadeDoTrecho, {Id(b)}};
     const float K = TempoPercurso(b.ComprimentoCalculo, V);
     if (K >= DadosGerais.IntervaloCalculo &&
         CoeficientesMuskingum(K, b.XMuskingum, DadosGerais.IntervaloCalculo).n > MaximoSubtrechos)
-        return "No trecho " + Id(b) + " o tempo de percurso é longo demais para o intervalo de cálculo.";
+        return MensagemCatalogo{Msg::PercursoLongo, {Id(b)}};
     return std::nullopt;
 }
 

@@ -4,6 +4,6 @@
 
 #include "base/GlobaisCalculo.h"
 
-// The first fault found is shown (information icon, "Drox 2002") and the
+// The first fault found is shown (a message of the catalogue) and the
 // result is Falhou; Concluido when none. Reads the named reservoir curves.
 DesfechoCalculo ValidaDadosCalculo();

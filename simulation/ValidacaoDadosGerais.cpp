@@ -8,23 +8,17 @@
 
 namespace {
 
-const char* const MensagemIntervalo = "O intervalo de discretização dos cálculos deve ser maior do que zero.";
-const char* const MensagemPeriodo = "O período de retorno da precipitação deve ser maior ou igual a dois anos.";
-const char* const MensagemCN = "O CN deve ser maior do que zero e menor ou igual a 99.";
-const char* const MensagemTc = "O tempo de concentraçao deve ser maior do que zero.";
-const char* const MensagemVelocidade = "A velocidade deve ser maior do que zero.";
-const char* const MensagemDuracao = "A duração da chuva deve ser maior do que zero e menor que 48horas.";
-const std::string PerguntaIntervaloCurto =
-    std::string("O intervalo de discretização dos cálculos não deve ser menor do que 10 minutos ") +
-    "(0,167 h), porque a maioria das Equações IDF foram desenvolvidas para durações " +
-    "superiores a esta. Se continuar, os valores de chuva estarão fora do intervalo de " +
-    "validade das Equações IDF. Deseja continuar?";
-const char* const SufixoConversao = ". Verifique erros de digitação e valores fora dos limites.";
+constexpr Msg MensagemIntervalo = Msg::IntervaloNaoPositivo;
+constexpr Msg MensagemPeriodo = Msg::PeriodoRetornoCurto;
+constexpr Msg MensagemCN = Msg::CNGeralForaDosLimites;
+constexpr Msg MensagemTc = Msg::TcGeralNaoPositivo;
+constexpr Msg MensagemVelocidade = Msg::VelocidadeGeralNaoPositiva;
+constexpr Msg MensagemDuracao = Msg::DuracaoGeralForaDosLimites;
 // The runtime's descriptions of the two conversion errors.
 const char* const TiposIncompativeis = "Tipos incompatíveis";
 const char* const Estouro = "Estouro";
 
-ValidacaoDadosGerais Falha(AvaliacaoDadosGerais avaliacao, CampoDadosGerais campo, std::string mensagem)
+ValidacaoDadosGerais Falha(AvaliacaoDadosGerais avaliacao, CampoDadosGerais campo, MensagemCatalogo mensagem)
 {
     ValidacaoDadosGerais v;
     v.avaliacao = avaliacao;
@@ -33,9 +27,9 @@ ValidacaoDadosGerais Falha(AvaliacaoDadosGerais avaliacao, CampoDadosGerais camp
     return v;
 }
 
-ValidacaoDadosGerais Recusa(CampoDadosGerais campo, const char* mensagem)
+ValidacaoDadosGerais Recusa(CampoDadosGerais campo, Msg mensagem)
 {
-    return Falha(AvaliacaoDadosGerais::Recusada, campo, mensagem);
+    return Falha(AvaliacaoDadosGerais::Recusada, campo, {mensagem, {}});
 }
 
 // A box's value, or the description of the conversion error.
@@ -64,7 +58,7 @@ template <typename T>
 bool Falhou(const Convertido<T>& c, CampoDadosGerais campo, ValidacaoDadosGerais& falha)
 {
     if (std::holds_alternative<T>(c)) return false;
-    falha = Falha(AvaliacaoDadosGerais::ErroConversao, campo, std::string(std::get<const char*>(c)) + SufixoConversao);
+    falha = Falha(AvaliacaoDadosGerais::ErroConversao, campo, {Msg::ConversaoInvalida, {std::get<const char*>(c)}});
     return true;
 }
 
@@ -102,7 +96,7 @@ ValidacaoDadosGerais ValidaDadosGerais(const TextosDadosGerais& textos, const Ti
     const float dt = std::get<float>(intervalo);
     if (!IntervaloAceito(dt)) return Recusa(C::Intervalo, MensagemIntervalo);
     if (IntervaloCurto(dt) && !intervaloCurtoAceito)
-        return Falha(AvaliacaoDadosGerais::Pergunta, C::Intervalo, PerguntaIntervaloCurto);
+        return Falha(AvaliacaoDadosGerais::Pergunta, C::Intervalo, {Msg::IntervaloCurto, {}});
     // Each box is converted only when its check comes, as the dialog does.
     const auto periodo = ComoInteiro(textos.Periodo, decimal);
     if (Falhou(periodo, C::Periodo, falha)) return falha;
@@ -144,14 +138,14 @@ ValidacaoDadosGerais VerificaDadosGerais(const TipoDadosGerais& dados)
     return v;
 }
 
-std::optional<std::string> VerificaIntervaloCalculo(float intervalo)
+std::optional<MensagemCatalogo> VerificaIntervaloCalculo(float intervalo)
 {
     if (IntervaloAceito(intervalo)) return std::nullopt;
-    return MensagemIntervalo;
+    return MensagemCatalogo{MensagemIntervalo, {}};
 }
 
-std::optional<std::string> VerificaPeriodoRetorno(int16_t periodo)
+std::optional<MensagemCatalogo> VerificaPeriodoRetorno(int16_t periodo)
 {
     if (PeriodoAceito(periodo)) return std::nullopt;
-    return MensagemPeriodo;
+    return MensagemCatalogo{MensagemPeriodo, {}};
 }

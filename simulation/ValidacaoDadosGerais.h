@@ -4,6 +4,7 @@
 // and the check before a run share them.
 
 #include "base/GlobaisCalculo.h"
+#include "base/Mensagens.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,15 +29,15 @@ enum class CampoDadosGerais { Nenhum, Intervalo, Periodo, CN, Tc, Velocidade, Du
 
 enum class AvaliacaoDadosGerais {
     Aceita,          // every check passed; `dados` holds the values to store
-    Recusada,        // a check failed: information icon, title "Drox 2002"
-    Pergunta,        // a time step under 10 minutes: ask (Yes/No, question icon); Yes checks again with it accepted
-    ErroConversao,   // a box is not a number: critical icon, title "Drox 2002"
+    Recusada,        // a check failed (the message has the information icon)
+    Pergunta,        // a time step under 10 minutes: ask (Yes/No); Yes checks again with it accepted
+    ErroConversao,   // a box is not a number (the message has the critical icon)
 };
 
 struct ValidacaoDadosGerais {
     AvaliacaoDadosGerais avaliacao = AvaliacaoDadosGerais::Aceita;
     CampoDadosGerais campo = CampoDadosGerais::Nenhum;
-    std::string mensagem;
+    MensagemCatalogo mensagem;
     TipoDadosGerais dados;
 };
 
@@ -54,5 +55,5 @@ ValidacaoDadosGerais VerificaDadosGerais(const TipoDadosGerais& dados);
 
 // Rules 1 and 3 alone, as the check before a run asks them: the message of a
 // refused time step (h) or return period (years); nothing when accepted.
-std::optional<std::string> VerificaIntervaloCalculo(float intervalo);
-std::optional<std::string> VerificaPeriodoRetorno(int16_t periodo);
+std::optional<MensagemCatalogo> VerificaIntervaloCalculo(float intervalo);
+std::optional<MensagemCatalogo> VerificaPeriodoRetorno(int16_t periodo);

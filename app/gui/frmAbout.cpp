@@ -1,4 +1,5 @@
 #include "app/gui/frmAbout.h"
+#include "base/Mensagens.h"
 
 #include "platform/Dialogos.h"
 
@@ -45,7 +46,7 @@ frmAbout::frmAbout(QWidget* pai) : QDialog(pai)
     picIcon->setPixmap(QPixmap(QStringLiteral(":/figuras/icon256")));
     picIcon->setGeometry(16, 16, 36, 36);
     picIcon->setAlignment(Qt::AlignCenter);
-    lblTitle_ = new QLabel(QStringLiteral("Drox2002"), this);
+    lblTitle_ = new QLabel(QString::fromUtf8(TituloAplicacao), this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setGeometry(70, 16, 273, 16);
     lblVersion_ = new QLabel(QStringLiteral("Version ") + QString::fromStdString(TextoVersao()), this);

@@ -1,4 +1,5 @@
 #include "dialogs/gui/FormDados.h"
+#include "base/Mensagens.h"
 
 #include "base/gui/CaixaNumerica.h"
 #include "base/gui/PecasDialogo.h"

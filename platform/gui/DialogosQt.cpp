@@ -1,4 +1,5 @@
 #include "platform/gui/DialogosQt.h"
+#include "base/Mensagens.h"
 
 #include <QColorDialog>
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "simulation/gui/DefGerais.h"
+#include "base/Mensagens.h"
 
 #include "base/GlobaisApp.h"
 #include "app/InicializaGlobais.h"
@@ -20,8 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const std::string TituloDrox = NomeProduto;
 
 QGroupBox* Moldura(const char* titulo, QLayout* conteudo)
 {
@@ -232,16 +231,16 @@ bool DefGerais::ValidaEGuarda()
             GuardaDadosGerais(v.dados);
             return true;
         case AvaliacaoDadosGerais::Pergunta:
-            if (MsgBox(v.mensagem, Botoes::SimNao, Icone::Pergunta, TituloDrox) == Resposta::Sim) {
+            if (Mostra(v.mensagem) == Resposta::Sim) {
                 intervaloCurtoAceito = true;
                 continue;
             }
             break;
         case AvaliacaoDadosGerais::Recusada:
-            MsgBox(v.mensagem, Botoes::Ok, Icone::Informacao, TituloDrox);
+            Mostra(v.mensagem);
             break;
         case AvaliacaoDadosGerais::ErroConversao:
-            MsgBox(v.mensagem, Botoes::Ok, Icone::Critico, TituloDrox);
+            Mostra(v.mensagem);
             return false;
         }
         if (QWidget* caixa = Caixa(v.campo)) caixa->setFocus();
@@ -266,7 +265,7 @@ void DefGerais::closeEvent(QCloseEvent* evento)
 {
     // The close box offers to keep the changes; the dialog closes whatever
     // the answer and whatever the checks said.
-    if (alterado_ && MsgBox("Deseja salvar as alterações ?", Botoes::SimNao, Icone::Pergunta, TituloDrox) == Resposta::Sim)
+    if (alterado_ && Mostra(Msg::SalvaAlteracoes) == Resposta::Sim)
         ValidaEGuarda();
     alterado_ = false;
     evento->accept();

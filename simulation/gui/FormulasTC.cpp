@@ -1,4 +1,5 @@
 #include "simulation/gui/FormulasTC.h"
+#include "base/Mensagens.h"
 
 #include "base/Formatacao.h"
 #include "base/GlobaisApp.h"
@@ -138,8 +139,7 @@ void FormulasTC::Ok()
         const auto v = LeNumeroEstrito(labelDad_[i]->text().toStdString(), SeparadorDecimal);
         const auto tc = v ? ParaSingle(*v) : std::nullopt;
         if (!tc) {
-            MsgBox("Tipos incompatíveis. Verifique erros de digitação e valores fora dos limites.", Botoes::Ok,
-                   Icone::Critico, "Drox 2002");
+            Mostra(Msg::ConversaoInvalida, {"Tipos incompatíveis"});
             return;
         }
         BaciaAtual.Tc = *tc;

@@ -2,6 +2,7 @@
 
 #include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
+#include "base/Mensagens.h"
 #include "platform/Dialogos.h"
 #include "simulation/EstadosIDF.h"
 
@@ -16,8 +17,7 @@ bool MostraFrmDriveIdf()
             DiretorioIDF = escolhida;
             return true;
         }
-        MsgBox("O diretório indicado não contém as equações IDF. É necessário fornecer a localização correta.",
-               Botoes::Ok, Icone::Informacao, "Drox 2002");
+        Mostra(Msg::PastaSemEquacoesIDF);
         inicial = escolhida;
     }
 }

@@ -1,4 +1,5 @@
 #include "simulation/gui/frmIDF.h"
+#include "base/Mensagens.h"
 
 #include "base/Formatacao.h"
 #include "base/GlobaisApp.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-const std::string TituloDrox = NomeProduto;
-const char* const SufixoConversao = ". Verifique erros de digitação e valores fora dos limites.";
 
 QLabel* ComBorda(QLabel* l)
 {
@@ -114,8 +113,7 @@ void frmIDF::MostraArquivos()
     fileIdf_->clear();
     auto nomes = ListaArquivosIDF(DiretorioIDF, padrao_);
     if (!nomes) {
-        MsgBox("Diretório das equações IDF não encontrado. É necessário fornecer a localização correta.", Botoes::Ok,
-               Icone::Informacao, TituloDrox);
+        Mostra(Msg::PastaIDFNaoEncontrada);
         // Given up, the list stays empty and the dialog can still be left.
         if (!MostraFrmDriveIdf()) return;
         nomes = ListaArquivosIDF(DiretorioIDF, padrao_);
@@ -181,18 +179,17 @@ bool frmIDF::ValidaEGuarda()
 {
     const auto selecionados = fileIdf_->selectedItems();
     if (selecionados.isEmpty()) {
-        MsgBox("Não existe nenhuma Curva IDF selecionada.", Botoes::Ok, Icone::Informacao, TituloDrox);
+        Mostra(Msg::NenhumaCurvaIDF);
         return false;
     }
     const auto valor = LeNumeroEstrito(textDad_->text().toStdString(), SeparadorDecimal);
     const auto duracao = valor ? ParaSingle(*valor) : std::nullopt;
     if (!duracao) {
-        MsgBox(std::string(valor ? "Estouro" : "Tipos incompatíveis") + SufixoConversao, Botoes::Ok, Icone::Critico,
-               TituloDrox);
+        Mostra(Msg::ConversaoInvalida, {valor ? "Estouro" : "Tipos incompatíveis"});
         return false;
     }
     if (*duracao < 0) {
-        MsgBox("A duração da precipitação não pode ser negativa.", Botoes::Ok, Icone::Informacao, TituloDrox);
+        Mostra(Msg::DuracaoNegativa);
         textDad_->setFocus();
         return false;
     }

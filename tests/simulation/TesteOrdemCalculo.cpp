@@ -140,12 +140,12 @@ TEST_P(RedesComFalha, FalhaNomeiaOElementoESemTravar)
 {
     const CasoFalha& c = GetParam();
     CriaRede(c.numNos, c.trechos);
-    EXPECT_EQ(ValidaRede().mensagem, c.mensagem);
+    EXPECT_EQ(ValidaRede().mensagem.Texto(), c.mensagem);
     const ResultadoOrdemCalculo r = Ordena();
     EXPECT_EQ(r.falha, c.falha);
     EXPECT_EQ(r.no, c.no);
     EXPECT_EQ(r.trecho, c.trecho);
-    EXPECT_EQ(r.mensagem, c.mensagem);
+    EXPECT_EQ(r.mensagem.Texto(), c.mensagem);
     for (int k = 1; k <= NumBacias; ++k) EXPECT_GE(OrdemCalculo[k], 0);
 }
 

@@ -90,8 +90,10 @@ TEST(TabelasPontos, CarregaNoRegistroOuParaComAMensagem)
     EXPECT_EQ(D::Falhou, carrega("CotaVol", "CV", TabelaCotaVolumeInLine));
     EXPECT_EQ(0, ResultadosBacias[r1].NumCotaVolIn);
     // A row whose points are shorter than its count: the database cannot be read.
-    ASSERT_EQ(SQLITE_OK, sqlite3_exec(BancoSeriesAberto->Banco(), "UPDATE Precip SET NumPontos = 9 WHERE Nome = 'BOA'",
-                                      nullptr, nullptr, nullptr));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(BancoSeriesAberto->Banco(),
+                                      "UPDATE Precip SET NumPontos = 9 WHERE CAST(Nome AS TEXT) = 'BOA'", nullptr,
+                                      nullptr, nullptr));
+    ASSERT_EQ(1, sqlite3_changes(BancoSeriesAberto->Banco()));
     EXPECT_EQ(D::Falhou, carrega("Precip", "BOA", TabelaChuva));
     // A failure is the step's outcome: the run's cancel flag is not touched.
     EXPECT_EQ(0, CalculoParado);
@@ -101,6 +103,7 @@ TEST(TabelasPontos, CarregaNoRegistroOuParaComAMensagem)
     EXPECT_EQ("Na bacia R1 o valor de precipitação no instante zero deve ser zero, mas é igual a 3.000 mm. Para "
               "efetuar os cálculos é necessário corrigir.",
               r[0].texto);
+    EXPECT_EQ(static_cast<int>(Msg::ChuvaInicialNaoZero), r[0].id);
     EXPECT_EQ(Icone::Informacao, r[0].icone);
     EXPECT_EQ("Drox 2002", r[0].titulo);
     EXPECT_EQ("Os valores da tabela Cota x Volume do Reservatório In Line no nó Foz não são estritamente crescentes. "
@@ -109,6 +112,7 @@ TEST(TabelasPontos, CarregaNoRegistroOuParaComAMensagem)
     EXPECT_EQ("Erro: Série BOA danificada na tabela Precip. Abertura da tabela de dados do banco de dados " +
                   CaminhoBancoSeries(),
               r[2].texto);
+    EXPECT_EQ(static_cast<int>(Msg::BancoNaoAbre), r[2].id);
     EXPECT_EQ(Icone::Critico, r[2].icone);
     EXPECT_EQ("Aviso", r[2].titulo);
 }
@@ -118,16 +122,16 @@ TEST(TabelasPontos, MensagensDeValorNegativoETempo)
     using F = FalhaTabelaPontos;
     EXPECT_EQ("Os valores de tempo e/ou vazão importada no nó N7 não podem ser negativos. Para efetuar os cálculos é "
               "necessário corrigir.",
-              MensagemTabelaPontos(F::ValorNegativo, TabelaVazaoImportada, "R1", "N7", 0));
+              MensagemTabelaPontos(F::ValorNegativo, TabelaVazaoImportada, "R1", "N7", 0).Texto());
     EXPECT_EQ("No nó N7 o valor de vazão importada no instante zero deve ser zero, mas é igual a 12.500 m³/s. Para "
               "efetuar os cálculos é necessário corrigir.",
-              MensagemTabelaPontos(F::PrimeiroPonto, TabelaVazaoImportada, "R1", "N7", 12.5f));
+              MensagemTabelaPontos(F::PrimeiroPonto, TabelaVazaoImportada, "R1", "N7", 12.5f).Texto());
     EXPECT_EQ("Os valores de tempo da precipitação na bacia R1 não são estritamente crescentes. Para efetuar os "
               "cálculos é necessário corrigir.",
-              MensagemTabelaPontos(F::TempoNaoCrescente, TabelaChuva, "R1", "N7", 0));
+              MensagemTabelaPontos(F::TempoNaoCrescente, TabelaChuva, "R1", "N7", 0).Texto());
     EXPECT_EQ("Os valores da tabela Cota x Descarga da Soleira de Controle no nó N7 não podem ser negativos. Para "
               "efetuar os cálculos é necessário corrigir.",
-              MensagemTabelaPontos(F::ValorNegativo, TabelaSoleira, "R1", "N7", 0));
+              MensagemTabelaPontos(F::ValorNegativo, TabelaSoleira, "R1", "N7", 0).Texto());
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_P(ChecagensDadosGerais, NaOrdemDoDialogoComAMensagemExata)
     EXPECT_EQ(v.avaliacao, c.avaliacao) << c.descricao;
     EXPECT_EQ(v.campo, c.campo) << c.descricao;
     if (!c.mensagem.empty()) {
-        EXPECT_EQ(v.mensagem, c.mensagem) << c.descricao;
+        EXPECT_EQ(v.mensagem.Texto(), c.mensagem) << c.descricao;
     }
 }
 

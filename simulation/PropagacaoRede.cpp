@@ -58,11 +58,6 @@ void SomaNaEntrada(TipoResultadoBacia& R, std::span<const float> serie)
     for (std::size_t j = 0; j < serie.size(); ++j) entrada[j] += serie[j];
 }
 
-void GaranteTabela(const std::string& tabela)
-{
-    GaranteTabelaSeries(tabela);
-}
-
 constexpr DesfechoCalculo Concluido = DesfechoCalculo::Concluido;
 
 DesfechoCalculo CarregaDoNo(const std::string& tabela, const std::string& nome, int16_t tipo, int16_t r)
@@ -93,8 +88,8 @@ DesfechoCalculo ReservatorioInLine(int16_t r, const TipoNo& no)
 {
     TipoResultadoBacia& R = ResultadosBacias[r];
     R.QmaxAfluenteReserv = Pico(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), R.QmaxAfluenteReserv);
-    GaranteTabela("CotaVol");
-    GaranteTabela("CotaDesc");
+    GaranteTabelaSeries("CotaVol");
+    GaranteTabelaSeries("CotaDesc");
     DesfechoCalculo d = CarregaDoNo("CotaVol", no.TabCotaVolInLine, TabelaCotaVolumeInLine, r);
     if (d == Concluido) d = CarregaDoNo("CotaDesc", no.TabCotaDescInLine, TabelaCotaDescargaInLine, r);
     if (d != Concluido || R.NumCotaVolIn == 0 || R.NumCotaDescIn == 0) return d;
@@ -120,8 +115,8 @@ DesfechoCalculo ReservatorioOffLine(int16_t r, const TipoNo& no)
 {
     TipoResultadoBacia& R = ResultadosBacias[r];
     R.QmaxAfluenteReserv = Pico(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), R.QmaxAfluenteReserv);
-    GaranteTabela("CotaVol");
-    GaranteTabela("CotaDesc");
+    GaranteTabelaSeries("CotaVol");
+    GaranteTabelaSeries("CotaDesc");
     DesfechoCalculo d = CarregaDoNo("CotaVol", no.TabCotaVolOffLine, TabelaCotaVolumeOffLine, r);
     if (d == Concluido) d = CarregaDoNo("CotaDesc", no.TabCotaDescCaptacao, TabelaCaptacao, r);
     if (d == Concluido) d = CarregaDoNo("CotaDesc", no.TabCotaDescSoleira, TabelaSoleira, r);
@@ -202,7 +197,7 @@ DesfechoCalculo PropagaHidrogramas()
 {
     const std::vector<std::vector<int16_t>> chegam = TrechosQueChegam();
     // Every node may name an imported hydrograph: the table must exist to be read.
-    GaranteTabela("Qimport");
+    GaranteTabelaSeries("Qimport");
     for (int16_t i = 1; i <= NumBacias; ++i) {
         if (!ProssegueCalculo()) return DesfechoCalculo::Cancelado;
         const int16_t r = OrdemCalculo[i];

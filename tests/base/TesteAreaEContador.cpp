@@ -133,7 +133,7 @@ TEST_F(Contador, AvancaReajustaENaoSobrescreve)
     EXPECT_EQ(LeArquivoInteiro(Arquivo()), std::string("\x08\x00", 2));
     dialogos.roteiro.Limpa();
     for (int n = 1; n <= 999; ++n) {
-        char numero[8];
+        char numero[16];
         std::snprintf(numero, sizeof numero, "%03d", n);
         GravaArquivoInteiro(pasta.Arquivo(std::string("CHEIO") + numero + ".RES"), "");
     }

@@ -84,7 +84,9 @@ public:
     {
         ASSERT_TRUE(BancoSeriesAberto) << "nenhum banco de séries aberto";
         std::string erro;
-        if (!BancoSeriesAberto->ExisteTabela(tabela)) ASSERT_TRUE(BancoSeriesAberto->CriaTabela(tabela, erro)) << erro;
+        if (!BancoSeriesAberto->ExisteTabela(tabela)) {
+            ASSERT_TRUE(BancoSeriesAberto->CriaTabela(tabela, erro)) << erro;
+        }
         TipoSerieBanco serie;
         serie.Nome = nome;
         serie.NumPontos = static_cast<int16_t>(x.size());

@@ -137,9 +137,10 @@ void GradePlanilha::Recarrega()
     congelada_->setVisible(congeladas > 0 && PlanTrechoNo.Linhas() > 0);
     // Room for the header's lines.
     int linhasCabecalho = 1;
-    for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c)
-        linhasCabecalho = std::max(linhasCabecalho, static_cast<int>(std::count(PlanTrechoNo.Texto(c, 0).begin(),
-                                                                                PlanTrechoNo.Texto(c, 0).end(), '\n')) + 1);
+    for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c) {
+        const std::string cabecalho = PlanTrechoNo.Texto(c, 0);
+        linhasCabecalho = std::max(linhasCabecalho, static_cast<int>(std::count(cabecalho.begin(), cabecalho.end(), '\n')) + 1);
+    }
     const int altura = fontMetrics().lineSpacing() * linhasCabecalho + 8;
     horizontalHeader()->setFixedHeight(altura);
     congelada_->horizontalHeader()->setFixedHeight(altura);

@@ -18,11 +18,15 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace {
+
+void PintaCaixa(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice, Qt::CheckState estado);
 
 // Paints the red rule under a row and turns the keypad's decimal key into
 // the locale's decimal symbol while a cell is edited.
@@ -32,12 +36,34 @@ public:
 
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
     {
-        QStyledItemDelegate::paint(pintor, opcao, indice);
+        const QVariant marca = indice.data(Qt::CheckStateRole);
+        if (marca.isValid()) PintaCaixa(pintor, opcao, indice, marca.value<Qt::CheckState>());
+        else QStyledItemDelegate::paint(pintor, opcao, indice);
         if (!indice.data(ModeloPlanilha::PapelBordaInferior).toBool()) return;
         pintor->save();
         pintor->setPen(QPen(QColor(255, 0, 0), 1));
         pintor->drawLine(opcao.rect.bottomLeft(), opcao.rect.bottomRight());
         pintor->restore();
+    }
+
+    // A check box cell toggles on a click anywhere in it or on Space.
+    bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,
+                     const QModelIndex& indice) override
+    {
+        const QVariant marca = indice.data(Qt::CheckStateRole);
+        if (!marca.isValid() || !(indice.flags() & Qt::ItemIsUserCheckable))
+            return QStyledItemDelegate::editorEvent(evento, modelo, opcao, indice);
+        bool alterna = false;
+        if (evento->type() == QEvent::MouseButtonRelease)
+            alterna = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
+                      opcao.rect.contains(static_cast<QMouseEvent*>(evento)->position().toPoint());
+        else if (evento->type() == QEvent::MouseButtonDblClick || evento->type() == QEvent::MouseButtonPress)
+            return true;
+        else if (evento->type() == QEvent::KeyPress)
+            alterna = static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space;
+        if (!alterna) return false;
+        const bool marcada = marca.value<Qt::CheckState>() == Qt::Checked;
+        return modelo->setData(indice, marcada ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -55,6 +81,23 @@ public:
         return QStyledItemDelegate::eventFilter(objeto, evento);
     }
 };
+
+// A check box centred in its cell, over the cell's background.
+void PintaCaixa(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice, Qt::CheckState estado)
+{
+    QStyleOptionViewItem o = opcao;
+    o.text.clear();
+    o.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    o.backgroundBrush = indice.data(Qt::BackgroundRole).value<QBrush>();
+    const QWidget* w = opcao.widget;
+    QStyle* estilo = w ? w->style() : QApplication::style();
+    estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, w);
+    QStyleOptionButton caixa;
+    const QRect r = estilo->subElementRect(QStyle::SE_CheckBoxIndicator, &caixa, w);
+    caixa.rect = QRect(opcao.rect.center() - QPoint(r.width() / 2, r.height() / 2), r.size());
+    caixa.state = QStyle::State_Enabled | (estado == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+    estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caixa, pintor, w);
+}
 
 // Key code of a key as the sheet's key filters count them: letters and
 // digits as ASCII, Backspace 8, Enter 13, Space 32, the rest of the printable

@@ -99,10 +99,13 @@ void PainelPlanilhasQt::AtivaCelula(int coluna, int linha)
     if (grade_) grade_->AtivaCelula(coluna, linha);
 }
 
+// The grid's width as the stretch rule counts it: the rule keeps 255 twips
+// for a row-number column and 15 per column for its line, which this grid
+// has not or draws inside the column; so the columns fill the view.
 int PainelPlanilhasQt::LarguraGradeTwips() const
 {
     if (!grade_) return LarguraTelaBaseTwips;
-    return std::max(1, grade_->viewport()->width()) * TwipsPorPixel;
+    return std::max(1, grade_->viewport()->width()) * TwipsPorPixel + 255 + 15 * PlanTrechoNo.Colunas();
 }
 
 int PainelPlanilhasQt::LarguraTelaTwips() const

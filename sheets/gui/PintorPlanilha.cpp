@@ -19,10 +19,12 @@ constexpr int MargemVerticalTwips = 1440;
 constexpr int AlturaLinhaTwips = 270;
 constexpr int PontosFonte = 8;
 
-int LarguraGradeTwips(const TipoPlanilha& grade)
+constexpr int MargemLateralTwips = 720;
+
+int LarguraBaseTwips(const TipoPlanilha& grade)
 {
     int total = 0;
-    for (int c = 1; c <= grade.Colunas(); ++c) total += std::max(grade.Coluna(c).Largura, grade.Coluna(c).LarguraBase);
+    for (int c = 1; c <= grade.Colunas(); ++c) total += grade.Coluna(c).LarguraBase;
     return total;
 }
 
@@ -52,11 +54,11 @@ Geometria MedeGeometria(QPrinter& impressora, const TipoPlanilha& grade)
     g.area = impressora.pageLayout().paintRectPixels(impressora.resolution()).toRectF();
     g.area.moveTo(0, 0);
     const double porTwip = impressora.resolution() / TwipsPorPolegada;
-    const double total = LarguraGradeTwips(grade) * porTwip;
-    // A grid wider than the page is narrowed to it.
-    const double escala = total > g.area.width() && total > 0 ? g.area.width() / total : 1.0;
-    for (int c = 1; c <= grade.Colunas(); ++c)
-        g.larguras.push_back(std::max(grade.Coluna(c).Largura, grade.Coluna(c).LarguraBase) * porTwip * escala);
+    // The columns keep the proportions of their base widths and take the
+    // page's width between the margins, whatever the screen made of them.
+    const int total = LarguraBaseTwips(grade);
+    const double escala = total > 0 ? g.area.width() / total : 1.0;
+    for (int c = 1; c <= grade.Colunas(); ++c) g.larguras.push_back(grade.Coluna(c).LarguraBase * escala);
     g.alturaLinha = AlturaLinhaTwips * porTwip;
     g.alturaCabecalhoPagina = 1.5 * g.alturaLinha;
     g.alturaCabecalho = g.alturaLinha * LinhasDoCabecalho(grade);
@@ -100,10 +102,8 @@ bool ConfiguraImpressaoPlanilha(QPrinter& impressora, const TipoPlanilha& grade)
 {
     if (!impressora.isValid()) return false;
     if (!impressora.setPageOrientation(QPageLayout::Landscape)) return false;
-    const double larguraPagina = impressora.pageLayout().fullRectPoints().width() / 72.0 * TwipsPorPolegada;
-    const double lateral = std::max(0.0, (larguraPagina - LarguraGradeTwips(grade)) / 2);
-    const double minimo = 360.0;  // the printer's own border, a quarter inch
-    const QMarginsF margens(std::max(lateral, minimo) / 20.0, MargemVerticalTwips / 20.0, std::max(lateral, minimo) / 20.0,
+    if (grade.Colunas() < 1) return false;
+    const QMarginsF margens(MargemLateralTwips / 20.0, MargemVerticalTwips / 20.0, MargemLateralTwips / 20.0,
                             MargemVerticalTwips / 20.0);
     return impressora.setPageMargins(margens, QPageLayout::Point);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The sheet on show as printed pages: landscape, one inch above and below,
-// the grid centred across; each page headed by the window's caption and, at
+// half an inch at the sides, the columns in the proportions of their base
+// widths across the page; each page headed by the window's caption and, at
 // the right, "pág." with the page number; cell borders and grid lines,
 // column headers shaded on every page, black on white.
 

@@ -2,7 +2,7 @@
 // The small network the sheet tests fill their sheets from, the view they
 // record the tab strip with, and the state every test starts from.
 
-#include "tests/model/RedeTeste.h"
+#include "tests/model/RedeNasTabelas.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 

@@ -153,8 +153,8 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(RegistroNaoExiste, "Registro [%1] não existe no banco de dados. Cria um novo registro?", SimNao,           \
       Exclamacao, NomeProduto)                                                                                     \
     X(ItemJaExisteCarrega, "Item %1 já existe. Carrega?", SimNao, Pergunta, TituloEditorPares)                    \
-    X(EscalaInvalida, "Erro: %1", Ok, Critico, "Editor de dados") \
-    /* The data sheets. */                                                                                \
+    X(EscalaInvalida, "Erro: %1", Ok, Critico, "Editor de dados")                                                  \
+    /* The data sheets. */                                                                                         \
     X(BaciaJaExiste, "A bacia %1 já existe.\nNão será alterada!", Ok, Exclamacao, NomeProduto)                    \
     X(AreaBaciaNegativa, "A área da bacia hidrográfica não pode ser negativa.", Ok, Informacao, NomeProduto)       \
     X(AimpForaDosLimites, "A área total impermeável não pode ser menor do que a área diretamente conectada e "      \

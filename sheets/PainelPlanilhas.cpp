@@ -139,7 +139,7 @@ bool ConfirmaCaixaDaCelula(int coluna, int linha, bool marcada)
     if (!PlanTrechoNo.Contem(coluna, linha)) return false;
     TipoCelula& celula = PlanTrechoNo.Celula(coluna, linha);
     if (celula.Travada || !celula.Caixa) return false;
-    celula.Texto = marcada ? "1" : "0";
+    celula.Texto.assign(1, marcada ? '1' : '0');
     TrataCliqueNaCaixa(static_cast<int16_t>(linha), static_cast<int16_t>(coluna));
     return true;
 }

@@ -153,7 +153,39 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(RegistroNaoExiste, "Registro [%1] não existe no banco de dados. Cria um novo registro?", SimNao,           \
       Exclamacao, NomeProduto)                                                                                     \
     X(ItemJaExisteCarrega, "Item %1 já existe. Carrega?", SimNao, Pergunta, TituloEditorPares)                    \
-    X(EscalaInvalida, "Erro: %1", Ok, Critico, "Editor de dados")
+    X(EscalaInvalida, "Erro: %1", Ok, Critico, "Editor de dados")                                                  \
+    /* The data sheets. */                                                                                         \
+    X(BaciaJaExiste, "A bacia %1 já existe.\nNão será alterada!", Ok, Exclamacao, NomeProduto)                    \
+    X(AreaBaciaNegativa, "A área da bacia hidrográfica não pode ser negativa.", Ok, Informacao, NomeProduto)       \
+    X(AimpForaDosLimites, "A área total impermeável não pode ser menor do que a área diretamente conectada e "      \
+      "nem maior do que 100%.", Ok, Informacao, NomeProduto)                                                       \
+    X(AdirForaDosLimites, "A área diretamente conectada não pode ser negativa e nem maior do que a área "          \
+      "impermeável.", Ok, Informacao, NomeProduto)                                                                 \
+    X(CNForaDosLimites, "O CN não pode ser negativo e nem maior do que 99.", Ok, Informacao, NomeProduto)          \
+    X(TcNegativo, "O tempo de concentraçao não pode ser negativo.", Ok, Informacao, NomeProduto)                   \
+    X(ComprimentoNegativo, "O comprimento do curso d`água principal não pode ser negativo.", Ok, Informacao,       \
+      NomeProduto)                                                                                                 \
+    X(VelocidadeNegativa, "A velocidade no curso d`água principal não pode ser negativa.", Ok, Informacao,         \
+      NomeProduto)                                                                                                 \
+    X(XMuskingumForaDosLimites, "O coeficiente de amortecimento X não pode ser negativo e nem maior do que 0,5.",  \
+      Ok, Informacao, NomeProduto)                                                                                 \
+    X(PorcentagemChuvaForaDosLimites, "A porcentagem da chuva na bacia deve ser um valor entre 0% e 100%.", Ok,    \
+      Informacao, NomeProduto)                                                                                     \
+    X(DuracaoChuvaNegativa, "A duração da precipitação não pode ser negativa.", Ok, Informacao, NomeProduto)       \
+    X(NivelInicialNegativo, "O nível d'água inicial no reservatório não pode ser negativo.", Ok, Informacao,       \
+      NomeProduto)                                                                                                 \
+    X(ColagemDeFormaDiferente, "Os valores não podem ser colados porque a região copiada e a área de colagem não " \
+      "possuem o mesmo tamanho e forma. Tente uma das seguintes opções:\r\r     - Clique em uma única célula e "   \
+      "cole\r     - Selecione um retângulo com o mesmo tamanho e forma e cole", Ok, Critico, NomeProduto)          \
+    X(PlanilhaNaoEncontrado, "Não encontrado.", Ok, Nenhum, "")                                                    \
+    X(PlanilhaProximaNaoEncontrada, "Não encontrado", Ok, Nenhum, "")                                              \
+    X(ErroVisualizacaoImpressao, "Erro na visualização da impressão.\nVerifique se a impressora está "           \
+      "instalada corretamente.", Ok, Critico, TituloAviso)                                                         \
+    X(SubstituiArquivoExportado, "Deseja substituir o %1 existente?", SimNao, Exclamacao, NomeProduto)            \
+    X(ExcelConcluida, "Concluída.", Ok, Nenhum, "Exportação para MS Excel")                                        \
+    X(ExcelNaoConcluida, "Não concluída.", Ok, Nenhum, "Exportação para MS Excel")                                 \
+    X(HtmlConcluida, "Concluída.", Ok, Nenhum, "Exportação para HTML")                                             \
+    X(HtmlNaoConcluida, "Não concluída.", Ok, Nenhum, "Exportação para HTML")
 
 enum class Msg : int {
     Nenhuma = 0,

@@ -5,6 +5,7 @@
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
+#include "base/Menus.h"
 #include "base/Redesenho.h"
 #include "base/TransicoesMenus.h"
 #include "platform/Conversoes.h"
@@ -42,12 +43,19 @@ void AtualizaTrechos(int16_t no)
 }
 
 // What every applied edit does: the network is changed and its results stale.
-void MarcaAlterada()
+void MarcaAlterada(OrigemEdicao origem)
 {
     RedeAlterada = -1;
     ResultadosCarregados = 0;
     ExistemObservacoes = 0;
-    InvalidaResultados();
+    if (origem == OrigemEdicao::Dialogo) {
+        InvalidaResultados();
+    } else {
+        // The results entries of the invalidation, without hiding the sheet being edited.
+        HabilitaMenu(Menu::mnarqSalvaDXF, false);
+        HabilitaMenu(Menu::mnopObs, false);
+        HabilitaMenu(Menu::mnTreProfile, false);
+    }
     SolicitaRedesenho(NivelRedesenho);
 }
 
@@ -67,7 +75,7 @@ std::optional<std::string> ValidaNivelInicial(float nivel_m)
     return std::string("O nível d'água inicial no reservatório não pode ser negativo.");
 }
 
-void AplicaNoAtual(float cotaCarregada)
+void AplicaNoAtual(float cotaCarregada, OrigemEdicao origem)
 {
     if (IndiceNoAtual < 1 || IndiceNoAtual > NumNos) return;
     TipoNo& no = Nos[IndiceNoAtual];
@@ -77,7 +85,7 @@ void AplicaNoAtual(float cotaCarregada)
     if (std::fabs(no.CotaTerreno - cotaCarregada) > 0.0005f) no.CotaConfirmada = -1;
     if (std::fabs(no.XPlanta - xAntes) > MovimentoSemRedesenho || std::fabs(no.YPlanta - yAntes) > MovimentoSemRedesenho)
         NivelRedesenho = 2;
-    MarcaAlterada();
+    MarcaAlterada(origem);
 }
 
 bool CarregaBaciaAtual(int16_t indice)
@@ -88,9 +96,9 @@ bool CarregaBaciaAtual(int16_t indice)
     return true;
 }
 
-void AplicaBaciaAtual()
+void AplicaBaciaAtual(OrigemEdicao origem)
 {
     if (IndiceBaciaAtual < 1 || IndiceBaciaAtual > NumBacias) return;
     Bacias[IndiceBaciaAtual] = BaciaAtual;
-    MarcaAlterada();
+    MarcaAlterada(origem);
 }

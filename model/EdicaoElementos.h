@@ -8,6 +8,11 @@
 #include <optional>
 #include <string>
 
+// Where an applied edit comes from. A dialog's edit hides the sheets that
+// show stale results; a sheet's edit keeps its sheet on show (the sheet panel
+// disables its results tab itself).
+enum class OrigemEdicao { Dialogo, Planilha };
+
 // NoAtual := Nos(indice) and IndiceNoAtual := indice; false (nothing loaded)
 // for an index outside the table.
 bool CarregaNoAtual(int16_t indice);
@@ -17,10 +22,10 @@ std::optional<std::string> ValidaNivelInicial(float nivel_m);
 // label points and midpoints of the reaches that touch it, the elevation's
 // confirmed flag when it moved from `cotaCarregada`, a full redraw when the
 // node moved on the plan by more than 5 drawing units.
-void AplicaNoAtual(float cotaCarregada);
+void AplicaNoAtual(float cotaCarregada, OrigemEdicao origem = OrigemEdicao::Dialogo);
 
 // BaciaAtual := Bacias(indice) and IndiceBaciaAtual := indice; false for an
 // index outside the table.
 bool CarregaBaciaAtual(int16_t indice);
 // Bacias(IndiceBaciaAtual) := BaciaAtual.
-void AplicaBaciaAtual();
+void AplicaBaciaAtual(OrigemEdicao origem = OrigemEdicao::Dialogo);

@@ -3,6 +3,7 @@
 #include "base/TransformacoesPlanta.h"
 
 #include "mainwindow/gui/frpr.h"
+#include "sheets/gui/PainelPlanilhasQt.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -90,4 +91,5 @@ void MontaJanelaPrincipal(frpr& janela)
     janela.Botao(5)->setVisible(false);
     MontaBarraModo(janela);
     janela.AdicionaPainelStatus(QStringLiteral("TR = 100 anos"));
+    InstalaPainelPlanilhas(janela);
 }

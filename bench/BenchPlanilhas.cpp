@@ -1,0 +1,101 @@
+// Filling each of the six sheets on random tree networks of 1,000, 10,000 and
+// 32,000 reaches, and exporting the results sheet as a workbook and as HTML.
+// Prints the time per size and per row, and the grid's memory per cell; the
+// time per row should stay flat across sizes and 10,000 reaches should fill
+// well under 0.5 s.
+
+#include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
+#include "base/ResultadosBacias.h"
+#include "model/GravacaoSegura.h"
+#include "sheets/ExportacaoPlanilha.h"
+#include "sheets/PainelPlanilhas.h"
+#include "sheets/Planilha.h"
+#include "sheets/gui/EscreveXlsx.h"
+#include "simulation/OrdemCalculo.h"
+#include "tests/model/RedesAleatorias.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+double Tempo(const std::function<void()>& passo, int repeticoes)
+{
+    double melhor = 1e300;
+    for (int i = 0; i < repeticoes; ++i) {
+        const auto inicio = std::chrono::steady_clock::now();
+        passo();
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - inicio;
+        melhor = std::min(melhor, d.count());
+    }
+    return melhor;
+}
+
+// Bytes the grid holds per cell: the cell records and the text each keeps
+// beyond the record.
+double BytesPorCelula()
+{
+    const long long celulas = static_cast<long long>(PlanTrechoNo.Linhas()) * PlanTrechoNo.Colunas();
+    if (celulas == 0) return 0;
+    double bytes = 0;
+    for (int l = 1; l <= PlanTrechoNo.Linhas(); ++l)
+        for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c) {
+            const std::string& t = PlanTrechoNo.Celula(c, l).Texto;
+            bytes += sizeof(TipoCelula) + (t.capacity() > 15 ? static_cast<double>(t.capacity() + 1) : 0.0);
+        }
+    return bytes / static_cast<double>(celulas) + 1.0 / PlanTrechoNo.Colunas();  // the row's rule flag
+}
+
+void CarregaResultados()
+{
+    RedimensionaResultadosBacias(NumBacias);
+    DefineOrdemCalculo();
+    for (int b = 1; b <= NumBacias; ++b) {
+        TipoResultadoBacia& r = ResultadosBacias[b];
+        r.QmaxInicial = 1.5f * static_cast<float>(b % 97);
+        r.QmaxFinal = 2.25f * static_cast<float>(b % 89);
+        r.AreaMontante = 1000.0f * static_cast<float>(b);
+        r.AreaTotal = 1500.0f * static_cast<float>(b);
+        r.CNEquivalente = 70.5f;
+    }
+    ResultadosCarregados = -1;
+}
+
+} // namespace
+
+int main()
+{
+    const char* nomes[6] = {"BC", "BR", "BP", "NC", "NR", "RT"};
+    const std::filesystem::path pasta = std::filesystem::temp_directory_path() / "drox-bench-planilhas";
+    std::filesystem::create_directories(pasta);
+    std::printf("%8s %4s %8s %12s %12s %10s\n", "trechos", "aba", "linhas", "tempo (ms)", "us/linha", "B/celula");
+    for (const int n : {1000, 10000, 32000}) {
+        CriaArvoreAleatoria(n, 2026);
+        for (int aba = 0; aba <= 5; ++aba) {
+            ResultadosCarregados = 0;
+            if (aba == 5) CarregaResultados();
+            const double t = Tempo([aba] { MontaPlanDaAba(aba); }, 5);
+            std::printf("%8d %4s %8d %12.2f %12.3f %10.1f\n", n, nomes[aba], PlanTrechoNo.Linhas(), t * 1e3,
+                        t / PlanTrechoNo.Linhas() * 1e6, BytesPorCelula());
+        }
+        const std::string xlsx = (pasta / "resultados.xlsx").string();
+        const std::string html = (pasta / "resultados.html").string();
+        bool ok = true;
+        const double tx = Tempo([&] { ok = EscreveXlsx(PlanTrechoNo, "Resultados", xlsx) && ok; }, 3);
+        const double th = Tempo([&] { ok = GravaArquivoSeguro(html, HtmlDaPlanilha(PlanTrechoNo, "Resultados")).Ok() && ok; }, 3);
+        if (!ok) {
+            std::printf("falha na exportação de %d trechos\n", n);
+            return 1;
+        }
+        std::printf("%8d  exporta RT: xlsx %.1f ms (%.2f us/linha, %.1f MB), html %.1f ms (%.2f us/linha, %.1f MB)\n", n,
+                    tx * 1e3, tx / n * 1e6, std::filesystem::file_size(xlsx) / 1e6, th * 1e3, th / n * 1e6,
+                    std::filesystem::file_size(html) / 1e6);
+    }
+    std::filesystem::remove_all(pasta);
+    return 0;
+}

@@ -1,0 +1,101 @@
+#include "sheets/ColagemPlanilha.h"
+
+#include "base/Mensagens.h"
+#include "sheets/PainelPlanilhas.h"
+#include "sheets/Planilha.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<std::string> Celulas(std::string_view linha)
+{
+    std::vector<std::string> celulas;
+    std::size_t inicio = 0;
+    for (;;) {
+        const std::size_t tab = linha.find('\t', inicio);
+        celulas.emplace_back(linha.substr(inicio, tab == std::string_view::npos ? std::string_view::npos : tab - inicio));
+        if (tab == std::string_view::npos) break;
+        inicio = tab + 1;
+    }
+    return celulas;
+}
+
+// The tiles along one side: 1 when the selection is one cell long, else the
+// count of blocks that fill it exactly; 0 when they do not.
+int Ladrilhos(int selecao, int bloco)
+{
+    if (selecao == 1) return 1;
+    if (bloco < 1 || selecao % bloco != 0) return 0;
+    return selecao / bloco;
+}
+
+} // namespace
+
+TipoTextoColado LeTextoColado(std::string_view texto)
+{
+    TipoTextoColado t;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const std::size_t fim = texto.find_first_of("\r\n", inicio);
+        if (fim == std::string_view::npos) {
+            t.linhas.push_back(Celulas(texto.substr(inicio)));
+            break;
+        }
+        t.linhas.push_back(Celulas(texto.substr(inicio, fim - inicio)));
+        inicio = fim + (texto.compare(fim, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return t;
+}
+
+std::vector<std::pair<int, int>> AncorasDaColagem(const TipoBloco& selecao, int largura, int altura)
+{
+    std::vector<std::pair<int, int>> ancoras;
+    const int atravessados = Ladrilhos(selecao.Largura(), largura);
+    const int descendo = Ladrilhos(selecao.Altura(), altura);
+    if (largura < 1 || altura < 1 || atravessados == 0 || descendo == 0) return ancoras;
+    for (int j = 0; j < descendo; ++j)
+        for (int k = 0; k < atravessados; ++k)
+            ancoras.emplace_back(selecao.coluna1 + largura * k, selecao.linha1 + altura * j);
+    return ancoras;
+}
+
+bool ColaNaPlanilha(const TipoBloco& selecao, std::string_view texto)
+{
+    const TipoTextoColado bloco = LeTextoColado(texto);
+    if (bloco.Altura() == 0) return false;
+    const auto ancoras = AncorasDaColagem(selecao, bloco.Largura(), bloco.Altura());
+    if (ancoras.empty()) {
+        Mostra(Msg::ColagemDeFormaDiferente);
+        return false;
+    }
+    for (const auto& [coluna, linha] : ancoras) {
+        for (int i = 0; i < bloco.Altura() && linha + i <= PlanTrechoNo.Linhas(); ++i) {
+            const auto& celulas = bloco.linhas[static_cast<std::size_t>(i)];
+            const int n = std::min(static_cast<int>(celulas.size()), bloco.Largura());
+            for (int c = 0; c < n && coluna + c <= PlanTrechoNo.Colunas(); ++c)
+                ConfirmaTextoDaCelula(coluna + c, linha + i, celulas[static_cast<std::size_t>(c)]);
+        }
+    }
+    return true;
+}
+
+std::string TextoDoBloco(const TipoBloco& bloco)
+{
+    std::string texto;
+    for (int l = bloco.linha1; l <= bloco.linha2; ++l) {
+        for (int c = bloco.coluna1; c <= bloco.coluna2; ++c) {
+            if (c > bloco.coluna1) texto += '\t';
+            texto += PlanTrechoNo.Texto(c, l);
+        }
+        texto += "\r\n";
+    }
+    return texto;
+}
+
+void ApagaBloco(const TipoBloco& bloco)
+{
+    for (int l = std::max(bloco.linha1, 1); l <= std::min(bloco.linha2, PlanTrechoNo.Linhas()); ++l)
+        for (int c = std::max(bloco.coluna1, 1); c <= std::min(bloco.coluna2, PlanTrechoNo.Colunas()); ++c)
+            ConfirmaTextoDaCelula(c, l, std::string());
+}

@@ -1,0 +1,98 @@
+#pragma once
+// What every sheet's filler and validator shares: the rows in computation
+// order, the common preparation of the grid, numbers read and written in the
+// locale's form, and the names looked up in the series tables and the IDF
+// folder.
+
+#include "base/Mensagens.h"
+#include "model/EdicaoElementos.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One column of a sheet: header (lines joined by "\n") and base width in
+// twips for a screen 9,600 twips wide.
+struct DefinicaoColuna {
+    const char* cabecalho;
+    int largura;
+};
+
+// The reaches in the order the sheets list them: the valid entries of
+// OrdemCalculo (1..NumBacias, each once) in order, then every reach not yet
+// listed, by index. A network that is not a tree still lists each reach once.
+std::vector<int16_t> TrechosEmOrdem();
+
+// Without loaded results, ResultadosBacias starts afresh and the computation
+// order is built again from the network; with results, the run's order stays.
+void PreparaOrdemCalculo();
+
+// Empties the grid and hides it.
+void LimpaPlanilha();
+// The common preparation of a fill: the columns with their headers and base
+// widths, `linhas` rows of white unlocked text cells, the frozen columns.
+void PreparaPlanilha(const std::vector<DefinicaoColuna>& colunas, int linhas, int congeladas);
+// The end of every fill: all centred, widths fitted to the grid, the code
+// set in the grid and in ComandoPlanta, the grid shown.
+void ConcluiPlanilha(const char* codigo);
+
+// A typed text as a number, by the strict parser with the locale's decimal
+// symbol ("." and "," both taken); nothing for a text that is not one.
+std::optional<double> LeNumeroCelula(std::string_view texto);
+// A number in a picture mask ("0.000", "0.00", "0"), with the locale's
+// decimal symbol and no grouping.
+std::string FormataCelula(double valor, std::string_view mascara);
+
+// Trimmed name of a node or a reach; empty for an index outside its table.
+std::string NomeNoAparado(int16_t no);
+std::string IdBaciaAparado(int16_t bacia);
+// Whether the reach's end node closes a group of rows (class 3, 4 or 6).
+bool FechaGrupo(int16_t bacia);
+
+// True when the first reach whose id is `nome` (case and surrounding blanks
+// ignored) is none or `bacia` itself.
+bool IdBaciaLivre(std::string_view nome, int16_t bacia);
+
+// The names of a series table of the open database, in key order,
+// without the empty names and the default row; none when the database or
+// the table is missing.
+std::vector<std::string> NomesDaTabelaSeries(std::string_view tabela);
+// The row name of that table that `texto` names (trimmed, case ignored):
+// `texto` trimmed, as typed; nothing when no row has it.
+std::optional<std::string> ProcuraNomeSerie(std::string_view tabela, std::string_view texto);
+
+// The "*.idf" files of the IDF folder whose names fit the 20-character
+// field, sorted ignoring case.
+std::vector<std::string> ArquivosIDFDaPasta();
+
+// The number typed into an edited cell, as a single; when the text is not a
+// number (or none a single holds) the cell gets `antigo` back and nothing
+// comes out.
+std::optional<float> NumeroDigitado(int coluna, int linha, const std::string& antigo);
+// Puts `antigo` back into a cell that was refused.
+void RestauraCelula(int coluna, int linha, const std::string& antigo);
+
+// Column 1 of a basin sheet, BaciaAtual loaded: the typed name (trimmed
+// first when `aparado`) cut to the id's 6 characters; refused with its
+// warning when another reach has that id.
+void ValidaNomeDaBacia(int linha, bool aparado);
+
+// A numeric cell of a basin sheet, BaciaAtual loaded: the typed number,
+// checked by `aceita`, stored into BaciaAtual by `guarda` and applied. A
+// refused number shows `recusa` and puts `antigo` back. True when stored.
+template <typename Aceita, typename Guarda>
+bool ValidaNumeroDaBacia(int linha, int coluna, const std::string& antigo, Msg recusa, Aceita aceita, Guarda guarda)
+{
+    const std::optional<float> v = NumeroDigitado(coluna, linha, antigo);
+    if (!v) return false;
+    if (!aceita(*v)) {
+        Mostra(recusa);
+        RestauraCelula(coluna, linha, antigo);
+        return false;
+    }
+    guarda(*v);
+    AplicaBaciaAtual(OrigemEdicao::Planilha);
+    return true;
+}

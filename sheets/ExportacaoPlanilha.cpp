@@ -1,0 +1,88 @@
+#include "sheets/ExportacaoPlanilha.h"
+
+
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+// Position of `sufixo` in `nome` from `inicio` on, case ignored.
+std::size_t Procura(const std::string& nome, const char* sufixo, std::size_t inicio)
+{
+    const QString n = QString::fromStdString(nome.substr(inicio)).toUpper();
+    const qsizetype p = n.indexOf(QString::fromLatin1(sufixo));
+    if (p < 0) return std::string::npos;
+    return inicio + QString(n.left(p)).toStdString().size();
+}
+
+std::string Escapa(const std::string& texto)
+{
+    std::string s;
+    s.reserve(texto.size());
+    for (const char ch : texto) {
+        switch (ch) {
+        case '&': s += "&amp;"; break;
+        case '<': s += "&lt;"; break;
+        case '>': s += "&gt;"; break;
+        case '"': s += "&quot;"; break;
+        case '\'': s += "&#39;"; break;
+        case '\r': break;
+        case '\n': s += "<br>"; break;
+        default: s += ch;
+        }
+    }
+    return s;
+}
+
+std::string Cor(uint32_t rgb)
+{
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return texto;
+}
+
+} // namespace
+
+std::string NomeArquivoExportacao(const std::string& escolhido, FormatoExportacao formato)
+{
+    const std::size_t barra = escolhido.rfind('/');
+    const std::size_t inicio = barra == std::string::npos ? 0 : barra + 1;
+    std::string nome = escolhido;
+    if (const std::size_t p = Procura(nome, ".XLS", inicio); p != std::string::npos) nome.resize(p);
+    if (const std::size_t p = Procura(nome, ".HTML", inicio); p != std::string::npos) nome.resize(p);
+    return nome + (formato == FormatoExportacao::Excel ? ".xlsx" : ".html");
+}
+
+std::string NomeDaAbaExcel(const std::string& titulo)
+{
+    QString nome = QString::fromStdString(titulo);
+    for (const QChar proibido : {u'[', u']', u':', u'*', u'?', u'/', u'\\'}) nome.replace(proibido, u'_');
+    nome = nome.left(31);
+    while (nome.startsWith(u'\'')) nome.remove(0, 1);
+    while (nome.endsWith(u'\'')) nome.chop(1);
+    nome = nome.trimmed();
+    return nome.isEmpty() ? std::string("Planilha") : nome.toStdString();
+}
+
+std::string HtmlDaPlanilha(const TipoPlanilha& grade, const std::string& titulo)
+{
+    std::string h;
+    h.reserve(static_cast<std::size_t>(grade.Linhas() + 1) * static_cast<std::size_t>(grade.Colunas()) * 48);
+    h += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escapa(titulo) +
+         "</title>\n</head>\n<body>\n<table border=\"1\" cellspacing=\"0\">\n<tr>";
+    for (int c = 1; c <= grade.Colunas(); ++c) h += "<th>" + Escapa(grade.Texto(c, 0)) + "</th>";
+    h += "</tr>\n";
+    for (int l = 1; l <= grade.Linhas(); ++l) {
+        h += "<tr>";
+        for (int c = 1; c <= grade.Colunas(); ++c) {
+            const TipoCelula& cel = grade.Celula(c, l);
+            h += "<td style=\"background-color:" + Cor(cel.Fundo) + ";color:" + Cor(cel.Cor) + "\">";
+            h += Escapa(cel.Texto);
+            h += "</td>";
+        }
+        h += "</tr>\n";
+    }
+    h += "</table>\n</body>\n</html>\n";
+    return h;
+}

@@ -1,0 +1,65 @@
+#include "sheets/ListasOpcoes.h"
+
+#include "base/FiltrosTecla.h"
+#include "base/GlobaisApp.h"
+#include "platform/Win1252.h"
+#include "sheets/ComumPlanilhas.h"
+#include "sheets/GlobaisPlanilhas.h"
+#include "sheets/PainelPlanilhas.h"
+#include "sheets/Planilha.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int AlturaItemTwips = 225;
+constexpr int AlturaMaximaTwips = 2250;
+constexpr int AlturaTiposTwips = 675;
+
+TipoListaOpcoes ListaDaTabela(const char* tabela, const char* titulo)
+{
+    TipoListaOpcoes l{titulo, NomesDaTabelaSeries(tabela), 0};
+    l.AlturaTwips = std::min(AlturaMaximaTwips, AlturaItemTwips * static_cast<int>(l.Itens.size()));
+    return l;
+}
+
+} // namespace
+
+std::optional<TipoListaOpcoes> ListaDaCelula(int coluna, int linha)
+{
+    if (linha <= 0) return std::nullopt;
+    if (ComandoPlanta == "BP" && coluna == 5) return ListaDaTabela("Precip", "Precipitação");
+    if (ComandoPlanta == "BP" && coluna == 6) {
+        TipoListaOpcoes l{"Equações IDF", ArquivosIDFDaPasta(), 0};
+        l.AlturaTwips = std::min(AlturaMaximaTwips, AlturaItemTwips * static_cast<int>(l.Itens.size()));
+        return l;
+    }
+    if (ComandoPlanta == "NC" && coluna == 5) return ListaDaTabela("Qimport", "Vazão importada");
+    if (ComandoPlanta == "NR" && coluna == 2)
+        return TipoListaOpcoes{"Tipo do nó", {NomesTiposNo.begin(), NomesTiposNo.end()}, AlturaTiposTwips};
+    if (ComandoPlanta == "NR" && (coluna == 4 || coluna == 7)) return ListaDaTabela("CotaVol", "Cota x Volume");
+    if (ComandoPlanta == "NR" && (coluna == 5 || coluna == 8 || coluna == 9))
+        return ListaDaTabela("CotaDesc", "Cota x Descarga");
+    return std::nullopt;
+}
+
+bool TeclaAbreLista(int codigoTecla, int shift)
+{
+    if (codigoTecla < 0 || codigoTecla > 255) return false;
+    if ((shift == 2 && (codigoTecla == 67 || codigoTecla == 86)) || (shift == 1 && codigoTecla == 45)) return false;
+    return FiltraTeclaTexto(static_cast<int16_t>(codigoTecla));
+}
+
+void GravaOpcaoDaLista(const std::string& item, int coluna, const TipoBloco& selecao)
+{
+    const std::string texto = SemBrancos(item);
+    if (texto.empty()) return;
+    const int ultima = selecao.linha2 > 0 ? selecao.linha2 : selecao.linha1;
+    for (int l = selecao.linha1; l <= ultima && l <= PlanTrechoNo.Linhas(); ++l) {
+        if (!PlanTrechoNo.Contem(coluna, l)) continue;
+        PlanTrechoNo.Celula(coluna, l).Cor = CorPreta;
+        ConfirmaTextoDaCelula(coluna, l, texto);
+    }
+    ResultadosCarregados = 0;
+    RedeAlterada = -1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Pick lists of the sheets: the valid names of a table-name column, of the
+// IDF file column or of the node kinds, and writing a picked name into the
+// selected rows.
+
+#include "sheets/ColagemPlanilha.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TipoListaOpcoes {
+    std::string Titulo;
+    std::vector<std::string> Itens;
+    int AlturaTwips = 0;  // the list's height: 675 for the kinds, else 225 per item up to 2,250
+};
+
+// The list of a cell of the sheet on show; nothing for the header row and
+// for the columns without one.
+std::optional<TipoListaOpcoes> ListaDaCelula(int coluna, int linha);
+
+// Whether a key pressed in a pick-list cell opens its list: Backspace,
+// Enter, Space and the codes 47 to 255 (key codes as the keyboard gives
+// them), except Ctrl+C, Ctrl+V and Shift+Insert. `shift` adds 1 for Shift,
+// 2 for Ctrl, 4 for Alt.
+bool TeclaAbreLista(int codigoTecla, int shift);
+
+// The picked item, trimmed, into column `coluna` of every row of the
+// selection (its first row alone when it has no last), each validated; the
+// network changed and its results dropped. An empty pick writes nothing.
+void GravaOpcaoDaLista(const std::string& item, int coluna, const TipoBloco& selecao);

@@ -1,0 +1,145 @@
+#include "sheets/PainelPlanilhas.h"
+
+#include "base/GlobaisApp.h"
+#include "base/GlobaisRede.h"
+#include "base/JanelaPrincipal.h"
+#include "base/Menus.h"
+#include "platform/Win1252.h"
+#include "sheets/GlobaisPlanilhas.h"
+#include "sheets/Planilha.h"
+#include "sheets/PlanilhaBaciasCaracteristicas.h"
+#include "sheets/PlanilhaNosCaracteristicas.h"
+#include "sheets/PlanilhaNosReservatorios.h"
+#include "sheets/PlanilhaPrecipitacao.h"
+#include "sheets/PlanilhaResultados.h"
+#include "sheets/PlanilhaRioPrincipal.h"
+#include "sheets/VisaoPlanilhas.h"
+
+namespace {
+
+constexpr int AbaResultados = 5;
+
+// Runs the validator of the sheet on show; false for a sheet without one.
+bool ValidaPelaPlanilha(int16_t linha, int16_t coluna)
+{
+    if (ComandoPlanta == "BC") ValidaPlanBaciasCaracteristicas(linha, coluna);
+    else if (ComandoPlanta == "BR") ValidaPlanBaciasRioPrincipal(linha, coluna);
+    else if (ComandoPlanta == "BP") ValidaPlanBaciasPrecipitacao(linha, coluna);
+    else if (ComandoPlanta == "NC") ValidaPlanNosCaracteristicas(linha, coluna);
+    else if (ComandoPlanta == "NR") ValidaPlanNosReservatorios(linha, coluna);
+    else return false;
+    return true;
+}
+
+void MarcaRedeAlterada()
+{
+    ResultadosCarregados = 0;
+    RedeAlterada = -1;
+}
+
+// The sheet's own hourglass, put back on every way out.
+class CursorDeEspera {
+public:
+    CursorDeEspera() { VisaoDasPlanilhas().CursorEspera(true); }
+    ~CursorDeEspera() { VisaoDasPlanilhas().CursorEspera(false); }
+    CursorDeEspera(const CursorDeEspera&) = delete;
+    CursorDeEspera& operator=(const CursorDeEspera&) = delete;
+};
+
+} // namespace
+
+void AcionaPlanilhas()
+{
+    using N = Menu;
+    for (N m : {N::mnzoomsem, N::mnzoomjan, N::mnzoomredraw, N::mnzoompan}) HabilitaMenu(m, false);
+    HabilitaMenu(N::mnarqImpimir, true);
+    HabilitaMenu(N::mnarqVisualizar, true);
+    HabilitaMenu(N::mnzoom, false);
+    HabilitaMenu(N::mnoptr, false);
+    MostraPlanilhas();
+    HabilitaMenu(N::mnarqSalvaXLS, true);
+    HabilitaMenu(N::mnplan, false);
+    HabilitaMenu(N::mndimen, true);
+    HabilitaMenu(N::mntracado, true);
+    HabilitaMenu(N::mnarqSalvaDXF, false);
+}
+
+void MostraPlanilhas()
+{
+    EmCalculo = 0;
+    CursorDeEspera espera;
+    Janela().SaiDoTracado();
+    VisaoPlanilhas& visao = VisaoDasPlanilhas();
+    for (int aba = 0; aba <= AbaResultados; ++aba) {
+        bool ligada = NumNos > 0;
+        if (aba <= 2) ligada = NumBacias > 0;
+        if (aba == AbaResultados) ligada = NumBacias > 0 && ResultadosCarregados != 0;
+        visao.HabilitaAba(aba, ligada);
+    }
+    if (AbaAtual == AbaResultados && ResultadosCarregados == 0) AbaAtual = 0;
+    Janela().MostraPainelPlanilhas(true);
+    if (visao.AbaMostrada() == AbaAtual) MontaPlanDaAba(AbaAtual);
+    else visao.MostraAba(AbaAtual);
+}
+
+void MontaPlanDaAba(int aba)
+{
+    if (aba < 0 || aba > AbaResultados) return;
+    CursorDeEspera espera;
+    Janela().DefineTextoStatus(4, {});
+    Janela().EscondeListaOpcoes();
+    AbaAtual = static_cast<int16_t>(aba);
+    LinhaLocalizada = 1;
+    ColunaLocalizada = 1;
+    switch (aba) {
+    case 0: MontaPlanBaciasCaracteristicas(); break;
+    case 1: MontaPlanBaciasRioPrincipal(); break;
+    case 2: MontaPlanBaciasPrecipitacao(); break;
+    case 3: MontaPlanNosCaracteristicas(); break;
+    case 4: MontaPlanNosReservatorios(); break;
+    default: MontaPlanResultados(); break;
+    }
+}
+
+void DesabilitaAbaResultados()
+{
+    VisaoDasPlanilhas().HabilitaAba(AbaResultados, false);
+}
+
+void TrataAlteracaoDaCelula(int16_t linha, int16_t coluna)
+{
+    if (ValidaPelaPlanilha(linha, coluna)) DesabilitaAbaResultados();
+    MarcaRedeAlterada();
+    VisaoDasPlanilhas().CelulasAlteradas();
+}
+
+void TrataCliqueNaCaixa(int16_t linha, int16_t coluna)
+{
+    const bool caixaComValidador = (ComandoPlanta == "BR" && coluna == 10) || (ComandoPlanta == "BP" && coluna == 4);
+    if (!caixaComValidador) return;
+    ValidaPelaPlanilha(linha, coluna);
+    DesabilitaAbaResultados();
+    // A ticked box changes the network as much as a typed value does.
+    MarcaRedeAlterada();
+    VisaoDasPlanilhas().CelulasAlteradas();
+}
+
+bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto)
+{
+    if (!PlanTrechoNo.Contem(coluna, linha)) return false;
+    TipoCelula& celula = PlanTrechoNo.Celula(coluna, linha);
+    if (celula.Travada || celula.Caixa) return false;
+    celula.Texto = texto;
+    TrataAlteracaoDaCelula(static_cast<int16_t>(linha), static_cast<int16_t>(coluna));
+    return true;
+}
+
+bool ConfirmaCaixaDaCelula(int coluna, int linha, bool marcada)
+{
+    if (!PlanTrechoNo.Contem(coluna, linha)) return false;
+    TipoCelula& celula = PlanTrechoNo.Celula(coluna, linha);
+    if (celula.Travada || !celula.Caixa) return false;
+    celula.Texto.assign(1, marcada ? '1' : '0');
+    TrataCliqueNaCaixa(static_cast<int16_t>(linha), static_cast<int16_t>(coluna));
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The sheet panel: entering sheet mode, which tabs are open, the dispatch
+// from a tab to its filler, and the one path by which an edited cell reaches
+// the validator of the sheet on show.
+
+#include <cstdint>
+#include <string>
+
+// The "&Planilhas" command: switches the menus and shows the panel.
+void AcionaPlanilhas();
+// Shows the panel with its tabs enabled by what the network holds and fills
+// the last tab again (tab 0 when the results tab is no longer open).
+void MostraPlanilhas();
+// Fills the sheet of tab `aba` (0 to 5), the tab the strip now shows.
+void MontaPlanDaAba(int aba);
+void DesabilitaAbaResultados();
+
+// A committed edit of (linha, coluna): the validator of the sheet on show,
+// then the network changed and its results dropped.
+void TrataAlteracaoDaCelula(int16_t linha, int16_t coluna);
+// A click on a check-box cell: the validator of its sheet, the results tab
+// disabled, the network changed.
+void TrataCliqueNaCaixa(int16_t linha, int16_t coluna);
+
+// What the grid sends: the text typed into a cell (written, then
+// TrataAlteracaoDaCelula), or a check box set to `marcada`. Nothing for a
+// locked cell or a cell outside the sheet; false then.
+bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto);
+bool ConfirmaCaixaDaCelula(int coluna, int linha, bool marcada);

@@ -1,0 +1,364 @@
+#include "sheets/gui/GradePlanilha.h"
+
+#include "base/GlobaisApp.h"
+#include "base/TransformacoesPlanta.h"
+#include "platform/Dialogos.h"
+#include "sheets/GlobaisPlanilhas.h"
+#include "sheets/ListasOpcoes.h"
+#include "sheets/PainelPlanilhas.h"
+#include "sheets/Planilha.h"
+#include "sheets/gui/ModeloPlanilha.h"
+#include "sheets/gui/frmListaOps.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+void PintaCaixa(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice, Qt::CheckState estado);
+
+// Paints the red rule under a row and turns the keypad's decimal key into
+// the locale's decimal symbol while a cell is edited.
+class DelegadoPlanilha final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        const QVariant marca = indice.data(Qt::CheckStateRole);
+        if (marca.isValid()) PintaCaixa(pintor, opcao, indice, marca.value<Qt::CheckState>());
+        else QStyledItemDelegate::paint(pintor, opcao, indice);
+        if (!indice.data(ModeloPlanilha::PapelBordaInferior).toBool()) return;
+        pintor->save();
+        pintor->setPen(QPen(QColor(255, 0, 0), 1));
+        pintor->drawLine(opcao.rect.bottomLeft(), opcao.rect.bottomRight());
+        pintor->restore();
+    }
+
+    // A check box cell toggles on a click anywhere in it or on Space.
+    bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,
+                     const QModelIndex& indice) override
+    {
+        const QVariant marca = indice.data(Qt::CheckStateRole);
+        if (!marca.isValid() || !(indice.flags() & Qt::ItemIsUserCheckable))
+            return QStyledItemDelegate::editorEvent(evento, modelo, opcao, indice);
+        bool alterna = false;
+        if (evento->type() == QEvent::MouseButtonRelease)
+            alterna = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
+                      opcao.rect.contains(static_cast<QMouseEvent*>(evento)->position().toPoint());
+        else if (evento->type() == QEvent::MouseButtonDblClick || evento->type() == QEvent::MouseButtonPress)
+            return true;
+        else if (evento->type() == QEvent::KeyPress)
+            alterna = static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space;
+        if (!alterna) return false;
+        const bool marcada = marca.value<Qt::CheckState>() == Qt::Checked;
+        return modelo->setData(indice, marcada ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            const bool decimal = tecla->key() == Qt::Key_Period || tecla->key() == Qt::Key_Comma;
+            if (decimal && (tecla->modifiers() & Qt::KeypadModifier)) {
+                if (auto* caixa = qobject_cast<QLineEdit*>(objeto)) {
+                    caixa->insert(QString::fromStdString(SeparadorDecimal));
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
+    }
+};
+
+// A check box centred in its cell, over the cell's background.
+void PintaCaixa(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice, Qt::CheckState estado)
+{
+    QStyleOptionViewItem o = opcao;
+    o.text.clear();
+    o.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    o.backgroundBrush = indice.data(Qt::BackgroundRole).value<QBrush>();
+    const QWidget* w = opcao.widget;
+    QStyle* estilo = w ? w->style() : QApplication::style();
+    estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, w);
+    QStyleOptionButton caixa;
+    const QRect r = estilo->subElementRect(QStyle::SE_CheckBoxIndicator, &caixa, w);
+    caixa.rect = QRect(opcao.rect.center() - QPoint(r.width() / 2, r.height() / 2), r.size());
+    caixa.state = QStyle::State_Enabled | (estado == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+    estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caixa, pintor, w);
+}
+
+// Key code of a key as the sheet's key filters count them: letters and
+// digits as ASCII, Backspace 8, Enter 13, Space 32, the rest of the printable
+// keys by their character.
+int CodigoTecla(const QKeyEvent* evento)
+{
+    const int k = evento->key();
+    if (k == Qt::Key_Backspace) return 8;
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) return 13;
+    if (k == Qt::Key_Space) return 32;
+    if (k == Qt::Key_Insert) return 45;
+    if (k == Qt::Key_Delete) return 46;
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return k;
+    const QString t = evento->text();
+    if (t.size() == 1 && t.at(0).unicode() >= 33 && t.at(0).unicode() <= 255) return std::max<int>(47, t.at(0).unicode());
+    return 0;
+}
+
+int Shift(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) + (m & Qt::ControlModifier ? 2 : 0) + (m & Qt::AltModifier ? 4 : 0);
+}
+
+void PreparaVista(QTableView& v)
+{
+    v.setSelectionMode(QAbstractItemView::ContiguousSelection);
+    v.setSelectionBehavior(QAbstractItemView::SelectItems);
+    v.verticalHeader()->hide();
+    v.horizontalHeader()->setSectionsClickable(false);
+    v.horizontalHeader()->setHighlightSections(false);
+    v.horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    v.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                      QAbstractItemView::EditKeyPressed);
+    v.setTabKeyNavigation(true);
+    v.setWordWrap(false);
+}
+
+} // namespace
+
+GradePlanilha::GradePlanilha(QWidget* pai) : QTableView(pai)
+{
+    setObjectName(QStringLiteral("GradePlanilha"));
+    modelo_ = new ModeloPlanilha(this);
+    setModel(modelo_);
+    setItemDelegate(new DelegadoPlanilha(this));
+    PreparaVista(*this);
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setBold(false);
+    setFont(fonte);
+
+    congelada_ = new QTableView(this);
+    congelada_->setObjectName(QStringLiteral("GradeCongelada"));
+    congelada_->setModel(modelo_);
+    congelada_->setSelectionModel(selectionModel());
+    congelada_->setItemDelegate(itemDelegate());
+    congelada_->setFont(fonte);
+    PreparaVista(*congelada_);
+    congelada_->setFocusPolicy(Qt::NoFocus);
+    congelada_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    congelada_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    congelada_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    viewport()->stackUnder(congelada_);
+    congelada_->hide();
+    connect(congelada_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, congelada_->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int secao, int, int largura) {
+        if (secao < PlanTrechoNo.ColunasCongeladas) {
+            congelada_->setColumnWidth(secao, largura);
+            PosicionaCongelada();
+        }
+    });
+}
+
+void GradePlanilha::Recarrega()
+{
+    modelo_->Recarrega();
+    AplicaLarguras();
+    const int congeladas = std::min(PlanTrechoNo.ColunasCongeladas, PlanTrechoNo.Colunas());
+    for (int c = 0; c < PlanTrechoNo.Colunas(); ++c) congelada_->setColumnHidden(c, c >= congeladas);
+    congelada_->setVisible(congeladas > 0 && PlanTrechoNo.Linhas() > 0);
+    // Room for the header's lines.
+    int linhasCabecalho = 1;
+    for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c) {
+        const std::string cabecalho = PlanTrechoNo.Texto(c, 0);
+        linhasCabecalho = std::max(linhasCabecalho, static_cast<int>(std::count(cabecalho.begin(), cabecalho.end(), '\n')) + 1);
+    }
+    const int altura = fontMetrics().lineSpacing() * linhasCabecalho + 8;
+    horizontalHeader()->setFixedHeight(altura);
+    congelada_->horizontalHeader()->setFixedHeight(altura);
+    clearSelection();
+    if (modelo_->rowCount() > 0) setCurrentIndex(modelo_->index(0, 0));
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
+    PosicionaCongelada();
+}
+
+void GradePlanilha::AtualizaCelulas() { modelo_->AtualizaTudo(); }
+
+void GradePlanilha::AplicaLarguras()
+{
+    for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c) {
+        const int px = std::max(1, PlanTrechoNo.Coluna(c).Largura / TwipsPorPixel);
+        setColumnWidth(c - 1, px);
+        congelada_->setColumnWidth(c - 1, px);
+    }
+}
+
+TipoBloco GradePlanilha::Selecao() const
+{
+    const QModelIndexList indices = selectionModel()->selectedIndexes();
+    const QModelIndex atual = currentIndex();
+    if (indices.isEmpty()) {
+        const int c = atual.isValid() ? atual.column() + 1 : 1;
+        const int l = atual.isValid() ? atual.row() + 1 : 1;
+        return {c, l, c, l};
+    }
+    TipoBloco b{INT32_MAX, INT32_MAX, 0, 0};
+    for (const QModelIndex& i : indices) {
+        b.coluna1 = std::min(b.coluna1, i.column() + 1);
+        b.linha1 = std::min(b.linha1, i.row() + 1);
+        b.coluna2 = std::max(b.coluna2, i.column() + 1);
+        b.linha2 = std::max(b.linha2, i.row() + 1);
+    }
+    return b;
+}
+
+void GradePlanilha::SelecionaBloco(const TipoBloco& bloco)
+{
+    const QModelIndex a = modelo_->index(bloco.linha1 - 1, bloco.coluna1 - 1);
+    const QModelIndex b = modelo_->index(bloco.linha2 - 1, bloco.coluna2 - 1);
+    if (!a.isValid() || !b.isValid()) return;
+    selectionModel()->setCurrentIndex(a, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect);
+}
+
+void GradePlanilha::AtivaCelula(int coluna, int linha)
+{
+    const QModelIndex i = modelo_->index(linha - 1, coluna - 1);
+    if (!i.isValid()) return;
+    setFocus();
+    setCurrentIndex(i);
+    scrollTo(i);
+}
+
+void GradePlanilha::CopiaSelecao()
+{
+    QApplication::clipboard()->setText(QString::fromStdString(TextoDoBloco(Selecao())));
+}
+
+bool GradePlanilha::TrataTeclaDaPlanilha(QKeyEvent* evento)
+{
+    const int k = evento->key();
+    const Qt::KeyboardModifiers m = evento->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (k == Qt::Key_Delete) {
+        CopiaSelecao();
+        ApagaBloco(Selecao());
+        return true;
+    }
+    if (evento->matches(QKeySequence::Copy)) {
+        CopiaSelecao();
+        return true;
+    }
+    if (evento->matches(QKeySequence::Cut)) {
+        CopiaSelecao();
+        ApagaBloco(Selecao());
+        return true;
+    }
+    if ((m == Qt::ControlModifier && k == Qt::Key_V) || (m == Qt::ShiftModifier && k == Qt::Key_Insert)) {
+        ColaNaPlanilha(Selecao(), QApplication::clipboard()->text().toStdString());
+        return true;
+    }
+    return false;
+}
+
+void GradePlanilha::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Backtab || (evento->key() == Qt::Key_Tab && (evento->modifiers() & Qt::ShiftModifier))) {
+        const QModelIndex i = currentIndex();
+        if (i.isValid() && i.row() == 0 && i.column() == 0) {
+            Bipe();
+            return;
+        }
+    }
+    if (state() != EditingState) {
+        if (TrataTeclaDaPlanilha(evento)) return;
+        const QModelIndex i = currentIndex();
+        if (i.isValid() && TeclaAbreLista(CodigoTecla(evento), Shift(evento->modifiers())) &&
+            ListaDaCelula(i.column() + 1, i.row() + 1)) {
+            AbreListaDeOpcoes(i.column() + 1, i.row() + 1);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(evento);
+}
+
+void GradePlanilha::contextMenuEvent(QContextMenuEvent* evento)
+{
+    const QModelIndex i = indexAt(viewport()->mapFromGlobal(evento->globalPos()));
+    if (!i.isValid()) return;
+    const TipoBloco s = Selecao();
+    const int c = i.column() + 1;
+    const int l = i.row() + 1;
+    if (c != s.coluna1 || l < s.linha1 || l > s.linha2) SelecionaBloco({c, l, c, l});
+    AbreListaDeOpcoes(c, l);
+}
+
+void GradePlanilha::AbreListaDeOpcoes(int coluna, int linha)
+{
+    const auto lista = ListaDaCelula(coluna, linha);
+    if (!lista) return;
+    ColunaDaLista = coluna;
+    LinhaDaLista = linha;
+    frmListaOps janela(lista->Titulo, lista->Itens, lista->AlturaTwips, this);
+    const QRect r = visualRect(modelo_->index(linha - 1, coluna - 1));
+    const QPoint p = viewport()->mapToGlobal(r.topLeft());
+    janela.move(std::max(0, p.x() - 240 / TwipsPorPixel - janela.width() + r.width()), p.y() + r.height());
+    janela.exec();
+    if (janela.Escolha()) GravaOpcaoDaLista(*janela.Escolha(), coluna, Selecao());
+    DesabilitaAbaResultados();
+}
+
+void GradePlanilha::resizeEvent(QResizeEvent* evento)
+{
+    QTableView::resizeEvent(evento);
+    PosicionaCongelada();
+}
+
+QModelIndex GradePlanilha::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores)
+{
+    const QModelIndex atual = currentIndex();
+    // Tab on the last cell stays there; the grid does not wrap round.
+    if (acao == MoveNext && atual.isValid() && atual.row() == modelo_->rowCount() - 1 &&
+        atual.column() == modelo_->columnCount() - 1)
+        return atual;
+    QModelIndex i = QTableView::moveCursor(acao, modificadores);
+    const int congeladas = PlanTrechoNo.ColunasCongeladas;
+    if (acao == MoveLeft && i.column() >= congeladas && congeladas > 0) {
+        const int x = visualRect(i).topLeft().x();
+        int largura = 0;
+        for (int c = 0; c < congeladas; ++c) largura += columnWidth(c);
+        if (x < largura) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - largura);
+    }
+    return i;
+}
+
+void GradePlanilha::scrollTo(const QModelIndex& indice, ScrollHint dica)
+{
+    if (indice.column() >= PlanTrechoNo.ColunasCongeladas) QTableView::scrollTo(indice, dica);
+}
+
+void GradePlanilha::updateGeometries()
+{
+    QTableView::updateGeometries();
+    PosicionaCongelada();
+}
+
+void GradePlanilha::PosicionaCongelada()
+{
+    if (!congelada_) return;
+    int largura = 0;
+    for (int c = 0; c < std::min(PlanTrechoNo.ColunasCongeladas, PlanTrechoNo.Colunas()); ++c) largura += columnWidth(c);
+    congelada_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), largura,
+                            viewport()->height() + horizontalHeader()->height());
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The sheet panel in the main window: the grid widget put into the window's
+// PlanTrechoNo place above its SSTab1 tab strip, the view the sheets' core
+// talks to, and the sheet commands of the window's menus.
+
+#include "sheets/VisaoPlanilhas.h"
+
+#include <QObject>
+
+#include <memory>
+
+class GradePlanilha;
+class PintorPaginas;
+class QTabBar;
+class QWidget;
+
+class PainelPlanilhasQt final : public QObject, public VisaoPlanilhas {
+    Q_OBJECT
+public:
+    // Takes the window's places "pnbaseplan", "PlanTrechoNo" and "SSTab1"
+    // and installs itself as the sheets' view; the window owns it.
+    explicit PainelPlanilhasQt(QWidget& janela);
+    ~PainelPlanilhasQt() override;
+
+    GradePlanilha* Grade() const { return grade_; }
+    QTabBar* Abas() const { return abas_; }
+
+    void HabilitaAba(int aba, bool ligada) override;
+    bool AbaHabilitada(int aba) const override;
+    int AbaMostrada() const override;
+    void MostraAba(int aba) override;
+    void PlanilhaPreenchida() override;
+    void CelulasAlteradas() override;
+    void AtivaCelula(int coluna, int linha) override;
+    int LarguraGradeTwips() const override;
+    int LarguraTelaTwips() const override;
+    void CursorEspera(bool ligado) override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Posiciona();
+    QWidget* painel_ = nullptr;
+    QWidget* lugar_ = nullptr;
+    QTabBar* abas_ = nullptr;
+    GradePlanilha* grade_ = nullptr;
+};
+
+// Puts the sheet panel into the main window (once, at start-up).
+PainelPlanilhasQt* InstalaPainelPlanilhas(QWidget& janela);
+PainelPlanilhasQt* PainelDasPlanilhas();
+
+// The sheet on show as pages to print, headed by the window's caption.
+std::unique_ptr<PintorPaginas> PintorDaPlanilha();
+// "Visualizar impressão de planilha": the print set-up, then the preview
+// (modal); the set-up's message when it fails.
+void VisualizaImpressaoPlanilha();
+// "Exporta planilha": the save dialog, the name's extension, the overwrite
+// question, the workbook or the HTML file, and "Concluída." or "Não concluída.".
+void ExportaPlanilha();

@@ -1,0 +1,55 @@
+#include "sheets/gui/frmListaOps.h"
+
+#include "base/TransformacoesPlanta.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LarguraListaTwips = 3525;
+constexpr int MolduraTwips = 330;
+
+} // namespace
+
+frmListaOps::frmListaOps(const std::string& titulo, const std::vector<std::string>& itens, int alturaListaTwips,
+                         QWidget* pai)
+    : QDialog(pai, Qt::Tool | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmListaOps"));
+    setWindowTitle(QString::fromStdString(titulo));
+    lista_ = new QListWidget(this);
+    lista_->setObjectName(QStringLiteral("ListaOps"));
+    QFont fonte = lista_->font();
+    fonte.setBold(true);
+    lista_->setFont(fonte);
+    for (const std::string& item : itens) lista_->addItem(QString::fromStdString(item));
+    auto* leiaute = new QVBoxLayout(this);
+    leiaute->setContentsMargins(0, 0, 0, 0);
+    leiaute->addWidget(lista_);
+    lista_->setFixedSize(LarguraListaTwips / TwipsPorPixel, alturaListaTwips / TwipsPorPixel);
+    setFixedSize(LarguraListaTwips / TwipsPorPixel, (alturaListaTwips + MolduraTwips) / TwipsPorPixel);
+    lista_->installEventFilter(this);
+    connect(lista_, &QListWidget::itemClicked, this, [this] { Escolhe(); });
+}
+
+bool frmListaOps::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lista_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+            Escolhe();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+// A press without an item chosen picks nothing.
+void frmListaOps::Escolhe()
+{
+    if (QListWidgetItem* item = lista_->currentItem()) escolha_ = item->text().toStdString();
+    if (escolha_) accept();
+    else reject();
+}

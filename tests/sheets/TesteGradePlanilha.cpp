@@ -1,0 +1,258 @@
+// The sheet grid widget over the filled sheets, the workbook and HTML export
+// read back by independent readers, and the printed sheet as a PDF.
+
+#include "tests/sheets/RedePlanilhas.h"
+
+#include "base/GlobaisRede.h"
+#include "sheets/ExportacaoPlanilha.h"
+#include "sheets/gui/EscreveXlsx.h"
+#include "sheets/gui/GradePlanilha.h"
+#include "sheets/gui/ModeloPlanilha.h"
+#include "sheets/gui/PainelPlanilhasQt.h"
+#include "sheets/gui/PintorPlanilha.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace {
+
+// What the independent reader makes of an exported file.
+QJsonObject LeDeVolta(const std::string& caminho)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(DROX_PASTA_TESTE_PLANILHAS "/le_planilha.py"),
+                                         QString::fromStdString(caminho)});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+// Every cell of the sheet, header row first, against what was read back.
+void ComparaCelulas(const QJsonObject& lido)
+{
+    const QJsonArray linhas = lido.value(QStringLiteral("celulas")).toArray();
+    ASSERT_EQ(linhas.size(), PlanTrechoNo.Linhas() + 1);
+    for (int l = 0; l <= PlanTrechoNo.Linhas(); ++l) {
+        const QJsonArray celulas = linhas[l].toArray();
+        ASSERT_EQ(celulas.size(), PlanTrechoNo.Colunas()) << "linha " << l;
+        for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c)
+            EXPECT_EQ(celulas[c - 1].toString().toStdString(), PlanTrechoNo.Texto(c, l)) << "linha " << l << " coluna " << c;
+    }
+}
+
+// The cell editor the grid opened.
+QWidget* Editor(GradePlanilha& grade)
+{
+    QLineEdit* e = grade.viewport()->findChild<QLineEdit*>();
+    if (!e) ADD_FAILURE() << "nenhum editor aberto";
+    return e ? e : static_cast<QWidget*>(&grade);
+}
+
+class GradeComJanela : public TestePlanilhas {
+protected:
+    void SetUp() override
+    {
+        TestePlanilhas::SetUp();
+        janelaQt.resize(1000, 600);
+        grade = new GradePlanilha(&janelaQt);
+        auto* l = new QVBoxLayout(&janelaQt);
+        l->addWidget(grade);
+        janelaQt.show();
+    }
+    void Mostra(int aba)
+    {
+        Monta(aba);
+        grade->Recarrega();
+    }
+    QWidget janelaQt;
+    GradePlanilha* grade = nullptr;
+    PastaTemporaria pasta;
+};
+
+} // namespace
+
+TEST_F(GradeComJanela, ModeloMostraAPlanilhaComColunasCongeladas)
+{
+    Mostra(0);
+    ModeloPlanilha& m = *grade->Modelo();
+    EXPECT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(m.columnCount(), 13);
+    EXPECT_EQ(m.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Área\n(km²)"));
+    EXPECT_FALSE(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m.flags(m.index(0, 3)) & Qt::ItemIsEditable);
+    QTableView* congelada = grade->VistaCongelada();
+    EXPECT_TRUE(congelada->isVisible());
+    EXPECT_FALSE(congelada->isColumnHidden(2));
+    EXPECT_TRUE(congelada->isColumnHidden(3));
+    Mostra(3);
+    EXPECT_TRUE(congelada->isColumnHidden(1));
+    Mostra(1);
+    EXPECT_EQ(m.data(m.index(LinhaDoTrecho(1) - 1, 9), Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    EXPECT_TRUE(m.flags(m.index(LinhaDoTrecho(1) - 1, 9)) & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(m.setData(m.index(LinhaDoTrecho(1) - 1, 9), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(Bacias[1].Amortece, 0);
+}
+
+TEST_F(GradeComJanela, DigitarSubstituiOTextoEConfirmaPelaPlanilha)
+{
+    Mostra(0);
+    const int linha = LinhaDoTrecho(1);
+    grade->setFocus();
+    grade->AtivaCelula(4, linha);
+    QTest::keyClick(grade, Qt::Key_7);
+    QTest::keyClick(Editor(*grade), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 7000000);
+    EXPECT_EQ(PlanTrechoNo.Texto(4, linha), "7");
+    EXPECT_EQ(RedeAlterada, -1);
+}
+
+TEST_F(GradeComJanela, TeclaDecimalDoTecladoNumericoDaOSimboloDoLocale)
+{
+    SeparadorDecimal = ",";
+    Mostra(0);
+    const int linha = LinhaDoTrecho(1);
+    grade->AtivaCelula(4, linha);
+    QTest::keyClick(grade, Qt::Key_2);
+    QTest::keyClick(Editor(*grade), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(Editor(*grade), Qt::Key_5);
+    QTest::keyClick(Editor(*grade), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(PlanTrechoNo.Texto(4, linha), "2,5");
+    EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 2500000);
+}
+
+TEST_F(GradeComJanela, ShiftTabNaPrimeiraCelulaBipa)
+{
+    Mostra(0);
+    grade->AtivaCelula(1, 1);
+    QTest::keyClick(grade, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(dialogos.roteiro.bipes, 1);
+    grade->AtivaCelula(13, 3);
+    QTest::keyClick(grade, Qt::Key_Tab);
+    EXPECT_EQ(grade->currentIndex().row(), 2);
+    EXPECT_EQ(grade->currentIndex().column(), 12);
+    EXPECT_EQ(dialogos.roteiro.bipes, 1);
+}
+
+TEST_F(GradeComJanela, ColarDoisPorDoisDaAreaDeTransferencia)
+{
+    Mostra(1);
+    QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4\n"));
+    grade->SelecionaBloco({6, 1, 6, 1});
+    QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[1]].Velocidade, 1);
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[2]].Velocidade, 3);
+    // Delete leaves the block on the clipboard.
+    const std::string antes = TextoDoBloco({1, 1, 2, 1});
+    grade->SelecionaBloco({1, 1, 2, 1});
+    QTest::keyClick(grade, Qt::Key_Delete);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), antes);
+    EXPECT_EQ(PlanTrechoNo.Texto(1, 1), "");  // the name cleared; the locked node name kept
+    EXPECT_NE(PlanTrechoNo.Texto(2, 1), "");
+}
+
+TEST_F(GradeComJanela, XlsxLidoDeVoltaCelulaPorCelula)
+{
+    SeparadorDecimal = ",";
+    for (int aba : {0, 4}) {
+        Mostra(aba);
+        const std::string caminho = (pasta.Caminho() / ("aba" + std::to_string(aba) + ".xlsx")).string();
+        ASSERT_TRUE(EscreveXlsx(PlanTrechoNo, NomeDaAbaExcel("Bacias: características"), caminho));
+        const QJsonObject lido = LeDeVolta(caminho);
+        EXPECT_EQ(lido.value(QStringLiteral("aba")).toString(), QStringLiteral("Bacias_ características"));
+        EXPECT_EQ(lido.value(QStringLiteral("congelada")).toString(), aba == 0 ? QStringLiteral("D2") : QStringLiteral("B2"));
+        ComparaCelulas(lido);
+    }
+}
+
+TEST_F(GradeComJanela, ExportacaoHtmlPeloComandoComSubstituicaoEFalha)
+{
+    Bacias[1].IdBacia = TextoCampo("<a&b>", LarguraId);
+    Mostra(0);
+    const std::string pedido = (pasta.Caminho() / "saida.HTML.xls").string();
+    const std::string arquivo = (pasta.Caminho() / "saida.html").string();
+    dialogos.roteiro.Responde(ArquivoEscolhido{pedido, 2});
+    ExportaPlanilha();
+    ASSERT_TRUE(std::filesystem::exists(arquivo));
+    EXPECT_EQ(Mensagens().back(), "Concluída.");
+    EXPECT_EQ(dialogos.roteiro.Registros().back().titulo, "Exportação para HTML");
+    ComparaCelulas(LeDeVolta(arquivo));
+    // Declining the overwrite question leaves the file untouched.
+    const auto tamanho = std::filesystem::file_size(arquivo);
+    Bacias[2].IdBacia = TextoCampo("XYZ", LarguraId);
+    Mostra(0);
+    dialogos.roteiro.Responde(ArquivoEscolhido{arquivo, 2});
+    dialogos.roteiro.Responde(Resposta::Nao);
+    const auto registros = dialogos.roteiro.Registros().size();
+    ExportaPlanilha();
+    EXPECT_EQ(dialogos.roteiro.Registros().size(), registros + 2);
+    EXPECT_EQ(Mensagens().back(), "Deseja substituir o " + arquivo + " existente?");
+    EXPECT_EQ(std::filesystem::file_size(arquivo), tamanho);
+    // A disk that fills up while the file is written: "Não concluída." and the old file intact.
+    {
+        LimiteTamanhoArquivo limite(200);
+        dialogos.roteiro.Responde(ArquivoEscolhido{arquivo, 2});
+        dialogos.roteiro.Responde(Resposta::Sim);
+        ExportaPlanilha();
+        dialogos.roteiro.Responde(ArquivoEscolhido{(pasta.Caminho() / "novo").string(), 1});
+        ExportaPlanilha();
+    }
+    // A folder that is no folder.
+    GravaArquivoInteiro((pasta.Caminho() / "arquivo").string(), "x");
+    dialogos.roteiro.Responde(ArquivoEscolhido{(pasta.Caminho() / "arquivo" / "saida").string(), 2});
+    ExportaPlanilha();
+    const auto msgs = Mensagens();
+    EXPECT_EQ(msgs[msgs.size() - 3], "Não concluída.");
+    EXPECT_EQ(msgs[msgs.size() - 2], "Não concluída.");
+    std::vector<std::string> titulos;
+    for (const RegistroDialogo& r : dialogos.roteiro.Registros())
+        if (r.tipo == "Mensagem") titulos.push_back(r.titulo);
+    EXPECT_EQ(titulos[titulos.size() - 2], "Exportação para MS Excel");
+    EXPECT_EQ(msgs.back(), "Não concluída.");
+    EXPECT_EQ(std::filesystem::file_size(arquivo), tamanho);
+    EXPECT_FALSE(std::filesystem::exists(pasta.Caminho() / "novo.xlsx"));
+}
+
+TEST_F(GradeComJanela, PlanilhaImpressaEmPdfPaisagem)
+{
+    CriaNos(121);
+    for (int16_t i = 1; i <= 120; ++i) CriaTrecho(i, static_cast<int16_t>(i + 1));
+    Mostra(0);
+    const std::string caminho = (pasta.Caminho() / "planilha.pdf").string();
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(QString::fromStdString(caminho));
+    impressora.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(ConfiguraImpressaoPlanilha(impressora, PlanTrechoNo));
+    PintorPlanilha pintor(PlanTrechoNo, "Drox 2002 - teste.prj");
+    const int paginas = pintor.Paginas(impressora);
+    EXPECT_GT(paginas, 3);
+    ASSERT_TRUE(pintor.Pinta(impressora));
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(caminho)});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const auto paginasPdf = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    ASSERT_TRUE(paginasPdf.hasMatch()) << info.toStdString();
+    EXPECT_EQ(paginasPdf.captured(1).toInt(), paginas);
+    const auto tamanho = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    ASSERT_TRUE(tamanho.hasMatch());
+    EXPECT_GT(tamanho.captured(1).toDouble(), tamanho.captured(2).toDouble());
+}

@@ -153,7 +153,16 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(RegistroNaoExiste, "Registro [%1] não existe no banco de dados. Cria um novo registro?", SimNao,           \
       Exclamacao, NomeProduto)                                                                                     \
     X(ItemJaExisteCarrega, "Item %1 já existe. Carrega?", SimNao, Pergunta, TituloEditorPares)                    \
-    X(EscalaInvalida, "Erro: %1", Ok, Critico, "Editor de dados")
+    X(EscalaInvalida, "Erro: %1", Ok, Critico, "Editor de dados")                                          \
+    /* The plan. */                                                                                               \
+    X(ErroTrechoDosNos, "Erro na TrechoDosNos.", Ok, Critico, NomeProduto)                                          \
+    X(EspacamentoGridInvalido, "Erro no valor do espaçamento do grid.", Ok, Critico, NomeProduto)                 \
+    X(MudaParaEsquematico, "Atenção!\n\nA mudança para Traçado Esquemático desvincula os Comprimentos de Cálculo " \
+      "dos Comprimentos em Planta dos trechos.\n\nConfirma?", SimNao, Exclamacao, TituloAviso)                    \
+    X(MudaParaGeorreferenciado, "Atenção!\n\nA mudança para Traçado Georreferenciado irá recalcular os "         \
+      "Comprimentos de Cálculo dos trechos.\n\nConfirma?", SimNao, Exclamacao, TituloAviso)                       \
+    X(DesejaApagarTrechos, "Deseja apagar trechos?", SimNao, Nenhum, NomeProduto)                                 \
+    X(CliquePontoReferencia, "Clique no ponto de referência.", Ok, Nenhum, "Drox2002")
 
 enum class Msg : int {
     Nenhuma = 0,

@@ -8,6 +8,7 @@
 #include "base/PrefixoResultados.h"
 #include "base/Redesenho.h"
 #include "app/gui/frmAbout.h"
+#include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
 
@@ -71,6 +72,8 @@ void ComandoComoUsarAjuda()
     QGuiApplication::restoreOverrideCursor();
 }
 
+void ComandoZoom(float fator) { AplicaZoom(fator); }
+
 void ComandoNaInternet()
 {
     const QString pagina = QString::fromUtf8(EnderecoFabricante) + QStringLiteral("software/")
@@ -96,7 +99,14 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnarqparpath: EscolheDiretorioDados(); break;
     case C::mnopgravares: ComandoGravaArquivo(); break;
     case C::mnopprefix: ComandoPrefixo(); break;
-    case C::mnzoomredraw: SolicitaRedesenho(2); break;
+    case C::mnzoomin: ComandoZoom(FatorZoomIn); break;
+    case C::mnzoomout: ComandoZoom(FatorZoomOut); break;
+    case C::mnzoomsem: ComandoSemZoom(); break;
+    case C::mnzoomult: ComandoUltimoZoom(); break;
+    case C::mnzoomjan: ComandoJanelaZoom(); break;
+    case C::mnzoompan: ComandoPan(); break;
+    case C::mnzoomaj: ComandoAjusteMaximo(); break;
+    case C::mnzoomredraw: ComandoRedesenha(); break;
     case C::mntracado: EntraTracado(); break;
     case C::mndimen: IniciaCalculo(); break;
     case C::mnParamPylse: MostraDefinicoesGerais(); break;

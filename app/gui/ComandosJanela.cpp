@@ -8,7 +8,11 @@
 #include "base/PrefixoResultados.h"
 #include "base/Redesenho.h"
 #include "app/gui/frmAbout.h"
+#include "editor/ApagaTrechos.h"
+#include "editor/MarcasTrechos.h"
+#include "mainwindow/RealceCursor.h"
 #include "mainwindow/ZoomPlanta.h"
+#include "mainwindow/gui/frtracado.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
 
@@ -74,6 +78,23 @@ void ComandoComoUsarAjuda()
 
 void ComandoZoom(float fator) { AplicaZoom(fator); }
 
+void ComandoApagaMarcados()
+{
+    if (Mostra(Msg::DesejaApagarTrechos) != Resposta::Sim) return;
+    ApagaTrechos();
+    // The tables shrank: the highlighted labels may be gone.
+    EsqueceRealce();
+}
+
+// The entry of a subsystem this program does not carry yet: said plainly.
+void ComandoIndisponivel(frpr& janela, Comando comando)
+{
+    const QAction* acao = janela.Acao(QString::fromUtf8(NomeDoComando(comando)));
+    QString legenda = acao ? acao->text() : QString::fromUtf8(NomeDoComando(comando));
+    legenda.remove(QLatin1Char('&'));
+    Mostra(Msg::ComandoIndisponivel, {legenda.trimmed().toStdString()});
+}
+
 void ComandoNaInternet()
 {
     const QString pagina = QString::fromUtf8(EnderecoFabricante) + QStringLiteral("software/")
@@ -114,6 +135,32 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnhelpcomo: ComandoComoUsarAjuda(); break;
     case C::mnhelpInternet: ComandoNaInternet(); break;
     case C::mnCred: MostraSobre(&janela_); break;
-    default: break;  // commands of subsystems not in this program yet
+    case C::mnoptr: MostraFrtracado(&janela_); break;
+    case C::mnTreErase: ComandoApagaMarcados(); break;
+    case C::mnTreMark: LimpaMarcasDosTrechos(); break;
+    // Work area and background image, DXF drawings, sheets, printing, the
+    // search and the editor's reach commands: their own subsystems.
+    case C::mnarqnovoimage:
+    case C::mnimgfundo:
+    case C::mnarqdxf:
+    case C::mnarqDXFruas:
+    case C::mnarqdxfpto:
+    case C::mnarqSalvaDXF:
+    case C::mnarqSalvaXLS:
+    case C::mnarqImpimir:
+    case C::mnarqVisualizar:
+    case C::mnoparea:
+    case C::mnopdxfdisp:
+    case C::mnopcotasParam:
+    case C::mnopLocaliza:
+    case C::mnopLocprox:
+    case C::mnplan:
+    case C::mnoposnap:
+    case C::mnopnearest:
+    case C::mnopinterp:
+    case C::mnacrecalc:
+    case C::mnTreOffset:
+    case C::mnTreDivide: ComandoIndisponivel(janela_, comando); break;
+    default: break;  // entries without a command (always disabled)
     }
 }

@@ -503,3 +503,166 @@ TEST(ZoomPlanta, LimitesComBipe)
 }
 
 } // namespace
+
+#include "base/GlobaisApp.h"
+#include "mainwindow/OpcoesTracado.h"
+#include "mainwindow/gui/frtracado.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class Tracado_ : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZeraRede();
+        Bacias.Redimensiona(20);
+        OpcoesTracado = {};
+        AreaTrabalho = {};
+        VistaPlanta = {};
+        VistaPlanta.LarguraDesenho = 9000;
+        RedeAlterada = 0;
+        SeparadorDecimal = ".";
+    }
+    void DoisTrechos()
+    {
+        NumBacias = 2;
+        for (int i = 1; i <= 2; ++i) {
+            Bacias[i].ComprimentoPlanta = 100.0f * i;
+            Bacias[i].ComprimentoCalculo = 7;
+        }
+    }
+    JanelaGravadora janela;
+    DialogosRoteiroInstalado dialogos;
+};
+
+TEST_F(Tracado_, AbreNaOpcaoDeNomes)
+{
+    struct Caso {
+        int16_t nomes, soLinhas;
+        OpcaoNomes opcao;
+    };
+    for (const Caso& c : {Caso{-1, -1, OpcaoNomes::SoLinhas}, Caso{0, 0, OpcaoNomes::SemNomes},
+                          Caso{-1, 0, OpcaoNomes::ComNomes}}) {
+        OpcoesTracado.NomesVisiveis = c.nomes;
+        OpcoesTracado.SoLinhas = c.soLinhas;
+        EXPECT_EQ(CarregaEstadoTracado().Nomes, c.opcao);
+    }
+    // "Só Linhas" then OK keeps the names flag; "Com Nomes" later shows names.
+    TipoEstadoTracado e = CarregaEstadoTracado();
+    e.Nomes = OpcaoNomes::SoLinhas;
+    OpcoesTracado.NomesVisiveis = 0;
+    ASSERT_TRUE(AplicaEstadoTracado(e));
+    EXPECT_EQ(OpcoesTracado.NomesVisiveis, 0);
+    EXPECT_EQ(OpcoesTracado.SoLinhas, -1);
+    e.Nomes = OpcaoNomes::ComNomes;
+    ASSERT_TRUE(AplicaEstadoTracado(e));
+    EXPECT_TRUE(NomesDesenhados());
+}
+
+TEST_F(Tracado_, EspacamentoDoGrid)
+{
+    struct Caso {
+        const char* texto;
+        bool aceito;
+        int32_t espacamento;
+        float passo;
+    };
+    AreaTrabalho.EspacamentoGrid = 50;
+    for (const Caso& c : {Caso{"40000", false, 50, 0}, Caso{"abc", false, 50, 0}, Caso{"", false, 50, 0},
+                          Caso{"-5", true, 0, 0.01f}, Caso{"100", true, 100, 1500}, Caso{"32767", true, 32767, 491505}}) {
+        TipoEstadoTracado e = CarregaEstadoTracado();
+        e.TextoGrid = c.texto;
+        e.Grosso = true;
+        dialogos.roteiro.Limpa();
+        EXPECT_EQ(AplicaEstadoTracado(e), c.aceito) << c.texto;
+        EXPECT_EQ(AreaTrabalho.EspacamentoGrid, c.espacamento) << c.texto;
+        if (c.aceito) {
+            EXPECT_FLOAT_EQ(AreaTrabalho.PassoGrid, c.passo) << c.texto;
+            EXPECT_EQ(OpcoesTracado.LarguraTraco, 2);
+            EXPECT_EQ(NivelRedesenho, 2);
+        } else {
+            ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
+            EXPECT_EQ(dialogos.roteiro.Registros()[0].texto, "Erro no valor do espaçamento do grid.");
+            AreaTrabalho.EspacamentoGrid = 50;
+        }
+        OpcoesTracado.LarguraTraco = 1;
+        AreaTrabalho.EspacamentoGrid = c.aceito ? AreaTrabalho.EspacamentoGrid : 50;
+    }
+}
+
+TEST_F(Tracado_, EsquemaPerguntaUmaVezECopiaComprimentos)
+{
+    DoisTrechos();
+    // Schematic stored: georeferenced asks; No keeps schematic.
+    dialogos.roteiro.Responde(Resposta::Nao);
+    EXPECT_EQ(EscolheEsquemaTracado(EsquemaGeorreferenciado), EsquemaEsquematico);
+    dialogos.roteiro.Responde(Resposta::Sim);
+    TipoEstadoTracado e = CarregaEstadoTracado();
+    e.Esquema = EscolheEsquemaTracado(EsquemaGeorreferenciado);
+    ASSERT_TRUE(AplicaEstadoTracado(e));
+    EXPECT_EQ(Bacias[2].ComprimentoCalculo, 200.0f);
+    EXPECT_EQ(OpcoesTracado.TracadoGeorreferenciado, -1);
+    EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_EQ(dialogos.roteiro.Registros().size(), 2u);
+    // Stored georeferenced: schematic asks, back to georeferenced asks nothing, OK changes no length.
+    Bacias[2].ComprimentoCalculo = 9;
+    RedeAlterada = 0;
+    dialogos.roteiro.Responde(Resposta::Sim);
+    EXPECT_EQ(EscolheEsquemaTracado(EsquemaEsquematico), EsquemaEsquematico);
+    EXPECT_EQ(EscolheEsquemaTracado(EsquemaGeorreferenciado), EsquemaGeorreferenciado);
+    EXPECT_EQ(dialogos.roteiro.Registros().size(), 3u);
+    e.Esquema = EsquemaGeorreferenciado;
+    ASSERT_TRUE(AplicaEstadoTracado(e));
+    EXPECT_EQ(Bacias[2].ComprimentoCalculo, 9.0f);
+    EXPECT_EQ(RedeAlterada, 0);
+    // No reaches: no question.
+    NumBacias = 0;
+    EXPECT_EQ(EscolheEsquemaTracado(EsquemaEsquematico), EsquemaEsquematico);
+    EXPECT_EQ(dialogos.roteiro.Registros().size(), 3u);
+}
+
+TEST_F(Tracado_, ImagemDesligadaGuardaONomeDoProjeto)
+{
+    ImagemFundoProjeto = "foto.jpg";
+    ArquivoImagemFundo = "foto.jpg";
+    TipoEstadoTracado e = CarregaEstadoTracado();
+    e.CamadaImagemFundo = false;
+    ASSERT_TRUE(AplicaEstadoTracado(e));
+    EXPECT_EQ(ArquivoImagemFundo, "");
+    EXPECT_EQ(ImagemFundoProjeto, "foto.jpg");
+    e.CamadaImagemFundo = true;
+    ASSERT_TRUE(AplicaEstadoTracado(e));
+    EXPECT_EQ(ArquivoImagemFundo, "foto.jpg");
+    ImagemFundoProjeto.clear();
+    ArquivoImagemFundo.clear();
+}
+
+TEST_F(Tracado_, EnterSemBotaoCancela)
+{
+    OpcoesTracado.LarguraTraco = 1;
+    frtracado d;
+    d.show();
+    d.Textgrid()->setText(QStringLiteral("300"));
+    d.OPTrac(1)->setChecked(true);
+    d.setFocus();
+    QTest::keyClick(&d, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(AreaTrabalho.EspacamentoGrid, 50);
+    EXPECT_EQ(OpcoesTracado.NomesVisiveis, -1);
+    // OK applies what the dialog shows.
+    frtracado d2;
+    d2.show();
+    d2.Textgrid()->setText(QStringLiteral("300"));
+    d2.OPTrac(1)->setChecked(true);
+    QTest::mouseClick(d2.Ok(), Qt::LeftButton);
+    EXPECT_EQ(d2.result(), QDialog::Accepted);
+    EXPECT_EQ(AreaTrabalho.EspacamentoGrid, 300);
+    EXPECT_EQ(OpcoesTracado.NomesVisiveis, 0);
+}
+
+} // namespace

@@ -529,8 +529,8 @@ TEST_F(ProgramaComArquivos, IniciaComRedeNaLinhaDeComando)
     ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     EXPECT_EQ(ArquivoRede, rede);
-    EXPECT_EQ(NumNos, 4);
-    EXPECT_EQ(NumBacias, 3);
+    EXPECT_EQ(NumNos, NosRedeExemplo);
+    EXPECT_EQ(NumBacias, TrechosRedeExemplo);
     EXPECT_EQ(TipoDocumento, "PRJ");
     EXPECT_EQ(RedeAlterada, 0);
     EXPECT_EQ(ArquivosRecentes[0], rede);
@@ -540,7 +540,7 @@ TEST_F(ProgramaComArquivos, IniciaComRedeNaLinhaDeComando)
     EXPECT_TRUE(Habilitado("mnplan"));
     EXPECT_TRUE(Habilitado("mndimen"));
     EXPECT_FALSE(Habilitado("mntracado"));
-    EXPECT_EQ(AreaTrabalho.ComprimentoE, 2000.0f);
+    EXPECT_EQ(AreaTrabalho.ComprimentoE, 4000.0f);
 }
 
 TEST_F(ProgramaComArquivos, IniciaComResultadosNaLinhaDeComando)
@@ -550,7 +550,7 @@ TEST_F(ProgramaComArquivos, IniciaComResultadosNaLinhaDeComando)
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     EXPECT_EQ(TipoDocumento, "RES");
     EXPECT_EQ(ResultadosCarregados, -1);
-    EXPECT_EQ(NumBacias, 3);
+    EXPECT_EQ(NumBacias, TrechosRedeExemplo);
     EXPECT_EQ(ResultadosBacias[2].QmaxFinal, 3.0f);
     EXPECT_EQ(ArquivosRecentes[0], resultados);
     EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
@@ -587,7 +587,7 @@ TEST_F(ProgramaComArquivos, SalvaComoSalvaELeDeNovo)
     const RegistroDialogo& abrir = dialogos.roteiro.Registros().back();
     EXPECT_EQ(abrir.titulo, "Lê arquivo Rede/Resultados");
     EXPECT_EQ(abrir.pasta, pasta.ComBarra() + "outra");
-    EXPECT_EQ(NumNos, 4);
+    EXPECT_EQ(NumNos, NosRedeExemplo);
     EXPECT_EQ(DiretorioDados, pasta.ComBarra());
     EXPECT_EQ(TipoDocumento, "PRJ");
 }
@@ -604,7 +604,7 @@ TEST_F(ProgramaComArquivos, LeituraQueFalhaNaoMudaNada)
     dialogos.roteiro.Responde(Resposta::Nao);
     dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("d/estragado.PRJ"), 1});
     Janela().Acao(QStringLiteral("mnarqle"))->trigger();
-    EXPECT_EQ(NumNos, 4);
+    EXPECT_EQ(NumNos, NosRedeExemplo);
     EXPECT_EQ(RedeAlterada, -1);
     EXPECT_EQ(ArquivosRecentes[0], "/x/a.PRJ");
     EXPECT_EQ(DiretorioDados, pasta.ComBarra());
@@ -616,7 +616,7 @@ TEST_F(ProgramaComArquivos, LeituraQueFalhaNaoMudaNada)
     dialogos.roteiro.Responde(Resposta::Nao);
     Janela().Acao(QStringLiteral("mnarqlast1"))->trigger();
     EXPECT_EQ(RedeAlterada, -1);
-    EXPECT_EQ(NumNos, 4);
+    EXPECT_EQ(NumNos, NosRedeExemplo);
     ASSERT_FALSE(dialogos.roteiro.Registros().empty());
     EXPECT_EQ(dialogos.roteiro.Registros()[0].texto, "Salva rede atual?");
 }
@@ -651,14 +651,14 @@ TEST_F(ProgramaComArquivos, PastaNoLugarDoArquivoEAvisadaEOProgramaSegue)
         dialogos.roteiro.Responde(ArquivoEscolhido{pastaFalsa, 1});
         Janela().Acao(QStringLiteral("mnarqle"))->trigger();
         EXPECT_EQ(dialogos.roteiro.Textos().size(), 1u);
-        EXPECT_EQ(NumNos, 4);
+        EXPECT_EQ(NumNos, NosRedeExemplo);
 
         dialogos.roteiro.Limpa();
         ArquivosRecentes[0] = pastaFalsa;
         AtualizaListaRecentes();
         Janela().Acao(QStringLiteral("mnarqlast1"))->trigger();
         EXPECT_EQ(dialogos.roteiro.Textos().size(), 1u);
-        EXPECT_EQ(NumNos, 4);
+        EXPECT_EQ(NumNos, NosRedeExemplo);
         programa.reset();
     }
 }

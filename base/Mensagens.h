@@ -162,7 +162,6 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(MudaParaGeorreferenciado, "Atenção!\n\nA mudança para Traçado Georreferenciado irá recalcular os "         \
       "Comprimentos de Cálculo dos trechos.\n\nConfirma?", SimNao, Exclamacao, TituloAviso)                       \
     X(DesejaApagarTrechos, "Deseja apagar trechos?", SimNao, Nenhum, NomeProduto)                                 \
-    X(CliquePontoReferencia, "Clique no ponto de referência.", Ok, Nenhum, "Drox2002")                           \
     X(ComandoIndisponivel, "%1: comando ainda não disponível nesta versão do " DROX_PRODUTO ".", Ok, Informacao,     \
       NomeProduto)
 

@@ -12,6 +12,7 @@
 #include "base/TransicoesMenus.h"
 #include "dxf/ReabreArquivosDXF.h"
 #include "editor/GlobaisEditor.h"
+#include "mainwindow/RealceCursor.h"
 #include "model/ConteudoDaRede.h"
 #include "model/TabelasRede.h"
 #include "sheets/GlobaisPlanilhas.h"
@@ -137,6 +138,8 @@ std::string TituloDoDocumento(const std::string& arquivo)
 void DocumentoEmLugar(const TipoDocumentoNovo& d)
 {
     JanelaPrincipal& janela = Janela();
+    // The highlighted labels were the old tables' elements.
+    EsqueceRealce();
     if (d.Entrada == EntradaDocumento::RedeNova) {
         RedeNovaEmLugar(d.MantemImagem);
     } else {

@@ -68,6 +68,12 @@ struct TipoVistaPlanta {
 };
 inline TipoVistaPlanta VistaPlanta;
 
+// The pan line: its fixed end (the first pan click), drawing units at zoom 1;
+// 1 while it follows the pointer.
+inline float AncoraX = 0;
+inline float AncoraY = 0;
+inline int16_t NumAncoras = 0;
+
 // The background image: the file shown and the name the network file keeps.
 inline std::string ArquivoImagemFundo;
 inline std::string ImagemFundoProjeto;

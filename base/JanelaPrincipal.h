@@ -10,6 +10,17 @@
 
 enum class TimerJanela { DrawTimer, Timerd, Timerg };
 
+// Mouse pointers of the plan: the arrow, cross-hair, hourglass, no-drop, the
+// pan hand and the arrows with N (node) and R (reach) of the hover.
+enum class CursorPlanta { Seta, Cruz, Ampulheta, Proibido, Pan, SetaNo, SetaRio };
+
+// The plan picture under its viewport, twips (left and top 0 or negative
+// when scrolled).
+struct TipoGeometriaVisor {
+    double Esquerda = 0, Topo = 0, Largura = 0, Altura = 0;
+    double LarguraJanela = 0, AlturaJanela = 0;
+};
+
 class JanelaPrincipal {
 public:
     virtual ~JanelaPrincipal() = default;
@@ -50,6 +61,18 @@ public:
     virtual void LimpaDistancia() = 0;                              // panel 8 back to "Dist: - "
     virtual void AtualizaMenuRecentes() = 0;                        // the File menu's recent files
     virtual void MostraModo(int16_t modo) = 0;                      // the mode toolbar shows `modo` pressed
+
+    // The plan under its viewport and its scroll bars (0..100).
+    virtual TipoGeometriaVisor GeometriaVisor() const { return {}; }
+    virtual void MovePicBase(double /*esquerda*/, double /*topo*/) {}
+    virtual int ValorBarraRolagem(bool /*horizontal*/) const { return 0; }
+    virtual void DefineValorBarraRolagem(bool /*horizontal*/, int /*valor*/) {}
+    // The screen's pointer (the arrow gives the plan's own back) and the
+    // plan's own pointer.
+    virtual void DefineCursorTela(CursorPlanta) {}
+    virtual void DefineCursorPlanta(CursorPlanta) {}
+    // Shows on screen what was drawn on the plan surface.
+    virtual void AtualizaPlanta() {}
 };
 
 // The program installs its main window once it exists. Until then a silent

@@ -185,7 +185,17 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(ExcelConcluida, "Concluída.", Ok, Nenhum, "Exportação para MS Excel")                                        \
     X(ExcelNaoConcluida, "Não concluída.", Ok, Nenhum, "Exportação para MS Excel")                                 \
     X(HtmlConcluida, "Concluída.", Ok, Nenhum, "Exportação para HTML")                                             \
-    X(HtmlNaoConcluida, "Não concluída.", Ok, Nenhum, "Exportação para HTML")
+    X(HtmlNaoConcluida, "Não concluída.", Ok, Nenhum, "Exportação para HTML")                                      \
+    /* The plan. */                                                                                               \
+    X(ErroTrechoDosNos, "Erro na TrechoDosNos.", Ok, Critico, NomeProduto)                                          \
+    X(EspacamentoGridInvalido, "Erro no valor do espaçamento do grid.", Ok, Critico, NomeProduto)                 \
+    X(MudaParaEsquematico, "Atenção!\n\nA mudança para Traçado Esquemático desvincula os Comprimentos de Cálculo " \
+      "dos Comprimentos em Planta dos trechos.\n\nConfirma?", SimNao, Exclamacao, TituloAviso)                    \
+    X(MudaParaGeorreferenciado, "Atenção!\n\nA mudança para Traçado Georreferenciado irá recalcular os "         \
+      "Comprimentos de Cálculo dos trechos.\n\nConfirma?", SimNao, Exclamacao, TituloAviso)                       \
+    X(DesejaApagarTrechos, "Deseja apagar trechos?", SimNao, Nenhum, NomeProduto)                                 \
+    X(ComandoIndisponivel, "%1: comando ainda não disponível nesta versão do " DROX_PRODUTO ".", Ok, Informacao,     \
+      NomeProduto)
 
 enum class Msg : int {
     Nenhuma = 0,

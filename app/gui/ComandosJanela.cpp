@@ -8,8 +8,15 @@
 #include "base/PrefixoResultados.h"
 #include "base/Redesenho.h"
 #include "app/gui/frmAbout.h"
+#include "editor/ApagaTrechos.h"
+#include "editor/MarcasTrechos.h"
+#include "mainwindow/RealceCursor.h"
+#include "mainwindow/ZoomPlanta.h"
+#include "mainwindow/gui/frtracado.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
+#include "sheets/PainelPlanilhas.h"
+#include "sheets/gui/PainelPlanilhasQt.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -71,6 +78,25 @@ void ComandoComoUsarAjuda()
     QGuiApplication::restoreOverrideCursor();
 }
 
+void ComandoZoom(float fator) { AplicaZoom(fator); }
+
+void ComandoApagaMarcados()
+{
+    if (Mostra(Msg::DesejaApagarTrechos) != Resposta::Sim) return;
+    ApagaTrechos();
+    // The tables shrank: the highlighted labels may be gone.
+    EsqueceRealce();
+}
+
+// The entry of a subsystem this program does not carry yet: said plainly.
+void ComandoIndisponivel(frpr& janela, Comando comando)
+{
+    const QAction* acao = janela.Acao(QString::fromUtf8(NomeDoComando(comando)));
+    QString legenda = acao ? acao->text() : QString::fromUtf8(NomeDoComando(comando));
+    legenda.remove(QLatin1Char('&'));
+    Mostra(Msg::ComandoIndisponivel, {legenda.trimmed().toStdString()});
+}
+
 void ComandoNaInternet()
 {
     const QString pagina = QString::fromUtf8(EnderecoFabricante) + QStringLiteral("software/")
@@ -96,7 +122,14 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnarqparpath: EscolheDiretorioDados(); break;
     case C::mnopgravares: ComandoGravaArquivo(); break;
     case C::mnopprefix: ComandoPrefixo(); break;
-    case C::mnzoomredraw: SolicitaRedesenho(2); break;
+    case C::mnzoomin: ComandoZoom(FatorZoomIn); break;
+    case C::mnzoomout: ComandoZoom(FatorZoomOut); break;
+    case C::mnzoomsem: ComandoSemZoom(); break;
+    case C::mnzoomult: ComandoUltimoZoom(); break;
+    case C::mnzoomjan: ComandoJanelaZoom(); break;
+    case C::mnzoompan: ComandoPan(); break;
+    case C::mnzoomaj: ComandoAjusteMaximo(); break;
+    case C::mnzoomredraw: ComandoRedesenha(); break;
     case C::mntracado: EntraTracado(); break;
     case C::mndimen: IniciaCalculo(); break;
     case C::mnParamPylse: MostraDefinicoesGerais(); break;
@@ -104,6 +137,32 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnhelpcomo: ComandoComoUsarAjuda(); break;
     case C::mnhelpInternet: ComandoNaInternet(); break;
     case C::mnCred: MostraSobre(&janela_); break;
-    default: break;  // commands of subsystems not in this program yet
+    case C::mnoptr: MostraFrtracado(&janela_); break;
+    case C::mnTreErase: ComandoApagaMarcados(); break;
+    case C::mnTreMark: LimpaMarcasDosTrechos(); break;
+    case C::mnplan: AcionaPlanilhas(); break;
+    case C::mnarqVisualizar: VisualizaImpressaoPlanilha(); break;
+    case C::mnarqSalvaXLS: ExportaPlanilha(); break;
+    // Work area and background image, DXF drawings, sheets, printing, the
+    // search and the editor's reach commands: their own subsystems.
+    case C::mnarqnovoimage:
+    case C::mnimgfundo:
+    case C::mnarqdxf:
+    case C::mnarqDXFruas:
+    case C::mnarqdxfpto:
+    case C::mnarqSalvaDXF:
+    case C::mnarqImpimir:
+    case C::mnoparea:
+    case C::mnopdxfdisp:
+    case C::mnopcotasParam:
+    case C::mnopLocaliza:
+    case C::mnopLocprox:
+    case C::mnoposnap:
+    case C::mnopnearest:
+    case C::mnopinterp:
+    case C::mnacrecalc:
+    case C::mnTreOffset:
+    case C::mnTreDivide: ComandoIndisponivel(janela_, comando); break;
+    default: break;  // entries without a command (always disabled)
     }
 }

@@ -13,6 +13,7 @@
 #include "base/Redesenho.h"
 #include "app/gui/iniform.h"
 #include "base/AreaDeTrabalho.h"
+#include "mainwindow/DesenhoRede.h"
 #include "mainwindow/GradePlanta.h"
 #include "base/SuperficiePlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
@@ -40,6 +41,7 @@ Programa::~Programa()
     InstalaJanelaPrincipal(nullptr);
     InstalaExecutorComandos(nullptr);
     RegistraCamadaGrade(false);
+    RegistraCamadaRede(false);
     InstalaSuperficiePlanta(nullptr);
     janela_.reset();
 }
@@ -90,6 +92,7 @@ void Programa::LigaJanela()
     InstalaJanelaPrincipal(&janela);
     InstalaSuperficiePlanta(&janela.Planta()->Superficie());
     RegistraCamadaGrade();
+    RegistraCamadaRede();
     comandos_ = std::make_unique<ComandosJanela>(janela);
     InstalaExecutorComandos(comandos_.get());
 }

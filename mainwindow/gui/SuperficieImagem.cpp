@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <array>
 #include <unordered_map>
 
 // Glyphs of the picture's font as lists of set pixels, drawn once each: the
@@ -23,12 +24,22 @@ public:
 
     const Glifo& Do(char32_t c)
     {
+        // ASCII, nearly every label, straight from an array.
+        if (c < 128) {
+            if (!ascii_[c]) ascii_[c] = &DoMapa(c);
+            return *ascii_[c];
+        }
+        return DoMapa(c);
+    }
+
+private:
+    const Glifo& DoMapa(char32_t c)
+    {
         auto it = glifos_.find(c);
         if (it != glifos_.end()) return it->second;
         return glifos_.emplace(c, Desenha(c)).first->second;
     }
 
-private:
     Glifo Desenha(char32_t c) const
     {
         const QString s = QString::fromUcs4(&c, 1);
@@ -56,7 +67,8 @@ private:
 
     QFont fonte_;
     QFontMetrics metricas_;
-    std::unordered_map<char32_t, Glifo> glifos_;
+    std::unordered_map<char32_t, Glifo> glifos_;  // node-based: references stay valid
+    std::array<const Glifo*, 128> ascii_{};
 };
 
 namespace {
@@ -70,24 +82,20 @@ int ParaPixel(double tw)
     return v > LimitePixel ? static_cast<int>(LimitePixel) : static_cast<int>(v);
 }
 
-// UTF-8 to code points; a broken sequence gives U+FFFD and goes on.
-std::u32string CodigosDe(std::string_view t)
+// The code point at t[i] (UTF-8), moving i past it; a broken sequence gives
+// U+FFFD and one byte.
+char32_t ProximoCodigo(std::string_view t, std::size_t& i)
 {
-    std::u32string r;
-    for (std::size_t i = 0; i < t.size();) {
-        const auto b = static_cast<unsigned char>(t[i]);
-        int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        if (n < 0 || i + static_cast<std::size_t>(n) >= t.size()) {
-            r.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t c = n == 0 ? b : b & (0x3F >> n);
-        for (int k = 1; k <= n; ++k) c = c << 6 | (static_cast<unsigned char>(t[i + k]) & 0x3F);
-        r.push_back(c);
-        i += static_cast<std::size_t>(n) + 1;
+    const auto b = static_cast<unsigned char>(t[i]);
+    const int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (n < 0 || i + static_cast<std::size_t>(n) >= t.size()) {
+        ++i;
+        return n == 0 ? b : U'\uFFFD';
     }
-    return r;
+    char32_t c = n == 0 ? b : b & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) c = c << 6 | (static_cast<unsigned char>(t[i + k]) & 0x3F);
+    i += static_cast<std::size_t>(n) + 1;
+    return c;
 }
 
 bool PontoDoPadrao(int16_t estilo, int x, int y)
@@ -266,8 +274,8 @@ void SuperficieImagem::Texto(int px, int py, std::string_view texto)
     int x = px + dx_;
     const int y = py + dy_;
     if (y > imagem_.height() || y < -40) return;
-    for (char32_t c : CodigosDe(texto)) {
-        const FonteBitmap::Glifo& g = fonte_->Do(c);
+    for (std::size_t i = 0; i < texto.size();) {
+        const FonteBitmap::Glifo& g = fonte_->Do(ProximoCodigo(texto, i));
         if (x > imagem_.width()) break;
         for (auto [u, v] : g.pontos) {
             const int qx = x + u, qy = y + v;
@@ -281,7 +289,7 @@ void SuperficieImagem::Texto(int px, int py, std::string_view texto)
 float SuperficieImagem::LarguraTexto(std::string_view texto) const
 {
     int largura = 0;
-    for (char32_t c : CodigosDe(texto)) largura += fonte_->Do(c).avanco;
+    for (std::size_t i = 0; i < texto.size();) largura += fonte_->Do(ProximoCodigo(texto, i)).avanco;
     return static_cast<float>(largura * 15);
 }
 

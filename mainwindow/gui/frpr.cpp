@@ -9,6 +9,7 @@
 #include "app/EstadosTrabalho.h"
 #include "base/Menus.h"
 #include "base/GlobaisPlanta.h"
+#include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/MenusPrincipais.h"
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
@@ -27,6 +28,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -53,11 +56,23 @@ frpr::frpr(QWidget* pai) : QMainWindow(pai)
         acoes_.emplace(Chave(a->objectName()), a);
         const auto comando = ComandoDoNome(a->objectName().toStdString());
         if (!a->menu() && comando) connect(a, &QAction::triggered, this, [this, a, c = *comando] {
-            if (MenuDaAcaoHabilitado(a)) ExecutaComando(c);
+            if (!MenuDaAcaoHabilitado(a)) return;
+            // A View entry reached by its shortcut pushes the last-zoom
+            // history once, as opening the menu does.
+            if (a->parent() == menuZoom_ && !menuZoomAberto_) GuardaUltimoZoom();
+            ExecutaComando(c);
         });
     }
     for (QMenu* m : menuBar()->findChildren<QMenu*>())
         acoes_.emplace(Chave(m->objectName()), m->menuAction());
+    menuZoom_ = Acao(QStringLiteral("mnzoom"))->menu();
+    connect(menuZoom_, &QMenu::aboutToShow, this, [this] {
+        menuZoomAberto_ = true;
+        GuardaUltimoZoom();
+    });
+    // The entry chosen is triggered after the menu hides: the flag lasts until then.
+    connect(menuZoom_, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { menuZoomAberto_ = false; }); });
     // An entry of the window that has no command in this program.
     Acao(QStringLiteral("mnarq_ImportMapvel"))->setEnabled(false);
     Acao(QStringLiteral("mnopgravares"))->setCheckable(true);
@@ -311,17 +326,8 @@ void frpr::resizeEvent(QResizeEvent* evento)
 
 void frpr::TrataEsc()
 {
-    if (VistaPlanta.ModoJanelaZoom || VistaPlanta.ModoPan) {
-        if (VistaPlanta.ModoJanelaZoom) {
-            VistaPlanta.ModoJanelaZoom = 0;
-        } else {
-            VistaPlanta.ModoPan = 0;
-            VistaPlanta.PanPontoInicial = 0;
-            paineis_[4]->clear();
-        }
-        for (const Menu nome : {Menu::mnzoom, Menu::mnzoomjan, Menu::mnzoompan}) HabilitaMenu(nome, true);
-        janela_->unsetCursor();
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (EncerraModosVista()) {
+        janela_->update();
     } else if (RioEmAndamento() && janela_->AoPressionar) {
         // As a right click at the origin, which ends the river.
         janela_->AoPressionar(2, 0, 0, 0);
@@ -369,3 +375,82 @@ bool frpr::MenuMarcado(std::string_view controle) const
     const QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size())));
     return a && a->isChecked();
 }
+
+TipoGeometriaVisor frpr::GeometriaVisor() const
+{
+    return {janela_->EsquerdaPicBase(), janela_->TopoPicBase(), janela_->LarguraPicBase(), janela_->AlturaPicBase(),
+            janela_->width() * double(TwipsPorPixel), janela_->height() * double(TwipsPorPixel)};
+}
+
+void frpr::MovePicBase(double esquerda, double topo)
+{
+    janela_->MovePicBase(esquerda, topo);
+    PedeRedesenho();
+}
+
+int frpr::ValorBarraRolagem(bool horizontal) const { return (horizontal ? hscrolljan_ : vscrolljan_)->value(); }
+
+void frpr::DefineValorBarraRolagem(bool horizontal, int valor) { (horizontal ? hscrolljan_ : vscrolljan_)->setValue(valor); }
+
+namespace {
+
+// The hover's pointers: the arrow with a black N or R to its right, hot spot (2, 4).
+QCursor CursorComLetra(QChar letra)
+{
+    QPixmap figura(32, 32);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    const QPolygon seta({{2, 4}, {2, 20}, {6, 16}, {9, 23}, {12, 22}, {9, 15}, {14, 15}});
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawPolygon(seta);
+    QFont fonte = p.font();
+    fonte.setPixelSize(11);
+    fonte.setBold(true);
+    p.setFont(fonte);
+    p.drawText(QRect(15, 8, 14, 14), Qt::AlignCenter, letra);
+    p.end();
+    return QCursor(figura, 2, 4);
+}
+
+QCursor CursorDe(CursorPlanta c)
+{
+    switch (c) {
+    case CursorPlanta::Seta: return QCursor(Qt::ArrowCursor);
+    case CursorPlanta::Cruz: return QCursor(Qt::CrossCursor);
+    case CursorPlanta::Ampulheta: return QCursor(Qt::WaitCursor);
+    case CursorPlanta::Proibido: return QCursor(Qt::ForbiddenCursor);
+    case CursorPlanta::Pan: return QCursor(Qt::OpenHandCursor);
+    case CursorPlanta::SetaNo: {
+        static const QCursor no = CursorComLetra(QLatin1Char('N'));
+        return no;
+    }
+    case CursorPlanta::SetaRio: {
+        static const QCursor rio = CursorComLetra(QLatin1Char('R'));
+        return rio;
+    }
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
+} // namespace
+
+void frpr::DefineCursorTela(CursorPlanta cursor)
+{
+    // One slot, never stacked: the arrow empties it so the plan's own shows.
+    if (cursor == CursorPlanta::Seta) {
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    } else if (QGuiApplication::overrideCursor()) {
+        QGuiApplication::changeOverrideCursor(CursorDe(cursor));
+    } else {
+        QGuiApplication::setOverrideCursor(CursorDe(cursor));
+    }
+}
+
+void frpr::DefineCursorPlanta(CursorPlanta cursor)
+{
+    cursorPlanta_ = cursor;
+    janela_->setCursor(CursorDe(cursor));
+}
+
+void frpr::AtualizaPlanta() { janela_->update(); }

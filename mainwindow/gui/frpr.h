@@ -19,6 +19,7 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QScrollBar;
 class QStackedWidget;
@@ -114,6 +115,15 @@ public:
     void LimpaDistancia() override { resetlabdist(); }
     void AtualizaMenuRecentes() override;
     void MostraModo(int16_t modo) override;
+    TipoGeometriaVisor GeometriaVisor() const override;
+    void MovePicBase(double esquerda, double topo) override;
+    int ValorBarraRolagem(bool horizontal) const override;
+    void DefineValorBarraRolagem(bool horizontal, int valor) override;
+    void DefineCursorTela(CursorPlanta cursor) override;
+    void DefineCursorPlanta(CursorPlanta cursor) override;
+    void AtualizaPlanta() override;
+    // The plan's own pointer, as last set.
+    CursorPlanta CursorDaPlanta() const { return cursorPlanta_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -121,6 +131,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QMenu* menuZoom_ = nullptr;
+    bool menuZoomAberto_ = false;
+    CursorPlanta cursorPlanta_ = CursorPlanta::Seta;
     void MontaBarras();
     void MontaAreaCentral();
     void MontaStatus();

@@ -6,6 +6,7 @@
 #include "base/ComandosMenu.h"
 #include "base/GlobaisPlanta.h"
 #include "base/TransformacoesPlanta.h"
+#include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 
 #include <QAction>
@@ -133,6 +134,11 @@ void frpr::MontaAreaCentral()
     janela_->move(2, 2);
     janela_->hide();
     janela_->AoPrecisarRedesenho = [this] { PedeRedesenho(); };
+    // Until the editor takes them, the plan's mouse events serve the view:
+    // pan, zoom window, coordinates and hover.
+    janela_->AoPressionar = [](int botao, int shift, float x, float y) { MouseDownVista(botao, shift, x, y); };
+    janela_->AoMover = [](int, int, float x, float y) { MouseMoveVista(x, y); };
+    janela_->AoSoltar = [](int, int, float, float) { MouseUpVista(); };
     hscrolljan_ = new QScrollBar(Qt::Horizontal, area_);
     hscrolljan_->setObjectName(QStringLiteral("hscrolljan"));
     vscrolljan_ = new QScrollBar(Qt::Vertical, area_);

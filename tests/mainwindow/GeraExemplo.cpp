@@ -2,6 +2,7 @@
 // writer: gera_exemplo <output path>. Run by hand when the example changes.
 
 #include "base/GlobaisApp.h"
+#include "model/ControleBancoSeries.h"
 #include "model/GravaArquivoRede.h"
 #include "tests/mainwindow/RedeExemplo.h"
 
@@ -17,11 +18,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "uso: gera_exemplo <arquivo.PRJ>\n");
         return 2;
     }
-    // No series database: the network's rain comes from an IDF equation.
+    // The rain comes from an IDF equation; the series database holds the
+    // reservoirs' curves and travels inside the network file.
     QTemporaryDir pasta;
     DiretorioDados = pasta.path().toStdString() + "/";
+    if (!ControlaBancoSeries(0)) return 1;
     MontaRedeExemplo();
+    std::string erro;
+    if (!GravaSeriesExemplo(erro)) {
+        std::fprintf(stderr, "%s\n", erro.c_str());
+        return 1;
+    }
     int16_t status = 0;
     GravaArquivoRede(argv[1], status);
-    return status == StatusGravacaoOk ? 0 : 1;
+    const bool ok = status == StatusGravacaoOk;
+    ControlaBancoSeries(2);
+    return ok ? 0 : 1;
 }

@@ -27,6 +27,7 @@
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "tests/support/ComandosGravados.h"
+#include "mainwindow/ZoomPlanta.h"
 #include "base/ResultadosBacias.h"
 #include "tests/mainwindow/RedeExemplo.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -528,8 +529,8 @@ TEST_F(ProgramaComArquivos, IniciaComRedeNaLinhaDeComando)
     ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     EXPECT_EQ(ArquivoRede, rede);
-    EXPECT_EQ(NumNos, 4);
-    EXPECT_EQ(NumBacias, 3);
+    EXPECT_EQ(NumNos, NosRedeExemplo);
+    EXPECT_EQ(NumBacias, TrechosRedeExemplo);
     EXPECT_EQ(TipoDocumento, "PRJ");
     EXPECT_EQ(RedeAlterada, 0);
     EXPECT_EQ(ArquivosRecentes[0], rede);
@@ -539,7 +540,7 @@ TEST_F(ProgramaComArquivos, IniciaComRedeNaLinhaDeComando)
     EXPECT_TRUE(Habilitado("mnplan"));
     EXPECT_TRUE(Habilitado("mndimen"));
     EXPECT_FALSE(Habilitado("mntracado"));
-    EXPECT_EQ(AreaTrabalho.ComprimentoE, 2000.0f);
+    EXPECT_EQ(AreaTrabalho.ComprimentoE, 4000.0f);
 }
 
 TEST_F(ProgramaComArquivos, IniciaComResultadosNaLinhaDeComando)
@@ -549,7 +550,7 @@ TEST_F(ProgramaComArquivos, IniciaComResultadosNaLinhaDeComando)
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     EXPECT_EQ(TipoDocumento, "RES");
     EXPECT_EQ(ResultadosCarregados, -1);
-    EXPECT_EQ(NumBacias, 3);
+    EXPECT_EQ(NumBacias, TrechosRedeExemplo);
     EXPECT_EQ(ResultadosBacias[2].QmaxFinal, 3.0f);
     EXPECT_EQ(ArquivosRecentes[0], resultados);
     EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
@@ -586,7 +587,7 @@ TEST_F(ProgramaComArquivos, SalvaComoSalvaELeDeNovo)
     const RegistroDialogo& abrir = dialogos.roteiro.Registros().back();
     EXPECT_EQ(abrir.titulo, "Lê arquivo Rede/Resultados");
     EXPECT_EQ(abrir.pasta, pasta.ComBarra() + "outra");
-    EXPECT_EQ(NumNos, 4);
+    EXPECT_EQ(NumNos, NosRedeExemplo);
     EXPECT_EQ(DiretorioDados, pasta.ComBarra());
     EXPECT_EQ(TipoDocumento, "PRJ");
 }
@@ -603,7 +604,7 @@ TEST_F(ProgramaComArquivos, LeituraQueFalhaNaoMudaNada)
     dialogos.roteiro.Responde(Resposta::Nao);
     dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("d/estragado.PRJ"), 1});
     Janela().Acao(QStringLiteral("mnarqle"))->trigger();
-    EXPECT_EQ(NumNos, 4);
+    EXPECT_EQ(NumNos, NosRedeExemplo);
     EXPECT_EQ(RedeAlterada, -1);
     EXPECT_EQ(ArquivosRecentes[0], "/x/a.PRJ");
     EXPECT_EQ(DiretorioDados, pasta.ComBarra());
@@ -615,7 +616,7 @@ TEST_F(ProgramaComArquivos, LeituraQueFalhaNaoMudaNada)
     dialogos.roteiro.Responde(Resposta::Nao);
     Janela().Acao(QStringLiteral("mnarqlast1"))->trigger();
     EXPECT_EQ(RedeAlterada, -1);
-    EXPECT_EQ(NumNos, 4);
+    EXPECT_EQ(NumNos, NosRedeExemplo);
     ASSERT_FALSE(dialogos.roteiro.Registros().empty());
     EXPECT_EQ(dialogos.roteiro.Registros()[0].texto, "Salva rede atual?");
 }
@@ -650,14 +651,14 @@ TEST_F(ProgramaComArquivos, PastaNoLugarDoArquivoEAvisadaEOProgramaSegue)
         dialogos.roteiro.Responde(ArquivoEscolhido{pastaFalsa, 1});
         Janela().Acao(QStringLiteral("mnarqle"))->trigger();
         EXPECT_EQ(dialogos.roteiro.Textos().size(), 1u);
-        EXPECT_EQ(NumNos, 4);
+        EXPECT_EQ(NumNos, NosRedeExemplo);
 
         dialogos.roteiro.Limpa();
         ArquivosRecentes[0] = pastaFalsa;
         AtualizaListaRecentes();
         Janela().Acao(QStringLiteral("mnarqlast1"))->trigger();
         EXPECT_EQ(dialogos.roteiro.Textos().size(), 1u);
-        EXPECT_EQ(NumNos, 4);
+        EXPECT_EQ(NumNos, NosRedeExemplo);
         programa.reset();
     }
 }
@@ -799,4 +800,57 @@ TEST(ComandosMenu, CadaEntradaDoMenuTemSeuComando)
     EXPECT_EQ(vistos.size(), std::size(NomesComandos));  // no command without its entry
     EXPECT_EQ(ComandoDoNome("MNZOOMIN"), Comando::mnzoomin);
     EXPECT_EQ(ComandoDoNome("mnarq"), std::nullopt);  // a menu runs nothing
+}
+
+TEST_F(Programa_, ZoomJanelaPanEEscPeloMouse)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    VisorPlanta* v = j.Planta();
+    j.Acao(QStringLiteral("mnzoomin"))->trigger();
+    EXPECT_FLOAT_EQ(FatorZoom, 1.25f);
+    j.Acao(QStringLiteral("mnzoomout"))->trigger();
+    EXPECT_NEAR(FatorZoom, 1.0f, 1e-6);
+    // Zoom window dragged from pixel (20, 20) to (60, 40): the rectangle grows
+    // to the viewport's proportions and the zoom fits it.
+    j.Acao(QStringLiteral("mnzoomjan"))->trigger();
+    EXPECT_EQ(VistaPlanta.ModoJanelaZoom, -1);
+    EXPECT_FALSE(Habilitado("mnzoom"));
+    QTest::mousePress(v, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(v, QPoint(60, 40));
+    const float dx = VistaPlanta.UltimoCursorX - 300, dy = VistaPlanta.UltimoCursorY - 300;
+    EXPECT_GT(dx, 0);
+    const float esperado = FatorDaJanelaZoom(dx, dy, VistaPlanta.LarguraMaxJanela, VistaPlanta.AlturaMaxJanela);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_EQ(VistaPlanta.ModoJanelaZoom, 0);
+    EXPECT_NEAR(FatorZoom, esperado, 1e-3);
+    const TipoGeometriaVisor g = j.GeometriaVisor();
+    EXPECT_EQ(j.BarraH()->value(), ValorBarraDaPosicao(300 * FatorZoom, static_cast<float>(g.Largura - g.LarguraJanela)));
+    EXPECT_TRUE(j.BarraH()->isVisible());
+    EXPECT_TRUE(j.BarraV()->isVisible());
+    // Pan: two clicks move the picture by their difference, within its edges.
+    j.Acao(QStringLiteral("mnzoompan"))->trigger();
+    EXPECT_EQ(VistaPlanta.ModoPan, -1);
+    EXPECT_EQ(j.Painel(4)->text(), QStringLiteral("PAN: Clique no primeiro ponto de referência para deslocamento."));
+    const double esquerda = v->EsquerdaPicBase();
+    QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(j.Painel(4)->text(), QStringLiteral("PAN: Clique no segundo ponto de referência para deslocamento."));
+    QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(80, 100));
+    EXPECT_EQ(VistaPlanta.ModoPan, 0);
+    EXPECT_DOUBLE_EQ(v->EsquerdaPicBase(), PosicaoAposPan(esquerda, -300, g.Largura, g.LarguraJanela));
+    EXPECT_TRUE(Habilitado("mnzoomjan"));
+    // Esc ends the zoom window before its first corner; the mouse then zooms nothing.
+    j.Acao(QStringLiteral("mnzoomjan"))->trigger();
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_EQ(VistaPlanta.ModoJanelaZoom, 0);
+    const float antes = FatorZoom;
+    QTest::mousePress(v, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(FatorZoom, antes);
+    // "Último zoom" twice comes back.
+    j.Acao(QStringLiteral("mnzoomult"))->trigger();
+    const float ultimo = FatorZoom;
+    j.Acao(QStringLiteral("mnzoomult"))->trigger();
+    EXPECT_NEAR(FatorZoom, antes, 1e-4);
+    EXPECT_NE(ultimo, antes);
 }

@@ -93,6 +93,10 @@ public:
     void MostraModo(int16_t modo) override { this->modo = modo; Grava("MostraModo " + std::to_string(modo)); }
     bool MenuHabilitado(std::string_view controle) const override { return Le(menus, controle); }
     bool MenuMarcado(std::string_view controle) const override { return Le(marcados, controle); }
+    void DefineCursorTela(CursorPlanta c) override { cursorTela = c; }
+    void DefineCursorPlanta(CursorPlanta c) override { cursorPlanta = c; }
+    CursorPlanta cursorTela = CursorPlanta::Seta;
+    CursorPlanta cursorPlanta = CursorPlanta::Seta;
 
 private:
     void Grava(std::string s) { chamadas.push_back(std::move(s)); }

@@ -1,6 +1,6 @@
 #pragma once
 // What a chart shows, as plain data: titles, two numeric axes and line
-// series. The chart layer of the window draws it; the rule that bounds an
+// or bar series. The chart layer of the window draws it; the rule that bounds an
 // axis's grid lines lives here so that no axis setting can make it hang.
 
 #include <cstdint>
@@ -13,15 +13,17 @@ struct EixoEspec {
     double Maximo = 10;
     double Passo = 1;     // between grid lines, as the data give it (any value)
     std::string Titulo;
+    int Decimais = -1;    // decimals of the labels; -1: up to 7 significant digits
 };
 
-enum class TipoSerieEspec { Linha, LinhaComPontos };
+enum class TipoSerieEspec { Linha, LinhaComPontos, LinhaTracejada, Barras };
 
 struct SerieEspec {
     std::string Legenda;
     TipoSerieEspec Tipo = TipoSerieEspec::Linha;
     uint32_t Cor = 0x00FF0000;  // 0x00BBGGRR
     std::vector<std::pair<double, double>> Pontos;
+    double LarguraBarra = 0;  // Barras: the bar of point (x, y) spans x to x + LarguraBarra
 };
 
 struct ConteudoGrafico {
@@ -29,6 +31,7 @@ struct ConteudoGrafico {
     EixoEspec X;
     EixoEspec Y;
     std::vector<SerieEspec> Series;
+    bool MostraLegenda = false;
 };
 
 // An axis the chart can draw: its limits and its number of grid lines.

@@ -1,6 +1,8 @@
 #include "dialogs/gui/PainelGrafico.h"
 
+#include <QAreaSeries>
 #include <QChart>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
 #include <QValueAxis>
@@ -20,6 +22,41 @@ void AplicaEixo(QValueAxis* eixo, const EixoEspec& espec)
     eixo->setMinorTickCount(0);
     eixo->setRange(m.Minimo, m.Maximo);
     eixo->setTitleText(TextoSimples(espec.Titulo));
+    eixo->setLabelFormat(espec.Decimais >= 0 ? QStringLiteral("%.%1f").arg(espec.Decimais) : QStringLiteral("%.7g"));
+}
+
+// Bars on the numeric X axis: one pulse per point, from the axis up to its value.
+QAbstractSeries* Barras(const SerieEspec& s)
+{
+    auto* contorno = new QLineSeries;
+    QList<QPointF> pontos;
+    pontos.reserve(static_cast<qsizetype>(s.Pontos.size() * 4));
+    for (const auto& [x, y] : s.Pontos) {
+        pontos.append(QPointF(x, 0));
+        pontos.append(QPointF(x, y));
+        pontos.append(QPointF(x + s.LarguraBarra, y));
+        pontos.append(QPointF(x + s.LarguraBarra, 0));
+    }
+    contorno->replace(pontos);
+    auto* area = new QAreaSeries(contorno);  // the area owns its outline
+    area->setColor(Cor(s.Cor));
+    area->setBorderColor(Cor(s.Cor).darker(130));
+    return area;
+}
+
+QAbstractSeries* Linha(const SerieEspec& s)
+{
+    auto* linha = new QLineSeries;
+    QPen caneta(Cor(s.Cor));
+    caneta.setWidthF(1.5);
+    if (s.Tipo == TipoSerieEspec::LinhaTracejada) caneta.setStyle(Qt::DashLine);
+    linha->setPen(caneta);
+    linha->setPointsVisible(s.Tipo == TipoSerieEspec::LinhaComPontos);
+    QList<QPointF> pontos;
+    pontos.reserve(static_cast<qsizetype>(s.Pontos.size()));
+    for (const auto& [x, y] : s.Pontos) pontos.append(QPointF(x, y));
+    linha->replace(pontos);
+    return linha;
 }
 
 } // namespace
@@ -30,6 +67,7 @@ PainelGrafico::PainelGrafico(QWidget* pai)
     setChart(grafico_);  // the view owns the chart
     setRenderHint(QPainter::Antialiasing);
     grafico_->legend()->hide();
+    grafico_->legend()->setAlignment(Qt::AlignBottom);
     grafico_->setMargins(QMargins(2, 2, 2, 2));
     grafico_->setBackgroundRoundness(0);
     // Labels in the locale's decimal symbol, without grouping, and without an
@@ -60,18 +98,13 @@ void PainelGrafico::Mostra(const ConteudoGrafico& espec)
     grafico_->setTitle(TextoSimples(espec.Titulo));
     AplicaEixo(eixoX_, espec.X);
     AplicaEixo(eixoY_, espec.Y);
+    grafico_->legend()->setVisible(espec.MostraLegenda);
     for (const SerieEspec& s : espec.Series) {
-        auto* linha = new QLineSeries;
-        linha->setName(TextoSimples(s.Legenda));
-        linha->setColor(Cor(s.Cor));
-        linha->setPointsVisible(s.Tipo == TipoSerieEspec::LinhaComPontos);
-        QList<QPointF> pontos;
-        pontos.reserve(static_cast<qsizetype>(s.Pontos.size()));
-        for (const auto& [x, y] : s.Pontos) pontos.append(QPointF(x, y));
-        linha->replace(pontos);
-        grafico_->addSeries(linha);  // the chart owns the series
-        linha->attachAxis(eixoX_);
-        linha->attachAxis(eixoY_);
+        QAbstractSeries* serie = s.Tipo == TipoSerieEspec::Barras ? Barras(s) : Linha(s);
+        serie->setName(TextoSimples(s.Legenda));
+        grafico_->addSeries(serie);  // the chart owns the series
+        serie->attachAxis(eixoX_);
+        serie->attachAxis(eixoY_);
     }
     setUpdatesEnabled(true);
 }

@@ -1,0 +1,48 @@
+#pragma once
+// What the basin dialog "Dados da Bacia Hidrográfica" does without its
+// window: the texts it shows at load, "O&k"'s ten checks in their order with
+// the conversions inside them, and the store through the reach's edit step.
+
+#include "base/GlobaisRede.h"
+#include "base/Mensagens.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The dialog's controls as texts. Box and label indices are the dialog's.
+struct TextosBacia {
+    // TextDad: 0 name, 1 area used (km²), 2 total impervious (%), 3 directly
+    // connected (%), 4 CN, 5 Tc (h), 6 length used (km), 7 velocity (m/s),
+    // 8 Muskingum X, 9 rain percentage.
+    std::array<std::string, 10> Caixas;
+    // LabelDad: 0 start node, 1 end node, 2 outline area (km²), 3 plan length
+    // (km), 4 start elevation, 5 end elevation, 6 difference (m), 7 rainfall
+    // table, 8 IDF file, 9 locality.
+    std::array<std::string, 10> Rotulos;
+    bool Amortece = false;   // CheckAmort
+    int16_t FonteChuva = 0;  // the OptionPrecip switched on
+};
+
+// BaciaAtual := Bacias(indice) with the present ground elevations of its two
+// nodes; false (nothing loaded) for an index outside the table.
+bool CarregaDadosDaBacia(int16_t indice);
+
+// The texts at load of `bacia` (the locality label is left empty: it comes
+// from reading the IDF file).
+TextosBacia TextosDaBacia(const TipoBacia& bacia);
+
+struct ResultadoOkBacia {
+    Msg mensagem = Msg::Nenhuma;  // Nenhuma: stored
+    std::string parte;            // BaciaJaExiste: the name as typed; ErroDigitacao: the description
+    int caixa = -1;               // TextDad to focus
+    bool Guardado() const { return mensagem == Msg::Nenhuma; }
+};
+
+// "O&k" with a change: the checks in order (a box is converted when its
+// check comes; X only with damping on), then BaciaAtual takes the boxes (the
+// calculation length only when the layout is not georeferenced, the name of
+// the chosen rain source only) and the edit step applies it. A renamed
+// basin asks for a full redraw so that its old label goes.
+ResultadoOkBacia AplicaTextosBacia(const TextosBacia& textos, std::string_view decimal);

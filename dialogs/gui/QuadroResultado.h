@@ -1,0 +1,26 @@
+#pragma once
+// One result tab of the node dialog: its read-only sheet over its chart,
+// with the button "Escala" that opens the chart's scale dialog.
+
+#include <QGroupBox>
+
+class PainelGrafico;
+class PlanilhaLeitura;
+class QPushButton;
+
+class QuadroResultado final : public QGroupBox {
+    Q_OBJECT
+public:
+    QuadroResultado(const QString& titulo, QWidget* pai = nullptr);
+
+    PlanilhaLeitura* Planilha() const { return planilha_; }
+    PainelGrafico* Grafico() const { return grafico_; }
+    QPushButton* BtnEscala() const { return btnEscala_; }
+    // Hides the sheet, the chart and the button (a sheet without rows).
+    void Esconde();
+
+private:
+    PlanilhaLeitura* planilha_;
+    PainelGrafico* grafico_;
+    QPushButton* btnEscala_;
+};

@@ -4,13 +4,13 @@
 // TabelaPontos.Nome and read the outcome back from it. Flags are int16
 // holding -1 (true) or 0 (false).
 
+#include "base/GlobaisRede.h"  // LarguraNomeTabela
 #include "model/BancoSeries.h"
 #include "platform/TabelaUm.h"
 
 #include <cstdint>
 #include <string>
 
-inline constexpr int LarguraNomeTabela = 8;  // characters of a table name
 
 struct TipoTabelaPontos {
     std::string Nome = std::string(LarguraNomeTabela, ' ');  // 8 characters, blank-padded (UTF-8 text)

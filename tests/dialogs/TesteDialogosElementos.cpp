@@ -1,0 +1,258 @@
+// The node and basin dialogs and the result charts' scale dialog, driven
+// offscreen with scripted answers over a series database of their own.
+
+#include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
+#include "base/GlobaisPlanta.h"
+#include "dialogs/gui/FormEscalaResul.h"
+#include "dialogs/gui/PainelGrafico.h"
+#include "dialogs/gui/PlanilhaLeitura.h"
+#include "dialogs/gui/PropNosSarj.h"
+#include "dialogs/gui/PropTrechoSarj.h"
+#include "dialogs/gui/QuadroResultado.h"
+#include "model/BancoSeries.h"
+#include "model/ControleBancoSeries.h"
+#include "tests/model/RedeTeste.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/JanelaGravadora.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogosElementos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DiretorioDados = pasta.ComBarra();
+        SeparadorDecimal = ".";
+        ASSERT_TRUE(ControlaBancoSeries(0));
+        // N1 -> N2 <- N3, N2 -> N4: R1 and R2 arrive at N2, R3 leaves it.
+        CriaRede(4, {{1, 2}, {3, 2}, {2, 4}});
+        Nos[2].CotaTerreno = 100;
+        for (int i = 1; i <= 3; ++i) Nos[2].TrechosNo[i] = static_cast<int16_t>(i);
+        Nos[2].NumTrechosNo = 3;
+        AreaTrabalho = {};
+        VistaPlanta.LarguraDesenho = 9000;
+        VistaPlanta.AlturaDesenho = 6000;
+        RedeAlterada = 0;
+        ResultadosCarregados = 0;
+        NivelRedesenho = 1;
+        OpcoesTracado = {};
+        DadosGerais = {};
+    }
+    void TearDown() override
+    {
+        ControlaBancoSeries(2);
+        ResultadosBacias.Limpa();
+        ResultadosCarregados = 0;
+        VistaPlanta = {};
+    }
+    // Results of a run of 40 steps of 0.25 h: a triangle peaking at step 12.
+    void Resultados()
+    {
+        ResultadosBacias.Limpa();
+        ResultadosBacias.Redimensiona(3);
+        for (int b = 1; b <= 3; ++b) {
+            TipoResultadoBacia& r = ResultadosBacias[b];
+            const int n = 40;
+            for (TabelaUm<float>* s : {&r.ChuvaTotal, &r.ChuvaExcedente, &r.HidrogramaBacia, &r.HidrogramaAmortecido,
+                                       &r.HidrogramaEfluente, &r.HidrogramaAfluente})
+                s->Redimensiona(n);
+            for (int i = 1; i <= n; ++i) {
+                r.ChuvaTotal[i] = i <= 8 ? 5.0f : 0.0f;
+                r.ChuvaExcedente[i] = i <= 8 ? 2.0f : 0.0f;
+                const float q = i <= 12 ? static_cast<float>(i) : std::max(0.0f, 12.0f - 0.5f * static_cast<float>(i - 12));
+                r.HidrogramaBacia[i] = q;
+                r.HidrogramaAmortecido[i] = q * 0.5f;
+                r.HidrogramaEfluente[i] = q;
+                r.HidrogramaAfluente[i] = q * 2;
+            }
+            r.NumPassosChuva = r.NumPassosBacia = r.NumPassosAmortecido = r.NumPassosEfluente = r.NumPassosAfluente = 40;
+        }
+        DadosGerais.IntervaloCalculo = 0.25f;
+        ResultadosCarregados = -1;
+    }
+
+    PastaTemporaria pasta;
+    DialogosRoteiroInstalado dialogos;
+    JanelaGravadora janela;
+};
+
+TEST_F(DialogosElementos, NoSemResultadosCancelarNadaMuda)
+{
+    const TipoNo antes = Nos[2];
+    PropNosSarj d(2);
+    d.show();
+    EXPECT_FALSE(d.SSTab1()->isTabEnabled(2));
+    EXPECT_FALSE(d.SSTab1()->isTabEnabled(3));
+    EXPECT_EQ(d.TextDad(3)->text().toStdString(), "100.000");
+    EXPECT_TRUE(d.FrameResIn()->isHidden());
+    EXPECT_FALSE(d.CmbCritInterp()->isEnabled());
+    EXPECT_FALSE(d.Alterado());  // the load's own texts are no edits
+    EXPECT_EQ(d.PlanTabela(0)->Linhas(), 10);  // no imported hydrograph: ten rows of zeros
+    d.TextDad(3)->setText(QString::fromUtf8("101"));
+    d.BtnOkCanc(1)->click();
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(Nos[2], antes);
+    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+}
+
+TEST_F(DialogosElementos, NoOkGuardaEPedeRedesenho)
+{
+    PropNosSarj d(2);
+    d.show();
+    d.TextDad(3)->setText(QString::fromUtf8("101.5"));
+    d.BtnOkCanc(0)->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(Nos[2].CotaTerreno, 101.5f);
+    EXPECT_EQ(Nos[2].CotaConfirmada, -1);
+    EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_TRUE(janela.timers[TimerJanela::DrawTimer]);
+}
+
+TEST_F(DialogosElementos, NoFechadoComNivelNegativoFicaAberto)
+{
+    PropNosSarj d(2);
+    d.show();
+    d.OptionTipo(1)->click();
+    EXPECT_FALSE(d.FrameResIn()->isHidden());
+    d.TextDad(4)->setText(QString::fromUtf8("-1"));
+    dialogos.roteiro.Responde(Resposta::Sim);
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(dialogos.roteiro.Textos(),
+              (std::vector<std::string>{"Deseja salvar as alterações ?",
+                                        "O nível d'água inicial no reservatório não pode ser negativo."}));
+    EXPECT_EQ(d.SSTab1()->currentIndex(), 1);
+    EXPECT_EQ(Nos[2].TipoDoNo, NoPassagem);
+    // No: closes, nothing stored.
+    dialogos.roteiro.Responde(Resposta::Nao);
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Nos[2].TipoDoNo, NoPassagem);
+}
+
+TEST_F(DialogosElementos, NoComResultadosMostraPlanilhasEGraficos)
+{
+    Resultados();
+    PropNosSarj d(2);
+    d.show();
+    EXPECT_TRUE(d.SSTab1()->isTabEnabled(3));
+    EXPECT_EQ(d.SSTab1()->currentIndex(), 3);
+    PlanilhaLeitura* vazao = d.QuadroVazao()->Planilha();
+    EXPECT_EQ(vazao->Colunas(), 6);
+    EXPECT_EQ(vazao->Linhas(), 40);
+    EXPECT_EQ(vazao->Cabecalho(6).toStdString(), "Qtotal afluente (m³/s)");
+    EXPECT_EQ(vazao->Celula(12, 1).toStdString(), "3.000");
+    EXPECT_EQ(vazao->Celula(12, 6).toStdString(), "24.000");
+    PainelGrafico* g = d.QuadroVazao()->Grafico();
+    EXPECT_EQ(g->EixoY()->titleText().toStdString(), "Vazão (m³/s)");
+    EXPECT_EQ(g->EixoY()->max(), 24.0);
+    EXPECT_EQ(g->EixoX()->max(), 10.0);
+    EXPECT_EQ(d.QuadroPrecip()->Grafico()->EixoY()->max(), 5.0);
+    // The scale dialog's record took the automatic extents.
+    EXPECT_EQ(EscalaGrafVazao.Ymax, 24.0f);
+}
+
+TEST_F(DialogosElementos, EscalaDoGraficoDeChuva)
+{
+    EscalaGrafPrecip = {};
+    EscalaGrafPrecip.Ymax = 5;
+    GraficoEscalaResul = GraficoPrecipitacao;
+    FormEscalaResul f;
+    f.show();
+    EXPECT_FALSE(f.TextX(0)->isEnabled());
+    EXPECT_TRUE(f.CheckY()->isChecked());
+    EXPECT_EQ(f.TextY(1)->text().toStdString(), "5.000");
+    f.BtnOkCanc(0)->click();  // untouched: neither checks nor stores
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    FormEscalaResul g;
+    g.show();
+    g.TextY(0)->setText(QString::fromUtf8("5"));
+    EXPECT_FALSE(g.CheckY()->isChecked());  // typing unticks the automatic box
+    g.BtnOkCanc(0)->click();
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(dialogos.roteiro.Textos().back(), "O valor mínimo do Eixo Y deve ser menor do que o valor máximo.");
+    EXPECT_TRUE(g.TextY(0)->hasFocus() || QApplication::focusWidget() == nullptr);
+    g.TextY(0)->setText(QString::fromUtf8("0"));
+    g.TextY(1)->setText(QString::fromUtf8("8"));
+    g.BtnOkCanc(0)->click();
+    EXPECT_EQ(g.result(), QDialog::Accepted);
+    EXPECT_EQ(EscalaGrafPrecip.Ymax, 8.0f);
+    EXPECT_EQ(EscalaGrafPrecip.EscalaAutoY, 0);
+}
+
+TEST_F(DialogosElementos, BaciaRecusaNaOrdemEFocaACaixa)
+{
+    Bacias[1].CN = 80;
+    const TipoBacia antes = Bacias[1];
+    PropTrechoSarj d(1);
+    d.show();
+    d.SSTabDados()->setCurrentIndex(1);
+    d.TextDad(4)->setText(QString::fromUtf8("99.5"));
+    d.TextDad(9)->setText(QString::fromUtf8("120"));
+    d.BtnOkCanc(0)->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(dialogos.roteiro.Textos(), (std::vector<std::string>{"O CN não pode ser negativo e nem maior do que 99."}));
+    EXPECT_EQ(dialogos.roteiro.Registros().back().icone, Icone::Informacao);
+    EXPECT_EQ(d.SSTabDados()->currentIndex(), 0);
+    EXPECT_EQ(Bacias[1], antes);
+    d.BtnOkCanc(1)->click();
+    EXPECT_EQ(Bacias[1], antes);
+}
+
+TEST_F(DialogosElementos, BaciaSemAlteracaoNaoGuardaEChuvaVazia)
+{
+    PropTrechoSarj d(1);
+    d.show();
+    EXPECT_EQ(d.LabelDad(0)->text().toStdString(), "N1");
+    EXPECT_EQ(d.PlanPrecip()->Linhas(), 12);  // no rainfall table: twelve rows of zeros
+    EXPECT_EQ(d.PlanPrecip()->Celula(12, 2).toStdString(), "0.000");
+    EXPECT_EQ(d.GrafPrecip()->EixoY()->max(), 1.0);  // 0 to 0 shown as 0 to 1
+    EXPECT_FALSE(d.TextDad(8)->isEnabled());  // no damping
+    d.BtnOkCanc(0)->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(RedeAlterada, 0);
+}
+
+TEST_F(DialogosElementos, BaciaComTabelaDeChuva)
+{
+    TipoSerieBanco s;
+    s.Nome = "CHUVA1";
+    s.X = {0.25f, 0.5f, 0.75f, 1.0f};
+    s.Y = {2, 8, 4, 1};
+    s.NumPontos = 4;
+    std::string erro;
+    ASSERT_TRUE(CriaTabelaSeries(*BancoSeriesAberto, "Precip", "Nome", erro)) << erro;
+    ASSERT_TRUE(BancoSeriesAberto->GravaSerie("Precip", s, erro)) << erro;
+    Bacias[1].TabPrecip = "chuva1  ";
+    PropTrechoSarj d(1);
+    d.show();
+    EXPECT_EQ(d.PlanPrecip()->Linhas(), 4);
+    EXPECT_EQ(d.PlanPrecip()->Celula(2, 2).toStdString(), "8.000");
+    EXPECT_EQ(d.GrafPrecip()->EixoY()->max(), 8.0);
+    EXPECT_EQ(d.GrafPrecip()->EixoY()->titleText().toStdString(), "Precipitação (mm)");
+    // Choosing "Equações IDF" without a file shows zeros; back to the table.
+    d.OptionPrecip(1)->click();
+    EXPECT_EQ(d.PlanPrecip()->Linhas(), 12);
+    d.OptionPrecip(0)->click();
+    EXPECT_EQ(d.PlanPrecip()->Celula(2, 2).toStdString(), "8.000");
+    EXPECT_TRUE(d.Alterada());
+}
+
+} // namespace

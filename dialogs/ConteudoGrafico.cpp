@@ -1,5 +1,6 @@
 #include "dialogs/ConteudoGrafico.h"
 
+#include <algorithm>
 #include <cmath>
 
 MarcasEixo MarcasDoEixo(double minimo, double maximo, double passo)
@@ -24,4 +25,75 @@ MarcasEixo MarcasDoEixo(double minimo, double maximo, double passo)
         }
     }
     return m;
+}
+
+namespace {
+
+// Column of x among `colunas` over the axis, 0 left of it, colunas + 1 right of it.
+struct Colunas {
+    double minimo, largura;
+    int n;
+    int De(double x) const
+    {
+        if (!(x >= minimo)) return 0;
+        const double c = (x - minimo) / largura;
+        return c >= n ? n + 1 : static_cast<int>(c) + 1;
+    }
+};
+
+std::vector<std::pair<double, double>> ReduzLinha(const std::vector<std::pair<double, double>>& pontos,
+                                                  const Colunas& cols)
+{
+    std::vector<std::pair<double, double>> saida;
+    std::size_t i = 0;
+    while (i < pontos.size()) {
+        const int c = cols.De(pontos[i].first);
+        std::size_t fim = i;
+        std::size_t menor = i, maior = i;
+        while (fim < pontos.size() && cols.De(pontos[fim].first) == c) {
+            if (pontos[fim].second < pontos[menor].second) menor = fim;
+            if (pontos[fim].second > pontos[maior].second) maior = fim;
+            ++fim;
+        }
+        std::size_t marcas[4] = {i, std::min(menor, maior), std::max(menor, maior), fim - 1};
+        std::size_t anterior = pontos.size();
+        for (const std::size_t m : marcas)
+            if (m != anterior) saida.push_back(pontos[anterior = m]);
+        i = fim;
+    }
+    return saida;
+}
+
+std::vector<std::pair<double, double>> ReduzBarras(const std::vector<std::pair<double, double>>& pontos,
+                                                   const Colunas& cols)
+{
+    std::vector<double> altura(static_cast<std::size_t>(cols.n) + 2, 0.0);
+    std::vector<bool> usada(altura.size(), false);
+    for (const auto& [x, y] : pontos) {
+        const auto c = static_cast<std::size_t>(cols.De(x));
+        altura[c] = usada[c] ? std::max(altura[c], y) : y;
+        usada[c] = true;
+    }
+    std::vector<std::pair<double, double>> saida;
+    for (int c = 1; c <= cols.n; ++c)
+        if (usada[static_cast<std::size_t>(c)])
+            saida.emplace_back(cols.minimo + (c - 1) * cols.largura, altura[static_cast<std::size_t>(c)]);
+    return saida;
+}
+
+} // namespace
+
+SerieEspec SerieParaDesenho(const SerieEspec& serie, const EixoEspec& x, int colunas)
+{
+    const MarcasEixo eixo = MarcasDoEixo(x.Minimo, x.Maximo, x.Passo);
+    if (colunas < 1 || serie.Pontos.size() <= static_cast<std::size_t>(colunas) * 4) return serie;
+    const Colunas cols{eixo.Minimo, (eixo.Maximo - eixo.Minimo) / colunas, colunas};
+    SerieEspec reduzida = serie;
+    if (serie.Tipo == TipoSerieEspec::Barras) {
+        reduzida.Pontos = ReduzBarras(serie.Pontos, cols);
+        reduzida.LarguraBarra = std::max(serie.LarguraBarra, cols.largura);
+    } else {
+        reduzida.Pontos = ReduzLinha(serie.Pontos, cols);
+    }
+    return reduzida;
 }

@@ -50,3 +50,11 @@ inline constexpr int MarcasPadraoEixo = 11;
 // rounded, when the step is positive and finite and that count is at most
 // MaximoMarcasEixo; otherwise MarcasPadraoEixo.
 MarcasEixo MarcasDoEixo(double minimo, double maximo, double passo);
+
+// What a chart `colunas` pixels wide can show of a series, so that long runs
+// draw fast without losing a peak: a line keeps, within each pixel column of
+// the X axis (and beside it on either side), its first, lowest, highest and
+// last point in their order; bars become one bar per column as tall as the
+// tallest there. A series of no more than 4 points per column comes back
+// whole.
+SerieEspec SerieParaDesenho(const SerieEspec& serie, const EixoEspec& x, int colunas);

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
 
 QColor Cor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -99,7 +101,10 @@ void PainelGrafico::Mostra(const ConteudoGrafico& espec)
     AplicaEixo(eixoX_, espec.X);
     AplicaEixo(eixoY_, espec.Y);
     grafico_->legend()->setVisible(espec.MostraLegenda);
-    for (const SerieEspec& s : espec.Series) {
+    // Long runs are drawn as the plot's pixel columns can show them.
+    const int colunas = static_cast<int>(std::max(width(), 400) * devicePixelRatioF());
+    for (const SerieEspec& original : espec.Series) {
+        const SerieEspec s = SerieParaDesenho(original, espec.X, colunas);
         QAbstractSeries* serie = s.Tipo == TipoSerieEspec::Barras ? Barras(s) : Linha(s);
         serie->setName(TextoSimples(s.Legenda));
         grafico_->addSeries(serie);  // the chart owns the series

@@ -71,7 +71,7 @@ ConteudoGrafico MontaGrafPrecip(const TipoPlanilhaSerie& p)
     g.X.Maximo = tempo.empty() ? 0 : std::max(tempo.back(), g.X.Minimo + largura);
     g.X.Passo = (g.X.Maximo - g.X.Minimo) / 10;
     g.Y.Titulo = "Precipitação (mm)";
-    g.Y.Decimais = 3;
+    g.Y.Decimais = maximo >= 100 ? 0 : (maximo >= 10 ? 1 : 2);
     g.Y.Minimo = 0;
     g.Y.Maximo = maximo;
     g.Y.Passo = maximo / 10;

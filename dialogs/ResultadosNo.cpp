@@ -202,6 +202,15 @@ double MenorValor(const PlanilhaResultadosNo& p, int primeira, int ultima, doubl
     return m;
 }
 
+// Decimals of the discharge and rain labels: about four significant
+// digits for the axis's largest value, three at most.
+int DecimaisPara(double minimo, double maximo)
+{
+    const double m = std::max(std::fabs(minimo), std::fabs(maximo));
+    if (!(m >= 1)) return 3;
+    return std::clamp(3 - static_cast<int>(std::floor(std::log10(m))), 0, 3);
+}
+
 EixoEspec Eixo(double minimo, double maximo, int divisoes, const char* titulo, int decimais)
 {
     EixoEspec e;
@@ -284,7 +293,7 @@ ConteudoGrafico MontaGrafResPrecip(const PlanilhaResultadosNo& p, float dt)
     ConteudoGrafico g;
     g.MostraLegenda = true;
     g.X = Eixo(0, static_cast<double>(dt) * p.Linhas, 10, "Tempo (h)", 1);
-    g.Y = Eixo(e.Ymin, e.Ymax, e.DivisoesY, "Precipitação (mm)", 3);
+    g.Y = Eixo(e.Ymin, e.Ymax, e.DivisoesY, "Precipitação (mm)", DecimaisPara(e.Ymin, e.Ymax));
     const int series = p.Colunas() - 1;
     const double largura = series > 0 ? static_cast<double>(dt) / series : 0;
     for (int s = 0; s < series; ++s) {
@@ -322,7 +331,7 @@ ConteudoGrafico MontaGrafResVazao(const PlanilhaResultadosNo& p, float dt, bool 
     ConteudoGrafico g;
     g.MostraLegenda = true;
     g.X = Eixo(e.Xmin, e.Xmax, e.DivisoesX, "Tempo (h)", 1);
-    g.Y = Eixo(e.Ymin, e.Ymax, e.DivisoesY, "Vazão (m³/s)", 3);
+    g.Y = Eixo(e.Ymin, e.Ymax, e.DivisoesY, "Vazão (m³/s)", DecimaisPara(e.Ymin, e.Ymax));
     for (int c = 2; c <= p.Colunas(); ++c) {
         const bool nivel = c > ultimaVazao;
         SerieEspec serie;

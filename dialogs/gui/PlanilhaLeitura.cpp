@@ -8,12 +8,18 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-int Pixels(int twips) { return (twips + TwipsPorPixel / 2) / TwipsPorPixel; }
+// The sheets' twips were laid out for a font 13 pixels high; a larger
+// desktop font widens and heightens them in proportion.
+double Escala(const QWidget* w) { return std::clamp(QFontMetrics(w->font()).height() / 13.0, 1.0, 2.0); }
 
 QColor Cor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -79,24 +85,35 @@ private:
     QColor fundo_ = Qt::white;
 };
 
+int PlanilhaLeitura::Pixels(int twips) const
+{
+    return static_cast<int>(std::lround(twips * Escala(this) / TwipsPorPixel));
+}
+
 PlanilhaLeitura::PlanilhaLeitura(QWidget* pai)
     : QTableView(pai), modelo_(new ModeloPlanilhaLeitura(this)), fixa_(new QTableView(this))
 {
     setModel(modelo_);
+    // Two-line headings in the heading row's height.
+    QFont pequena = horizontalHeader()->font();
+    pequena.setPointSizeF(pequena.pointSizeF() * 0.85);
+    horizontalHeader()->setFont(pequena);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // The frozen column: a second view of the same model, over the first column.
     fixa_->setModel(modelo_);
     fixa_->setSelectionModel(selectionModel());
     fixa_->setFocusPolicy(Qt::NoFocus);
+    fixa_->horizontalHeader()->setFont(pequena);
     fixa_->verticalHeader()->hide();
     fixa_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fixa_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     fixa_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fixa_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixa_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -34,6 +34,7 @@ protected:
     void updateGeometries() override;
 
 private:
+    int Pixels(int twips) const;
     void Dimensiona(int largura_tw, int altura_tw, bool barraV, bool barraH);
     void AjustaColunaFixa();
 

@@ -120,6 +120,7 @@ QWidget* PropTrechoSarj::MontaAbaDados()
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(MontaIdentificacao());
     esquerda->addWidget(MontaCaracteristicas());
+    esquerda->addStretch();
     auto* direita = new QVBoxLayout;
     direita->addWidget(MontaCurso());
     direita->addWidget(Moldura("Coeficiente de redução da precipitação", reducao));

@@ -57,8 +57,6 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(PastaDadosInexistente, "Diretório '%1'\n\nnão existe. Selecione um novo diretório de dados.", Ok,           \
       Exclamacao, "")                                                                                              \
     X(SalvaRedeAtual, "Salva rede atual?", SimNaoCancela, Pergunta, TituloAviso)                                   \
-    X(SalvaAlteracoes, "Deseja salvar as alterações ?", SimNao, Pergunta, NomeProduto) \
-    X(ErroDigitacao, "%1. Verifique erros de digitação e valores fora dos limites.", Ok, Critico, NomeProduto) \
     X(BaciaJaExiste, "A bacia %1 já existe.", Ok, Informacao, NomeProduto) \
     X(AreaBaciaNegativa, "A área da bacia hidrográfica não pode ser negativa.", Ok, Informacao, NomeProduto) \
     X(AreaConectadaNegativa, "A área diretamente conectada não pode ser negativa.", Ok, Informacao, NomeProduto) \

@@ -59,7 +59,7 @@ private:
     const std::string& Texto(int caixa) const { return t_.Caixas[static_cast<std::size_t>(caixa)]; }
     void Falha(int caixa, std::string descricao = {})
     {
-        falha_ = {Msg::ErroDigitacao, descricao.empty() ? descricao_ : descricao, caixa};
+        falha_ = {Msg::ConversaoInvalida, descricao.empty() ? descricao_ : descricao, caixa};
     }
     const TextosBacia& t_;
     std::string_view decimal_;

@@ -35,7 +35,7 @@ TextosBacia TextosDaBacia(const TipoBacia& bacia);
 
 struct ResultadoOkBacia {
     Msg mensagem = Msg::Nenhuma;  // Nenhuma: stored
-    std::string parte;            // BaciaJaExiste: the name as typed; ErroDigitacao: the description
+    std::string parte;            // BaciaJaExiste: the name as typed; ConversaoInvalida: the description
     int caixa = -1;               // TextDad to focus
     bool Guardado() const { return mensagem == Msg::Nenhuma; }
 };

@@ -48,10 +48,10 @@ struct ValoresNo {
     float nivel = 0;
 };
 
-ResultadoOkNo ErroDigitacao(std::string descricao, int caixa)
+ResultadoOkNo ConversaoInvalida(std::string descricao, int caixa)
 {
     ResultadoOkNo r;
-    r.mensagem = Msg::ErroDigitacao;
+    r.mensagem = Msg::ConversaoInvalida;
     r.parte = std::move(descricao);
     r.caixa = caixa;
     return r;
@@ -74,15 +74,15 @@ std::optional<ResultadoOkNo> Converte(const TextosNo& t, std::string_view decima
 {
     std::string descricao;
     const std::optional<int32_t> norte = Centimetros(t.Caixas[1], decimal, descricao);
-    if (!norte) return ErroDigitacao(descricao, 1);
+    if (!norte) return ConversaoInvalida(descricao, 1);
     const std::optional<int32_t> este = Centimetros(t.Caixas[2], decimal, descricao);
-    if (!este) return ErroDigitacao(descricao, 2);
+    if (!este) return ConversaoInvalida(descricao, 2);
     const std::optional<float> cota = LeSingle(t.Caixas[3], decimal, descricao);
-    if (!cota) return ErroDigitacao(descricao, 3);
+    if (!cota) return ConversaoInvalida(descricao, 3);
     if (t.Tipo == NoReservatorioInLine || t.Tipo == NoReservatorioOffLine) {
         const int caixa = t.Tipo == NoReservatorioInLine ? 4 : 5;
         const std::optional<float> nivel = LeSingle(t.Caixas[static_cast<std::size_t>(caixa)], decimal, descricao);
-        if (!nivel) return ErroDigitacao(descricao, caixa);
+        if (!nivel) return ConversaoInvalida(descricao, caixa);
         if (const std::optional<std::string> m = ValidaNivelInicial(*nivel)) {
             ResultadoOkNo r;
             r.nivelNegativo = *m;
@@ -96,7 +96,7 @@ std::optional<ResultadoOkNo> Converte(const TextosNo& t, std::string_view decima
         v.yPlanta = ConverteYParaTela(*norte);
         v.xPlanta = ConverteXParaTela(*este);
     } catch (const ErroTransformacao& e) {
-        return ErroDigitacao(e.what(), 1);
+        return ConversaoInvalida(e.what(), 1);
     }
     v.norte = *norte;
     v.este = *este;

@@ -57,7 +57,7 @@ CriteriosCota EntradasCriterioCota(bool curvasNivel, bool pontosCotados);
 
 struct ResultadoOkNo {
     Msg mensagem = Msg::Nenhuma;  // Nenhuma: stored (or NivelNegativo set)
-    std::string parte;            // ErroDigitacao: the conversion error's description
+    std::string parte;            // ConversaoInvalida: the conversion error's description
     std::string nivelNegativo;    // the negative-level message; shown with the information icon
     int caixa = -1;               // TextDad to focus
     int aba = -1;                 // tab to bring to the front

@@ -45,7 +45,7 @@ bool LeEixo(const std::array<std::string, 3>& t, std::string_view decimal, Caixa
         }
     }
     if (!minimo || !maximo || !divisoes) {
-        falha.mensagem = Msg::ErroDigitacao;
+        falha.mensagem = Msg::ConversaoInvalida;
         falha.descricao = descricao;
         falha.caixa = static_cast<CaixaEscala>(static_cast<int>(primeira) + qual);
         return false;

@@ -59,12 +59,12 @@ enum class CaixaEscala { Nenhuma, XMinimo, XMaximo, XDivisoes, YMinimo, YMaximo,
 
 struct ValidacaoEscalaResul {
     Msg mensagem = Msg::Nenhuma;   // Msg::Nenhuma: accepted and stored
-    std::string descricao;         // part of ErroDigitacao: "Tipos incompatíveis" or "Estouro"
+    std::string descricao;         // part of ConversaoInvalida: "Tipos incompatíveis" or "Estouro"
     CaixaEscala caixa = CaixaEscala::Nenhuma;
 };
 
 // "O&k" with a change: every box read first (limits as singles, divisions
 // rounded half to even into 16 bits; a box that does not convert gives
-// ErroDigitacao), then the checks in order (X only for the discharge chart).
+// ConversaoInvalida), then the checks in order (X only for the discharge chart).
 // When all pass, the record of `grafico` takes the boxes.
 ValidacaoEscalaResul AplicaEscalaResul(int16_t grafico, const TextosEscalaResul& textos, std::string_view decimal);

@@ -4,8 +4,11 @@
 
 #include "dialogs/gui/PropNosSarj.h"
 
+#include "base/GlobaisPlanta.h"
+#include "base/SuperficiePlanta.h"
 #include "base/TransformacoesPlanta.h"
 #include "dialogs/SituacaoNo.h"
+#include "mainwindow/gui/SuperficieImagem.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,6 +20,29 @@
 namespace {
 
 int32_t Inteiro(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+// The plan's pixels around the node, from the viewport image the plan
+// draws on (never from the screen, where windows may cover it).
+void CopiaDaPlanta(QPainter& pintor, const QRect& quadrado)
+{
+    const auto* planta = dynamic_cast<const SuperficieImagem*>(&Superficie());
+    if (!planta || planta->Imagem().isNull()) return;
+    const QImage& imagem = planta->Imagem();
+    EntradaCopiaSituacao e;
+    e.xPlanta = NoAtual.XPlanta;
+    e.yPlanta = NoAtual.YPlanta;
+    e.fatorZoom = FatorZoom;
+    e.largura = static_cast<int16_t>(quadrado.width() * TwipsPorPixel);
+    e.altura = static_cast<int16_t>(quadrado.height() * TwipsPorPixel);
+    e.larguraJanela = static_cast<double>(imagem.width()) * TwipsPorPixel;
+    e.alturaJanela = static_cast<double>(imagem.height()) * TwipsPorPixel;
+    e.esquerdaPlanta = planta->EsquerdaPicture();
+    e.topoPlanta = planta->TopoPicture();
+    const CopiaSituacao c = CalculaCopiaSituacao(e);
+    if (c.largura <= 0 || c.altura <= 0) return;
+    pintor.drawImage(QPoint(quadrado.x() + c.destinoX, quadrado.y() + c.destinoY), imagem,
+                     QRect(c.origemX, c.origemY, c.largura, c.altura));
+}
 
 } // namespace
 
@@ -31,10 +57,11 @@ void PropNosSarj::DesenhaSituacaoNo()
     pintor.setFont(fonte);
     pintor.setPen(Qt::black);
     const QFontMetrics medida(fonte);
-    // The square itself: its outline, and the node in its middle.
+    // The square: the plan around the node, which lands in its middle.
     const QRect quadrado(m.l / TwipsPorPixel, m.t / TwipsPorPixel, m.w / TwipsPorPixel, m.h / TwipsPorPixel);
+    CopiaDaPlanta(pintor, quadrado);
     pintor.setPen(Qt::lightGray);
-    pintor.drawRect(quadrado.adjusted(0, 0, -1, -1));
+    pintor.drawRect(quadrado.adjusted(-1, -1, 0, 0));
     pintor.setPen(Qt::black);
     for (int k = 1; k <= 4; ++k) {
         const int16_t trecho = NoAtual.TrechosNo[k];

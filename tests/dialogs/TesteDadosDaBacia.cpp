@@ -76,7 +76,7 @@ TEST_F(DadosDaBacia, ChecagensNaOrdem)
         {{{2, "100.01"}}, false, Msg::AreaImpermeavelForaDosLimites, 2, ""},
         {{{4, "99.5"}}, false, Msg::CNForaDosLimites, 4, ""},
         {{{4, "-0.6"}}, false, Msg::CNForaDosLimites, 4, ""},
-        {{{4, "40000"}}, false, Msg::ErroDigitacao, 4, "Estouro"},
+        {{{4, "40000"}}, false, Msg::ConversaoInvalida, 4, "Estouro"},
         {{{5, "-0.001"}}, false, Msg::TcNegativo, 5, ""},
         {{{6, "-1"}}, false, Msg::ComprimentoCursoNegativo, 6, ""},
         {{{7, "-0.01"}}, false, Msg::VelocidadeCursoNegativa, 7, ""},
@@ -87,7 +87,7 @@ TEST_F(DadosDaBacia, ChecagensNaOrdem)
         {{{9, "0"}}, false, Msg::Nenhuma, -1, ""},
         {{{9, "100.1"}}, false, Msg::PorcentagemChuvaForaDosLimites, 9, ""},
         {{{1, "-1"}, {5, "abc"}}, false, Msg::AreaBaciaNegativa, 1, ""},
-        {{{7, ""}}, false, Msg::ErroDigitacao, 7, "Tipos incompatíveis"},
+        {{{7, ""}}, false, Msg::ConversaoInvalida, 7, "Tipos incompatíveis"},
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(CarregaDadosDaBacia(1));

@@ -121,14 +121,14 @@ TEST_F(DadosDoNo, ErroDeDigitacaoNadaGuarda)
         TextosNo t = textos;
         t.Caixas[static_cast<std::size_t>(c.caixa)] = c.texto;
         const ResultadoOkNo r = AplicaTextosNo(t, 100.0f, "N2", ".");
-        EXPECT_EQ(r.mensagem, Msg::ErroDigitacao) << c.texto;
+        EXPECT_EQ(r.mensagem, Msg::ConversaoInvalida) << c.texto;
         EXPECT_EQ(r.parte, c.descricao) << c.texto;
         EXPECT_EQ(r.caixa, c.caixa) << c.texto;
         EXPECT_EQ(NoAtual, antes) << c.texto;
         EXPECT_EQ(Nos[2], antes) << c.texto;
     }
     EXPECT_EQ(RedeAlterada, 0);
-    EXPECT_EQ(TextoMensagem(Msg::ErroDigitacao, {"Estouro"}),
+    EXPECT_EQ(TextoMensagem(Msg::ConversaoInvalida, {"Estouro"}),
               "Estouro. Verifique erros de digitação e valores fora dos limites.");
     ASSERT_TRUE(CarregaNoAtual(2));
     textos.Caixas[1] = "21474836.47";

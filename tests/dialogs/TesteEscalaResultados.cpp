@@ -48,12 +48,12 @@ TEST_F(EscalaResultados, ChecagensNaOrdem)
         {GraficoPrecipitacao, {}, {"0", "5", "0"}, Msg::EscalaYSemDivisoes, CaixaEscala::YDivisoes, ""},
         {GraficoPrecipitacao, {}, {"0", "5", "0.4"}, Msg::EscalaYSemDivisoes, CaixaEscala::YDivisoes, ""},
         {GraficoPrecipitacao, {}, {"0", "5", "1"}, Msg::Nenhuma, CaixaEscala::Nenhuma, ""},
-        {GraficoPrecipitacao, {}, {"0", "5", "40000"}, Msg::ErroDigitacao, CaixaEscala::YDivisoes, "Estouro"},
+        {GraficoPrecipitacao, {}, {"0", "5", "40000"}, Msg::ConversaoInvalida, CaixaEscala::YDivisoes, "Estouro"},
         {GraficoVazao, {"-1", "5", "10"}, {"0", "5", "0"}, Msg::EscalaXNegativa, CaixaEscala::XMinimo, ""},
         {GraficoVazao, {"0", "5", "0"}, {"0", "5", "5"}, Msg::EscalaXSemDivisoes, CaixaEscala::XDivisoes, ""},
         {GraficoVazao, {"10", "10", "10"}, {"0", "5", "5"}, Msg::EscalaXMinimoNaoMenor, CaixaEscala::XMinimo, ""},
-        {GraficoVazao, {"0", "", "10"}, {"5", "5", "5"}, Msg::ErroDigitacao, CaixaEscala::XMaximo, "Tipos incompatíveis"},
-        {GraficoVazao, {"0", "10", "10"}, {"0", "1e39", "5"}, Msg::ErroDigitacao, CaixaEscala::YMaximo, "Estouro"},
+        {GraficoVazao, {"0", "", "10"}, {"5", "5", "5"}, Msg::ConversaoInvalida, CaixaEscala::XMaximo, "Tipos incompatíveis"},
+        {GraficoVazao, {"0", "10", "10"}, {"0", "1e39", "5"}, Msg::ConversaoInvalida, CaixaEscala::YMaximo, "Estouro"},
     };
     for (const Caso& c : casos) {
         TextosEscalaResul t;

@@ -4,7 +4,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
 #include "dialogs/DadosDaBacia.h"
-#include "tests/model/RedeTeste.h"
+#include "tests/model/RedeNasTabelas.h"
 #include "tests/support/JanelaGravadora.h"
 
 #include <gtest/gtest.h>

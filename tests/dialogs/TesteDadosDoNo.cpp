@@ -8,7 +8,7 @@
 #include "dialogs/DadosDoNo.h"
 #include "model/EdicaoElementos.h"
 #include "platform/Win1252.h"
-#include "tests/model/RedeTeste.h"
+#include "tests/model/RedeNasTabelas.h"
 #include "tests/support/JanelaGravadora.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "dialogs/gui/QuadroResultado.h"
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
-#include "tests/model/RedeTeste.h"
+#include "tests/model/RedeNasTabelas.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"

@@ -3,7 +3,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "dialogs/ResultadosNo.h"
-#include "tests/model/RedeTeste.h"
+#include "tests/model/RedeNasTabelas.h"
 
 #include <gtest/gtest.h>
 

@@ -50,7 +50,7 @@ QAbstractSeries* Linha(const SerieEspec& s)
 {
     auto* linha = new QLineSeries;
     QPen caneta(Cor(s.Cor));
-    caneta.setWidthF(1.5);
+    caneta.setWidthF(1.0);
     if (s.Tipo == TipoSerieEspec::LinhaTracejada) caneta.setStyle(Qt::DashLine);
     linha->setPen(caneta);
     linha->setPointsVisible(s.Tipo == TipoSerieEspec::LinhaComPontos);

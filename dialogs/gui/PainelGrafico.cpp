@@ -40,7 +40,8 @@ QAbstractSeries* Barras(const SerieEspec& s)
         pontos.append(QPointF(x + s.LarguraBarra, 0));
     }
     contorno->replace(pontos);
-    auto* area = new QAreaSeries(contorno);  // the area owns its outline
+    auto* area = new QAreaSeries(contorno);
+    contorno->setParent(area);  // the area does not own its outline by itself
     area->setColor(Cor(s.Cor));
     area->setBorderColor(Cor(s.Cor).darker(130));
     return area;

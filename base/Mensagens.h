@@ -57,16 +57,8 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(PastaDadosInexistente, "Diretório '%1'\n\nnão existe. Selecione um novo diretório de dados.", Ok,           \
       Exclamacao, "")                                                                                              \
     X(SalvaRedeAtual, "Salva rede atual?", SimNaoCancela, Pergunta, TituloAviso)                                   \
-    X(BaciaJaExiste, "A bacia %1 já existe.", Ok, Informacao, NomeProduto) \
-    X(AreaBaciaNegativa, "A área da bacia hidrográfica não pode ser negativa.", Ok, Informacao, NomeProduto) \
+    X(BaciaJaExisteDialogo, "A bacia %1 já existe.", Ok, Informacao, NomeProduto) \
     X(AreaConectadaNegativa, "A área diretamente conectada não pode ser negativa.", Ok, Informacao, NomeProduto) \
-    X(AreaImpermeavelForaDosLimites, "A área total impermeável não pode ser menor do que a área diretamente conectada e nem maior " "do que 100%.", Ok, Informacao, NomeProduto) \
-    X(CNForaDosLimites, "O CN não pode ser negativo e nem maior do que 99.", Ok, Informacao, NomeProduto) \
-    X(TcNegativo, "O tempo de concentraçao não pode ser negativo.", Ok, Informacao, NomeProduto) \
-    X(ComprimentoCursoNegativo, "O comprimento do curso d`água principal não pode ser negativo.", Ok, Informacao, NomeProduto) \
-    X(VelocidadeCursoNegativa, "A velocidade no curso d`água principal não pode ser negativa.", Ok, Informacao, NomeProduto) \
-    X(XMuskingumForaDosLimites, "O coeficiente de amortecimento X não pode ser negativo e nem maior do que 0,5.", Ok, Informacao, NomeProduto) \
-    X(PorcentagemChuvaForaDosLimites, "A porcentagem da chuva na bacia deve ser um valor entre 0% e 100%.", Ok, Informacao, NomeProduto) \
     X(EscalaXNegativa, "Os valores mínimos e máximos do Eixo X não podem ser negativos.", Ok, Informacao, NomeProduto) \
     X(EscalaXSemDivisoes, "O número de divisões do Eixo X deve ser maior do que zero.", Ok, Informacao, NomeProduto) \
     X(EscalaXMinimoNaoMenor, "O valor mínimo do Eixo X deve ser menor do que o valor máximo.", Ok, Informacao, NomeProduto) \

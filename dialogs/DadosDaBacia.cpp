@@ -76,7 +76,7 @@ std::optional<ResultadoOkBacia> Confere(const TextosBacia& t, std::string_view d
     // Names are unique by what is stored: the first six characters.
     v.nome = SemBrancos(TextoCampo(SemBrancos(t.Caixas[0]), LarguraId));
     const int16_t outra = ProcuraElementoPorNome(v.nome, 1);
-    if (outra > 0 && outra != IndiceBaciaAtual) return ResultadoOkBacia{Msg::BaciaJaExiste, t.Caixas[0], 0};
+    if (outra > 0 && outra != IndiceBaciaAtual) return ResultadoOkBacia{Msg::BaciaJaExisteDialogo, t.Caixas[0], 0};
     double digitado = 0;
     const std::optional<float> area = l.Escalado(1, 1'000'000, digitado);
     if (!area) return l.Resultado();
@@ -86,7 +86,7 @@ std::optional<ResultadoOkBacia> Confere(const TextosBacia& t, std::string_view d
     if (*adir < 0) return Recusa(Msg::AreaConectadaNegativa, 3);
     const std::optional<float> aimp = l.Single(2);
     if (!aimp) return l.Resultado();
-    if (*adir > *aimp || *aimp > 100) return Recusa(Msg::AreaImpermeavelForaDosLimites, 2);
+    if (*adir > *aimp || *aimp > 100) return Recusa(Msg::AimpForaDosLimites, 2);
     const std::optional<int16_t> cn = l.Inteiro(4);
     if (!cn) return l.Resultado();
     if (*cn > 99 || *cn < 0) return Recusa(Msg::CNForaDosLimites, 4);
@@ -95,10 +95,10 @@ std::optional<ResultadoOkBacia> Confere(const TextosBacia& t, std::string_view d
     if (*tc < 0) return Recusa(Msg::TcNegativo, 5);
     const std::optional<float> comprimento = l.Escalado(6, 1000, digitado);
     if (!comprimento) return l.Resultado();
-    if (digitado < 0) return Recusa(Msg::ComprimentoCursoNegativo, 6);
+    if (digitado < 0) return Recusa(Msg::ComprimentoNegativo, 6);
     const std::optional<float> velocidade = l.Single(7);
     if (!velocidade) return l.Resultado();
-    if (*velocidade < 0) return Recusa(Msg::VelocidadeCursoNegativa, 7);
+    if (*velocidade < 0) return Recusa(Msg::VelocidadeNegativa, 7);
     if (t.Amortece) {
         const std::optional<float> x = l.Single(8);
         if (!x) return l.Resultado();

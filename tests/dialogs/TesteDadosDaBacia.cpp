@@ -63,23 +63,23 @@ TEST_F(DadosDaBacia, ChecagensNaOrdem)
         int foco;
         const char* parte;
     } casos[] = {
-        {{{0, "abcdef"}}, false, Msg::BaciaJaExiste, 0, "abcdef"},
-        {{{0, " ABCDEF "}}, false, Msg::BaciaJaExiste, 0, " ABCDEF "},
-        {{{0, "ABCDEFG"}}, false, Msg::BaciaJaExiste, 0, "ABCDEFG"},
+        {{{0, "abcdef"}}, false, Msg::BaciaJaExisteDialogo, 0, "abcdef"},
+        {{{0, " ABCDEF "}}, false, Msg::BaciaJaExisteDialogo, 0, " ABCDEF "},
+        {{{0, "ABCDEFG"}}, false, Msg::BaciaJaExisteDialogo, 0, "ABCDEFG"},
         {{{0, "r1"}}, false, Msg::Nenhuma, -1, ""},
         {{{1, "-0.001"}}, false, Msg::AreaBaciaNegativa, 1, ""},
         {{{1, "0"}}, false, Msg::Nenhuma, -1, ""},
         {{{3, "-0.01"}}, false, Msg::AreaConectadaNegativa, 3, ""},
         {{{2, "30"}, {3, "30"}}, false, Msg::Nenhuma, -1, ""},
-        {{{2, "30"}, {3, "30.01"}}, false, Msg::AreaImpermeavelForaDosLimites, 2, ""},
+        {{{2, "30"}, {3, "30.01"}}, false, Msg::AimpForaDosLimites, 2, ""},
         {{{2, "100"}}, false, Msg::Nenhuma, -1, ""},
-        {{{2, "100.01"}}, false, Msg::AreaImpermeavelForaDosLimites, 2, ""},
+        {{{2, "100.01"}}, false, Msg::AimpForaDosLimites, 2, ""},
         {{{4, "99.5"}}, false, Msg::CNForaDosLimites, 4, ""},
         {{{4, "-0.6"}}, false, Msg::CNForaDosLimites, 4, ""},
         {{{4, "40000"}}, false, Msg::ConversaoInvalida, 4, "Estouro"},
         {{{5, "-0.001"}}, false, Msg::TcNegativo, 5, ""},
-        {{{6, "-1"}}, false, Msg::ComprimentoCursoNegativo, 6, ""},
-        {{{7, "-0.01"}}, false, Msg::VelocidadeCursoNegativa, 7, ""},
+        {{{6, "-1"}}, false, Msg::ComprimentoNegativo, 6, ""},
+        {{{7, "-0.01"}}, false, Msg::VelocidadeNegativa, 7, ""},
         {{{8, "0.5"}}, true, Msg::Nenhuma, -1, ""},
         {{{8, "0.51"}}, true, Msg::XMuskingumForaDosLimites, 8, ""},
         {{{8, "-0.01"}}, true, Msg::XMuskingumForaDosLimites, 8, ""},
@@ -104,8 +104,8 @@ TEST_F(DadosDaBacia, ChecagensNaOrdem)
             EXPECT_EQ(Bacias[1], antes) << rotulo;
         }
     }
-    EXPECT_EQ(TextoMensagem(Msg::BaciaJaExiste, {" ABC "}), "A bacia  ABC  já existe.");
-    EXPECT_EQ(TextoMensagem(Msg::AreaImpermeavelForaDosLimites),
+    EXPECT_EQ(TextoMensagem(Msg::BaciaJaExisteDialogo, {" ABC "}), "A bacia  ABC  já existe.");
+    EXPECT_EQ(TextoMensagem(Msg::AimpForaDosLimites),
               "A área total impermeável não pode ser menor do que a área diretamente conectada e nem maior do que 100%.");
 }
 

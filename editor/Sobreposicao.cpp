@@ -1,0 +1,52 @@
+#include "editor/Sobreposicao.h"
+
+#include "base/GlobaisPlanta.h"
+#include "editor/GlobaisEditor.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+std::vector<ItemSobreposicao> marcas;
+
+ItemSobreposicao Linha(float x1, float y1, float x2, float y2, int corBasica)
+{
+    return {FormaSobreposicao::Linha, x1, y1, x2, y2, CorBasica(corBasica), OpcoesTracado.LarguraTraco};
+}
+
+} // namespace
+
+uint32_t CorBasica(int n)
+{
+    static constexpr std::array<uint32_t, 16> paleta = {
+        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    return paleta[static_cast<std::size_t>(std::clamp(n, 0, 15))];
+}
+
+std::vector<ItemSobreposicao> ItensSobreposicao()
+{
+    std::vector<ItemSobreposicao> itens;
+    const float z = FatorZoom;
+    if (VistaPlanta.PanPontoInicial && NumAncoras > 0)
+        itens.push_back(Linha(z * AncoraX, z * AncoraY, VistaPlanta.UltimoCursorX, VistaPlanta.UltimoCursorY, 8));
+    if (ElasticoAtivo) {
+        const std::size_t n = std::min({static_cast<std::size_t>(std::max<int16_t>(NumLinhasElastico, 0)),
+                                        ElasticoX.size(), ElasticoY.size()});
+        for (std::size_t i = 0; i < n; ++i)
+            itens.push_back(Linha(z * ElasticoX[i], z * ElasticoY[i], ElasticoXAtual, ElasticoYAtual, 8));
+    }
+    if (AreaAberta && NumLinhasElasticoArea > 0)
+        itens.push_back(Linha(z * ElasticoAreaX, z * ElasticoAreaY, ElasticoAreaXAtual, ElasticoAreaYAtual, 2));
+    const float* c = VistaPlanta.CantosJanelaZoom;
+    if (VistaPlanta.ModoJanelaZoom && c[0] >= 0 && RetanguloZoomVisivel)
+        itens.push_back({FormaSobreposicao::Retangulo, c[0], c[1], VistaPlanta.UltimoCursorX,
+                         VistaPlanta.UltimoCursorY, CorBasica(6), 1});
+    itens.insert(itens.end(), marcas.begin(), marcas.end());
+    return itens;
+}
+
+void AcrescentaMarca(const ItemSobreposicao& item) { marcas.push_back(item); }
+void LimpaMarcas() { marcas.clear(); }
+const std::vector<ItemSobreposicao>& Marcas() { return marcas; }

@@ -415,7 +415,7 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
         if (const TipoNo* ref = ReferenciaDistancia()) {
             const double dn = static_cast<double>(ref->CoordN) - n;
             const double de = static_cast<double>(ref->CoordE) - e;
-            Painel(8, "Dist: " + FormataAgrupado(static_cast<float>(std::sqrt(dn * dn + de * de) / 100.0)));
+            Painel(8, "Dist: " + FormataAgrupado(static_cast<float>(std::sqrt(dn * dn + de * de) / 100.0), false));
         } else {
             Painel(8, "Dist: ");
             if (!VistaPlanta.ModoPan && !VistaPlanta.ModoJanelaZoom) resposta = {Seguimento::RealcaSobCursor, x, y};

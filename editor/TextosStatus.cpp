@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-std::string FormataAgrupado(double valor)
+std::string FormataAgrupado(double valor, bool agrupa)
 {
     const double centesimos = std::round(std::fabs(valor) * 100.0);
     char digitos[64];
@@ -13,7 +13,7 @@ std::string FormataAgrupado(double valor)
     const std::string inteiro = digitos;
     std::string agrupado;
     for (std::size_t i = 0; i < inteiro.size(); ++i) {
-        if (i > 0 && (inteiro.size() - i) % 3 == 0) agrupado += SeparadorMilhar;
+        if (agrupa && i > 0 && (inteiro.size() - i) % 3 == 0) agrupado += SeparadorMilhar;
         agrupado += inteiro[i];
     }
     char decimais[8];

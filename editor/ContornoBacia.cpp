@@ -19,6 +19,8 @@
 
 namespace {
 
+bool AreaDoPoligono(double& area);
+
 bool VerticeValido(int16_t v) { return v >= 1 && v <= NumVerticesArea && v <= VerticesArea.Tamanho(); }
 
 int SlotLivre(const TipoNo& no)
@@ -147,11 +149,12 @@ bool FechaContorno(float x, float y, int16_t vertice)
     }
     if (NumArestasArea >= INT16_MAX) return false;
     double area = 0;
-    if (!CalculaAreaDoPoligono(area)) {
+    if (!AreaDoPoligono(area)) {
         Mostra(Msg::ErroCalculandoArea, {" 9", "Subscrito fora do intervalo"});
         return false;
     }
     GravaAresta(PreparaAresta(VerticesArea[UltimoVerticeArea], VerticesArea[vertice]), vertice);
+    Janela().DefineTextoStatus(4, TextoArea(area));
     TipoBacia& bacia = Bacias[BaciaDaArea];
     bacia.AreaPoligono = static_cast<float>(area);
     bacia.AreaCalculo = bacia.AreaPoligono;
@@ -183,7 +186,9 @@ bool CriaVerticeArea(float x, float y, int16_t vertice)
     }
 }
 
-bool CalculaAreaDoPoligono(double& area)
+namespace {
+
+bool AreaDoPoligono(double& area)
 {
     if (PoligonoAtual < 1 || PoligonoAtual > NumPoligonosArea) return false;
     const auto& lista = PoligonosArea[PoligonoAtual].IndicesNosRio;
@@ -197,6 +202,14 @@ bool CalculaAreaDoPoligono(double& area)
         soma += (anterior.CoordE / 100.0 - seguinte.CoordE / 100.0) * (VerticesArea[lista[i]].CoordN / 100.0);
     }
     area = std::fabs(soma / 2);
+    return true;
+}
+
+} // namespace
+
+bool CalculaAreaDoPoligono(double& area)
+{
+    if (!AreaDoPoligono(area)) return false;
     Janela().DefineTextoStatus(4, TextoArea(area));
     return true;
 }

@@ -259,6 +259,11 @@ RespostaMouse CliqueBacias(int16_t botao, int16_t shift, float x, float y)
     if (botao == 2 && SemComando() && AreaAberta && PoligonoAtual >= 1 && PoligonoAtual <= NumPoligonosArea) {
         const TipoRio& p = PoligonosArea[PoligonoAtual];
         if (p.NumNosRio == 1) return {};
+        if (BaciaDaArea < 1 || BaciaDaArea > NumBacias) {
+            // The chosen basin was forgotten while the outline was open: nothing closes.
+            Mostra(Msg::SemTrechoMarcado);
+            return {};
+        }
         if (!p.IndicesNosRio.empty()) {
             const int16_t primeiro = p.IndicesNosRio.front();
             if (primeiro >= 1 && primeiro <= NumVerticesArea &&

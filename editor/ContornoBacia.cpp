@@ -162,6 +162,7 @@ bool FechaContorno(float x, float y, int16_t vertice)
     LimpaMarcasDosTrechos();
     BaciaDaArea = 0;
     LinhaElasticaDe(VerticesArea[vertice], x, y);
+    PedeRedesenho(1);
     return true;
 }
 

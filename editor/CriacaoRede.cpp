@@ -174,6 +174,7 @@ bool CriaNoNovo(float x, float y, int16_t classe)
         UltimoNoDoRio = NumNos;
     AcrescentaNoAoRio(RioEmTracado, NumNos);
     RegistraAlteracaoRede();
+    PedeRedesenho(1);
     return true;
 }
 
@@ -250,6 +251,7 @@ bool JuntaNo(float x, float y, int16_t no)
     }
     LinhaElasticaDe(Nos[no], x, y);
     RegistraAlteracaoRede();
+    PedeRedesenho(1);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "editor/Sobreposicao.h"
 
 #include "base/GlobaisPlanta.h"
+#include "base/GlobaisRede.h"
 #include "editor/GlobaisEditor.h"
 
 #include <algorithm>
@@ -39,6 +40,16 @@ std::vector<ItemSobreposicao> ItensSobreposicao()
     }
     if (AreaAberta && NumLinhasElasticoArea > 0)
         itens.push_back(Linha(z * ElasticoAreaX, z * ElasticoAreaY, ElasticoAreaXAtual, ElasticoAreaYAtual, 2));
+    if (AreaAberta && PoligonoAtual >= 1 && PoligonoAtual <= NumPoligonosArea) {
+        // The open outline's edges, in green, until it closes.
+        const auto& lista = PoligonosArea[PoligonoAtual].IndicesNosRio;
+        for (std::size_t k = 0; k + 1 < lista.size(); ++k) {
+            const int16_t a = lista[k], b = lista[k + 1];
+            if (a < 1 || a > NumVerticesArea || b < 1 || b > NumVerticesArea) continue;
+            itens.push_back(Linha(z * VerticesArea[a].XPlanta, z * VerticesArea[a].YPlanta,
+                                  z * VerticesArea[b].XPlanta, z * VerticesArea[b].YPlanta, 2));
+        }
+    }
     const float* c = VistaPlanta.CantosJanelaZoom;
     if (VistaPlanta.ModoJanelaZoom && c[0] >= 0 && RetanguloZoomVisivel)
         itens.push_back({FormaSobreposicao::Retangulo, c[0], c[1], VistaPlanta.UltimoCursorX,

@@ -12,6 +12,7 @@
 #include "editor/GlobaisEditor.h"
 #include "editor/Sobreposicao.h"
 #include "model/TabelasRede.h"
+#include "model/TestesPlanta.h"
 #include "platform/Win1252.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"

@@ -1,0 +1,60 @@
+#include "app/gui/EventosPlanta.h"
+
+#include "base/GlobaisPlanta.h"
+#include "editor/ControlePlanta.h"
+#include "editor/gui/CamadaContornos.h"
+#include "editor/gui/PintaSobreposicao.h"
+#include "mainwindow/gui/VisorPlanta.h"
+
+#include <algorithm>
+
+namespace {
+
+// What the viewport shows of the picture, in picture twips.
+AreaVisivel Visivel(const VisorPlanta& v)
+{
+    const float esq = static_cast<float>(-v.EsquerdaPicBase());
+    const float topo = static_cast<float>(-v.TopoPicBase());
+    return {esq, esq + static_cast<float>(v.width() * 15.0), topo, topo + static_cast<float>(v.height() * 15.0)};
+}
+
+// The pan's second click moves the picture, kept inside the viewport.
+void MovePlanta(VisorPlanta& v, float dx, float dy)
+{
+    const double largura = v.width() * 15.0, altura = v.height() * 15.0;
+    double l = v.EsquerdaPicBase() + dx, t = v.TopoPicBase() + dy;
+    l = std::min(0.0, std::max(l, largura - v.LarguraPicBase()));
+    t = std::min(0.0, std::max(t, altura - v.AlturaPicBase()));
+    v.MovePicBase(l, t);
+}
+
+void Segue(VisorPlanta& v, const RespostaMouse& r)
+{
+    switch (r.seguimento) {
+    case Seguimento::MovePlanta: MovePlanta(v, r.x, r.y); break;
+    // The element dialogs, the zoom window, the image's reference points and
+    // the hover come with the parts of the window that carry them.
+    default: break;
+    }
+    v.setCursor(FormaDoPonteiro(PonteiroAtual()));
+    v.update();
+}
+
+} // namespace
+
+void LigaEventosPlanta(VisorPlanta& v)
+{
+    v.setMouseTracking(true);
+    v.setContextMenuPolicy(Qt::PreventContextMenu);
+    v.AoPressionar = [&v](int b, int s, float x, float y) {
+        Segue(v, TrataMouseDownPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+    };
+    v.AoMover = [&v](int b, int s, float x, float y) {
+        Segue(v, TrataMouseMovePlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y, Visivel(v)));
+    };
+    v.AoSoltar = [&v](int b, int s, float x, float y) {
+        Segue(v, TrataMouseUpPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+    };
+    v.AoPintarSobreposicao = [&v](QPainter& p) { PintaSobreposicao(p, v); };
+    RegistraCamadaContornos(&v);
+}

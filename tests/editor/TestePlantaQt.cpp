@@ -1,0 +1,98 @@
+// Real mouse events on the plan viewport: drawing a river, closing a basin
+// outline, dragging a node, a zoom window's rectangle. One pixel is 15 twips.
+
+#include "FixtureEditor.h"
+
+#include "app/gui/EventosPlanta.h"
+#include "mainwindow/gui/VisorPlanta.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+class PlantaQt : public EditorTeste {
+protected:
+    void SetUp() override
+    {
+        EditorTeste::SetUp();
+        visor.resize(500, 334);
+        visor.DefinePicBase(0, 0, 7500, 5000);
+        LigaEventosPlanta(visor);
+        visor.show();
+    }
+    void Move(QPoint p, Qt::MouseButtons botoes = Qt::NoButton)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), visor.mapToGlobal(QPointF(p)), Qt::NoButton, botoes,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&visor, &e);
+    }
+    VisorPlanta visor;
+};
+
+TEST_F(PlantaQt, DesenhaUmRioComElastico)
+{
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_EQ(NumNos, 1);
+    EXPECT_FLOAT_EQ(Nos[1].XPlanta, 1500);
+    EXPECT_EQ(visor.cursor().shape(), Qt::CrossCursor);
+    Move(QPoint(200, 100));
+    ASSERT_EQ(ItensSobreposicao().size(), 1u);
+    EXPECT_FLOAT_EQ(ItensSobreposicao()[0].x2, 3000);
+    const QImage tela = visor.grab().toImage();
+    EXPECT_EQ(tela.pixelColor(150, 100), QColor(128, 128, 128)) << "a linha elástica sobre a planta";
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+    EXPECT_EQ(NumBacias, 1);
+    EXPECT_EQ(ElasticoAtivo, 0);
+    EXPECT_TRUE(ItensSobreposicao().empty());
+}
+
+TEST_F(PlantaQt, FechaUmContorno)
+{
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+    ModoTrabalho = ModoBacias;
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::ControlModifier, QPoint(150, 100));
+    ASSERT_EQ(BaciaDaArea, 1);
+    for (const QPoint p : {QPoint(50, 150), QPoint(250, 150), QPoint(250, 250), QPoint(50, 250)})
+        QTest::mouseClick(&visor, p == QPoint(50, 150) ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+    EXPECT_EQ(AreaAberta, 0);
+    // 200 x 100 pixels of 15 twips, 8 cm per twip: 240 m x 120 m.
+    EXPECT_FLOAT_EQ(Bacias[1].AreaPoligono, 28800);
+}
+
+TEST_F(PlantaQt, ArrastaUmNo)
+{
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+    QTest::mousePress(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    ASSERT_EQ(NoEmArraste, 2);
+    Move(QPoint(200, 200), Qt::LeftButton);
+    EXPECT_EQ(ItensSobreposicao().size(), 1u);
+    QTest::mouseRelease(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    EXPECT_EQ(NoEmArraste, 0);
+    EXPECT_FLOAT_EQ(Nos[2].YPlanta, 3000);
+    EXPECT_FLOAT_EQ(Bacias[1].YRotulo, 2250);
+}
+
+TEST_F(PlantaQt, RetanguloDaJanelaDeZoom)
+{
+    VistaPlanta.ModoJanelaZoom = -1;
+    // The first corner, as the zoom window's first click leaves it.
+    VistaPlanta.CantosJanelaZoom[0] = 1500;
+    VistaPlanta.CantosJanelaZoom[1] = 1500;
+    Move(QPoint(300, 200));
+    ASSERT_TRUE(RetanguloZoomVisivel);
+    const auto itens = ItensSobreposicao();
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0].forma, FormaSobreposicao::Retangulo);
+    EXPECT_NEAR(itens[0].y2 - 1500, (itens[0].x2 - 1500) * 5000 / 7500, 1);
+    EXPECT_EQ(TrataMouseUpPlanta(1, 0, 0, 0).seguimento, Seguimento::AplicaZoomJanela);
+}
+
+} // namespace

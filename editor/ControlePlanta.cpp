@@ -426,7 +426,7 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
             if (!VistaPlanta.ModoPan && !VistaPlanta.ModoJanelaZoom) resposta = {Seguimento::RealcaSobCursor, x, y};
         }
         if (rios && (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) && TemDXFPontosCotados)
-            PontoCotadoMarcado = MarcaPontoCotadoProximo(n, e);
+            PontoCotadoMarcado = MarcaPontoCotadoProximo(n, e, 0.0f, false);
         return resposta;
     } catch (const std::exception&) {
         // A move beyond the transforms' range shows nothing; the next one will.

@@ -49,9 +49,14 @@ void PintaRede(VisorPlanta& v)
 void Grava(VisorPlanta& v, const QString& pasta, const QString& nome)
 {
     PintaRede(v);
-    const QString arquivo = pasta + "/" + nome + ".png";
+    const QString arquivo = pasta + QStringLiteral("/") + nome + QStringLiteral(".png");
     v.grab().save(arquivo);
     std::cout << arquivo.toStdString() << "\n";
+}
+
+void Grava(VisorPlanta& v, const QString& pasta, const char* nome)
+{
+    Grava(v, pasta, QString::fromUtf8(nome));
 }
 
 void Clique(VisorPlanta& v, Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier)
@@ -113,7 +118,7 @@ int main(int argc, char** argv)
     Clique(v, Qt::LeftButton, {300, 60});
     for (const int h : {0, 1, 6, 7}) {
         OpcoesTracado.Hachura = static_cast<int16_t>(h);
-        Grava(v, pasta, QString("contorno_hachura_%1").arg(h));
+        Grava(v, pasta, QStringLiteral("contorno_hachura_%1").arg(h));
     }
     OpcoesTracado.Hachura = 7;
 

@@ -90,4 +90,19 @@ TEST_F(RedeExemplo, RedesenhadaPeloMouseGravaELeIgual)
     for (int i = 1; i <= NumBacias; ++i) EXPECT_EQ(Bacias[i], baciasDesenhadas[i]) << "trecho " << i;
 }
 
+TEST_F(RedeExemplo, MarcasGravadasNaoVoltamNaLeitura)
+{
+    PastaTemporaria pasta;
+    DiretorioDados = pasta.ComBarra();
+    DesenhaRio({{1000, 1000}, {2000, 1000}, {3000, 1000}, {4000, 1000}});
+    Bacias[3].Marcado = -1;  // as a file saved with a mark holds it
+    const std::string arquivo = pasta.Arquivo("marcada.PRJ");
+    int16_t status = 0;
+    GravaArquivoRede(arquivo, status);
+    ASSERT_EQ(status, 6);
+    ASSERT_TRUE(LeDocumento(arquivo));
+    EXPECT_EQ(Bacias[3].Marcado, 0);
+    EXPECT_EQ(NumTrechosMarcados, 0);
+}
+
 } // namespace

@@ -108,6 +108,7 @@ int main(int argc, char** argv)
     Clique(v, Qt::LeftButton, {395, 215}, Qt::ControlModifier);
     Grava(v, pasta, "trechos_marcados");
     Clique(v, Qt::LeftButton, {250, 155}, Qt::ControlModifier);
+    Clique(v, Qt::LeftButton, {395, 215}, Qt::ControlModifier);
 
     // An outline for the first reach of the main river.
     ModoTrabalho = ModoBacias;

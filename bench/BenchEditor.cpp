@@ -76,7 +76,7 @@ void MontaPente(int alvo)
 {
     ZeraRede();
     ZeraEstadoEditor();
-    const int rios = std::max(1, alvo / 101);
+    const int rios = std::max(1, (alvo + 100) / 101);
     const float passo = 300;
     int16_t anterior = No(100, 100);
     std::vector<int16_t> tronco{anterior};
@@ -86,7 +86,7 @@ void MontaPente(int alvo)
         tronco.push_back(n);
         anterior = n;
     }
-    for (int r = 0; r < rios && NumBacias + 100 < alvo + 100; ++r) {
+    for (int r = 0; r < rios; ++r) {
         const float x = 100 + (r + 1) * passo;
         int16_t a = No(x, 400 + 100 * passo);
         for (int k = 99; k >= 1; --k) {

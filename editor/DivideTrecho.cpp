@@ -102,9 +102,12 @@ void Divide(int16_t i)
     jusante.AreaPoligono = 0;
     jusante.AreaCalculo = 0;
     RegistraAlteracaoRede();
-    MontaRios();
-    // Nothing is marked: the erase only drops unused nodes and rebuilds.
-    if (ResolveNosDosTrechos()) LimpaNosSemTrechos();
+    // Nothing is marked: the erase only drops unused nodes and rebuilds the
+    // rivers and classes (built once, by the clean-up, when the ids resolve).
+    if (ResolveNosDosTrechos())
+        LimpaNosSemTrechos();
+    else
+        MontaRios();
 }
 
 } // namespace

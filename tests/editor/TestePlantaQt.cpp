@@ -4,6 +4,7 @@
 #include "FixtureEditor.h"
 
 #include "app/gui/EventosPlanta.h"
+#include "editor/gui/CamadaContornos.h"
 #include "mainwindow/gui/VisorPlanta.h"
 
 #include <QApplication>
@@ -93,6 +94,65 @@ TEST_F(PlantaQt, RetanguloDaJanelaDeZoom)
     EXPECT_EQ(itens[0].forma, FormaSobreposicao::Retangulo);
     EXPECT_NEAR(itens[0].y2 - 1500, (itens[0].x2 - 1500) * 5000 / 7500, 1);
     EXPECT_EQ(TrataMouseUpPlanta(1, 0, 0, 0).seguimento, Seguimento::AplicaZoomJanela);
+}
+
+// A square outline of plan corners (1500, 1500) and (4500, 4500) twips.
+void Quadrado(int16_t ativo)
+{
+    VerticesArea.Redimensiona(20);
+    NumVerticesArea = 4;
+    const float cantos[4][2] = {{1500, 1500}, {4500, 1500}, {4500, 4500}, {1500, 4500}};
+    for (int i = 0; i < 4; ++i) {
+        VerticesArea[i + 1].XPlanta = cantos[i][0];
+        VerticesArea[i + 1].YPlanta = cantos[i][1];
+    }
+    PoligonosArea.Redimensiona(1);
+    NumPoligonosArea = 1;
+    PoligonosArea[1].IndicesNosRio = {1, 2, 3, 4};
+    PoligonosArea[1].NumNosRio = 4;
+    PoligonosArea[1].RioAtivo = ativo;
+}
+
+TEST_F(PlantaQt, PontosDoContornoEmPixels)
+{
+    Quadrado(-1);
+    VerticesArea[1].XPlanta = 1500;
+    VerticesArea[1].YPlanta = 3000;
+    FatorZoom = 2;
+    EXPECT_EQ(PontosDoPoligono(1, visor).at(0), QPointF(200, 400));
+    FatorZoom = 1;
+    VerticesArea[1].XPlanta = 1507.5f;
+    VerticesArea[1].YPlanta = 1522.5f;
+    EXPECT_EQ(PontosDoPoligono(1, visor).at(0), QPointF(100, 102));
+    PoligonosArea[1].IndicesNosRio = {1, 2, 9};
+    EXPECT_TRUE(PontosDoPoligono(1, visor).isEmpty()) << "um vértice fora da tabela";
+    PoligonosArea[1].IndicesNosRio = {1, 2};
+    EXPECT_TRUE(PontosDoPoligono(1, visor).isEmpty()) << "menos de três vértices";
+}
+
+TEST_F(PlantaQt, PreenchimentoPelaHachura)
+{
+    OpcoesTracado.CorArea = 0x000000FF;  // red, stored 0x00BBGGRR
+    struct Caso {
+        int16_t hachura, ativo;
+        QColor centro, borda;
+    };
+    const Caso casos[] = {
+        {0, -1, QColor(255, 0, 0), QColor(255, 0, 0)},
+        {1, -1, QColor(Qt::white), QColor(255, 0, 0)},
+        {0, 0, QColor(Qt::white), QColor(Qt::white)},
+    };
+    for (const Caso& c : casos) {
+        Quadrado(c.ativo);
+        OpcoesTracado.Hachura = c.hachura;
+        visor.Limpa();
+        {
+            QPainter p(&visor.Imagem());
+            DesenhaContornos(p, visor);
+        }
+        EXPECT_EQ(visor.Imagem().pixelColor(200, 200), c.centro) << c.hachura << " " << c.ativo;
+        EXPECT_EQ(visor.Imagem().pixelColor(100, 200), c.borda) << c.hachura << " " << c.ativo;
+    }
 }
 
 } // namespace

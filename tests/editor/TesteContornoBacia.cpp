@@ -136,4 +136,19 @@ TEST_F(ContornoBacia, ContornoSemBaciaEscolhidaNaoFicaMeioFechado)
     EXPECT_EQ(dialogos.roteiro.Textos()[0], "Não há trecho de rio marcado.");
 }
 
+TEST_F(ContornoBacia, AreaQueFalhaNaoMudaABacia)
+{
+    EscolheBacia();
+    Contorno({{0, 0}, {100, 0}, {100, 100}});
+    PoligonosArea[1].IndicesNosRio.insert(PoligonosArea[1].IndicesNosRio.begin() + 1, int16_t{77});
+    dialogos.roteiro.Responde(Resposta::Ok);
+    Clique(Esquerdo, SemTecla, X(0), Y(0));
+    EXPECT_EQ(Bacias[1].AreaPoligono, 0);
+    EXPECT_EQ(Bacias[1].PoligonoBacia, 0);
+    EXPECT_EQ(NumArestasArea, 2);
+    EXPECT_EQ(AreaAberta, -1);
+    ASSERT_FALSE(dialogos.roteiro.Textos().empty());
+    EXPECT_NE(dialogos.roteiro.Textos().back().find("Erro calculando área."), std::string::npos);
+}
+
 } // namespace

@@ -202,6 +202,7 @@ TEST_F(ControlePlanta, RetanguloDeZoomNasProporcoesDaVista)
         {1300, 4000, true, 6400, 4000},
         {400, 900, true, 400, 666.67f},
         {1010, 2000, false, 0, 0},
+        {41000, 1300, true, 41000, 23222.22f},  // a drag longer than 16 bits of twips
     };
     for (const CasoZoom& c : casos) {
         SetUp();
@@ -304,6 +305,16 @@ TEST_F(ControlePlanta, MeioDoTrechoArredondaParaZeroNaSoltura)
     TrataMouseUpPlanta(Esquerdo, SemTecla, 0, 0);
     ASSERT_EQ(Nos[1].CoordE, 10003);
     EXPECT_EQ(Bacias[1].MeioE, (10003 + Nos[2].CoordE) / 2);
+}
+
+TEST_F(ControlePlanta, CtrlDireitoNumTrechoSemRioNaoFazNada)
+{
+    DesenhaRio({{1000, 1000}, {2000, 1000}});
+    NumRios = 0;
+    const RespostaMouse r = Clique(Direito, Ctrl, 1500, 1000);
+    EXPECT_EQ(r.seguimento, Seguimento::Nenhum);
+    EXPECT_EQ(RioRealcado, 0);
+    EXPECT_TRUE(Marcas().empty());
 }
 
 TEST_F(ControlePlanta, EscTerminaORioMesmoComNoDeClasse5NaOrigem)

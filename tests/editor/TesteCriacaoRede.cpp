@@ -228,6 +228,53 @@ TEST_F(CriacaoRede, FimDepoisDeCliqueRecusadoClassificaOUltimoNo)
     EXPECT_EQ(ElasticoAtivo, 0);
 }
 
+TEST_F(CriacaoRede, NoSemSlotLivreERecusado)
+{
+    RioA();
+    DesenhaRio({{2000, 3000}}, false);
+    for (int s = 1; s <= 4; ++s)
+        if (Nos[2].TrechosNo[s] == 0) Nos[2].TrechosNo[s] = 1;  // every slot taken
+    const Copia antes;
+    Clique(Esquerdo, SemTecla, 2000, 1000);
+    antes.ConfereIgual();
+}
+
+TEST_F(CriacaoRede, ContinuacaoSemRioNaoMudaONo)
+{
+    RioA();
+    Nos[3].RiosNo[1] = TextoCampo("99", LarguraId);
+    dialogos.roteiro.Responde(Resposta::Ok);
+    Clique(Esquerdo, Shift, 3000, 1000);
+    EXPECT_EQ(Nos[3].ClasseNo, 3);
+    EXPECT_EQ(Nos[3].NumTrechosNo, 1);
+    EXPECT_EQ(ElasticoAtivo, 0);
+}
+
+TEST_F(CriacaoRede, FusaoReescreveOSlotQueNomeiaORioDesenhado)
+{
+    DesenhaRio({{1000, 1000}, {2000, 1000}});                     // A: N1 -> N2, N2 its end
+    DesenhaRio({{1000, 2000}, {2000, 2000}});                     // C: N3 -> N4
+    DesenhaRio({{3000, 3000}, {2000, 1000}, {1000, 2000}});       // B: N5, joins N2 (end of A), merges into C
+    ASSERT_EQ(NumRios, 2);
+    const std::string a = RiosDaRede[1].NomeRio.str();
+    const std::string c = RiosDaRede[2].NomeRio.str();
+    EXPECT_EQ(Nos[2].RiosNo[1], a) << "o rio que o nó já tinha fica";
+    EXPECT_EQ(Nos[2].RiosNo[2], c);
+    EXPECT_EQ(Nos[5].RiosNo[1], c);
+}
+
+TEST_F(CriacaoRede, Modo1SemPontoCotadoCriaNoClique)
+{
+    TemDXFPontosCotados = -1;
+    ModoCotaAutomatica = 1;
+    PontoCotadoMarcado = -1;
+    Clique(Direito, SemTecla, 1250, 2500);
+    ASSERT_EQ(NumNos, 1);
+    EXPECT_EQ(Nos[1].CoordE, 10000);
+    EXPECT_EQ(Nos[1].CotaConfirmada, 0);
+    EXPECT_EQ(Nos[1].CotaTerreno, 0);
+}
+
 TEST_F(CriacaoRede, TabelaCheiaRecusaONo)
 {
     Nos.Redimensiona(INT16_MAX);

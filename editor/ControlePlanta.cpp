@@ -502,7 +502,7 @@ void SoltaNo(int16_t no)
             const auto raio = static_cast<int32_t>(std::nearbyint(RaioBuscaCota * 100.0));
             const float r = FatorZoom * (ConverteXParaTela(novo.CoordE + raio) - ConverteXParaTela(novo.CoordE));
             AcrescentaMarca({FormaSobreposicao::Circulo, novo.XPlanta * FatorZoom, novo.YPlanta * FatorZoom, r, 0,
-                             0x00FF00, 1});
+                             RGB(0, 255, 0), 1});
         }
     }
     if (temPonto) {

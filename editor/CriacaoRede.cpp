@@ -132,7 +132,7 @@ TipoNo PreparaNo(float x, float y, int16_t classe)
             const auto raio = static_cast<int32_t>(std::nearbyint(RaioBuscaCota * 100.0));
             const float r = (ConverteXParaTela(no.CoordE + raio) - ConverteXParaTela(no.CoordE)) * FatorZoom;
             AcrescentaMarca({FormaSobreposicao::Circulo, no.XPlanta * FatorZoom, no.YPlanta * FatorZoom, r, 0,
-                             0x00FF00, 1});
+                             RGB(0, 255, 0), 1});
         }
     }
     if (temPonto) {

@@ -5,7 +5,6 @@
 #include "editor/GlobaisEditor.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -17,14 +16,6 @@ ItemSobreposicao Linha(float x1, float y1, float x2, float y2, int corBasica)
 }
 
 } // namespace
-
-uint32_t CorBasica(int n)
-{
-    static constexpr std::array<uint32_t, 16> paleta = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-    return paleta[static_cast<std::size_t>(std::clamp(n, 0, 15))];
-}
 
 std::vector<ItemSobreposicao> ItensSobreposicao()
 {

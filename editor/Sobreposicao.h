@@ -4,6 +4,8 @@
 // element's circle and the elevation search's circle. The plan paints them
 // last, so "drawing a figure again to erase it" is removing it from here.
 
+#include "base/SuperficiePlanta.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -14,14 +16,11 @@ enum class FormaSobreposicao { Linha, Retangulo, Circulo };
 struct ItemSobreposicao {
     FormaSobreposicao forma = FormaSobreposicao::Linha;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    uint32_t cor = 0;   // 0xRRGGBB
+    CorRGB cor = 0;     // 0x00BBGGRR
     int largura = 1;    // pen width in pixels
 
     bool operator==(const ItemSobreposicao&) const = default;
 };
-
-// Colour `n` (0..15) of the 16-colour basic palette, 0xRRGGBB.
-uint32_t CorBasica(int n);
 
 // The rubber figures of the present editing state: the pan line, the river
 // or drag lines, the outline line and the zoom rectangle, then the marks.

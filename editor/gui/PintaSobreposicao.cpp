@@ -9,7 +9,7 @@
 
 namespace {
 
-QColor Cor(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+QColor Cor(CorRGB cor) { return QColor(Vermelho(cor), Verde(cor), Azul(cor)); }
 
 } // namespace
 

@@ -32,12 +32,14 @@ void PintaRede(VisorPlanta& v)
         QPainter p(&v.Imagem());
         DesenhaContornos(p, v);
     }
+    QPainter p(&v.Imagem());
     for (int i = 1; i <= NumBacias; ++i) {
         const TipoNo& a = Nos[Bacias[i].NoInicial];
         const TipoNo& b = Nos[Bacias[i].NoFinal];
-        v.Linha(a.XPlanta, a.YPlanta, b.XPlanta, b.YPlanta, Bacias[i].Marcado ? QColor(0, 255, 255) : Qt::black, 2);
+        p.setPen(QPen(Bacias[i].Marcado ? QColor(0, 255, 255) : QColor(Qt::black), 2));
+        p.drawLine(v.PixelDoPonto(a.XPlanta * FatorZoom, a.YPlanta * FatorZoom),
+                   v.PixelDoPonto(b.XPlanta * FatorZoom, b.YPlanta * FatorZoom));
     }
-    QPainter p(&v.Imagem());
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
     for (int i = 1; i <= NumNos; ++i) {

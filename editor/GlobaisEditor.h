@@ -3,6 +3,8 @@
 // 1-based, 0 = none. Fixed ends of rubber lines are drawing units at zoom 1;
 // moving ends are picture twips at the current zoom, as mouse events give them.
 
+#include "base/GlobaisPlanta.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,9 +34,6 @@ inline int16_t NumLinhasElastico = 0;
 inline float ElasticoAreaX = 0, ElasticoAreaY = 0;
 inline float ElasticoAreaXAtual = 0, ElasticoAreaYAtual = 0;
 inline int16_t NumLinhasElasticoArea = 0;
-// The pan line: fixed end at zoom 1; its moving end is VistaPlanta.UltimoCursorX/Y.
-inline float AncoraX = 0, AncoraY = 0;
-inline int16_t NumAncoras = 0;
 
 // Pointer the plan shows.
 enum class PonteiroPlanta { Seta, Cruz, Ampulheta, Proibido };

@@ -4,6 +4,7 @@
 #include "editor/ControlePlanta.h"
 #include "editor/gui/CamadaContornos.h"
 #include "editor/gui/PintaSobreposicao.h"
+#include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 
 #include <algorithm>
@@ -32,8 +33,10 @@ void Segue(VisorPlanta& v, const RespostaMouse& r)
 {
     switch (r.seguimento) {
     case Seguimento::MovePlanta: MovePlanta(v, r.x, r.y); break;
-    // The element dialogs, the zoom window, the image's reference points and
-    // the hover come with the parts of the window that carry them.
+    case Seguimento::IniciaJanelaZoom: IniciaJanelaZoom(r.x, r.y); break;
+    case Seguimento::AplicaZoomJanela: AplicaZoomJanela(); break;
+    // The element dialogs and the image's reference points come with the
+    // parts of the window that carry them; the hover is the view's.
     default: break;
     }
     v.setCursor(FormaDoPonteiro(PonteiroAtual()));
@@ -46,13 +49,19 @@ void LigaEventosPlanta(VisorPlanta& v)
 {
     v.setMouseTracking(true);
     v.setContextMenuPolicy(Qt::PreventContextMenu);
+    // The view takes the pan and zoom-window clicks and keeps the status
+    // bar and the hover; the editor takes the rest.
     v.AoPressionar = [&v](int b, int s, float x, float y) {
+        if (MouseDownVista(b, s, x, y)) return;
         Segue(v, TrataMouseDownPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
     };
     v.AoMover = [&v](int b, int s, float x, float y) {
+        MouseMoveVista(x, y);
+        if (VistaPlanta.ModoJanelaZoom || VistaPlanta.ModoPan) return;
         Segue(v, TrataMouseMovePlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y, Visivel(v)));
     };
     v.AoSoltar = [&v](int b, int s, float x, float y) {
+        if (MouseUpVista()) return;
         Segue(v, TrataMouseUpPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
     };
     v.AoPintarSobreposicao = [&v](QPainter& p) { PintaSobreposicao(p, v); };

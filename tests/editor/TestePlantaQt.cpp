@@ -81,19 +81,19 @@ TEST_F(PlantaQt, ArrastaUmNo)
     EXPECT_FLOAT_EQ(Bacias[1].YRotulo, 2250);
 }
 
-TEST_F(PlantaQt, RetanguloDaJanelaDeZoom)
+TEST_F(PlantaQt, JanelaDeZoomFicaComAVista)
 {
+    VistaPlanta.LarguraMaxJanela = 7500;
+    VistaPlanta.AlturaMaxJanela = 5000;
     VistaPlanta.ModoJanelaZoom = -1;
-    // The first corner, as the zoom window's first click leaves it.
-    VistaPlanta.CantosJanelaZoom[0] = 1500;
-    VistaPlanta.CantosJanelaZoom[1] = 1500;
-    Move(QPoint(300, 200));
-    ASSERT_TRUE(RetanguloZoomVisivel);
-    const auto itens = ItensSobreposicao();
-    ASSERT_EQ(itens.size(), 1u);
-    EXPECT_EQ(itens[0].forma, FormaSobreposicao::Retangulo);
-    EXPECT_NEAR(itens[0].y2 - 1500, (itens[0].x2 - 1500) * 5000 / 7500, 1);
-    EXPECT_EQ(TrataMouseUpPlanta(1, 0, 0, 0).seguimento, Seguimento::AplicaZoomJanela);
+    for (float& c : VistaPlanta.CantosJanelaZoom) c = -1;
+    QTest::mousePress(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_FLOAT_EQ(VistaPlanta.CantosJanelaZoom[0], 1500);
+    Move(QPoint(300, 200), Qt::LeftButton);
+    // The view draws the rectangle in the viewport's proportions; the editor adds nothing.
+    EXPECT_NEAR(VistaPlanta.UltimoCursorY - 1500, (VistaPlanta.UltimoCursorX - 1500) * 5000 / 7500, 1);
+    EXPECT_TRUE(ItensSobreposicao().empty());
+    EXPECT_EQ(NumNos, 0);
 }
 
 // A square outline of plan corners (1500, 1500) and (4500, 4500) twips.

@@ -86,8 +86,24 @@ TEST_F(RedeExemplo, RedesenhadaPeloMouseGravaELeIgual)
     ASSERT_EQ(status, 6);
     ASSERT_TRUE(LeDocumento(copia));
     ASSERT_EQ(NumNos, nos);
-    for (int i = 1; i <= NumNos; ++i) EXPECT_EQ(Nos[i], nosDesenhados[i]) << "nó " << i;
-    for (int i = 1; i <= NumBacias; ++i) EXPECT_EQ(Bacias[i], baciasDesenhadas[i]) << "trecho " << i;
+    // Reading places labels and nodes again from their world positions: the
+    // plan positions agree to rounding, everything else exactly.
+    for (int i = 1; i <= NumNos; ++i) {
+        TipoNo a = Nos[i], b = nosDesenhados[i];
+        EXPECT_NEAR(a.XPlanta, b.XPlanta, 0.01) << "nó " << i;
+        EXPECT_NEAR(a.YPlanta, b.YPlanta, 0.01) << "nó " << i;
+        a.XPlanta = b.XPlanta;
+        a.YPlanta = b.YPlanta;
+        EXPECT_EQ(a, b) << "nó " << i;
+    }
+    for (int i = 1; i <= NumBacias; ++i) {
+        TipoBacia a = Bacias[i], b = baciasDesenhadas[i];
+        EXPECT_NEAR(a.XRotulo, b.XRotulo, 0.01) << "trecho " << i;
+        EXPECT_NEAR(a.YRotulo, b.YRotulo, 0.01) << "trecho " << i;
+        a.XRotulo = b.XRotulo;
+        a.YRotulo = b.YRotulo;
+        EXPECT_EQ(a, b) << "trecho " << i;
+    }
 }
 
 TEST_F(RedeExemplo, MarcasGravadasNaoVoltamNaLeitura)

@@ -203,7 +203,23 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       "Comprimentos de Cálculo dos trechos.\n\nConfirma?", SimNao, Exclamacao, TituloAviso)                       \
     X(DesejaApagarTrechos, "Deseja apagar trechos?", SimNao, Nenhum, NomeProduto)                                 \
     X(ComandoIndisponivel, "%1: comando ainda não disponível nesta versão do " DROX_PRODUTO ".", Ok, Informacao,     \
-      NomeProduto)
+      NomeProduto)                                                                                                  \
+    X(ErroCriaNo, "Erro:%1\nErro na CriaNo.", Ok, Critico, NomeProduto)                                         \
+    X(ConsistenciaRede, "Erro de consistência na rede.", Ok, Nenhum, NomeProduto)                                 \
+    X(NoSemCanal, "Erro de consistência na rede. Não existe canal associado a este nó.", Ok, Critico, NomeProduto) \
+    X(ZeraBaciaDividida, "A bacia hidrográfica do rio a ser dividido vai ser zerada. Deseja continuar?", SimNao,   \
+      Nenhum, NomeProduto)                                                                                         \
+    X(SemTrechoMarcado, "Não há trecho de rio marcado.", Ok, Nenhum, NomeProduto)                                 \
+    X(NomeDoElemento, "Forneça o nome do Elemento:", Ok, Nenhum, NomeProduto)                                     \
+    X(ElementoNaoExiste, "Elemento não existe.", Ok, Critico, NomeProduto)                                        \
+    X(ErroNaPlanta, "Erro:%1. Verifique consistência da rede", Ok, Critico, NomeProduto)                          \
+    X(ErroCalculandoArea, "Erro nº %1 %2 - Erro calculando área.", Ok, Critico, NomeProduto)                      \
+    X(PontoInvalido, "Ponto inválido. Escolha pontos internos à janela.", Ok, Exclamacao, NomeProduto)           \
+    X(LadoDoDeslocamento, "Clique no lado em que será feito o deslocamento.", Ok, Nenhum, "Drox2002")              \
+    X(DistanciaDeslocamento, "Forneça a distância\npara deslocamento a partir\ndo ponto base:", Ok, Nenhum,        \
+      NomeProduto)                                                                                                 \
+    X(ErroDadosDeslocamento, "Erro nos dados. Pode ter sido erro de digitação ou valores fora dos limites. "       \
+      "Tente outra vez.", Ok, Critico, NomeProduto)
 
 enum class Msg : int {
     Nenhuma = 0,

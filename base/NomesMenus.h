@@ -13,7 +13,7 @@
     X(mnzoom) X(mnzoomsem) X(mnzoomjan) X(mnzoompan) X(mnzoomredraw) \
     X(mntracado) X(mnplan) X(mndimen) X(MNACRECALC) \
     X(mnTreErase) X(mnTreMark) X(mnTreOffset) X(mnTreDivide) X(mntreselectodos) X(MNTRESELECTODOS) \
-    X(mnTreProfile)
+    X(mnTreProfile) X(mnop) X(mnHelp) X(mntre) X(mnacionar) X(mnBanco)
 
 enum class Menu : uint8_t {
 #define DROX_DECLARA_MENU(n) n,

@@ -19,3 +19,12 @@ void ApagaTrechos(bool apagaMarcados)
     ResultadosCarregados = 0;
     RedeAlterada = -1;
 }
+
+void ApagaTrechosMarcados()
+{
+    if (ModoTrabalho != ModoRios) return;
+    ApagaTrechos(true);
+    HabilitaMenu(Menu::mnplan, NumBacias > 0);
+}
+
+void LimpaNosSemTrechos() { ApagaTrechos(false); }

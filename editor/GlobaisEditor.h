@@ -1,9 +1,70 @@
 #pragma once
-// Editing state of the network editor that the rest of the program asks
-// about. Flags -1/0, indices 1-based, 0 = none.
+// Editing state of the network editor, program-wide. Flags -1/0, indices
+// 1-based, 0 = none. Fixed ends of rubber lines are drawing units at zoom 1;
+// moving ends are picture twips at the current zoom, as mouse events give them.
+
+#include "base/GlobaisPlanta.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
-inline int16_t ElasticoAtivo = 0;  // a river is being drawn (also during a node drag)
-inline int16_t BaciaDaArea = 0;    // the basin chosen to receive an outline
+inline int16_t ElasticoAtivo = 0;    // a river is being drawn (also during a node drag)
+inline int16_t AreaAberta = 0;       // a basin outline is being drawn
+inline int16_t NoEmArraste = 0;      // node being dragged
+inline int16_t RioEmTracado = 0;     // river being drawn
+inline int16_t UltimoNoDoRio = 0;    // last node of that river, start of the next reach
+inline int16_t ContinuandoRio = 0;   // the drawing continues an existing river from its end
+inline int16_t NoClicado = 0;        // node under the last click
+inline int16_t TrechoClicado = 0;    // reach label under the last click
+inline int16_t VerticeClicado = 0;   // outline vertex under the last click
+inline int16_t NoDoClique = 0;       // node or vertex hit by the last editing click
+inline int16_t CriacaoAceita = 0;    // the last CriaNo or CriaVerticeArea accepted the click
+inline int16_t BaciaDaArea = 0;      // the basin chosen to receive an outline
+inline int16_t PoligonoAtual = 0;    // polygon being drawn, or the last one drawn
+inline int16_t UltimoVerticeArea = 0;  // last vertex of the open outline
 inline int16_t NumRiosMarcados = 0;  // rivers marked on the plan
+inline int16_t ModoDeslocaTrecho = 0;  // the reach-offset command waits for its clicks
+
+// River rubber lines: one while a river is drawn, one per reach during a drag.
+inline std::vector<float> ElasticoX, ElasticoY;
+inline float ElasticoXAtual = 0, ElasticoYAtual = 0;
+inline int16_t NumLinhasElastico = 0;
+// The outline's rubber line.
+inline float ElasticoAreaX = 0, ElasticoAreaY = 0;
+inline float ElasticoAreaXAtual = 0, ElasticoAreaYAtual = 0;
+inline int16_t NumLinhasElasticoArea = 0;
+
+// Pointer the plan shows.
+enum class PonteiroPlanta { Seta, Cruz, Ampulheta, Proibido };
+inline PonteiroPlanta PonteiroDaPlanta = PonteiroPlanta::Seta;
+// Pointer set over the whole screen; Seta lets the plan's own pointer show.
+inline PonteiroPlanta PonteiroDaTela = PonteiroPlanta::Seta;
+// The editing lock is on: the menus it names are off while a river or an
+// outline is being drawn.
+inline bool EdicaoBloqueada = false;
+// A river shown highlighted by a Ctrl+right click, until the next mouse-up.
+inline int16_t RioRealcado = 0;
+// The zoom rectangle was drawn since the zoom window's first corner.
+inline bool RetanguloZoomVisivel = false;
+
+// Points of the reach-offset command, drawing units at zoom 1.
+inline float PontosDeslocaX[2] = {0, 0}, PontosDeslocaY[2] = {0, 0};
+inline int16_t NumPontosDesloca = 0;
+
+// Back to idle: nothing drawn, dragged, chosen or highlighted.
+inline void ZeraEstadoEditor()
+{
+    ElasticoAtivo = AreaAberta = NoEmArraste = RioEmTracado = UltimoNoDoRio = ContinuandoRio = 0;
+    NoClicado = TrechoClicado = VerticeClicado = NoDoClique = CriacaoAceita = 0;
+    BaciaDaArea = PoligonoAtual = UltimoVerticeArea = NumRiosMarcados = ModoDeslocaTrecho = 0;
+    ElasticoX.clear();
+    ElasticoY.clear();
+    ElasticoXAtual = ElasticoYAtual = 0;
+    NumLinhasElastico = NumLinhasElasticoArea = NumAncoras = 0;
+    PonteiroDaPlanta = PonteiroDaTela = PonteiroPlanta::Seta;
+    EdicaoBloqueada = false;
+    RioRealcado = 0;
+    RetanguloZoomVisivel = false;
+    NumPontosDesloca = 0;
+}

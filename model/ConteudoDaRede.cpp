@@ -87,6 +87,9 @@ void AplicaRede(TipoConteudoRede&& r)
 
     Substitui(Nos, NumNos, std::move(r.Nos), TabelaUm<TipoNo>::Passo);
     Substitui(Bacias, NumBacias, std::move(r.Bacias), TabelaUm<TipoBacia>::Passo);
+    // Marks are a selection of the session: a file saved with marks opens
+    // with none, so the count always matches the marked reaches.
+    for (int i = 1; i <= NumBacias; ++i) Bacias[i].Marcado = 0;
     NumTrechosMarcados = 0;
     if (!r.Rios.empty()) Substitui(RiosDaRede, NumRios, std::move(r.Rios), 0);
     else NumRios = 0;

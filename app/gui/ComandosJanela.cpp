@@ -7,6 +7,11 @@
 #include "app/InicializaGlobais.h"
 #include "base/PrefixoResultados.h"
 #include "base/Redesenho.h"
+#include "editor/ComandosEditor.h"
+#include "editor/DeslocaTrecho.h"
+#include "editor/DivideTrecho.h"
+#include "editor/MarcasTrechos.h"
+#include "platform/Win1252.h"
 #include "app/gui/frmAbout.h"
 #include "editor/ApagaTrechos.h"
 #include "editor/MarcasTrechos.h"
@@ -80,14 +85,6 @@ void ComandoComoUsarAjuda()
 
 void ComandoZoom(float fator) { AplicaZoom(fator); }
 
-void ComandoApagaMarcados()
-{
-    if (Mostra(Msg::DesejaApagarTrechos) != Resposta::Sim) return;
-    ApagaTrechos();
-    // The tables shrank: the highlighted labels may be gone.
-    EsqueceRealce();
-}
-
 // The entry of a subsystem this program does not carry yet: said plainly.
 void ComandoIndisponivel(frpr& janela, Comando comando)
 {
@@ -139,7 +136,13 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnCred: MostraSobre(&janela_); break;
     case C::mnoptr: MostraFrtracado(&janela_); break;
     case C::mnTreErase: ComandoApagaMarcados(); break;
-    case C::mnTreMark: LimpaMarcasDosTrechos(); break;
+    case C::mnTreMark: DesmarcaTrechos(); break;
+    case C::mnTreOffset: IniciaDeslocaTrecho(); break;
+    case C::mnTreDivide: DivideTrechoMarcado(); break;
+    case C::mnopLocaliza:
+        // A sheet on show searches its cells through the sheet panel.
+        if (SemBrancos(ComandoPlanta).empty()) ComandoLocalizaNaPlanta();
+        break;
     case C::mnplan: AcionaPlanilhas(); break;
     case C::mnarqVisualizar: VisualizaImpressaoPlanilha(); break;
     case C::mnarqSalvaXLS: ExportaPlanilha(); break;
@@ -155,14 +158,11 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnoparea:
     case C::mnopdxfdisp:
     case C::mnopcotasParam:
-    case C::mnopLocaliza:
     case C::mnopLocprox:
     case C::mnoposnap:
     case C::mnopnearest:
     case C::mnopinterp:
-    case C::mnacrecalc:
-    case C::mnTreOffset:
-    case C::mnTreDivide: ComandoIndisponivel(janela_, comando); break;
+    case C::mnacrecalc: ComandoIndisponivel(janela_, comando); break;
     default: break;  // entries without a command (always disabled)
     }
 }

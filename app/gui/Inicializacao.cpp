@@ -3,6 +3,7 @@
 
 #include "app/ComandosDocumento.h"
 #include "app/gui/ComandosJanela.h"
+#include "app/gui/EventosPlanta.h"
 #include "app/Configuracoes.h"
 #include "base/Espera.h"
 #include "app/EstadosTrabalho.h"
@@ -93,6 +94,7 @@ void Programa::LigaJanela()
     InstalaSuperficiePlanta(&janela.Planta()->Superficie());
     RegistraCamadaGrade();
     RegistraCamadaRede();
+    LigaEventosPlanta(*janela.Planta());
     comandos_ = std::make_unique<ComandosJanela>(janela);
     InstalaExecutorComandos(comandos_.get());
 }

@@ -72,6 +72,7 @@ void VisorPlanta::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, superficie_.Imagem());
+    if (AoPintarSobreposicao) AoPintarSobreposicao(p);
 }
 
 void VisorPlanta::resizeEvent(QResizeEvent*)

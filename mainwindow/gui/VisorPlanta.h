@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <functional>
@@ -52,6 +53,9 @@ public:
     // Called when the viewport was uncovered or resized and its picture must
     // be drawn again.
     std::function<void()> AoPrecisarRedesenho;
+    // Paints the figures that lie over the picture (rubber lines, marks)
+    // after the backing image, in viewport pixels.
+    std::function<void(QPainter&)> AoPintarSobreposicao;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

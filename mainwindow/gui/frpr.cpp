@@ -1,4 +1,5 @@
 #include "mainwindow/gui/frpr.h"
+#include "editor/ControlePlanta.h"
 
 #include "app/ComandosDocumento.h"
 #include "base/ComandosMenu.h"
@@ -328,9 +329,10 @@ void frpr::TrataEsc()
 {
     if (EncerraModosVista()) {
         janela_->update();
-    } else if (RioEmAndamento() && janela_->AoPressionar) {
-        // As a right click at the origin, which ends the river.
-        janela_->AoPressionar(2, 0, 0, 0);
+    } else if (RioEmAndamento()) {
+        TrataEscPlanta();
+        janela_->setCursor(Qt::ArrowCursor);
+        janela_->update();
     }
 }
 

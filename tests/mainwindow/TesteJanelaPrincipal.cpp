@@ -249,16 +249,17 @@ TEST_F(Programa_, EscELogoEPaineis)
     QTest::keyClick(&j, Qt::Key_Escape);
     EXPECT_EQ(VistaPlanta.ModoPan, 0);
     EXPECT_EQ(j.Painel(4)->text(), QString());
-    // A river being drawn ends as by a right click; not while a sheet is shown.
+    // A river being drawn ends, without a click on the plan; not while a sheet is shown.
     std::vector<int> cliques;
     j.Planta()->AoPressionar = [&](int botao, int, float, float) { cliques.push_back(botao); };
+    ComandoPlanta = "BC";
     ElasticoAtivo = -1;
     QTest::keyClick(&j, Qt::Key_Escape);
-    EXPECT_EQ(cliques, std::vector<int>{2});
-    ComandoPlanta = "BC";
-    QTest::keyClick(&j, Qt::Key_Escape);
-    EXPECT_EQ(cliques, std::vector<int>{2});
+    EXPECT_EQ(ElasticoAtivo, -1);
     ComandoPlanta = "  ";
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_EQ(ElasticoAtivo, 0);
+    EXPECT_TRUE(cliques.empty());
     // The logo opens the about box; a disabled elevation panel does nothing.
     ComandosGravados comandos;
     QTest::mouseClick(j.Logo(), Qt::LeftButton);

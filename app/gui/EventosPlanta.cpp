@@ -1,0 +1,69 @@
+#include "app/gui/EventosPlanta.h"
+
+#include "base/GlobaisPlanta.h"
+#include "editor/ControlePlanta.h"
+#include "editor/gui/CamadaContornos.h"
+#include "editor/gui/PintaSobreposicao.h"
+#include "mainwindow/ZoomPlanta.h"
+#include "mainwindow/gui/VisorPlanta.h"
+
+#include <algorithm>
+
+namespace {
+
+// What the viewport shows of the picture, in picture twips.
+AreaVisivel Visivel(const VisorPlanta& v)
+{
+    const float esq = static_cast<float>(-v.EsquerdaPicBase());
+    const float topo = static_cast<float>(-v.TopoPicBase());
+    return {esq, esq + static_cast<float>(v.width() * 15.0), topo, topo + static_cast<float>(v.height() * 15.0)};
+}
+
+// The pan's second click moves the picture, kept inside the viewport.
+void MovePlanta(VisorPlanta& v, float dx, float dy)
+{
+    const double largura = v.width() * 15.0, altura = v.height() * 15.0;
+    double l = v.EsquerdaPicBase() + dx, t = v.TopoPicBase() + dy;
+    l = std::min(0.0, std::max(l, largura - v.LarguraPicBase()));
+    t = std::min(0.0, std::max(t, altura - v.AlturaPicBase()));
+    v.MovePicBase(l, t);
+}
+
+void Segue(VisorPlanta& v, const RespostaMouse& r)
+{
+    switch (r.seguimento) {
+    case Seguimento::MovePlanta: MovePlanta(v, r.x, r.y); break;
+    case Seguimento::IniciaJanelaZoom: IniciaJanelaZoom(r.x, r.y); break;
+    case Seguimento::AplicaZoomJanela: AplicaZoomJanela(); break;
+    // The element dialogs and the image's reference points come with the
+    // parts of the window that carry them; the hover is the view's.
+    default: break;
+    }
+    v.setCursor(FormaDoPonteiro(PonteiroAtual()));
+    v.update();
+}
+
+} // namespace
+
+void LigaEventosPlanta(VisorPlanta& v)
+{
+    v.setMouseTracking(true);
+    v.setContextMenuPolicy(Qt::PreventContextMenu);
+    // The view takes the pan and zoom-window clicks and keeps the status
+    // bar and the hover; the editor takes the rest.
+    v.AoPressionar = [&v](int b, int s, float x, float y) {
+        if (MouseDownVista(b, s, x, y)) return;
+        Segue(v, TrataMouseDownPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+    };
+    v.AoMover = [&v](int b, int s, float x, float y) {
+        MouseMoveVista(x, y);
+        if (VistaPlanta.ModoJanelaZoom || VistaPlanta.ModoPan) return;
+        Segue(v, TrataMouseMovePlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y, Visivel(v)));
+    };
+    v.AoSoltar = [&v](int b, int s, float x, float y) {
+        if (MouseUpVista()) return;
+        Segue(v, TrataMouseUpPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+    };
+    v.AoPintarSobreposicao = [&v](QPainter& p) { PintaSobreposicao(p, v); };
+    RegistraCamadaContornos(&v);
+}

@@ -1,0 +1,16 @@
+#include "editor/ComandosEditor.h"
+
+#include "base/Mensagens.h"
+#include "editor/ApagaTrechos.h"
+#include "editor/LocalizaElemento.h"
+#include "mainwindow/RealceCursor.h"
+
+void ComandoApagaMarcados()
+{
+    if (Mostra(Msg::DesejaApagarTrechos) != Resposta::Sim) return;
+    ApagaTrechosMarcados();
+    // The tables shrank: the highlighted labels may be gone.
+    EsqueceRealce();
+}
+
+void ComandoLocalizaNaPlanta() { LocalizaElemento(nullptr); }

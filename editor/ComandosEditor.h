@@ -1,0 +1,7 @@
+#pragma once
+// The editor's menu commands, as the main window's command executor runs them.
+
+// "&Apaga marcados": asks "Deseja apagar trechos?" and erases on Yes.
+void ComandoApagaMarcados();
+// "&Localizar" over the plan (a sheet on show searches its own cells).
+void ComandoLocalizaNaPlanta();

@@ -1,0 +1,580 @@
+#include "editor/ControlePlanta.h"
+
+#include "base/AreaDeTrabalho.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
+#include "base/GlobaisDXF.h"
+#include "base/GlobaisPlanta.h"
+#include "base/GlobaisRede.h"
+#include "base/JanelaPrincipal.h"
+#include "base/Mensagens.h"
+#include "base/Menus.h"
+#include "editor/AlteracaoRede.h"
+#include "editor/ApagaTrechos.h"
+#include "editor/ContornoBacia.h"
+#include "editor/CotasDoNo.h"
+#include "editor/CriacaoRede.h"
+#include "editor/DeslocaTrecho.h"
+#include "editor/MarcasTrechos.h"
+#include "editor/Sobreposicao.h"
+#include "editor/TextosStatus.h"
+#include "model/Rios.h"
+#include "model/TestesPlanta.h"
+#include "platform/Win1252.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr const char* RecusaEmCalculo = "Impossível editar fora do modo de edição.";
+
+bool SemComando() { return SemBrancos(ComandoPlanta).empty(); }
+bool NoValido(int16_t no) { return no >= 1 && no <= NumNos; }
+
+void Painel(int painel, const std::string& texto) { Janela().DefineTextoStatus(painel, texto); }
+
+// The menus the editing lock switches, and the mode toolbar.
+void BloqueioDeEdicao(bool bloqueia)
+{
+    for (const Menu m : {Menu::mnarq, Menu::mnop, Menu::mnzoom, Menu::mnzoomjan, Menu::mnHelp, Menu::mntracado,
+                         Menu::mnplan, Menu::mndimen})
+        HabilitaMenu(m, !bloqueia);
+    Janela().HabilitaControleMenu("ToolbarPylse", !bloqueia);
+    EdicaoBloqueada = bloqueia;
+}
+
+// Classes the river's end node by the reaches that touch it: a river end
+// when none leaves it, else as the river builder would (start, passage,
+// junction, four reaches).
+void ClassificaNoFinal(int16_t no)
+{
+    if (!NoValido(no)) return;
+    int contagem = 0;
+    bool sai = false;
+    for (int i = 1; i <= NumBacias; ++i) {
+        const TipoBacia& t = Bacias[i];
+        if (t.NoInicial == no || t.NoFinal == no) ++contagem;
+        if (t.NoInicial == no) sai = true;
+    }
+    TipoNo& n = Nos[no];
+    n.NumTrechosNo = static_cast<int16_t>(contagem);
+    if (!sai)
+        n.ClasseNo = 3;
+    else
+        n.ClasseNo = contagem <= 1 ? 1 : contagem == 2 ? 2 : contagem == 3 ? 4 : 6;
+    RegistraAlteracaoRede();
+}
+
+// The river being drawn ends where it stands (right button or Esc).
+void TerminaRio()
+{
+    PonteiroDaPlanta = PonteiroPlanta::Seta;
+    ElasticoAtivo = 0;
+    NumLinhasElastico = 0;
+    Painel(4, "");
+    for (const Menu m : {Menu::mnarq, Menu::mnop, Menu::mnzoom, Menu::mnzoomjan, Menu::mnHelp, Menu::mnplan,
+                         Menu::mndimen})
+        HabilitaMenu(m, true);
+    HabilitaMenu(Menu::mnarqImpimir, false);
+    HabilitaMenu(Menu::mntracado, false);
+    ClassificaNoFinal(UltimoNoDoRio);
+    UltimoNoDoRio = 0;
+    CriacaoAceita = 0;
+    Janela().HabilitaControleMenu("ToolbarPylse", true);
+    EdicaoBloqueada = false;
+    const bool umNo = RioEmTracado >= 1 && RioEmTracado <= NumRios && RiosDaRede[RioEmTracado].NumNosRio == 1;
+    if (umNo || ContinuandoRio) LimpaNosSemTrechos();
+    ContinuandoRio = 0;
+}
+
+// A river or an outline ended on a node or vertex: pointer and lock back.
+void TerminaDesenho()
+{
+    PonteiroDaPlanta = PonteiroPlanta::Seta;
+    BloqueioDeEdicao(false);
+}
+
+void RealcaRio(int16_t rio)
+{
+    RioRealcado = rio;
+    const auto& cadeia = RiosDaRede[rio].IndicesNosRio;
+    for (std::size_t j = 0; j + 1 < cadeia.size(); ++j) {
+        if (!NoValido(cadeia[j]) || !NoValido(cadeia[j + 1])) continue;
+        const TipoNo& a = Nos[cadeia[j]];
+        const TipoNo& b = Nos[cadeia[j + 1]];
+        AcrescentaMarca({FormaSobreposicao::Linha, a.XPlanta * FatorZoom, a.YPlanta * FatorZoom,
+                         b.XPlanta * FatorZoom, b.YPlanta * FatorZoom, CorBasica(13), OpcoesTracado.LarguraTraco});
+    }
+}
+
+void TiraRealceRio()
+{
+    if (RioRealcado == 0) return;
+    RioRealcado = 0;
+    // The highlight is the only line mark; circles stay until the next redraw.
+    std::vector<ItemSobreposicao> circulos;
+    for (const ItemSobreposicao& m : Marcas())
+        if (m.forma == FormaSobreposicao::Circulo) circulos.push_back(m);
+    LimpaMarcas();
+    for (const ItemSobreposicao& m : circulos) AcrescentaMarca(m);
+    Painel(4, "");
+}
+
+RespostaMouse Pan(float x, float y)
+{
+    TipoVistaPlanta& v = VistaPlanta;
+    if (!v.PanPontoInicial) {
+        v.PanPontoInicial = -1;
+        v.PanInicioX = static_cast<int32_t>(std::nearbyint(x));
+        v.PanInicioY = static_cast<int32_t>(std::nearbyint(y));
+        NumAncoras = 1;
+        AncoraX = x / FatorZoom;
+        AncoraY = y / FatorZoom;
+        v.UltimoCursorX = x;
+        v.UltimoCursorY = y;
+        Painel(4, "PAN: Clique no segundo ponto de referência para deslocamento.");
+        return {};
+    }
+    const float dx = static_cast<float>(std::nearbyint(x) - v.PanInicioX);
+    const float dy = static_cast<float>(std::nearbyint(y) - v.PanInicioY);
+    v.ModoPan = 0;
+    v.PanPontoInicial = 0;
+    NumAncoras = 0;
+    Painel(4, "");
+    PonteiroDaTela = PonteiroPlanta::Seta;
+    for (const Menu m : {Menu::mnzoom, Menu::mnzoomjan, Menu::mnzoompan}) HabilitaMenu(m, true);
+    return {Seguimento::MovePlanta, dx, dy};
+}
+
+RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
+{
+    const float z = FatorZoom;
+    if (botao == 2 && SemComando() && ElasticoAtivo) {
+        const int16_t n = ProcuraNoNoPonto(x, y, z);
+        if (n && Nos[n].ClasseNo > 4) return {};
+        TerminaRio();
+        return {};
+    }
+    NoClicado = ProcuraNoNoPonto(x, y, z);
+    if (ElasticoAtivo && NoClicado &&
+        (Nos[NoClicado].ClasseNo > 4 || (Nos[NoClicado].ClasseNo == 3 && Nos[NoClicado].NumTrechosNo == 4)))
+        return {};
+    NoDoClique = NoClicado;
+    TrechoClicado = ProcuraBaciaNoPonto(x, y, z);
+    if (botao == 2) {
+        if (shift == 2 && TrechoClicado) {
+            const int16_t rio = RioDoTrecho(TrechoClicado);
+            if (rio == 0) return {};
+            Painel(4, "Rio " + SemBrancosFinais(RiosDaRede[rio].NomeRio.str()));
+            RealcaRio(rio);
+            return {};
+        }
+        if ((TrechoClicado || NoClicado) && !ElasticoAtivo) {
+            if (EmCalculo) {
+                Painel(4, RecusaEmCalculo);
+                return {};
+            }
+            return {TrechoClicado ? Seguimento::DialogoBacia : Seguimento::DialogoNo, x, y};
+        }
+    }
+    if (ModoDeslocaTrecho) {
+        ComandoDeslocaTrecho(x, y);
+        return {};
+    }
+    if (VistaPlanta.ModoJanelaZoom) {
+        RetanguloZoomVisivel = false;
+        return {Seguimento::IniciaJanelaZoom, x, y};
+    }
+    if (MarcandoPontos) return {Seguimento::GeorreferenciaImagem, x, y};
+    if (EmCalculo) {
+        Painel(4, RecusaEmCalculo);
+        return {};
+    }
+    int32_t e = 0, n = 0;
+    float cota = 0;
+    if (ModoCotaAutomatica == 1 && PontoCotado(PontoCotadoMarcado, e, n, cota)) {
+        x = z * ConverteXParaTela(e);
+        y = z * ConverteYParaTela(n);
+    }
+    NoClicado = ProcuraNoNoPonto(x, y, z);
+    if (shift == 0) {
+        if (ElasticoAtivo && SemComando() && TrechoClicado) {
+            NoDoClique = 0;
+            return {};
+        }
+        if (NoClicado && !ElasticoAtivo) {
+            IniciaArrasteDoNo(NoClicado);
+        } else {
+            if (NumTrechosMarcados) return {};
+            if (!ElasticoAtivo && botao != 2) return {};
+            const int16_t antes = NoClicado ? Nos[NoClicado].ClasseNo : int16_t{0};
+            CriacaoAceita = CriaNo(x, y, NoClicado) ? -1 : 0;
+            if (CriacaoAceita) ContinuandoRio = 0;
+            if (NoClicado && CriacaoAceita && (Nos[NoClicado].NumTrechosNo >= 3 || antes == 1)) {
+                ElasticoAtivo = 0;
+                NumLinhasElastico = 0;
+                TerminaDesenho();
+                return {};
+            }
+        }
+    } else if (shift == 1) {
+        if (ElasticoAtivo) {
+            NoDoClique = 0;
+            return {};
+        }
+        if (TrechoClicado) {
+            MarcaRio(TrechoClicado);
+            return {};
+        }
+        if (NoClicado && NumTrechosMarcados == 0) {
+            if (Nos[NoClicado].ClasseNo == 3 && Nos[NoClicado].NumTrechosNo != 4) ContinuaRio(x, y, NoClicado);
+            if (ElasticoAtivo) PonteiroDaPlanta = PonteiroPlanta::Cruz;
+        }
+    } else if (shift == 2 && TrechoClicado) {
+        MarcaTrecho(TrechoClicado);
+        return {};
+    }
+    if (PonteiroDaPlanta == PonteiroPlanta::Cruz && ElasticoAtivo) BloqueioDeEdicao(true);
+    return {};
+}
+
+// The vertex the outline closes on, with the vertex's class before the click.
+bool FechaNoVertice(float x, float y, int16_t vertice)
+{
+    const int16_t b = VerticesArea[vertice].ClasseNo;
+    VerticeClicado = vertice;
+    CriacaoAceita = CriaVerticeArea(x, y, vertice) ? -1 : 0;
+    if (CriacaoAceita && (VerticesArea[vertice].NumTrechosNo >= 3 || b == 1)) {
+        AreaAberta = 0;
+        NumLinhasElasticoArea = 0;
+        TerminaDesenho();
+        return true;
+    }
+    return false;
+}
+
+RespostaMouse CliqueBacias(int16_t botao, int16_t shift, float x, float y)
+{
+    if (botao == 2 && SemComando() && AreaAberta && PoligonoAtual >= 1 && PoligonoAtual <= NumPoligonosArea) {
+        const TipoRio& p = PoligonosArea[PoligonoAtual];
+        if (p.NumNosRio == 1) return {};
+        if (BaciaDaArea < 1 || BaciaDaArea > NumBacias) {
+            // The chosen basin was forgotten while the outline was open: nothing closes.
+            Mostra(Msg::SemTrechoMarcado);
+            return {};
+        }
+        if (!p.IndicesNosRio.empty()) {
+            const int16_t primeiro = p.IndicesNosRio.front();
+            if (primeiro >= 1 && primeiro <= NumVerticesArea &&
+                FechaNoVertice(VerticesArea[primeiro].XPlanta * FatorZoom, VerticesArea[primeiro].YPlanta * FatorZoom,
+                               primeiro))
+                return {};
+        }
+    }
+    if (VistaPlanta.ModoJanelaZoom) {
+        RetanguloZoomVisivel = false;
+        return {Seguimento::IniciaJanelaZoom, x, y};
+    }
+    if (shift == 0 && NumTrechosMarcados == 0) {
+        Mostra(Msg::SemTrechoMarcado);
+        return {};
+    }
+    if (BaciaDaArea > 0 && BaciaDaArea <= NumBacias)
+        Painel(4, "Marcando área para o rio " + Bacias[BaciaDaArea].IdBacia.str());
+    VerticeClicado = ProcuraVerticeArea(x, y);
+    if (VerticeClicado && AreaAberta &&
+        (VerticesArea[VerticeClicado].ClasseNo == 3 || VerticesArea[VerticeClicado].ClasseNo > 4))
+        return {};
+    NoDoClique = VerticeClicado;
+    if (shift == 0) {
+        if (!(VerticeClicado && !AreaAberta)) {
+            if (botao != 2 && !AreaAberta) return {};
+            if (VerticeClicado) {
+                // Only the first vertex of the open outline is taken: it closes it.
+                if (VerticesArea[VerticeClicado].ClasseNo == 1) FechaNoVertice(x, y, VerticeClicado);
+                return {};
+            }
+            CriacaoAceita = CriaVerticeArea(x, y, 0) ? -1 : 0;
+        }
+    } else if (shift == 2) {
+        if (BaciaDaArea > 0) return {};
+        BaciaDaArea = ProcuraBaciaNoPonto(x, y, FatorZoom);
+        if (BaciaDaArea) {
+            TipoBacia& b = Bacias[BaciaDaArea];
+            const int16_t p = b.PoligonoBacia;
+            if (p != 0) {
+                if (p >= 1 && p <= NumPoligonosArea) PoligonosArea[p].RioAtivo = 0;
+                b.PoligonoBacia = 0;
+                b.AreaPoligono = 0;
+                RegistraAlteracaoRede();
+                PedeRedesenho(2);
+            }
+            MarcaTrecho(BaciaDaArea);
+            HabilitaMenu(Menu::mnTreMark, true);
+            return {};
+        }
+    }
+    if (PonteiroDaPlanta == PonteiroPlanta::Cruz && AreaAberta) BloqueioDeEdicao(true);
+    return {};
+}
+
+void MostraErro(const std::exception& erro)
+{
+    PonteiroDaTela = PonteiroPlanta::Seta;
+    Mostra(Msg::ErroNaPlanta, {erro.what()});
+}
+
+// The zoom rectangle follows the cursor in the viewport's proportions.
+void DesenhaJanelaZoom(float& x, float& y)
+{
+    const float x1 = VistaPlanta.CantosJanelaZoom[0];
+    const float y1 = VistaPlanta.CantosJanelaZoom[1];
+    if (x1 < 0) return;
+    const double dx = std::nearbyint(x - x1);
+    const double dy = std::nearbyint(y - y1);
+    if (std::fabs(dx) < 15 || std::fabs(dy) < 15) return;
+    PonteiroDaTela = PonteiroPlanta::Cruz;
+    const double largura = VistaPlanta.LarguraMaxJanela;
+    const double altura = VistaPlanta.AlturaMaxJanela;
+    if (largura > 0 && altura > 0) {
+        const double ry = std::fabs(altura / dy);
+        const double rx = std::fabs(largura / dx);
+        if (ry > rx)
+            y = static_cast<float>(y1 + (dy > 0 ? 1 : -1) * altura / rx);
+        else
+            x = static_cast<float>(x1 + (dx > 0 ? 1 : -1) * largura / ry);
+    }
+    VistaPlanta.UltimoCursorX = x;
+    VistaPlanta.UltimoCursorY = y;
+    RetanguloZoomVisivel = true;
+}
+
+// The reference point for the distance panel, 0 when none.
+const TipoNo* ReferenciaDistancia()
+{
+    if (ModoTrabalho == ModoRios) {
+        if (!ElasticoAtivo || NumLinhasElastico != 1) return nullptr;
+        if (NoValido(UltimoNoDoRio) && !NoEmArraste) return &Nos[UltimoNoDoRio];
+        if (NoValido(NoEmArraste)) {
+            const int16_t t = Nos[NoEmArraste].TrechosNo[1];
+            if (t < 1 || t > NumBacias) return nullptr;
+            const int16_t outro = Bacias[t].NoInicial == NoEmArraste ? Bacias[t].NoFinal : Bacias[t].NoInicial;
+            return NoValido(outro) ? &Nos[outro] : nullptr;
+        }
+        return nullptr;
+    }
+    if (AreaAberta && NumLinhasElasticoArea == 1 && UltimoVerticeArea >= 1 && UltimoVerticeArea <= NumVerticesArea)
+        return &VerticesArea[UltimoVerticeArea];
+    return nullptr;
+}
+
+} // namespace
+
+PonteiroPlanta PonteiroAtual() { return PonteiroDaTela != PonteiroPlanta::Seta ? PonteiroDaTela : PonteiroDaPlanta; }
+
+RespostaMouse TrataMouseDownPlanta(int16_t botao, int16_t shift, float x, float y)
+{
+    try {
+        if (VistaPlanta.ModoPan) return Pan(x, y);
+        if (ModoTrabalho == ModoRios) return CliqueRios(botao, shift, x, y);
+        if (ModoTrabalho == ModoBacias) return CliqueBacias(botao, shift, x, y);
+    } catch (const std::exception& erro) {
+        MostraErro(erro);
+    }
+    return {};
+}
+
+RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const AreaVisivel& visivel)
+{
+    const bool rios = ModoTrabalho == ModoRios;
+    if (!rios && ModoTrabalho != ModoBacias) return {};
+    try {
+        const bool desenhando = rios ? ElasticoAtivo != 0 : AreaAberta != 0;
+        const bool fora = x < visivel.xMin || x > visivel.xMax || y < visivel.yMin || y > visivel.yMax;
+        if (fora && desenhando) {
+            PonteiroDaTela = PonteiroPlanta::Proibido;
+            return {};
+        }
+        if (!VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan) PonteiroDaTela = PonteiroPlanta::Seta;
+        if (VistaPlanta.ModoJanelaZoom) DesenhaJanelaZoom(x, y);
+        if (VistaPlanta.PanPontoInicial || (desenhando && SemComando())) {
+            if (VistaPlanta.ModoPan) {
+                VistaPlanta.UltimoCursorX = x;
+                VistaPlanta.UltimoCursorY = y;
+            } else if (rios) {
+                ElasticoXAtual = x;
+                ElasticoYAtual = y;
+            } else {
+                ElasticoAreaXAtual = x;
+                ElasticoAreaYAtual = y;
+            }
+            RedeAlterada = -1;
+        }
+        RespostaMouse resposta;
+        if (MarcandoPontos || !SemComando()) return resposta;
+        const int32_t n = ConverteTelaParaY(y / FatorZoom);
+        const int32_t e = ConverteTelaParaX(x / FatorZoom);
+        Painel(5, "N: " + FormataAgrupado(n / 100.0));
+        Painel(6, "E: " + FormataAgrupado(e / 100.0));
+        if (const TipoNo* ref = ReferenciaDistancia()) {
+            const double dn = static_cast<double>(ref->CoordN) - n;
+            const double de = static_cast<double>(ref->CoordE) - e;
+            Painel(8, "Dist: " + FormataAgrupado(static_cast<float>(std::sqrt(dn * dn + de * de) / 100.0), false));
+        } else {
+            Painel(8, "Dist: ");
+            if (!VistaPlanta.ModoPan && !VistaPlanta.ModoJanelaZoom) resposta = {Seguimento::RealcaSobCursor, x, y};
+        }
+        if (rios && (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) && TemDXFPontosCotados)
+            PontoCotadoMarcado = MarcaPontoCotadoProximo(n, e, 0.0f, false);
+        return resposta;
+    } catch (const std::exception&) {
+        // A move beyond the transforms' range shows nothing; the next one will.
+        return {};
+    }
+}
+
+void IniciaArrasteDoNo(int16_t no)
+{
+    if (!NoValido(no)) return;
+    ResultadosCarregados = 0;
+    ExistemObservacoes = 0;
+    ElasticoX.clear();
+    ElasticoY.clear();
+    for (int i = 1; i <= NumBacias; ++i) {
+        const TipoBacia& t = Bacias[i];
+        if (t.NoInicial != no && t.NoFinal != no) continue;
+        const int16_t outro = t.NoInicial == no ? t.NoFinal : t.NoInicial;
+        ElasticoX.push_back(NoValido(outro) ? Nos[outro].XPlanta : 0);
+        ElasticoY.push_back(NoValido(outro) ? Nos[outro].YPlanta : 0);
+    }
+    NumLinhasElastico = static_cast<int16_t>(ElasticoX.size());
+    ElasticoXAtual = FatorZoom * Nos[no].XPlanta;
+    ElasticoYAtual = FatorZoom * Nos[no].YPlanta;
+    ElasticoAtivo = -1;
+    NoEmArraste = no;
+}
+
+namespace {
+
+// The node lands where the rubber lines were last drawn (or on the marked
+// spot height); its reaches follow. Values are worked out before the tables
+// change.
+void SoltaNo(int16_t no)
+{
+    TipoNo novo = Nos[no];
+    int32_t e = 0, n = 0;
+    float z = 0;
+    const bool temPonto = TemDXFPontosCotados && (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) &&
+                          PontoCotado(PontoCotadoMarcado, e, n, z);
+    if (ModoCotaAutomatica == 1 && temPonto) {
+        novo.XPlanta = ConverteXParaTela(e);
+        novo.YPlanta = ConverteYParaTela(n);
+    } else {
+        novo.XPlanta = ElasticoXAtual / FatorZoom;
+        novo.YPlanta = ElasticoYAtual / FatorZoom;
+    }
+    novo.CoordE = ConverteTelaParaX(novo.XPlanta);
+    novo.CoordN = ConverteTelaParaY(novo.YPlanta);
+    std::vector<std::pair<int16_t, TipoBacia>> trechos;
+    for (int s = 1; s <= 4; ++s) {
+        const int16_t t = novo.TrechosNo[s];
+        if (t < 1 || t > NumBacias) continue;
+        TipoBacia b = Bacias[t];
+        const TipoNo& ini = b.NoInicial == no ? novo : Nos[b.NoInicial];
+        const TipoNo& fim = b.NoFinal == no ? novo : Nos[b.NoFinal];
+        b.MeioE = static_cast<int32_t>((static_cast<int64_t>(fim.CoordE) + ini.CoordE) / 2);
+        b.MeioN = static_cast<int32_t>((static_cast<int64_t>(fim.CoordN) + ini.CoordN) / 2);
+        b.XRotulo = ConverteXParaTela(b.MeioE);
+        b.YRotulo = ConverteYParaTela(b.MeioN);
+        const double dn = static_cast<double>(fim.CoordN) - ini.CoordN;
+        const double de = static_cast<double>(fim.CoordE) - ini.CoordE;
+        b.ComprimentoPlanta = static_cast<float>(std::sqrt(dn * dn + de * de) / 100.0);
+        if (OpcoesTracado.TracadoGeorreferenciado) b.ComprimentoCalculo = b.ComprimentoPlanta;
+        trechos.emplace_back(t, std::move(b));
+    }
+    if (TemDXFTopografia && UsaCurvasDeNivel) {
+        float cota = 0;
+        const bool achou = CotaDoTerreno(novo.CoordE, novo.CoordN, cota);
+        novo.CotaConfirmada = achou ? -1 : 0;
+        if (achou) novo.CotaTerreno = cota;
+        if (RastroBusca) {
+            const auto raio = static_cast<int32_t>(std::nearbyint(RaioBuscaCota * 100.0));
+            const float r = FatorZoom * (ConverteXParaTela(novo.CoordE + raio) - ConverteXParaTela(novo.CoordE));
+            AcrescentaMarca({FormaSobreposicao::Circulo, novo.XPlanta * FatorZoom, novo.YPlanta * FatorZoom, r, 0,
+                             RGB(0, 255, 0), 1});
+        }
+    }
+    if (temPonto) {
+        novo.CotaTerreno = z;
+        novo.CotaConfirmada = -1;
+    }
+    Nos[no] = std::move(novo);
+    for (auto& [t, b] : trechos) Bacias[t] = std::move(b);
+    RegistraAlteracaoRede();
+}
+
+// The drag ends whatever happened to the drop.
+void EncerraArraste()
+{
+    NoEmArraste = 0;
+    NoClicado = 0;
+    ElasticoAtivo = 0;
+    NumLinhasElastico = 0;
+    PedeRedesenho(2);
+    PonteiroDaPlanta = PonteiroPlanta::Seta;
+    for (const Menu m : {Menu::mnarq, Menu::mnop, Menu::mnzoom, Menu::mnzoomjan, Menu::mnHelp})
+        HabilitaMenu(m, true);
+}
+
+} // namespace
+
+RespostaMouse TrataMouseUpPlanta(int16_t, int16_t, float, float)
+{
+    RespostaMouse resposta;
+    try {
+        if (ModoTrabalho == ModoRios) {
+            TiraRealceRio();
+            if (ElasticoAtivo && SemComando()) PonteiroDaPlanta = PonteiroPlanta::Cruz;
+            if (NoValido(NoEmArraste)) {
+                const int16_t no = NoEmArraste;
+                EncerraArraste();
+                SoltaNo(no);
+            } else if (NoEmArraste) {
+                EncerraArraste();
+            }
+        } else if (ModoTrabalho == ModoBacias) {
+            if (AreaAberta && SemComando()) PonteiroDaPlanta = PonteiroPlanta::Cruz;
+        }
+        if (VistaPlanta.ModoJanelaZoom) return {Seguimento::AplicaZoomJanela, 0, 0};
+        if (!VistaPlanta.ModoPan) PonteiroDaTela = PonteiroPlanta::Seta;
+    } catch (const std::exception& erro) {
+        MostraErro(erro);
+    }
+    return resposta;
+}
+
+void TrataEscPlanta()
+{
+    if (VistaPlanta.ModoJanelaZoom) {
+        VistaPlanta.ModoJanelaZoom = 0;
+        for (float& c : VistaPlanta.CantosJanelaZoom) c = -1;
+        RetanguloZoomVisivel = false;
+        PonteiroDaTela = PonteiroPlanta::Seta;
+    }
+    if (VistaPlanta.ModoPan) {
+        VistaPlanta.ModoPan = 0;
+        VistaPlanta.PanPontoInicial = 0;
+        NumAncoras = 0;
+        Painel(4, "");
+        PonteiroDaTela = PonteiroPlanta::Seta;
+        for (const Menu m : {Menu::mnzoom, Menu::mnzoomjan, Menu::mnzoompan}) HabilitaMenu(m, true);
+    }
+    if (ModoTrabalho == ModoRios && ElasticoAtivo && !NoEmArraste) {
+        try {
+            TerminaRio();
+        } catch (const std::exception& erro) {
+            MostraErro(erro);
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The plan's mouse: every press, move and release on the plan picture comes
+// here with its button (1 left, 2 right, 4 middle), its key mask (1 Shift,
+// 2 Ctrl, 4 Alt, compared whole) and its point in picture twips at the
+// present zoom. The controller keeps no widget: it changes the tables and the
+// editing state, writes the status panels, switches menus and leaves its
+// rubber figures in the overlay (editor/Sobreposicao.h). What belongs to
+// other parts of the window comes back as a follow-up for the caller.
+
+#include "editor/GlobaisEditor.h"
+
+#include <cstdint>
+
+enum class Seguimento {
+    Nenhum,
+    DialogoNo,            // the node dialog for NoClicado
+    DialogoBacia,         // the basin dialog for TrechoClicado
+    MovePlanta,           // pan: move the picture by (x, y) twips, kept inside the viewport
+    IniciaJanelaZoom,     // the zoom window's first corner at (x, y)
+    AplicaZoomJanela,     // the zoom window's rectangle is complete
+    GeorreferenciaImagem, // a reference point of the background image at (x, y)
+    RealcaSobCursor,      // hover highlight at (x, y)
+};
+
+struct RespostaMouse {
+    Seguimento seguimento = Seguimento::Nenhum;
+    float x = 0, y = 0;
+};
+
+// The part of the picture the viewport shows, picture twips.
+struct AreaVisivel {
+    float xMin = -1e30f, xMax = 1e30f, yMin = -1e30f, yMax = 1e30f;
+};
+
+RespostaMouse TrataMouseDownPlanta(int16_t botao, int16_t shift, float x, float y);
+RespostaMouse TrataMouseMovePlanta(int16_t botao, int16_t shift, float x, float y,
+                                   const AreaVisivel& visivel = {});
+RespostaMouse TrataMouseUpPlanta(int16_t botao, int16_t shift, float x, float y);
+
+// Starts dragging node `no`: one rubber line per reach that touches it.
+void IniciaArrasteDoNo(int16_t no);
+
+// Esc on the main window: ends the zoom window, the pan mode or the river
+// being drawn.
+void TrataEscPlanta();
+
+// The pointer the plan shows now.
+
+PonteiroPlanta PonteiroAtual();

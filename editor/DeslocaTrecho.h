@@ -1,0 +1,18 @@
+#pragma once
+// The command "Des&loca trecho": the marked reach moved parallel to itself.
+// A base point, a point on the side to move to and a typed distance.
+
+#include <cstdint>
+
+// The menu entry: the command waits for its two clicks, the menus it names
+// off and the toolbar's state kept.
+void IniciaDeslocaTrecho();
+
+// One click of the command at picture point (x, y), twips at the present zoom.
+void ComandoDeslocaTrecho(float x, float y);
+
+// Both nodes of the first marked reach onto the line parallel to it at `d`
+// metres from the base point, on the side point's side; the reaches that
+// touch them get new midpoints and label points. False when no reach is
+// marked or its nodes lie on one point.
+bool DeslocaTrechoParalelo(float d);

@@ -1,0 +1,54 @@
+#include "editor/Sobreposicao.h"
+
+#include "base/GlobaisPlanta.h"
+#include "base/GlobaisRede.h"
+#include "editor/GlobaisEditor.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<ItemSobreposicao> marcas;
+
+ItemSobreposicao Linha(float x1, float y1, float x2, float y2, int corBasica)
+{
+    return {FormaSobreposicao::Linha, x1, y1, x2, y2, CorBasica(corBasica), OpcoesTracado.LarguraTraco};
+}
+
+} // namespace
+
+std::vector<ItemSobreposicao> ItensSobreposicao()
+{
+    std::vector<ItemSobreposicao> itens;
+    const float z = FatorZoom;
+    if (VistaPlanta.PanPontoInicial && NumAncoras > 0)
+        itens.push_back(Linha(z * AncoraX, z * AncoraY, VistaPlanta.UltimoCursorX, VistaPlanta.UltimoCursorY, 8));
+    if (ElasticoAtivo) {
+        const std::size_t n = std::min({static_cast<std::size_t>(std::max<int16_t>(NumLinhasElastico, 0)),
+                                        ElasticoX.size(), ElasticoY.size()});
+        for (std::size_t i = 0; i < n; ++i)
+            itens.push_back(Linha(z * ElasticoX[i], z * ElasticoY[i], ElasticoXAtual, ElasticoYAtual, 8));
+    }
+    if (AreaAberta && NumLinhasElasticoArea > 0)
+        itens.push_back(Linha(z * ElasticoAreaX, z * ElasticoAreaY, ElasticoAreaXAtual, ElasticoAreaYAtual, 2));
+    if (AreaAberta && PoligonoAtual >= 1 && PoligonoAtual <= NumPoligonosArea) {
+        // The open outline's edges, in green, until it closes.
+        const auto& lista = PoligonosArea[PoligonoAtual].IndicesNosRio;
+        for (std::size_t k = 0; k + 1 < lista.size(); ++k) {
+            const int16_t a = lista[k], b = lista[k + 1];
+            if (a < 1 || a > NumVerticesArea || b < 1 || b > NumVerticesArea) continue;
+            itens.push_back(Linha(z * VerticesArea[a].XPlanta, z * VerticesArea[a].YPlanta,
+                                  z * VerticesArea[b].XPlanta, z * VerticesArea[b].YPlanta, 2));
+        }
+    }
+    const float* c = VistaPlanta.CantosJanelaZoom;
+    if (VistaPlanta.ModoJanelaZoom && c[0] >= 0 && RetanguloZoomVisivel)
+        itens.push_back({FormaSobreposicao::Retangulo, c[0], c[1], VistaPlanta.UltimoCursorX,
+                         VistaPlanta.UltimoCursorY, CorBasica(6), 1});
+    itens.insert(itens.end(), marcas.begin(), marcas.end());
+    return itens;
+}
+
+void AcrescentaMarca(const ItemSobreposicao& item) { marcas.push_back(item); }
+void LimpaMarcas() { marcas.clear(); }
+const std::vector<ItemSobreposicao>& Marcas() { return marcas; }

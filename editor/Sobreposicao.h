@@ -1,0 +1,33 @@
+#pragma once
+// The figures the editor draws over the plan without touching the network
+// picture: rubber lines, the zoom rectangle, the highlighted river, the found
+// element's circle and the elevation search's circle. The plan paints them
+// last, so "drawing a figure again to erase it" is removing it from here.
+
+#include "base/SuperficiePlanta.h"
+
+#include <cstdint>
+#include <vector>
+
+enum class FormaSobreposicao { Linha, Retangulo, Circulo };
+
+// Coordinates in picture twips at the current zoom. A line or rectangle runs
+// from (x1, y1) to (x2, y2); a circle has its centre at (x1, y1) and radius x2.
+struct ItemSobreposicao {
+    FormaSobreposicao forma = FormaSobreposicao::Linha;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    CorRGB cor = 0;     // 0x00BBGGRR
+    int largura = 1;    // pen width in pixels
+
+    bool operator==(const ItemSobreposicao&) const = default;
+};
+
+// The rubber figures of the present editing state: the pan line, the river
+// or drag lines, the outline line and the zoom rectangle, then the marks.
+std::vector<ItemSobreposicao> ItensSobreposicao();
+
+// Marks that stay until the next redraw pass (circles) or the next mouse-up
+// (a highlighted river).
+void AcrescentaMarca(const ItemSobreposicao& item);
+void LimpaMarcas();
+const std::vector<ItemSobreposicao>& Marcas();

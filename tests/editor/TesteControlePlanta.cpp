@@ -1,0 +1,332 @@
+// The plan's mouse controller: what a press does by layer, state, button,
+// key mask and what lies under the point; moves, rubber figures, status
+// texts, the zoom rectangle; the node drag and its drop.
+
+#include "FixtureEditor.h"
+
+#include "editor/TextosStatus.h"
+
+#include <functional>
+
+namespace {
+
+class ControlePlanta : public EditorTeste {
+protected:
+    // River A: N1 (1000, 1000) -> N2 (2000, 1000) -> N3 (3000, 1000), ended;
+    // R1's label at (1500, 1000), R2's at (2500, 1000).
+    void RioA() { DesenhaRio({{1000, 1000}, {2000, 1000}, {3000, 1000}}); }
+};
+
+enum class Estado { Parado, Desenhando, EmCalculo, UmMarcado, BaciasNada, ContornoDeUmVertice };
+
+struct Caso {
+    const char* nome;
+    Estado estado;
+    int16_t botao, shift;
+    float x, y;
+    std::function<void(const RespostaMouse&, const JanelaGravadora&)> confere;
+};
+
+TEST_F(ControlePlanta, CliquePorCamadaEstadoBotaoETeclas)
+{
+    static constexpr int16_t nos = 3, trechos = 2;
+    const Caso casos[] = {
+        {"rios, parado, direito no vazio: rio novo", Estado::Parado, Direito, SemTecla, 5000, 4000,
+         [](const RespostaMouse&, const JanelaGravadora& j) {
+             EXPECT_EQ(NumNos, nos + 1);
+             EXPECT_EQ(ElasticoAtivo, -1);
+             EXPECT_TRUE(EdicaoBloqueada);
+             EXPECT_FALSE(j.menus.at("mnarq"));
+             EXPECT_EQ(PonteiroDaPlanta, PonteiroPlanta::Cruz);
+         }},
+        {"rios, parado, esquerdo no vazio: nada", Estado::Parado, Esquerdo, SemTecla, 5000, 4000,
+         [](const RespostaMouse& r, const JanelaGravadora&) {
+             EXPECT_EQ(NumNos, nos);
+             EXPECT_EQ(r.seguimento, Seguimento::Nenhum);
+         }},
+        {"rios, parado, meio no vazio: nada", Estado::Parado, Meio, SemTecla, 5000, 4000,
+         [](const RespostaMouse&, const JanelaGravadora&) { EXPECT_EQ(NumNos, nos); }},
+        {"rios, parado, esquerdo num nó: arraste", Estado::Parado, Esquerdo, SemTecla, 2000, 1000,
+         [](const RespostaMouse&, const JanelaGravadora&) {
+             EXPECT_EQ(NoEmArraste, 2);
+             EXPECT_EQ(NumLinhasElastico, 2);
+         }},
+        {"rios, parado, direito num rótulo: diálogo da bacia", Estado::Parado, Direito, SemTecla, 1500, 1000,
+         [](const RespostaMouse& r, const JanelaGravadora&) {
+             EXPECT_EQ(r.seguimento, Seguimento::DialogoBacia);
+             EXPECT_EQ(TrechoClicado, 1);
+         }},
+        {"rios, parado, direito num nó: diálogo do nó", Estado::Parado, Direito, SemTecla, 3000, 1000,
+         [](const RespostaMouse& r, const JanelaGravadora&) {
+             EXPECT_EQ(r.seguimento, Seguimento::DialogoNo);
+             EXPECT_EQ(NoClicado, 3);
+         }},
+        {"rios, em cálculo, direito num nó: recusa", Estado::EmCalculo, Direito, SemTecla, 3000, 1000,
+         [](const RespostaMouse& r, const JanelaGravadora& j) {
+             EXPECT_EQ(r.seguimento, Seguimento::Nenhum);
+             EXPECT_EQ(j.paineis.at(4), "Impossível editar fora do modo de edição.");
+         }},
+        {"rios, desenhando, direito num nó de classe 5: ignorado", Estado::Desenhando, Direito, SemTecla, 2000, 1000,
+         [](const RespostaMouse&, const JanelaGravadora&) { EXPECT_EQ(ElasticoAtivo, -1); }},
+        {"rios, desenhando, esquerdo num rótulo: ignorado", Estado::Desenhando, Esquerdo, SemTecla, 1500, 1000,
+         [](const RespostaMouse&, const JanelaGravadora&) {
+             EXPECT_EQ(NoDoClique, 0);
+             EXPECT_EQ(NumBacias, trechos);
+         }},
+        {"rios, parado, Ctrl+direito num trecho: realce", Estado::Parado, Direito, Ctrl, 1500, 1000,
+         [](const RespostaMouse&, const JanelaGravadora& j) {
+             EXPECT_EQ(j.paineis.at(4), "Rio 1");
+             EXPECT_EQ(RioRealcado, 1);
+             EXPECT_EQ(Marcas().size(), 2u);
+         }},
+        {"rios, parado, Shift+Ctrl+direito num trecho: diálogo", Estado::Parado, Direito, Shift + Ctrl, 1500, 1000,
+         [](const RespostaMouse& r, const JanelaGravadora&) {
+             EXPECT_EQ(r.seguimento, Seguimento::DialogoBacia);
+             EXPECT_EQ(RioRealcado, 0);
+         }},
+        {"rios, parado, Shift+esquerdo no fim do rio: continua", Estado::Parado, Esquerdo, Shift, 3000, 1000,
+         [](const RespostaMouse&, const JanelaGravadora&) {
+             EXPECT_EQ(ElasticoAtivo, -1);
+             EXPECT_EQ(ContinuandoRio, -1);
+             EXPECT_EQ(PonteiroDaPlanta, PonteiroPlanta::Cruz);
+             EXPECT_TRUE(EdicaoBloqueada);
+         }},
+        {"rios, parado, Ctrl+esquerdo num trecho: marcado", Estado::Parado, Esquerdo, Ctrl, 1500, 1000,
+         [](const RespostaMouse&, const JanelaGravadora& j) {
+             EXPECT_EQ(Bacias[1].Marcado, -1);
+             EXPECT_EQ(NumTrechosMarcados, 1);
+             EXPECT_TRUE(j.menus.at("mnTreDivide"));
+         }},
+        {"rios, um marcado, direito no vazio: nada", Estado::UmMarcado, Direito, SemTecla, 5000, 4000,
+         [](const RespostaMouse&, const JanelaGravadora&) {
+             EXPECT_EQ(NumNos, nos);
+             EXPECT_EQ(ElasticoAtivo, 0);
+         }},
+        {"bacias, nada escolhido, esquerdo: aviso", Estado::BaciasNada, Esquerdo, SemTecla, 5000, 4000,
+         [](const RespostaMouse&, const JanelaGravadora&) { EXPECT_EQ(NumVerticesArea, 0); }},
+        {"bacias, contorno de um vértice, direito: nada", Estado::ContornoDeUmVertice, Direito, SemTecla, 6000, 4000,
+         [](const RespostaMouse&, const JanelaGravadora&) {
+             EXPECT_EQ(NumVerticesArea, 1);
+             EXPECT_EQ(AreaAberta, -1);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        RioA();
+        switch (c.estado) {
+        case Estado::Parado: break;
+        case Estado::EmCalculo: EmCalculo = -1; break;
+        case Estado::Desenhando:
+            DesenhaRio({{2000, 3000}}, false);
+            Nos[2].ClasseNo = 5;
+            break;
+        case Estado::UmMarcado: Clique(Esquerdo, Ctrl, 1500, 1000); break;
+        case Estado::BaciasNada: ModoTrabalho = ModoBacias; break;
+        case Estado::ContornoDeUmVertice:
+            ModoTrabalho = ModoBacias;
+            Clique(Esquerdo, Ctrl, 1500, 1000);
+            Clique(Direito, SemTecla, 5000, 4000);
+            break;
+        }
+        if (c.estado == Estado::BaciasNada) dialogos.roteiro.Responde(Resposta::Ok);
+        janela.Limpa();
+        const RespostaMouse r = TrataMouseDownPlanta(c.botao, c.shift, c.x, c.y);
+        c.confere(r, janela);
+        if (c.estado == Estado::BaciasNada) {
+            ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
+            EXPECT_EQ(dialogos.roteiro.Textos()[0], "Não há trecho de rio marcado.");
+        }
+        TrataMouseUpPlanta(c.botao, c.shift, c.x, c.y);
+        EXPECT_EQ(RioRealcado, 0) << "o realce sai na soltura";
+        dialogos.roteiro.Limpa();
+    }
+}
+
+TEST_F(ControlePlanta, MoverDesenhandoMostraPosicaoEDistancia)
+{
+    Clique(Direito, SemTecla, 1250, 2500);
+    Move(5000, 2500);
+    EXPECT_EQ(janela.paineis[5], "N: 200.00");
+    EXPECT_EQ(janela.paineis[6], "E: 400.00");
+    EXPECT_EQ(janela.paineis[8], "Dist: 300.00");
+    EXPECT_EQ(RedeAlterada, -1);
+    const auto itens = ItensSobreposicao();
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0], (ItemSobreposicao{FormaSobreposicao::Linha, 1250, 2500, 5000, 2500, CorBasica(8), 1}));
+}
+
+TEST_F(ControlePlanta, MoverForaDaVistaCongelaOElastico)
+{
+    Clique(Direito, SemTecla, 1250, 2500);
+    Move(4000, 2500);
+    const AreaVisivel visivel{3000, 12000, 0, 5000};
+    TrataMouseMovePlanta(0, 0, 2000, 2500, visivel);
+    EXPECT_EQ(PonteiroAtual(), PonteiroPlanta::Proibido);
+    EXPECT_FLOAT_EQ(ElasticoXAtual, 4000);
+    TrataMouseMovePlanta(0, 0, 5000, 2500, visivel);
+    EXPECT_EQ(PonteiroAtual(), PonteiroPlanta::Cruz);
+    EXPECT_FLOAT_EQ(ElasticoXAtual, 5000);
+}
+
+TEST_F(ControlePlanta, ParadoNaoHaDistanciaEHaRealceSobOCursor)
+{
+    const RespostaMouse r = TrataMouseMovePlanta(0, 0, 5000, 2500);
+    EXPECT_EQ(janela.paineis[8], "Dist: ");
+    EXPECT_EQ(r.seguimento, Seguimento::RealcaSobCursor);
+}
+
+TEST_F(ControlePlanta, TextosDoStatusAgrupamMilharesMenosADistancia)
+{
+    SeparadorMilhar = ",";
+    SeparadorDecimal = ".";
+    EXPECT_EQ(FormataAgrupado(7500000.0), "7,500,000.00");
+    EXPECT_EQ(FormataAgrupado(1234.5, false), "1234.50");
+    SeparadorMilhar = ".";
+    SeparadorDecimal = ",";
+    EXPECT_EQ(FormataAgrupado(7500000.0), "7.500.000,00");
+    EXPECT_EQ(FormataAgrupado(-0.004), "0,00");
+    SeparadorMilhar = ",";
+    SeparadorDecimal = ".";
+}
+
+TEST_F(ControlePlanta, RetanguloDeZoomNasProporcoesDaVista)
+{
+    struct CasoZoom {
+        float x, y;
+        bool desenha;
+        float xEsperado, yEsperado;
+    };
+    const CasoZoom casos[] = {
+        {4000, 1300, true, 4000, 2666.67f},
+        {1300, 4000, true, 6400, 4000},
+        {400, 900, true, 400, 666.67f},
+        {1010, 2000, false, 0, 0},
+        {41000, 1300, true, 41000, 23222.22f},  // a drag longer than 16 bits of twips
+    };
+    for (const CasoZoom& c : casos) {
+        SetUp();
+        VistaPlanta.LarguraMaxJanela = 9000;
+        VistaPlanta.AlturaMaxJanela = 5000;
+        VistaPlanta.ModoJanelaZoom = -1;
+        VistaPlanta.CantosJanelaZoom[0] = 1000;
+        VistaPlanta.CantosJanelaZoom[1] = 1000;
+        Move(c.x, c.y);
+        EXPECT_EQ(RetanguloZoomVisivel, c.desenha) << c.x << "," << c.y;
+        if (!c.desenha) continue;
+        EXPECT_NEAR(VistaPlanta.UltimoCursorX, c.xEsperado, 0.01);
+        EXPECT_NEAR(VistaPlanta.UltimoCursorY, c.yEsperado, 0.01);
+        const auto itens = ItensSobreposicao();
+        ASSERT_EQ(itens.size(), 1u);
+        EXPECT_EQ(itens[0].forma, FormaSobreposicao::Retangulo);
+    }
+    SetUp();
+    VistaPlanta.ModoJanelaZoom = -1;
+    VistaPlanta.CantosJanelaZoom[0] = -1;
+    Move(4000, 4000);
+    EXPECT_FALSE(RetanguloZoomVisivel);
+}
+
+TEST_F(ControlePlanta, ZoomEPanVoltamAoChamador)
+{
+    VistaPlanta.ModoJanelaZoom = -1;
+    EXPECT_EQ(TrataMouseDownPlanta(Esquerdo, SemTecla, 100, 200).seguimento, Seguimento::IniciaJanelaZoom);
+    EXPECT_EQ(TrataMouseUpPlanta(Esquerdo, SemTecla, 100, 200).seguimento, Seguimento::AplicaZoomJanela);
+    VistaPlanta.ModoJanelaZoom = 0;
+    VistaPlanta.ModoPan = -1;
+    EXPECT_EQ(TrataMouseDownPlanta(Esquerdo, SemTecla, 5000, 3000).seguimento, Seguimento::Nenhum);
+    EXPECT_EQ(janela.paineis[4], "PAN: Clique no segundo ponto de referência para deslocamento.");
+    Move(3000, 2000);
+    ASSERT_EQ(ItensSobreposicao().size(), 1u);
+    const RespostaMouse r = TrataMouseDownPlanta(Esquerdo, SemTecla, 2000, 1000);
+    EXPECT_EQ(r.seguimento, Seguimento::MovePlanta);
+    EXPECT_FLOAT_EQ(r.x, -3000);
+    EXPECT_FLOAT_EQ(r.y, -2000);
+    EXPECT_EQ(VistaPlanta.ModoPan, 0);
+    EXPECT_TRUE(ItensSobreposicao().empty());
+}
+
+TEST_F(ControlePlanta, SoltarONoRecalculaPosicaoETrechos)
+{
+    for (const bool georreferenciado : {true, false}) {
+        SetUp();
+        OpcoesTracado.TracadoGeorreferenciado = georreferenciado ? -1 : 0;
+        DesenhaRio({{1250, 2500}, {5000, 2500}});
+        TrataMouseDownPlanta(Esquerdo, SemTecla, 5000, 2500);
+        ASSERT_EQ(NoEmArraste, 2);
+        EXPECT_EQ(janela.paineis[8], "Dist: 300.00") << "um trecho: a distância do outro nó";
+        Move(5000, 1250);
+        EXPECT_EQ(janela.paineis[8], "Dist: 316.23");
+        TrataMouseUpPlanta(Esquerdo, SemTecla, 0, 0);
+        EXPECT_EQ(NoEmArraste, 0);
+        EXPECT_EQ(ElasticoAtivo, 0);
+        EXPECT_EQ(Nos[2].CoordN, 30000);
+        EXPECT_NEAR(Bacias[1].ComprimentoPlanta, 316.23, 0.01);
+        EXPECT_EQ(Bacias[1].MeioE, 25000);
+        EXPECT_EQ(Bacias[1].MeioN, 25000);
+        EXPECT_NEAR(Bacias[1].ComprimentoCalculo, georreferenciado ? 316.2278 : 300.0, 0.001);
+        EXPECT_EQ(NivelRedesenho, 2);
+        EXPECT_EQ(RedeAlterada, -1);
+        EXPECT_TRUE(ItensSobreposicao().empty());
+    }
+}
+
+TEST_F(ControlePlanta, ArrasteSemPontoCotadoNaoFicaPreso)
+{
+    DesenhaRio({{1250, 2500}, {5000, 2500}});
+    TemDXFPontosCotados = -1;
+    ModoCotaAutomatica = 1;
+    PontoCotadoMarcado = -1;
+    TrataMouseDownPlanta(Esquerdo, SemTecla, 5000, 2500);
+    Move(5000, 1250);
+    TrataMouseUpPlanta(Esquerdo, SemTecla, 0, 0);
+    EXPECT_EQ(NoEmArraste, 0);
+    EXPECT_EQ(ElasticoAtivo, 0);
+    EXPECT_EQ(Nos[2].CoordN, 30000);
+    Move(6000, 1000);
+    EXPECT_TRUE(ItensSobreposicao().empty());
+}
+
+TEST_F(ControlePlanta, ClicarESoltarSemMoverMantemONo)
+{
+    DesenhaRio({{1250, 2500}, {5000, 2500}});
+    const TipoBacia antes = Bacias[1];
+    Clique(Esquerdo, SemTecla, 5000, 2500);
+    EXPECT_EQ(Nos[2].CoordE, 40000);
+    EXPECT_EQ(Bacias[1].ComprimentoPlanta, antes.ComprimentoPlanta);
+}
+
+TEST_F(ControlePlanta, MeioDoTrechoArredondaParaZeroNaSoltura)
+{
+    // World 8 cm per twip: nodes at E 10003 and 20000 give the midpoint 15001.
+    DesenhaRio({{1250, 2500}, {2500, 2500}});
+    AreaTrabalho.OrigemE = 3;
+    TrataMouseDownPlanta(Esquerdo, SemTecla, 1250, 2500);
+    TrataMouseUpPlanta(Esquerdo, SemTecla, 0, 0);
+    ASSERT_EQ(Nos[1].CoordE, 10003);
+    EXPECT_EQ(Bacias[1].MeioE, (10003 + Nos[2].CoordE) / 2);
+}
+
+TEST_F(ControlePlanta, CtrlDireitoNumTrechoSemRioNaoFazNada)
+{
+    DesenhaRio({{1000, 1000}, {2000, 1000}});
+    NumRios = 0;
+    const RespostaMouse r = Clique(Direito, Ctrl, 1500, 1000);
+    EXPECT_EQ(r.seguimento, Seguimento::Nenhum);
+    EXPECT_EQ(RioRealcado, 0);
+    EXPECT_TRUE(Marcas().empty());
+}
+
+TEST_F(ControlePlanta, EscTerminaORioMesmoComNoDeClasse5NaOrigem)
+{
+    DesenhaRio({{1000, 1000}, {2000, 1000}, {3000, 1000}});
+    DesenhaRio({{50, 50}, {500, 50}});
+    Nos[4].ClasseNo = 5;
+    DesenhaRio({{3000, 3000}}, false);
+    ASSERT_EQ(ElasticoAtivo, -1);
+    TrataEscPlanta();
+    EXPECT_EQ(ElasticoAtivo, 0);
+    EXPECT_FALSE(EdicaoBloqueada);
+}
+
+} // namespace

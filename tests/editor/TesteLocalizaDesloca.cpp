@@ -1,0 +1,178 @@
+// Finding an element by name over the plan and over a sheet; the reach
+// offset command.
+
+#include "FixtureEditor.h"
+
+#include "editor/DeslocaTrecho.h"
+#include "editor/LocalizaElemento.h"
+#include "editor/MarcasTrechos.h"
+
+namespace {
+
+class Localiza : public EditorTeste {};
+
+// A sheet of texts, rows and columns from 1.
+class GradeDeTeste final : public GradeBusca {
+public:
+    explicit GradeDeTeste(std::vector<std::vector<std::string>> celulas) : celulas_(std::move(celulas)) {}
+    int Linhas() const override { return static_cast<int>(celulas_.size()); }
+    int Colunas() const override { return celulas_.empty() ? 0 : static_cast<int>(celulas_[0].size()); }
+    std::string Texto(int l, int c) const override { return celulas_[l - 1][c - 1]; }
+    void AtivaCelula(int l, int c) override { ativa = {l, c}; }
+    std::pair<int, int> ativa{0, 0};
+
+private:
+    std::vector<std::vector<std::string>> celulas_;
+};
+
+TEST_F(Localiza, NaPlantaTrechoAntesDeNo)
+{
+    DesenhaRio({{1000, 1000}, {2000, 1000}});
+    struct Caso {
+        const char* texto;
+        float x, y;
+    };
+    Nos[2].NomeNo = TextoCampo("R1", LarguraNomeNo);
+    const Caso casos[] = {{"r1", 1500, 1000}, {" r1 ", 1500, 1000}, {"n1", 1000, 1000}};
+    for (const Caso& c : casos) {
+        LimpaMarcas();
+        dialogos.roteiro.Responde(std::string(c.texto));
+        LocalizaElemento(nullptr);
+        ASSERT_EQ(Marcas().size(), 1u) << c.texto;
+        EXPECT_EQ(Marcas()[0], (ItemSobreposicao{FormaSobreposicao::Circulo, c.x, c.y, 600, 0, CorBasica(13), 3}));
+    }
+    LimpaMarcas();
+    dialogos.roteiro.Responde(std::string("xyz"));
+    dialogos.roteiro.Responde(Resposta::Ok);
+    LocalizaElemento(nullptr);
+    EXPECT_TRUE(Marcas().empty());
+    EXPECT_EQ(dialogos.roteiro.Textos().back(), "Elemento não existe.");
+    dialogos.roteiro.Responde(std::monostate{});
+    LocalizaElemento(nullptr);
+    EXPECT_TRUE(Marcas().empty());
+}
+
+TEST_F(Localiza, NaPlanilhaPrimeiraCelulaQueContem)
+{
+    GradeDeTeste grade({{"a", "b", "c"}, {"x1", "y", "1"}, {"z", "w", "v"}});
+    dialogos.roteiro.Responde(std::string("1"));
+    LocalizaElemento(&grade);
+    EXPECT_EQ(grade.ativa, (std::pair<int, int>{2, 1}));
+    EXPECT_TRUE(janela.menus["mnopLocprox"]);
+    LocalizaProximo(&grade);
+    EXPECT_EQ(grade.ativa, (std::pair<int, int>{2, 3}));
+    LocalizaProximo(&grade);
+    EXPECT_EQ(grade.ativa, (std::pair<int, int>{2, 1}));
+
+    dialogos.roteiro.Responde(std::string(" 1"));
+    dialogos.roteiro.Responde(Resposta::Ok);
+    LocalizaElemento(&grade);
+    EXPECT_EQ(dialogos.roteiro.Textos().back(), "Não encontrado.");
+    EXPECT_FALSE(janela.menus["mnopLocprox"]);
+}
+
+TEST_F(Localiza, ProximaDaVoltaEAcabaMesmoForaDaPlanilha)
+{
+    GradeDeTeste grade({{"alvo", "b"}, {"c", "d"}});
+    TextoLocalizado = "ALVO";
+    LinhaLocalizada = 1;
+    ColunaLocalizada = 1;
+    LocalizaProximo(&grade);  // every other cell, then the start one again
+    EXPECT_EQ(grade.ativa, (std::pair<int, int>{1, 1}));
+    LinhaLocalizada = 2;
+    ColunaLocalizada = 2;
+    grade.ativa = {0, 0};
+    LocalizaProximo(&grade);  // from the last cell on to (1, 1)
+    EXPECT_EQ(grade.ativa, (std::pair<int, int>{1, 1}));
+
+    TextoLocalizado = "NADA";
+    LinhaLocalizada = 0;
+    ColunaLocalizada = 0;
+    dialogos.roteiro.Responde(Resposta::Ok);
+    LocalizaProximo(&grade);
+    EXPECT_EQ(dialogos.roteiro.Textos().back(), "Não encontrado");
+    GradeDeTeste vazia({});
+    dialogos.roteiro.Responde(Resposta::Ok);
+    LocalizaProximo(&vazia);
+}
+
+class Desloca : public EditorTeste {
+protected:
+    static float X(double e_m) { return static_cast<float>(e_m * 100 / 8); }
+    static float Y(double n_m) { return static_cast<float>((400 - n_m) * 100 / 8); }
+    // A reach between two world points (m), marked, and the command started.
+    void Trecho(double e1, double n1, double e2, double n2)
+    {
+        DesenhaRio({{X(e1), Y(n1)}, {X(e2), Y(n2)}});
+        MarcaTrecho(1);
+        dialogos.roteiro.Responde(Resposta::Ok);
+        IniciaDeslocaTrecho();
+        ASSERT_EQ(ModoDeslocaTrecho, -1);
+    }
+    void Cliques(double eb, double nb, double es, double ns, const std::string& distancia)
+    {
+        dialogos.roteiro.Responde(Resposta::Ok);
+        TrataMouseDownPlanta(Esquerdo, SemTecla, X(eb), Y(nb));
+        dialogos.roteiro.Responde(distancia);
+        TrataMouseDownPlanta(Esquerdo, SemTecla, X(es), Y(ns));
+    }
+};
+
+TEST_F(Desloca, TrechoParaleloDoLadoClicado)
+{
+    struct Caso {
+        double e1, n1, e2, n2, eb, nb, es, ns;
+        const char* d;
+        int32_t e1Esperado, n1Esperado, e2Esperado, n2Esperado;
+    };
+    const Caso casos[] = {
+        {100, 100, 300, 100, 200, 150, 200, 200, "10", 10000, 16000, 30000, 16000},
+        {100, 100, 300, 100, 200, 150, 200, 100, "10", 10000, 14000, 30000, 14000},
+        {100, 100, 100, 300, 100, 200, 150, 200, "5", 10500, 10000, 10500, 30000},
+        {10, 10, 110, 110, 10, 10, 10, 110, "1.41421356", 900, 1100, 10900, 11100},
+        {100, 100, 300, 100, 200, 150, 200, 200, "0", 10000, 15000, 30000, 15000},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        Trecho(c.e1, c.n1, c.e2, c.n2);
+        Cliques(c.eb, c.nb, c.es, c.ns, c.d);
+        EXPECT_NEAR(Nos[1].CoordE, c.e1Esperado, 1);
+        EXPECT_NEAR(Nos[1].CoordN, c.n1Esperado, 1);
+        EXPECT_NEAR(Nos[2].CoordE, c.e2Esperado, 1);
+        EXPECT_NEAR(Nos[2].CoordN, c.n2Esperado, 1);
+        EXPECT_EQ(Bacias[1].MeioN, (Nos[1].CoordN + Nos[2].CoordN) / 2);
+        EXPECT_FLOAT_EQ(Bacias[1].XRotulo, (Nos[1].XPlanta + Nos[2].XPlanta) / 2);
+        EXPECT_EQ(ModoDeslocaTrecho, 0);
+        EXPECT_EQ(NumTrechosMarcados, 0);
+        EXPECT_EQ(RedeAlterada, -1);
+    }
+}
+
+TEST_F(Desloca, CancelarNegativoEPontoInvalido)
+{
+    Trecho(100, 100, 300, 100);
+    const TipoNo antes = Nos[1];
+    dialogos.roteiro.Responde(Resposta::Ok);
+    TrataMouseDownPlanta(Esquerdo, SemTecla, 0, Y(150));
+    EXPECT_EQ(dialogos.roteiro.Textos().back(), "Ponto inválido. Escolha pontos internos à janela.");
+    EXPECT_EQ(NumPontosDesloca, 0);
+    dialogos.roteiro.Responde(Resposta::Ok);
+    TrataMouseDownPlanta(Esquerdo, SemTecla, X(200), Y(150));
+    dialogos.roteiro.Responde(std::string("-3"));
+    dialogos.roteiro.Responde(std::monostate{});
+    TrataMouseDownPlanta(Esquerdo, SemTecla, X(200), Y(200));
+    EXPECT_EQ(Nos[1], antes);
+    EXPECT_EQ(ModoDeslocaTrecho, 0);
+    EXPECT_EQ(NumTrechosMarcados, 0);
+
+    Clique(Esquerdo, Ctrl, X(200), Y(100));
+    dialogos.roteiro.Responde(Resposta::Ok);
+    IniciaDeslocaTrecho();
+    Cliques(200, 150, 200, 200, "abc");
+    EXPECT_EQ(dialogos.roteiro.Textos().back(),
+              "Erro nos dados. Pode ter sido erro de digitação ou valores fora dos limites. Tente outra vez.");
+    EXPECT_EQ(Nos[1], antes);
+    EXPECT_EQ(ModoDeslocaTrecho, 0);
+}
+
+} // namespace

@@ -20,6 +20,7 @@
 #include "mainwindow/gui/frtracado.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
+#include "sheets/LocalizaPlanilha.h"
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
 
@@ -94,6 +95,17 @@ void ComandoIndisponivel(frpr& janela, Comando comando)
     Mostra(Msg::ComandoIndisponivel, {legenda.trimmed().toStdString()});
 }
 
+// Over the plan a reach or node by name; over a sheet on show, its cells.
+void ComandoLocaliza()
+{
+    if (SemBrancos(ComandoPlanta).empty()) {
+        ComandoLocalizaNaPlanta();
+        return;
+    }
+    const auto resposta = Dialogo().EntradaTexto(TextoMensagem(Msg::NomeDoElemento), NomeProduto, "");
+    if (resposta && !resposta->empty()) LocalizaNaPlanilha(*resposta);
+}
+
 void ComandoNaInternet()
 {
     const QString pagina = QString::fromUtf8(EnderecoFabricante) + QStringLiteral("software/")
@@ -139,10 +151,8 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnTreMark: DesmarcaTrechos(); break;
     case C::mnTreOffset: IniciaDeslocaTrecho(); break;
     case C::mnTreDivide: DivideTrechoMarcado(); break;
-    case C::mnopLocaliza:
-        // A sheet on show searches its cells through the sheet panel.
-        if (SemBrancos(ComandoPlanta).empty()) ComandoLocalizaNaPlanta();
-        break;
+    case C::mnopLocaliza: ComandoLocaliza(); break;
+    case C::mnopLocprox: LocalizaProximaNaPlanilha(); break;
     case C::mnplan: AcionaPlanilhas(); break;
     case C::mnarqVisualizar: VisualizaImpressaoPlanilha(); break;
     case C::mnarqSalvaXLS: ExportaPlanilha(); break;
@@ -158,7 +168,6 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnoparea:
     case C::mnopdxfdisp:
     case C::mnopcotasParam:
-    case C::mnopLocprox:
     case C::mnoposnap:
     case C::mnopnearest:
     case C::mnopinterp:

@@ -1,6 +1,9 @@
 #include "app/gui/EventosPlanta.h"
 
 #include "base/GlobaisPlanta.h"
+#include "dialogs/gui/PropNosSarj.h"
+#include "dialogs/gui/PropTrechoSarj.h"
+#include "editor/GlobaisEditor.h"
 #include "editor/ControlePlanta.h"
 #include "editor/gui/CamadaContornos.h"
 #include "editor/gui/PintaSobreposicao.h"
@@ -35,8 +38,9 @@ void Segue(VisorPlanta& v, const RespostaMouse& r)
     case Seguimento::MovePlanta: MovePlanta(v, r.x, r.y); break;
     case Seguimento::IniciaJanelaZoom: IniciaJanelaZoom(r.x, r.y); break;
     case Seguimento::AplicaZoomJanela: AplicaZoomJanela(); break;
-    // The element dialogs and the image's reference points come with the
-    // parts of the window that carry them; the hover is the view's.
+    case Seguimento::DialogoNo: MostraDadosDoNo(NoClicado); break;
+    case Seguimento::DialogoBacia: MostraDadosDaBacia(TrechoClicado); break;
+    // The image's reference points come with the background image; the hover is the view's.
     default: break;
     }
     v.setCursor(FormaDoPonteiro(PonteiroAtual()));

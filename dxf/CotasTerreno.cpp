@@ -10,7 +10,11 @@
 #include "dxf/PontosCotados.h"
 #include "platform/Dialogos.h"
 
+#include "platform/NumeroEstrito.h"
+
 #include <QCoreApplication>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -106,4 +110,31 @@ int32_t RecalculaCotasDosNos(bool todos, int16_t criterio)
         InvalidaResultados();
     }
     return recalculados;
+}
+
+int PosicaoDasDirecoes(int16_t direcoes)
+{
+    switch (direcoes) {
+    case 4: return 2;
+    case 8: return 3;
+    default: return 1;
+    }
+}
+
+int16_t DirecoesDaPosicao(int posicao) { return static_cast<int16_t>(1 << std::clamp(posicao, 1, 3)); }
+
+std::optional<float> LeParametroCota(const std::string& texto)
+{
+    const auto v = LeNumeroEstrito(texto, SeparadorDecimal);
+    if (!v || std::fabs(*v) > 3.0e38) return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+int16_t CriterioDoItem(int indice, bool topografia, bool pontos, int16_t atual)
+{
+    if (topografia && pontos) return indice >= 0 && indice <= 5 ? static_cast<int16_t>(indice) : atual;
+    static constexpr int16_t soTopografia[] = {0, 3, 4};
+    static constexpr int16_t soPontos[] = {1, 3, 5};
+    if (indice < 0 || indice > 2 || (!topografia && !pontos)) return atual;
+    return topografia ? soTopografia[indice] : soPontos[indice];
 }

@@ -5,6 +5,7 @@
 // the recalculation of the network's node elevations.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // What the node dialog's elevation button computes with (CriterioCalculoCota).
@@ -40,3 +41,15 @@ bool PodeRecalcularCotaDoPonto(bool todos, bool confirmada);
 // the elevation kept and not confirmed. Any change marks the network changed
 // and its results invalid. The number of nodes recalculated.
 int32_t RecalculaCotasDosNos(bool todos, int16_t criterio);
+
+// The scroll position (1 to 3) that shows `direcoes` (2, 4 or 8; any other 1),
+// and the directions of a position.
+int PosicaoDasDirecoes(int16_t direcoes);
+int16_t DirecoesDaPosicao(int posicao);
+// A number typed in a parameter box, by the locale's rules; nothing when it
+// is not a number.
+std::optional<float> LeParametroCota(const std::string& texto);
+// The node dialog's criterion for its combo item `indice`, by the drawings
+// loaded (its lists hold 3 items with one drawing, 6 with both); `atual` when
+// the item changes nothing.
+int16_t CriterioDoItem(int indice, bool topografia, bool pontos, int16_t atual);

@@ -155,18 +155,6 @@ void DesenhaPolilinha(ListaDesenhoDXF& l, const TipoArquivoDXF& a, const TipoPol
     }
 }
 
-// The stroke records of the library's font, asked once per library.
-const TipoLetraVetorial& Letra(uint8_t codigo)
-{
-    static std::array<TipoLetraVetorial, 256> letras{};
-    static const InterfaceQuarnel* dono = nullptr;
-    if (dono != &Quarnel()) {
-        dono = &Quarnel();
-        for (int c = 0; c < 256; ++c) Quarnel().Letra_Coord(&letras[static_cast<std::size_t>(c)], c);
-    }
-    return letras[codigo];
-}
-
 } // namespace
 
 void ListaDesenhoDXF::Segmento(int32_t cor, double x1, double y1, double x2, double y2)
@@ -293,8 +281,10 @@ void DesenhaTextoVetorial(ListaDesenhoDXF& l, const std::string& texto, double x
     const double u = h / 6;
     const double c = std::cos(angulo), s = std::sin(angulo);
     double a0 = 0;
+    InterfaceQuarnel& q = Quarnel();
     for (const char ch : texto) {
-        const TipoLetraVetorial& letra = Letra(static_cast<uint8_t>(ch));
+        TipoLetraVetorial letra{};
+        q.Letra_Coord(&letra, static_cast<uint8_t>(ch));
         for (int k = 0; k < letra.NumPontos / 2 && k < 15; ++k) {
             const auto& p1 = letra.Pontos[2 * k];
             const auto& p2 = letra.Pontos[2 * k + 1];

@@ -16,6 +16,7 @@
 #include "mainwindow/DesenhoRede.h"
 #include "mainwindow/GradePlanta.h"
 #include "base/SuperficiePlanta.h"
+#include "dxf/gui/ComandosDXF.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
@@ -93,6 +94,7 @@ void Programa::LigaJanela()
     InstalaSuperficiePlanta(&janela.Planta()->Superficie());
     RegistraCamadaGrade();
     RegistraCamadaRede();
+    InstalaEscolhaLayersQt();
     comandos_ = std::make_unique<ComandosJanela>(janela);
     InstalaExecutorComandos(comandos_.get());
 }

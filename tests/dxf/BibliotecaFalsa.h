@@ -122,7 +122,12 @@ public:
     std::string le_string(const std::string& t) override { return t; }
     void transposta(double*, int32_t, int32_t, const int16_t*) override {}
     int32_t LUDCMP1(double*, int32_t, int32_t, int16_t*) override { return 0; }
-    void Letra_Coord(TipoLetraVetorial* l, int32_t) override { *l = TipoLetraVetorial{}; }
+    std::function<void(TipoLetraVetorial*, int32_t)> letra;  // the stroke font
+    void Letra_Coord(TipoLetraVetorial* l, int32_t codigo) override
+    {
+        *l = TipoLetraVetorial{};
+        if (letra) letra(l, codigo);
+    }
     int32_t GetColorsCount() override { return 16777216; }
 
 private:

@@ -7,6 +7,7 @@
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "bench/GeraContornosDXF.h"
+#include "dxf/BibliotecaQuarnel.h"
 #include "dxf/CotasTerreno.h"
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/ListaDesenhoDXF.h"
@@ -113,7 +114,13 @@ void RecalculoDeCotas()
     }
     RaioBuscaCota = 100;
     NumDirecoesBusca = 4;
+    // The library's search alone, its index built by a first query.
+    float z = 0;
+    Quarnel().ChecaCotaD3(a.Leitor, Nos[1].CoordE, Nos[1].CoordN, 100, 4, &z);
     auto t0 = Relogio::now();
+    for (int i = 1; i <= 2000; ++i) Quarnel().ChecaCotaD3(a.Leitor, Nos[i].CoordE, Nos[i].CoordN, 100, 4, &z);
+    std::printf("  ChecaCotaD3 sozinha: %.0f consultas/s\n", 2000 / Segundos(t0));
+    t0 = Relogio::now();
     RecalculaCotasDosNos(true, CriterioCurvas);
     const double s = Segundos(t0);
     int confirmados = 0;

@@ -10,6 +10,7 @@
 #include "dxf/gui/FrmLayer.h"
 #include "dxf/gui/PintaListaDXF.h"
 #include "dxf/gui/frmCalcCotas.h"
+#include "platform/Win1252.h"
 
 #include <QApplication>
 #include <QImage>
@@ -28,8 +29,9 @@ TipoTextoDXF Texto(int32_t x, int32_t y, int32_t altura, float angulo, const cha
     r.Y = y;
     r.Altura = altura;
     r.Rotacao = angulo;
-    r.Texto[0] = static_cast<uint8_t>(std::strlen(t));
-    std::memcpy(r.Texto + 1, t, std::strlen(t));
+    const std::string bytes = ParaWin1252(t);  // records keep Windows-1252
+    r.Texto[0] = static_cast<uint8_t>(bytes.size());
+    std::memcpy(r.Texto + 1, bytes.data(), bytes.size());
     return r;
 }
 

@@ -185,3 +185,21 @@ TEST_F(Cotas, RecalculoSoDosNaoConfirmados)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CriteriosCota, ItemDoComboPelosDesenhosCarregados)
+{
+    struct Caso { int indice; bool topo, pontos; int16_t esperado; } casos[] = {
+        {0, true, false, 0}, {1, true, false, 3}, {2, true, false, 4},
+        {0, false, true, 1}, {1, false, true, 3}, {2, false, true, 5},
+        {0, true, true, 0}, {2, true, true, 2}, {3, true, true, 3}, {5, true, true, 5},
+        {0, false, false, 9},  // nothing loaded: unchanged
+    };
+    for (const Caso& c : casos) EXPECT_EQ(CriterioDoItem(c.indice, c.topo, c.pontos, 9), c.esperado) << c.indice;
+    EXPECT_EQ(PosicaoDasDirecoes(8), 3);
+    EXPECT_EQ(PosicaoDasDirecoes(6), 1);
+    EXPECT_EQ(DirecoesDaPosicao(2), 4);
+}
+
+} // namespace

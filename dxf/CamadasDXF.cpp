@@ -6,7 +6,9 @@
 #include "base/SuperficiePlanta.h"
 #include "dxf/ListaDesenhoDXF.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -31,8 +33,8 @@ void Pinta(const ListaDesenhoDXF& l)
     // Arcs as short chords, counter-clockwise from their start.
     for (const ArcoDXF& a : l.arcos) {
         double varre = a.fim - a.inicio;
-        while (varre <= 0) varre += 2 * M_PI;
-        const int passos = std::max(4, static_cast<int>(varre / (2 * M_PI) * 64));
+        while (varre <= 0) varre += 2 * std::numbers::pi;
+        const int passos = std::max(4, static_cast<int>(varre / (2 * std::numbers::pi) * 64));
         for (int i = 0; i < passos; ++i) {
             const double t0 = a.inicio + varre * i / passos, t1 = a.inicio + varre * (i + 1) / passos;
             s.Linha(static_cast<float>(a.cx + a.r * std::cos(t0)), static_cast<float>(a.cy - a.r * std::sin(t0)),

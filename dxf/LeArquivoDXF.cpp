@@ -33,7 +33,7 @@ const char* TituloDoTipo(int16_t tipo)
 
 void AvisaErroDXF(const std::string& caminho)
 {
-    MsgBox("Arquivo DXF com erro: " + caminho, Botoes::Ok, Icone::Exclamacao, NomeProduto);
+    Mostra(Msg::ArquivoDXFComErro, {caminho});
 }
 
 // The library's turn to the window while it parses: timers and painting run
@@ -137,8 +137,7 @@ int16_t LeConfirmado(int16_t tipo, const std::string& caminho)
     const int16_t lido = SomaEntidades(DXFLido.Contagem) >= 1 ? -1 : 0;
     SubstituiArquivo(ArquivoDXFDoTipo(tipo));
     if (const int32_t ignoradas = Quarnel().Entidades_Ignoradas(DXFLido.Leitor); ignoradas > 0)
-        MsgBox("Entidades com coordenadas fora do limite foram ignoradas: " + std::to_string(ignoradas), Botoes::Ok,
-               Icone::Exclamacao, NomeProduto);
+        Mostra(Msg::EntidadesDXFIgnoradas, {std::to_string(ignoradas)});
     return lido;
 }
 

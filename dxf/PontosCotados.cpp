@@ -4,6 +4,8 @@
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Mensagens.h"
+#include "base/SuperficiePlanta.h"
+#include "dxf/ListaDesenhoDXF.h"
 #include "dxf/Geometria.h"
 #include "dxf/TextosDXF.h"
 #include "platform/Dialogos.h"
@@ -172,8 +174,7 @@ void AtribuiCotasPontosCotados()
     InvalidaIndicePontosCotados();
     janela.DefineTextoStatus(4, "");
     if (naoNumericos > 0)
-        MsgBox("Textos não numéricos ignorados nos pontos cotados: " + std::to_string(naoNumericos), Botoes::Ok,
-               Icone::Exclamacao, NomeProduto);
+        Mostra(Msg::TextosNaoNumericosPontosCotados, {std::to_string(naoNumericos)});
 }
 
 void InvalidaIndicePontosCotados() { g_indice.n = -1; }
@@ -223,11 +224,39 @@ int32_t PontoCotadoMaisProximo(double norte, double leste, float raio, bool usaR
     return achado;
 }
 
+namespace {
+
+// The highlight over the plan: the point's circle in dark red; the previous
+// one turned back by the XOR pen (the plan keeps no layer for it).
+void DesenhaDestaque(int32_t k)
+{
+    SuperficiePlanta& s = Superficie();
+    const TipoCaneta anterior = s.Caneta;
+    const TransformacaoDXF t = TransformacaoAtual();
+    auto circulo = [&](int32_t i, CorRGB cor) {
+        const TipoPontoDXF& p = DXFPontosCotados.Pontos[static_cast<std::size_t>(i - 1)];
+        s.Circulo(static_cast<float>(t.X(p.X)), static_cast<float>(t.Y(p.Y)), 60, cor);
+    };
+    s.Caneta.EstiloPreenchimento = PreenchimentoTransparente;
+    s.Caneta.ModoDesenho = ModoCopiaCaneta;
+    circulo(k, RGB(128, 0, 0));
+    if (k != PontoCotadoMarcado) {
+        if (PontoCotadoMarcado > 0 && PontoCotadoMarcado <= NumPontos(DXFPontosCotados)) {
+            s.Caneta.ModoDesenho = ModoXorCaneta;
+            circulo(PontoCotadoMarcado, 0xFFFF7F);
+        }
+        PontoCotadoMarcado = k;
+    }
+    s.Caneta = anterior;
+}
+
+} // namespace
+
 int32_t MarcaPontoCotadoProximo(int32_t norte, int32_t leste, float raio, bool usaRaio)
 {
     const int32_t k = PontoCotadoMaisProximo(norte / 100.0, leste / 100.0, raio, usaRaio);
     if (k < 1) return -1;
     Janela().DefineTextoStatus(7, "Z: " + FormataComPreenchimento(DXFPontosCotados.Pontos[static_cast<std::size_t>(k - 1)].Z, "0.00"));
-    PontoCotadoMarcado = k;
+    DesenhaDestaque(k);
     return k;
 }

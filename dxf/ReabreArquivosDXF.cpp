@@ -16,14 +16,14 @@ namespace {
 
 struct TextosTipo {
     int16_t tipo;
-    const char* naoEncontrado;
+    Msg naoEncontrado;
     const char* titulo;
 };
 
 constexpr TextosTipo kTipos[] = {
-    {DXFTipoTopografia, "Arquivo de Topografia não encontrado: ", "Abrir DXF de Curvas de Nível"},
-    {DXFTipoRuas, "Arquivo de Ruas não encontrado: ", "Abrir DXF de Arruamento"},
-    {DXFTipoPontosCotados, "Arquivo de Pontos Cotados não encontrado: ", "Abrir DXF de Pontos Cotados"},
+    {DXFTipoTopografia, Msg::DXFTopografiaNaoEncontrado, "Abrir DXF de Curvas de Nível"},
+    {DXFTipoRuas, Msg::DXFRuasNaoEncontrado, "Abrir DXF de Arruamento"},
+    {DXFTipoPontosCotados, Msg::DXFPontosNaoEncontrado, "Abrir DXF de Pontos Cotados"},
 };
 
 std::string PastaDaRede()
@@ -42,8 +42,7 @@ void Carrega(int16_t tipo, const std::string& caminho, bool automatico)
 // The user picks the moved file, or the drawing leaves the project.
 void PerguntaPeloArquivo(const TextosTipo& t, std::string& caminho)
 {
-    const Resposta r = MsgBox(t.naoEncontrado + caminho + QuebraLinha + "Deseja selecionar um arquivo agora?",
-                              Botoes::SimNao, Icone::Exclamacao, NomeProduto);
+    const Resposta r = Mostra(t.naoEncontrado, {caminho});
     if (r != Resposta::Sim) {
         caminho.clear();
         return;

@@ -16,6 +16,7 @@
 #include "mainwindow/DesenhoRede.h"
 #include "mainwindow/GradePlanta.h"
 #include "base/SuperficiePlanta.h"
+#include "dxf/CamadasDXF.h"
 #include "dxf/gui/ComandosDXF.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
@@ -94,6 +95,7 @@ void Programa::LigaJanela()
     InstalaSuperficiePlanta(&janela.Planta()->Superficie());
     RegistraCamadaGrade();
     RegistraCamadaRede();
+    RegistraCamadasDXF();
     InstalaEscolhaLayersQt();
     comandos_ = std::make_unique<ComandosJanela>(janela);
     InstalaExecutorComandos(comandos_.get());

@@ -3,6 +3,7 @@
 #include "base/Formatacao.h"
 #include "base/GlobaisDXF.h"
 #include "base/gui/CaixaNumerica.h"
+#include "base/Mensagens.h"
 #include "base/gui/PecasDialogo.h"
 #include "dxf/CotasTerreno.h"
 #include "dxf/ModosCota.h"
@@ -34,7 +35,7 @@ float Le(QLineEdit* caixa) { return LeParametroCota(caixa->text().toStdString())
 bool CaixaValida(QLineEdit* caixa)
 {
     if (LeParametroCota(caixa->text().toStdString())) return true;
-    MsgBox("Preencha um valor válido.");
+    Mostra(Msg::ValorInvalidoCota);
     caixa->setFocus();
     caixa->selectAll();
     return false;

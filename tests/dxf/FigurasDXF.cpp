@@ -5,7 +5,11 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
+#include "base/Redesenho.h"
+#include "dxf/CamadasDXF.h"
 #include "dxf/LeArquivoDXF.h"
+#include "dxf/PontosCotados.h"
+#include "mainwindow/gui/SuperficieImagem.h"
 #include "dxf/ListaDesenhoDXF.h"
 #include "dxf/gui/FrmLayer.h"
 #include "dxf/gui/PintaListaDXF.h"
@@ -17,6 +21,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <numbers>
 #include <cstring>
 #include <string>
 
@@ -51,7 +56,7 @@ void Topografia()
         const double r = (731 - z) * 800.0;
         a.Polilinhas.push_back({static_cast<int32_t>(a.Vertices.size()) + 1, float(z), 73});
         for (int k = 0; k <= 72; ++k) {
-            const double t = k * 2 * M_PI / 72;
+            const double t = k * 2 * std::numbers::pi / 72;
             const double rr = r * (1 + 0.15 * std::sin(3 * t + z * 0.2));
             a.Vertices.push_back({static_cast<int32_t>(30000 + rr * 1.3 * std::cos(t)),
                                   static_cast<int32_t>(20000 + rr * std::sin(t))});
@@ -132,6 +137,24 @@ void Planta(const std::string& arquivo)
     imagem.save(QString::fromStdString(arquivo));
 }
 
+// The same drawings as the program draws them: the three layers in the redraw
+// pass on the plan surface, then a spot height highlighted under the mouse.
+void PlantaNaSuperficie(const std::string& arquivo)
+{
+    SuperficieImagem superficie;
+    superficie.DefineTamanhoJanela(1200, 800);
+    superficie.DefinePicture(0, 0, 1200 * 15, 800 * 15);
+    InstalaSuperficiePlanta(&superficie);
+    superficie.Limpa();
+    RegistraCamadasDXF();
+    NivelRedesenho = 1;
+    RedesenhaPlanta();
+    const TipoPontoDXF& p = DXFPontosCotados.Pontos[4];
+    MarcaPontoCotadoProximo(p.Y + 300, p.X + 200, 0, false);
+    superficie.Imagem().save(QString::fromStdString(arquivo));
+    InstalaSuperficiePlanta(nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -143,6 +166,7 @@ int main(int argc, char** argv)
     Ruas();
     PontosCotados();
     Planta(pasta + "/camadas_dxf.png");
+    PlantaNaSuperficie(pasta + "/camadas_dxf_superficie.png");
 
     PedidoLayers pedido;
     pedido.titulo = "DXF Topografia - Seleção de Layers ";

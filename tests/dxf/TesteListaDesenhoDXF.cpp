@@ -205,3 +205,42 @@ TEST_F(ListaDXF, TextoVetorialComAlturaEAvancoDaLetra)
 }
 
 } // namespace
+
+#include "base/GlobaisPlanta.h"
+#include "base/Redesenho.h"
+#include "dxf/CamadasDXF.h"
+#include "tests/dxf/SuperficieGravadora.h"
+#include "tests/support/JanelaGravadora.h"
+
+namespace {
+
+TEST_F(ListaDXF, CamadasDesenhamNoPassoQuandoCarregadasEVisiveis)
+{
+    JanelaGravadora janela;
+    SuperficieGravadora s;
+    RegistraCamadasDXF();
+    AreaTrabalho.ComprimentoE = 1000;
+    AreaTrabalho.ComprimentoN = 1000;
+    VistaPlanta.LarguraDesenho = 15000;
+    VistaPlanta.AlturaDesenho = 15000;
+    FatorZoom = 1;
+    Curvas(DXFTopografia, {{710, Reta(5, 20000)}});
+    struct Caso { int16_t tem, oculta, exibe, nivel; bool desenha; } casos[] = {
+        {-1, 0, -1, 1, true}, {0, 0, -1, 1, false}, {-1, -1, -1, 1, false}, {-1, 0, 0, 1, false}, {-1, 0, -1, 4, false},
+    };
+    for (const Caso& c : casos) {
+        s.linhas = 0;
+        TemDXFTopografia = c.tem;
+        OcultaDXFTopografia = c.oculta;
+        ExibeDXFTopografia = c.exibe;
+        NivelRedesenho = c.nivel;
+        RedesenhaPlanta();
+        EXPECT_EQ(s.linhas > 0, c.desenha) << c.tem << c.oculta << c.exibe << c.nivel;
+    }
+    ExibeDXFTopografia = -1;
+    NivelRedesenho = 1;
+    for (PosicaoCamada p : {PosicaoCamada::DXFTopografia, PosicaoCamada::DXFRuas, PosicaoCamada::DXFPontosCotados})
+        RegistraCamadaPlanta(p, nullptr);
+}
+
+} // namespace

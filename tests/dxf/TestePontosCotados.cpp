@@ -5,6 +5,7 @@
 
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
+#include "tests/dxf/SuperficieGravadora.h"
 #include "dxf/PontosCotados.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
@@ -159,6 +160,19 @@ TEST_F(BuscaPontoCotado, IndiceDaMesmaRespostaQueAVarreduraCompleta)
         ASSERT_EQ(PontoCotadoMaisProximo(n, e, 0, false), varredura(n, e)) << n << " " << e;
     }
     EXPECT_EQ(PontoCotadoMaisProximo(pontos[10].Y / 100.0, pontos[10].X / 100.0, 0, false), 11);
+}
+
+TEST_F(BuscaPontoCotado, DestaqueNovoApagaOAnteriorPeloXor)
+{
+    SuperficieGravadora s;
+    DefineLoja({{0, 0, 1}, {100000, 0, 2}}, {});
+    PontoCotadoMarcado = -1;  // a new network: nothing to erase
+    MarcaPontoCotadoProximo(0, 0, 0, false);
+    MarcaPontoCotadoProximo(0, 0, 0, false);      // the same point: drawn again, nothing erased
+    MarcaPontoCotadoProximo(0, 100000, 0, false);
+    EXPECT_EQ(s.circulos, (std::vector<std::string>{"13 128 60", "13 128 60", "13 128 60", "7 16777087 60"}));
+    EXPECT_EQ(PontoCotadoMarcado, 2);
+    EXPECT_EQ(s.Caneta.ModoDesenho, ModoCopiaCaneta);
 }
 
 TEST_F(BuscaPontoCotado, MarcaMostraACotaENadaMudaQuandoNaoAcha)

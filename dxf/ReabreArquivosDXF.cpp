@@ -78,6 +78,9 @@ void ReabreArquivosDXF(bool automatico)
         OcultaDXFDoTipo(t.tipo) = -1;
         caminho = SemBrancos(caminho);
         if (caminho.empty()) continue;
+        // A name without a folder lies in the data folder.
+        if (caminho.find('/') == std::string::npos && caminho.find('\\') == std::string::npos)
+            caminho = ComBarraFinal(DiretorioDados) + caminho;
         const std::string achado = ProcuraArquivoDXF(caminho, DiretorioDados, PastaDaRede());
         if (!achado.empty()) {
             caminho = achado;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,4 +193,46 @@ void ComandoParametrosCota()
     frmCritInterp dialogo(QApplication::activeWindow());
     CentraNaTela(&dialogo);
     dialogo.exec();
+}
+
+void PreencheCriteriosCota(QComboBox* combo)
+{
+    combo->clear();
+    const bool topo = TemDXFTopografia != 0, pto = TemDXFPontosCotados != 0;
+    QStringList itens;
+    if (topo && pto)
+        itens = {Texto("Interpola nas Curvas Nível"), Texto("Interpola nos Pontos Cotados"),
+                 Texto("Interp. nas C. Nível + P. Cotados"), QString(), Texto("Parâmetros para Curvas de Nível"),
+                 Texto("Parâmetros para Pontos Cotados")};
+    else if (topo)
+        itens = {Texto("Interpola nas Curvas Nível"), QString(), Texto("Parâmetros para Curvas de Nível")};
+    else if (pto)
+        itens = {Texto("Interpola nos Pontos Cotados"), QString(), Texto("Parâmetros para Pontos Cotados")};
+    combo->addItems(itens);
+}
+
+void AtualizaBotaoCalcCota(QComboBox* combo, QPushButton* botao)
+{
+    const bool topo = TemDXFTopografia != 0, pto = TemDXFPontosCotados != 0;
+    CriterioCalculoCota = CriterioDoItem(combo->currentIndex(), topo, pto, CriterioCalculoCota);
+    static const char* const legendas[3] = {"Calcula (C. Nível)", "Calcula (P. Cotados)",
+                                            "Calcula (C. Nível + P. Cotados)"};
+    if (CriterioCalculoCota >= 0 && CriterioCalculoCota <= 2) {
+        botao->setText(Texto(legendas[CriterioCalculoCota]));
+    } else if (CriterioCalculoCota == 4) {
+        frmCritInterpCN dialogo(combo->window());
+        CentraNaTela(&dialogo);
+        dialogo.exec();
+        combo->setCurrentIndex(0);
+        AtualizaBotaoCalcCota(combo, botao);
+    } else if (CriterioCalculoCota == 5) {
+        frmCalcPto dialogo(combo->window());
+        CentraNaTela(&dialogo);
+        dialogo.exec();
+        if (PrecisaoPontoCotado >= 0) {
+            // The list's "Interpola nos Pontos Cotados" (the blank item would compute nothing).
+            combo->setCurrentIndex(topo ? 1 : 0);
+            AtualizaBotaoCalcCota(combo, botao);
+        }
+    }
 }

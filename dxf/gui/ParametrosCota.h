@@ -65,3 +65,13 @@ public:
 
 // The Options menu's "Cálculo automático de cotas" (mnopcotasParam).
 void ComandoParametrosCota();
+
+class QComboBox;
+
+// The node dialog's criterion combo, filled by the drawings loaded: three
+// items with one drawing, six with both.
+void PreencheCriteriosCota(QComboBox* combo);
+// The combo's click: CriterioCalculoCota from its item; the button captioned
+// by the criterion, or a parameter dialog opened and the combo moved to the
+// matching "Interpola" item afterwards.
+void AtualizaBotaoCalcCota(QComboBox* combo, QPushButton* botao);

@@ -131,3 +131,33 @@ TEST_F(DialogosDXF, ModoEscolhidoNoDialogoDeParametros)
 }
 
 } // namespace
+
+#include <QComboBox>
+
+namespace {
+
+TEST_F(DialogosDXF, ComboDoCriterioLegendaOBotao)
+{
+    TemDXFTopografia = -1;
+    TemDXFPontosCotados = -1;
+    QComboBox combo;
+    QPushButton botao(QStringLiteral("Calcula"));
+    PreencheCriteriosCota(&combo);
+    ASSERT_EQ(combo.count(), 6);
+    struct Caso { int indice; int16_t criterio; const char* legenda; } casos[] = {
+        {1, 1, "Calcula (P. Cotados)"}, {2, 2, "Calcula (C. Nível + P. Cotados)"},
+        {3, 3, "Calcula (C. Nível + P. Cotados)"},  // the blank item keeps the caption
+        {0, 0, "Calcula (C. Nível)"},
+    };
+    for (const Caso& c : casos) {
+        combo.setCurrentIndex(c.indice);
+        AtualizaBotaoCalcCota(&combo, &botao);
+        EXPECT_EQ(CriterioCalculoCota, c.criterio);
+        EXPECT_EQ(botao.text().toStdString(), c.legenda);
+    }
+    TemDXFTopografia = 0;
+    PreencheCriteriosCota(&combo);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("Interpola nos Pontos Cotados"));
+}
+
+} // namespace

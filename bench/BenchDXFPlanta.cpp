@@ -7,7 +7,11 @@
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "bench/GeraContornosDXF.h"
+#include "base/Redesenho.h"
+#include "base/SuperficiePlanta.h"
 #include "dxf/BibliotecaQuarnel.h"
+#include "dxf/CamadasDXF.h"
+#include "mainwindow/gui/SuperficieImagem.h"
 #include "dxf/CotasTerreno.h"
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/ListaDesenhoDXF.h"
@@ -18,6 +22,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -77,6 +82,28 @@ Passo Redesenha(float zoom)
     return melhor;
 }
 
+// The redraw pass as the program runs it: the layer on the plan surface.
+double PassoNaSuperficie(float zoom)
+{
+    FatorZoom = zoom;
+    SuperficieImagem superficie;
+    superficie.DefineTamanhoJanela(1400, 900);
+    const double largura = VistaPlanta.LarguraDesenho * zoom, altura = VistaPlanta.AlturaDesenho * zoom;
+    superficie.DefinePicture(-(largura - 1400 * 15) / 2, -(altura - 900 * 15) / 2, largura, altura);
+    InstalaSuperficiePlanta(&superficie);
+    RegistraCamadasDXF();
+    double melhor = 1e9;
+    for (int r = 0; r < 3; ++r) {
+        superficie.Limpa();
+        NivelRedesenho = 1;
+        const auto t0 = Relogio::now();
+        RedesenhaPlanta();
+        melhor = std::min(melhor, Segundos(t0));
+    }
+    InstalaSuperficiePlanta(nullptr);
+    return melhor;
+}
+
 void PontosCotadosPorMovimento()
 {
     std::mt19937 g(3);
@@ -116,8 +143,10 @@ void RecalculoDeCotas()
     NumDirecoesBusca = 4;
     // The library's search alone, its index built by a first query.
     float z = 0;
-    Quarnel().ChecaCotaD3(a.Leitor, Nos[1].CoordE, Nos[1].CoordN, 100, 4, &z);
     auto t0 = Relogio::now();
+    Quarnel().ChecaCotaD3(a.Leitor, Nos[1].CoordE, Nos[1].CoordN, 100, 4, &z);
+    std::printf("  primeira consulta (indice da biblioteca): %.3f s\n", Segundos(t0));
+    t0 = Relogio::now();
     for (int i = 1; i <= 2000; ++i) Quarnel().ChecaCotaD3(a.Leitor, Nos[i].CoordE, Nos[i].CoordN, 100, 4, &z);
     std::printf("  ChecaCotaD3 sozinha: %.0f consultas/s\n", 2000 / Segundos(t0));
     t0 = Relogio::now();
@@ -160,6 +189,8 @@ int main(int argc, char** argv)
         std::printf("  redesenho da topografia, zoom %gx: lista %.3f s + pintura %.3f s = %.3f s; %zu segmentos, "
                     "%zu rotulos\n", zoom, p.lista, p.pintura, p.lista + p.pintura, p.segmentos, p.rotulos);
     }
+    for (const float zoom : {1.0f, 8.0f})
+        std::printf("  passo de redesenho na superficie da planta, zoom %gx: %.3f s\n", zoom, PassoNaSuperficie(zoom));
     RecalculoDeCotas();
     PontosCotadosPorMovimento();
     return 0;

@@ -13,6 +13,7 @@
 #include "platform/NumeroEstrito.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -87,6 +88,9 @@ int32_t RecalculaCotasDosNos(bool todos, int16_t criterio)
 {
     int32_t recalculados = 0;
     bool mudou = false;
+    // The window's turn (progress bar, painting) at most every 30 ms.
+    QElapsedTimer relogio;
+    relogio.start();
     for (int i = 1; i <= NumNos; ++i) {
         TipoNo& no = Nos[i];
         if (!PodeRecalcularCotaDoPonto(todos, no.CotaConfirmada != 0)) continue;
@@ -100,8 +104,10 @@ int32_t RecalculaCotasDosNos(bool todos, int16_t criterio)
         no.CotaTerreno = cota;
         ++recalculados;
         FracaoLeituraDXF = static_cast<float>(i) / static_cast<float>(NumNos);
-        if (QCoreApplication::instance() && i % 64 == 0)
+        if (QCoreApplication::instance() && relogio.elapsed() >= 30) {
+            relogio.restart();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
     if (mudou) {
         RedeAlterada = -1;

@@ -9,6 +9,7 @@
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/ModosCota.h"
 #include "dxf/PontosCotados.h"
+#include "mainwindow/ZoomPlanta.h"
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"
 
@@ -93,6 +94,7 @@ void ConcluiAberturaDXF(int16_t tipo)
         janela.HabilitaPainelStatus(1, true);
         LigaModoCota(1);
     }
+    zoomajustecerto();
     OcultaDXFDoTipo(tipo) = TemDXFDoTipo(tipo) ? 0 : -1;
     SolicitaRedesenho(1);
 }

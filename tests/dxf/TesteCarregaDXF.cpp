@@ -5,6 +5,7 @@
 #include "tests/dxf/EstadoDXF.h"
 
 #include "base/GlobaisDXF.h"
+#include "base/GlobaisPlanta.h"
 #include "dxf/AbreArquivoDXF.h"
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/TextosDXF.h"
@@ -103,6 +104,11 @@ TEST_F(CarregaDXF, ComandoAbreComTudoMarcadoECancelarMantemODesenhoAnterior)
     EXPECT_EQ(OcultaDXFTopografia, 0);
     EXPECT_EQ(ArqDXFTopografia, arquivo);
     EXPECT_EQ(ModoCotaAutomatica, 3);
+    // The plan fits the drawing: the work area is its extents (the fake's 0..1000 m by 0..500 m).
+    EXPECT_EQ(AreaTrabalho.OrigemE, 0);
+    EXPECT_EQ(AreaTrabalho.ComprimentoE, 1000.0f);
+    EXPECT_EQ(AreaTrabalho.ComprimentoN, 500.0f);
+    EXPECT_EQ(PontoCotadoMarcado, 0);
     const QuarnelDXF primeiro = DXFTopografia.Leitor;
     const auto layers = Nomes(DXFTopografia.Layers);
 

@@ -121,6 +121,8 @@ void RedeNovaEmLugar(int16_t mantemImagem)
     if (mantemImagem != -1) janela.AjustaPlantaAImagem(0);
     AbaAtual = 0;
     EsqueceDesenhosDXF();
+    // The stores keep their drawings, hidden, until a load or a network names them.
+    OcultaDXFTopografia = OcultaDXFRuas = OcultaDXFPontosCotados = -1;
     NumPoligonosArea = 0;
     ExtensaoExportaDXF = TipoExtensaoExportaDXF{};
     LimpaComandoPlanta();

@@ -54,16 +54,90 @@ inline int16_t UsaCurvasDeNivel = 0;    // flag: elevation recalculation uses th
 inline int16_t RastroBusca = 0;         // flag: draw the search circle at each node (setting "Rastro")
 inline float PrecisaoPontoCotado = 5;   // radius within which a spot height gives a node its elevation, m (setting "DistCalcCota")
 
-// Layer lists of the three drawings' stores with the choice of the last read
+// One loaded drawing. Every array holds element i at [i - 1]; the entity
+// arrays hold their count plus one spare record, so that element 1 exists
+// even for a count of 0. Coordinates in cm, elevations in the drawing's unit.
+// The library keeps the addresses of Polilinhas, Vertices and Linhas for the
+// elevation queries of Leitor: they are sized once per load and never resized
+// while the store holds that handle.
+struct TipoArquivoDXF {
+    std::string NomeArquivo;
+    QuarnelDXF Leitor = nullptr;
+    TipoIdentificacaoDXF Identificacao{};
+    std::vector<TipoLayerDXF> Layers;   // with Excluido as chosen for the last read
+    int32_t Xmin = 0, Xmax = 0, Ymin = 0, Ymax = 0;
+    float Zmin = 0, Zmax = 0;
+    TipoContagemDXF Contagem{};
+    std::vector<TipoPolilinhaDXF> Polilinhas;
+    std::vector<TipoArcoDXF> Arcos;
+    std::vector<TipoLinhaDXF> Linhas;
+    std::vector<TipoCirculoDXF> Circulos;
+    std::vector<TipoTextoDXF> Textos;
+    std::vector<TipoVerticeDXF> Vertices;
+    std::vector<TipoPontoDXF> Pontos;
+
+    int32_t NumLayers() const { return static_cast<int32_t>(Layers.size()); }
+};
+
+// Kinds of drawing, as the loading and the network file number them.
+inline constexpr int16_t DXFTipoRuas = 1;
+inline constexpr int16_t DXFTipoTopografia = 2;
+inline constexpr int16_t DXFTipoPontosCotados = 3;
+
+// The three stores, and the staging record every load reads into.
+inline TipoArquivoDXF DXFRuas;
+inline TipoArquivoDXF DXFTopografia;
+inline TipoArquivoDXF DXFPontosCotados;
+inline TipoArquivoDXF DXFLido;
+
+// Hidden flags: a hidden drawing is neither drawn nor exported.
+inline int16_t OcultaDXFRuas = -1;
+inline int16_t OcultaDXFTopografia = -1;
+inline int16_t OcultaDXFPontosCotados = -1;
+
+// Layer lists of the three stores with the choice of the last read
 // (Excluido): the network file records them, so that a reopened drawing reads
 // the same layers. Layer i at [i - 1].
-inline std::vector<TipoLayerDXF> LayersDXFTopografia;
-inline std::vector<TipoLayerDXF> LayersDXFRuas;
-inline std::vector<TipoLayerDXF> LayersDXFPontosCotados;
+inline std::vector<TipoLayerDXF>& LayersDXFTopografia = DXFTopografia.Layers;
+inline std::vector<TipoLayerDXF>& LayersDXFRuas = DXFRuas.Layers;
+inline std::vector<TipoLayerDXF>& LayersDXFPontosCotados = DXFPontosCotados.Layers;
+
+// The store, path, loaded flag and hidden flag of a kind (1, 2 or 3).
+inline TipoArquivoDXF& ArquivoDXFDoTipo(int16_t tipo)
+{
+    return tipo == DXFTipoRuas ? DXFRuas : tipo == DXFTipoTopografia ? DXFTopografia : DXFPontosCotados;
+}
+inline std::string& CaminhoDXFDoTipo(int16_t tipo)
+{
+    return tipo == DXFTipoRuas ? ArqDXFRuas : tipo == DXFTipoTopografia ? ArqDXFTopografia : ArqDXFPontosCotados;
+}
+inline int16_t& TemDXFDoTipo(int16_t tipo)
+{
+    return tipo == DXFTipoRuas ? TemDXFRuas : tipo == DXFTipoTopografia ? TemDXFTopografia : TemDXFPontosCotados;
+}
+inline int16_t& OcultaDXFDoTipo(int16_t tipo)
+{
+    return tipo == DXFTipoRuas ? OcultaDXFRuas
+        : tipo == DXFTipoTopografia ? OcultaDXFTopografia : OcultaDXFPontosCotados;
+}
+
+// The load under way: its kind, and whether its layer choice was confirmed.
+inline int16_t DestinoDXFLido = 0;
+inline int16_t SelecaoLayersConfirmada = 0;
+// A load is running (the library yields to the window meanwhile): no second one may start.
+inline bool LeituraDXFEmAndamento = false;
 
 // Elevation state of the plan.
 inline int16_t ModoCotaAutomatica = 0;    // 0 none, 1 take a spot height, 2 nearest spot height, 3 contours
+inline int16_t UsaPontosCotados = 0;      // flag (non-zero on): a spot-height mode was switched on
+inline int16_t CriterioCalculoCota = 0;   // node dialog's elevation button: 0 contours, 1 spots, 2 both, 3 none
 inline int32_t PontoCotadoMarcado = -1;   // spot height highlighted on the plan; -1 none
+inline int32_t PontoCotadoEncontrado = -1;  // spot height matched last for a node; below 1 none
+// Display of the drawings: their texts, and the contours' fast drawing.
+inline int16_t TextosDXFTopografia = 0;
+inline int16_t TextosDXFRuas = -1;
+inline int16_t TextosDXFPontosCotados = 0;
+inline int16_t DesenhoRapidoTopografia = 0;
 inline int16_t MarcandoPontos = 0;        // flag: reference points of the background image are being picked
 
 // Options of the plan's DXF export: seven switches (-1/0 style values 1/0)

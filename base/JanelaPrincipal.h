@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-enum class TimerJanela { DrawTimer, Timerd, Timerg };
+enum class TimerJanela { DrawTimer, Timerd, Timerg, Timer1 };  // Timer1: progress of a DXF reading
 
 // Mouse pointers of the plan: the arrow, cross-hair, hourglass, no-drop, the
 // pan hand and the arrows with N (node) and R (reach) of the hover.
@@ -58,6 +58,8 @@ public:
     virtual void RolaPlantaAoInicio() = 0;                          // both scroll bars to their minimum
     virtual void HabilitaPainelStatus(int painel, bool ligado) = 0;
     virtual void LevantaPainelStatus(int painel) = 0;               // raised frame
+    virtual void AfundaPainelStatus(int) {}                         // inset frame
+    virtual void MostraProgressoNoStatus(bool) {}                   // progress bar in place of panel 4
     virtual void LimpaDistancia() = 0;                              // panel 8 back to "Dist: - "
     virtual void AtualizaMenuRecentes() = 0;                        // the File menu's recent files
     virtual void MostraModo(int16_t modo) = 0;                      // the mode toolbar shows `modo` pressed

@@ -76,6 +76,19 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(RedeNaoSalvaAntesDoCalculo, "O arquivo de rede não está salvo.\nSalva a rede antes de iniciar a simulação?", \
       SimNaoCancela, Pergunta, TituloAviso)                                                                        \
     X(BibliotecaNaoCarregada, "Não foi possível carregar a biblioteca quarnel32: %1", Ok, Exclamacao, NomeProduto) \
+    /* The DXF drawings. */                                                                                       \
+    X(ArquivoDXFComErro, "Arquivo DXF com erro: %1", Ok, Exclamacao, NomeProduto)                                \
+    X(EntidadesDXFIgnoradas, "Entidades com coordenadas fora do limite foram ignoradas: %1", Ok, Exclamacao,     \
+      NomeProduto)                                                                                                 \
+    X(TextosNaoNumericosPontosCotados, "Textos não numéricos ignorados nos pontos cotados: %1", Ok, Exclamacao,  \
+      NomeProduto)                                                                                                 \
+    X(DXFTopografiaNaoEncontrado, "Arquivo de Topografia não encontrado: %1\nDeseja selecionar um arquivo agora?", \
+      SimNao, Exclamacao, NomeProduto)                                                                             \
+    X(DXFRuasNaoEncontrado, "Arquivo de Ruas não encontrado: %1\nDeseja selecionar um arquivo agora?", SimNao,    \
+      Exclamacao, NomeProduto)                                                                                     \
+    X(DXFPontosNaoEncontrado, "Arquivo de Pontos Cotados não encontrado: %1\nDeseja selecionar um arquivo agora?", \
+      SimNao, Exclamacao, NomeProduto)                                                                             \
+    X(ValorInvalidoCota, "Preencha um valor válido.", Ok, Nenhum, "")                                             \
     X(SalvaAlteracoes, DROX_SALVA_ALTERACOES, SimNao, Pergunta, NomeProduto)                                      \
     X(SalvaAlteracoesOuCancela, DROX_SALVA_ALTERACOES, SimNaoCancela, Pergunta, TituloEditorPares)                \
     X(ConversaoInvalida, "%1. Verifique erros de digitação e valores fora dos limites.", Ok, Critico, NomeProduto) \

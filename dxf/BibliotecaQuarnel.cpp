@@ -12,7 +12,7 @@ constexpr const char* kNomes[BibliotecaQuarnel::kTotal] = {
     "cria", "Destroi", "Identifica2", "Conta_Layers", "Le_Layers2", "CopiaLayers", "PosicionaLayers",
     "Conta_Blocks", "CopiaBlocks", "Le_DXF2", "Le_DXF3", "Le_DXF4", "Le_DXFBlock", "Le_Entidades", "Limpa",
     "ChecaCotaD3", "ChecaCotaD2", "Estado_Leitura", "Mensagem_Leitura", "Entidades_Ignoradas",
-    "Define_Processa_Mensagens", "soma", "le_string", "transposta", "LUDCMP1",
+    "Define_Processa_Mensagens", "soma", "le_string", "transposta", "LUDCMP1", "Letra_Coord", "GetColorsCount",
 };
 
 InterfaceQuarnel* g_instalada = nullptr;
@@ -233,6 +233,25 @@ int32_t BibliotecaQuarnel::LUDCMP1(double* matriz, int32_t n, int32_t tamanho, i
 {
     auto f = Funcao<decltype(&::LUDCMP1)>(kLUDCMP1);
     return f ? f(matriz, n, 0, tamanho, indx) : 0;
+}
+
+void BibliotecaQuarnel::Letra_Coord(TipoLetraVetorial* letra, int32_t codigo)
+{
+    if (auto f = Funcao<decltype(&::Letra_Coord)>(kLetraCoord)) return f(letra, codigo);
+    if (letra) *letra = TipoLetraVetorial{};
+}
+
+int32_t BibliotecaQuarnel::GetColorsCount()
+{
+    // Asked once at start-up: a missing library answers the common true-colour count without a word.
+    // A failed try here leaves the warning to the first real use.
+    if (!biblioteca_ && !tentouAbrir_) {
+        biblioteca_ = dlopen(caminho_.c_str(), RTLD_NOW | RTLD_LOCAL);
+        tentouAbrir_ = biblioteca_ != nullptr;
+    }
+    if (!biblioteca_) return 16777216;
+    auto f = Funcao<decltype(&::GetColorsCount)>(kGetColorsCount);
+    return f ? f() : 16777216;
 }
 
 InterfaceQuarnel& Quarnel()

@@ -46,6 +46,10 @@ public:
     virtual std::string le_string(const std::string& texto) = 0;
     virtual void transposta(double* matriz, int32_t n, int32_t m, const int16_t* cancela) = 0;
     virtual int32_t LUDCMP1(double* matriz, int32_t n, int32_t tamanho, int16_t* indx) = 0;
+    // The stroke record of one character (an empty record when the library is missing).
+    virtual void Letra_Coord(TipoLetraVetorial* letra, int32_t codigo) = 0;
+    // The screen's colour count (16777216 when the library is missing).
+    virtual int32_t GetColorsCount() = 0;
 };
 
 // The library loaded from a file (by default libquarnel32.so in the program's folder).
@@ -93,12 +97,14 @@ public:
     std::string le_string(const std::string& texto) override;
     void transposta(double* matriz, int32_t n, int32_t m, const int16_t* cancela) override;
     int32_t LUDCMP1(double* matriz, int32_t n, int32_t tamanho, int16_t* indx) override;
+    void Letra_Coord(TipoLetraVetorial* letra, int32_t codigo) override;
+    int32_t GetColorsCount() override;
 
     // Exports in the order of the lookup table.
     enum Indice { kCria, kDestroi, kIdentifica2, kContaLayers, kLeLayers2, kCopiaLayers, kPosicionaLayers,
                   kContaBlocks, kCopiaBlocks, kLeDXF2, kLeDXF3, kLeDXF4, kLeDXFBlock, kLeEntidades, kLimpa,
                   kChecaCotaD3, kChecaCotaD2, kEstadoLeitura, kMensagemLeitura, kEntidadesIgnoradas,
-                  kDefineProcessaMensagens, kSoma, kLeString, kTransposta, kLUDCMP1, kTotal };
+                  kDefineProcessaMensagens, kSoma, kLeString, kTransposta, kLUDCMP1, kLetraCoord, kGetColorsCount, kTotal };
 
 private:
     void* Simbolo(Indice indice);

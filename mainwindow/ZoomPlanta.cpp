@@ -9,10 +9,12 @@
 #include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
 #include "mainwindow/RealceCursor.h"
+#include "model/ConteudoDaRede.h"
 #include "platform/Conversoes.h"
 #include "platform/Dialogos.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -170,10 +172,54 @@ void ComandoPan()
     }
 }
 
+namespace {
+
+// The work area becomes the union of the loaded drawings' extents; a store
+// not loaded takes an empty range so that it takes no part.
+void AjustaAosDesenhosDXF()
+{
+    int32_t xmin = INT32_MAX, xmax = -INT32_MAX, ymin = INT32_MAX, ymax = -INT32_MAX;
+    for (const int16_t tipo : {DXFTipoTopografia, DXFTipoRuas, DXFTipoPontosCotados}) {
+        TipoArquivoDXF& a = ArquivoDXFDoTipo(tipo);
+        if (!TemDXFDoTipo(tipo)) {
+            a.Xmin = a.Ymin = INT32_MAX;
+            a.Xmax = a.Ymax = -INT32_MAX;
+        }
+        xmin = std::min(xmin, a.Xmin);
+        xmax = std::max(xmax, a.Xmax);
+        ymin = std::min(ymin, a.Ymin);
+        ymax = std::max(ymax, a.Ymax);
+    }
+    AreaTrabalho.ComprimentoE = static_cast<float>((static_cast<double>(xmax) - xmin) / 100);
+    AreaTrabalho.ComprimentoN = static_cast<float>((static_cast<double>(ymax) - ymin) / 100);
+    AreaTrabalho.OrigemE = xmin;
+    AreaTrabalho.OrigemN = ymin;
+    AjustaAreaDeTrabalho();
+    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraDesenho;
+    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaDesenho;
+    VistaPlanta.LarguraImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.LarguraImagemFundo));
+    VistaPlanta.AlturaImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.AlturaImagemFundo));
+    JanelaPrincipal& janela = Janela();
+    janela.MostraPlanta();
+    PontoCotadoMarcado = 0;
+    for (const Menu menu : {Menu::mnTreErase, Menu::mnTreOffset, Menu::mnTreMark, Menu::mnTreDivide})
+        HabilitaMenu(menu, false);
+    RecalculaPosicoesPlanta();
+    janela.AjustaPlantaAImagem(0);
+}
+
+} // namespace
+
 void zoomajustecerto()
 {
-    // The fit over the DXF drawings' extents takes their stores; with none
-    // loaded, or with a background image shown, the picture fits the viewport.
+    // With DXF drawings loaded and no background image the work area fits the
+    // drawings; else the picture fits the viewport.
+    const bool algumDXF = TemDXFTopografia || TemDXFRuas || TemDXFPontosCotados;
+    if (algumDXF && ImagemFundoProjeto.empty()) {
+        AjustaAosDesenhosDXF();
+        HabilitaMenu(Menu::mnzoompan, false);
+        return;
+    }
     const double w = VistaPlanta.LarguraImagemFundo, h = VistaPlanta.AlturaImagemFundo;
     if (w > 0 && h > 0) {
         const float fAltura = static_cast<float>(VistaPlanta.AlturaMaxJanela / h);

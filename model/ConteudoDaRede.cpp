@@ -20,11 +20,12 @@ TipoReferenciaDXF Referencia(const std::string& caminho, const std::vector<TipoL
     return r;
 }
 
-void AplicaReferencia(TipoReferenciaDXF& r, std::string& caminho, std::vector<TipoLayerDXF>& layers)
+void AplicaReferencia(TipoReferenciaDXF& r, std::string& caminho, TipoArquivoDXF& arquivo)
 {
     caminho = r.Caminho;
+    arquivo.NomeArquivo = r.Caminho;
     if (r.NumLayers <= 0) return;  // the store keeps its list
-    layers = std::move(r.Layers);
+    arquivo.Layers = std::move(r.Layers);
 }
 
 template <typename T>
@@ -77,9 +78,9 @@ void AplicaRede(TipoConteudoRede&& r)
     DadosGerais.DuracaoChuvaGeral = duracaoGeral;
     ArquivoImagemFundo = r.ImagemFundo;
     ImagemFundoProjeto = r.ImagemFundo;
-    AplicaReferencia(r.DXF[IndiceDXFTopografia], ArqDXFTopografia, LayersDXFTopografia);
-    AplicaReferencia(r.DXF[IndiceDXFRuas], ArqDXFRuas, LayersDXFRuas);
-    AplicaReferencia(r.DXF[IndiceDXFPontosCotados], ArqDXFPontosCotados, LayersDXFPontosCotados);
+    AplicaReferencia(r.DXF[IndiceDXFTopografia], ArqDXFTopografia, DXFTopografia);
+    AplicaReferencia(r.DXF[IndiceDXFRuas], ArqDXFRuas, DXFRuas);
+    AplicaReferencia(r.DXF[IndiceDXFPontosCotados], ArqDXFPontosCotados, DXFPontosCotados);
     const int16_t gridVisivel = AreaTrabalho.GridVisivel;
     AreaTrabalho = r.AreaTrabalho;
     AreaTrabalho.GridVisivel = gridVisivel;

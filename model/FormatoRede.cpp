@@ -75,6 +75,7 @@ void CamposDadosGerais(Arquivo& a, Dados& d, const TipoCamposVersao& versao)
 
 // The library's layer record without its two alignment bytes; the names are
 // length-prefixed, 51 bytes each.
+constexpr std::size_t TamanhoLayerGravado = 114;
 template <class Arquivo, class Layer>
 void CamposLayer(Arquivo& a, Layer& layer)
 {
@@ -97,8 +98,11 @@ void CamposReferenciaDXF(Arquivo& a, Referencia& r)
     if constexpr (Arquivo::Lendo) {
         r.Caminho = SemBrancos(SemBrancosFinais(r.Caminho));
         a.Int32(r.NumLayers);
-        if (r.NumLayers > 32767) a.Falha("Número de layers inválido: " + std::to_string(r.NumLayers));
-        r.Layers.assign(static_cast<std::size_t>(std::max(r.NumLayers, int32_t{0})), TipoLayerDXF{});
+        // A count below 0, beyond the record loops or beyond the file's end is a damaged file.
+        const bool cabe = r.NumLayers >= 0
+            && static_cast<std::size_t>(r.NumLayers) * TamanhoLayerGravado <= a.Tamanho() - a.Posicao();
+        if (r.NumLayers > 32767 || !cabe) a.Falha("Número de layers inválido: " + std::to_string(r.NumLayers));
+        r.Layers.assign(static_cast<std::size_t>(r.NumLayers), TipoLayerDXF{});
     } else {
         a.Int32(Contagem16(r.Layers.size(), "layers"));
     }

@@ -6,12 +6,17 @@
 #include "base/GlobaisApp.h"
 #include "app/InicializaGlobais.h"
 #include "base/PrefixoResultados.h"
+#include "base/GlobaisDXF.h"
 #include "base/Redesenho.h"
 #include "editor/ComandosEditor.h"
 #include "editor/DeslocaTrecho.h"
 #include "editor/DivideTrecho.h"
 #include "editor/MarcasTrechos.h"
 #include "platform/Win1252.h"
+#include "dxf/ModosCota.h"
+#include "dxf/gui/ComandosDXF.h"
+#include "dxf/gui/ParametrosCota.h"
+#include "dxf/gui/frmCalcCotas.h"
 #include "app/gui/frmAbout.h"
 #include "editor/ApagaTrechos.h"
 #include "editor/MarcasTrechos.h"
@@ -156,22 +161,22 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnplan: AcionaPlanilhas(); break;
     case C::mnarqVisualizar: VisualizaImpressaoPlanilha(); break;
     case C::mnarqSalvaXLS: ExportaPlanilha(); break;
-    // Work area and background image, DXF drawings, sheets, printing, the
-    // search and the editor's reach commands: their own subsystems.
+    case C::mnarqdxf: ComandoLeDXF(DXFTipoTopografia); break;
+    case C::mnarqDXFruas: ComandoLeDXF(DXFTipoRuas); break;
+    case C::mnarqdxfpto: ComandoLeDXF(DXFTipoPontosCotados); break;
+    case C::mnopcotasParam: ComandoParametrosCota(); break;
+    case C::mnoposnap: ComandoFixaCoordenadasECotas(); break;
+    case C::mnopnearest: ComandoCotaDoPontoMaisProximo(); break;
+    case C::mnopinterp: ComandoInterpolaCurvasDeNivel(); break;
+    case C::mnacrecalc: ComandoRecalculaCotas(); break;
+    // Work area and background image, the DXF export and display options,
+    // printing, the search and the editor's reach commands: their own subsystems.
     case C::mnarqnovoimage:
     case C::mnimgfundo:
-    case C::mnarqdxf:
-    case C::mnarqDXFruas:
-    case C::mnarqdxfpto:
     case C::mnarqSalvaDXF:
     case C::mnarqImpimir:
     case C::mnoparea:
-    case C::mnopdxfdisp:
-    case C::mnopcotasParam:
-    case C::mnoposnap:
-    case C::mnopnearest:
-    case C::mnopinterp:
-    case C::mnacrecalc: ComandoIndisponivel(janela_, comando); break;
+    case C::mnopdxfdisp: ComandoIndisponivel(janela_, comando); break;
     default: break;  // entries without a command (always disabled)
     }
 }

@@ -17,6 +17,8 @@
 #include "mainwindow/DesenhoRede.h"
 #include "mainwindow/GradePlanta.h"
 #include "base/SuperficiePlanta.h"
+#include "dxf/CamadasDXF.h"
+#include "dxf/gui/ComandosDXF.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
@@ -95,6 +97,8 @@ void Programa::LigaJanela()
     RegistraCamadaGrade();
     RegistraCamadaRede();
     LigaEventosPlanta(*janela.Planta());
+    RegistraCamadasDXF();
+    InstalaEscolhaLayersQt();
     comandos_ = std::make_unique<ComandosJanela>(janela);
     InstalaExecutorComandos(comandos_.get());
 }

@@ -199,6 +199,11 @@ void frpr::LevantaPainelStatus(int painel)
     if (QLabel* p = Painel(painel)) p->setFrameShadow(QFrame::Raised);
 }
 
+void frpr::AfundaPainelStatus(int painel)
+{
+    if (QLabel* p = Painel(painel)) p->setFrameShadow(QFrame::Sunken);
+}
+
 void frpr::MostraModo(int16_t modo)
 {
     if (QAction* botao = BotaoModo(modo == ModoBacias ? 2 : 1)) botao->setChecked(true);
@@ -271,6 +276,7 @@ QTimer* frpr::Timer(TimerJanela timer)
     case TimerJanela::DrawTimer: return &drawTimer_;
     case TimerJanela::Timerd: return &timerd_;
     case TimerJanela::Timerg: return &timerg_;
+    case TimerJanela::Timer1: return &timer1_;
     }
     return &drawTimer_;
 }

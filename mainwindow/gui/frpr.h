@@ -112,6 +112,8 @@ public:
     void RolaPlantaAoInicio() override;
     void HabilitaPainelStatus(int painel, bool ligado) override;
     void LevantaPainelStatus(int painel) override;
+    void AfundaPainelStatus(int painel) override;
+    void MostraProgressoNoStatus(bool mostra) override { ShowProgressInStatusBar(mostra); }
     void LimpaDistancia() override { resetlabdist(); }
     void AtualizaMenuRecentes() override;
     void MostraModo(int16_t modo) override;

@@ -62,8 +62,11 @@ TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
     RedeAlterada = -1;
     DadosGerais.AplicaDuracao = 1;
     DadosGerais.DuracaoChuvaGeral = 3.5f;
+    // The topography the fixture names is not on this machine: asked for, then dropped.
+    dialogos.roteiro.Responde(Resposta::Nao);
     ASSERT_TRUE(LeDocumento(Fixture("5.02")));
-    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    EXPECT_EQ(dialogos.roteiro.Textos(),
+              (std::vector<std::string>{"Arquivo de Topografia não encontrado: /dxf/topo.dxf\nDeseja selecionar um arquivo agora?"}));
     EXPECT_EQ(NumNos, 3);
     EXPECT_EQ(Nos.Tamanho(), 23);
     EXPECT_EQ(NumBacias, 2);
@@ -75,7 +78,7 @@ TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
     EXPECT_EQ(DadosGerais.AplicaDuracao, 1);        // not in the file: kept
     EXPECT_EQ(DadosGerais.DuracaoChuvaGeral, 3.5f);
     EXPECT_EQ(ImagemFundoProjeto, "/img/fundo.bmp");
-    EXPECT_EQ(ArqDXFTopografia, "/dxf/topo.dxf");
+    EXPECT_EQ(ArqDXFTopografia, "");
     ASSERT_EQ(LayersDXFTopografia.size(), 1u);
     EXPECT_EQ(LayersDXFTopografia[0].Cor, 7);
     EXPECT_EQ(OpcoesTracado.TracadoGeorreferenciado, -1);
@@ -148,7 +151,9 @@ TEST_F(ArquivoRedeTeste, SegundaGravacaoGuardaAAnteriorComoBAK)
 
 TEST_F(ArquivoRedeTeste, GravacaoQueFalhaNoMeioDeixaOArquivoAnteriorEDizQueFalhou)
 {
+    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's drawing is not on this machine
     ASSERT_TRUE(LeDocumento(Fixture("5.02")));
+    dialogos.roteiro.Limpa();
     const std::string destino = pasta.Arquivo("rede.PRJ");
     GravaArquivoInteiro(destino, "anterior");
     RedeAlterada = -1;

@@ -61,7 +61,9 @@ protected:
 TEST_F(ArquivoResultadosTeste, FixtureLidaComResultadosEOrdem)
 {
     GravaArquivoInteiro(pasta.Arquivo("SIM001.RES"), MontaFixtureResultados(banco, 0));
+    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's drawing is not on this machine
     ASSERT_TRUE(LeDocumento(pasta.Arquivo("SIM001.RES")));
+    dialogos.roteiro.Limpa();
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     // A results file's network is saved through save-as, never over the file it came from.
     EXPECT_EQ(ArquivoRede, "");
@@ -91,7 +93,9 @@ TEST_F(ArquivoResultadosTeste, FixtureLidaComResultadosEOrdem)
 TEST_F(ArquivoResultadosTeste, RodadaGravadaELidaDeVolta)
 {
     GravaArquivoInteiro(pasta.Arquivo("rede.PRJ"), MontaFixtureRede("5.02", banco).bytes);
+    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's drawing is not on this machine
     ASSERT_TRUE(LeDocumento(pasta.Arquivo("rede.PRJ")));
+    dialogos.roteiro.Limpa();
     Nos[1].TipoDoNo = NoReservatorioOffLine;  // R1 starts at a headwater off-line reservoir
     RedimensionaResultadosBacias(NumBacias);
     TipoResultadoBacia& a = ResultadosBacias[1];
@@ -198,7 +202,9 @@ TEST_F(ArquivoResultadosTeste, PrefixoComBarraERecusado)
 TEST_F(ArquivoResultadosTeste, CriacaoNuncaSubstituiUmArquivoExistente)
 {
     GravaArquivoInteiro(pasta.Arquivo("rede.PRJ"), MontaFixtureRede("5.02", banco).bytes);
+    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's drawing is not on this machine
     ASSERT_TRUE(LeDocumento(pasta.Arquivo("rede.PRJ")));
+    dialogos.roteiro.Limpa();
     IniciaDiretorioResultados();
     ArquivoResultados = pasta.Arquivo("SIM007.RES");
     GravaArquivoInteiro(ArquivoResultados, "outro");

@@ -1,7 +1,9 @@
 // The import of old text network files as the current network.
 
 #include "FixturasTextoAntigo.h"
+#include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
+#include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/TransformacoesPlanta.h"
 #include "model/BancoSeries.h"
@@ -188,9 +190,17 @@ TEST_F(ImportaRedeTextoTeste, Versao312ViraARedeAtual)
 {
     const std::string caminho = Arquivo("antiga.prj", ArquivoTextoAntigo("3.12", {}));
 
+    // The drawings the old file names are not on this machine: asked for, then dropped.
+    dialogos.roteiro.Responde(Resposta::Nao);
+    dialogos.roteiro.Responde(Resposta::Nao);
     ASSERT_TRUE(LeDocumento(caminho));
 
-    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    EXPECT_EQ(dialogos.roteiro.Textos(),
+              (std::vector<std::string>{"Arquivo de Topografia não encontrado: " + ComBarraFinal(DiretorioDados)
+                                            + "topo.dxf\nDeseja selecionar um arquivo agora?",
+                                        "Arquivo de Ruas não encontrado: " + ComBarraFinal(DiretorioDados)
+                                            + "ruas.dxf\nDeseja selecionar um arquivo agora?"}));
+    EXPECT_EQ(ArqDXFTopografia, "");
     ASSERT_EQ(NumNos, 4);
     ASSERT_EQ(NumBacias, 3);
     ASSERT_EQ(NumRios, 1);
@@ -376,8 +386,12 @@ TEST_F(ImportaRedeTextoTeste, RedeComAnelAvisaESegue)
     std::string texto = ArquivoTextoAntigo("3.12", {});
     texto.replace(texto.find("TRECHOS\r\n3"), 10, "TRECHOS\r\n4");
     texto.replace(texto.find("4 0 0 0 0"), 9, "4 0 0 1 0");  // 4 -> 3 closes a ring with 3 -> 4
+    dialogos.roteiro.Responde(Resposta::Ok);
+    dialogos.roteiro.Responde(Resposta::Nao);  // the drawings the file names are not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);
     EXPECT_TRUE(LeDocumento(Arquivo("anel.prj", texto)));
-    EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{"ApagaTrechos:  Erro de consistência na Rede."});
+    EXPECT_EQ(dialogos.roteiro.Textos().front(), "ApagaTrechos:  Erro de consistência na Rede.");
+    EXPECT_EQ(dialogos.roteiro.Textos().size(), 3u);
     EXPECT_EQ(NumBacias, 4);
     EXPECT_EQ(ArquivoRede, pastaUsuario.Arquivo("anel.prj"));
 }

@@ -21,6 +21,7 @@ public:
     std::map<TimerJanela, bool> timers;
     std::map<int, std::string> paineis;     // status panel texts
     std::map<int, bool> paineisHabilitados;
+    std::map<int, bool> paineisAfundados;   // inset (true) or raised (false), as last set
     std::string titulo;
     int16_t modo = -1;                      // the mode the toolbar shows pressed; -1 none yet
     bool plantaVisivel = true;
@@ -87,7 +88,17 @@ public:
         paineisHabilitados[painel] = ligado;
         Grava("HabilitaPainelStatus " + std::to_string(painel) + (ligado ? "=1" : "=0"));
     }
-    void LevantaPainelStatus(int painel) override { Grava("LevantaPainelStatus " + std::to_string(painel)); }
+    void LevantaPainelStatus(int painel) override
+    {
+        paineisAfundados[painel] = false;
+        Grava("LevantaPainelStatus " + std::to_string(painel));
+    }
+    void AfundaPainelStatus(int painel) override
+    {
+        paineisAfundados[painel] = true;
+        Grava("AfundaPainelStatus " + std::to_string(painel));
+    }
+    void MostraProgressoNoStatus(bool v) override { Grava(std::string("MostraProgressoNoStatus ") + (v ? "1" : "0")); }
     void LimpaDistancia() override { Grava("LimpaDistancia"); }
     void AtualizaMenuRecentes() override { Grava("AtualizaMenuRecentes"); }
     void MostraModo(int16_t modo) override { this->modo = modo; Grava("MostraModo " + std::to_string(modo)); }
@@ -111,6 +122,7 @@ private:
         case TimerJanela::DrawTimer: return "DrawTimer";
         case TimerJanela::Timerd: return "Timerd";
         case TimerJanela::Timerg: return "Timerg";
+        case TimerJanela::Timer1: return "Timer1";
         }
         return "?";
     }

@@ -1,0 +1,123 @@
+#include "dxf/AbreArquivoDXF.h"
+
+#include "base/Caminhos.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisDXF.h"
+#include "base/JanelaPrincipal.h"
+#include "base/Menus.h"
+#include "base/Redesenho.h"
+#include "dxf/LeArquivoDXF.h"
+#include "dxf/ModosCota.h"
+#include "dxf/PontosCotados.h"
+#include "mainwindow/ZoomPlanta.h"
+#include "platform/Dialogos.h"
+#include "platform/Win1252.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* TituloAbertura(int16_t tipo)
+{
+    switch (tipo) {
+    case DXFTipoTopografia: return "Abrir DXF de Curvas de Nível";
+    case DXFTipoRuas: return "Abrir DXF de Complementos";
+    default: return "Abrir DXF de Pontos Cotados";
+    }
+}
+
+std::string PastaInicial(int16_t tipo)
+{
+    // The topography's store decides for every kind whether the last path is used.
+    const std::string& caminho = CaminhoDXFDoTipo(tipo);
+    if (DXFTopografia.NomeArquivo.empty() || caminho.empty()) return SemBarraFinal(DiretorioDados);
+    const std::size_t barra = caminho.rfind('/');
+    return barra == std::string::npos ? SemBarraFinal(DiretorioDados) : caminho.substr(0, barra);
+}
+
+} // namespace
+
+AberturaDXF AbreArquivoDXF(int16_t tipo)
+{
+    if (LeituraDXFEmAndamento) return AberturaDXF::Nada;
+    JanelaPrincipal& janela = Janela();
+    PedidoArquivo pedido;
+    pedido.titulo = TituloAbertura(tipo);
+    pedido.filtro = tipo == DXFTipoTopografia ? "Arquivo DXF (*.DXF)|*.dxf;*.DXF" : "Arq. DXF |*.dxf;*.DXF";
+    pedido.pasta = PastaInicial(tipo);
+    janela.ParaTimer(TimerJanela::DrawTimer);
+    const auto escolhido = Dialogo().ArquivoParaAbrir(pedido);
+    if (!escolhido) return AberturaDXF::Nada;
+    const std::string caminho = escolhido->caminho;
+    if (caminho.empty() || caminho == "*.dxf") return AberturaDXF::Conclui;
+
+    TipoArquivoDXF& arquivo = ArquivoDXFDoTipo(tipo);
+    janela.MostraProgressoNoStatus(true);
+    const int16_t tinha = TemDXFDoTipo(tipo);
+    // An open command starts the layer dialog with every layer ticked.
+    std::vector<TipoLayerDXF> layersAnteriores = std::move(arquivo.Layers);
+    arquivo.Layers.clear();
+    TemDXFDoTipo(tipo) = LeArquivoDXF(tipo, caminho, false);
+    if (SelecaoLayersConfirmada) CaminhoDXFDoTipo(tipo) = caminho;
+    else arquivo.Layers = std::move(layersAnteriores);
+    janela.MostraProgressoNoStatus(false);
+
+    if (tinha && !SelecaoLayersConfirmada) {
+        // Cancelled or refused: the previous drawing stays.
+        TemDXFDoTipo(tipo) = -1;
+        janela.IniciaTimer(TimerJanela::DrawTimer);
+        return AberturaDXF::Nada;
+    }
+    if (tipo == DXFTipoPontosCotados && TemDXFPontosCotados) AtribuiCotasPontosCotados();
+    if (tipo != DXFTipoRuas && TemDXFDoTipo(tipo)) return AberturaDXF::ConcluiResumo;
+    return AberturaDXF::Conclui;
+}
+
+void ConcluiAberturaDXF(int16_t tipo)
+{
+    JanelaPrincipal& janela = Janela();
+    if (janela.PlantaVisivel()) janela.IniciaTimer(TimerJanela::DrawTimer);
+    if (SemBrancos(ComandoPlanta).empty()) {
+        HabilitaMenu(Menu::mnzoomredraw, true);
+        HabilitaMenu(Menu::mnarqImpimir, true);
+    }
+    if (TemDXFDoTipo(tipo) && tipo == DXFTipoTopografia) {
+        HabilitaMenu(Menu::mnopinterp, true);
+        HabilitaMenu(Menu::MNACRECALC, true);
+        janela.HabilitaPainelStatus(3, true);
+        LigaModoCota(3);
+    } else if (TemDXFDoTipo(tipo) && tipo == DXFTipoPontosCotados) {
+        HabilitaMenu(Menu::mnoposnap, true);
+        HabilitaMenu(Menu::mnopnearest, true);
+        HabilitaMenu(Menu::MNACRECALC, true);
+        janela.HabilitaPainelStatus(2, true);
+        janela.HabilitaPainelStatus(1, true);
+        LigaModoCota(1);
+    }
+    zoomajustecerto();
+    OcultaDXFDoTipo(tipo) = TemDXFDoTipo(tipo) ? 0 : -1;
+    SolicitaRedesenho(1);
+}
+
+bool ExtensaoDesenhosDXF(int32_t& xmin, int32_t& xmax, int32_t& ymin, int32_t& ymax)
+{
+    bool algum = false;
+    for (const int16_t tipo : {DXFTipoTopografia, DXFTipoRuas, DXFTipoPontosCotados}) {
+        if (!TemDXFDoTipo(tipo) || OcultaDXFDoTipo(tipo)) continue;
+        const TipoArquivoDXF& a = ArquivoDXFDoTipo(tipo);
+        if (a.Xmin > a.Xmax || a.Ymin > a.Ymax) continue;
+        if (!algum) {
+            xmin = a.Xmin;
+            xmax = a.Xmax;
+            ymin = a.Ymin;
+            ymax = a.Ymax;
+            algum = true;
+            continue;
+        }
+        xmin = std::min(xmin, a.Xmin);
+        xmax = std::max(xmax, a.Xmax);
+        ymin = std::min(ymin, a.Ymin);
+        ymax = std::max(ymax, a.Ymax);
+    }
+    return algum;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Loading one DXF drawing into its store through the computation library:
+// identification, layer count and copy, layer choice (restored by name or
+// by the user), parse with progress, entity copy. The store changes only
+// when a choice was confirmed and the parse succeeded.
+
+#include "dxf/EscolhaLayersDXF.h"
+
+#include <cstdint>
+#include <string>
+
+// Reads `caminho` into the store of `tipo` (1 streets, 2 topography, 3 spot
+// heights). `automatico`: the layer choice is restored by name from the
+// store's list, without the dialog. -1 when the choice was confirmed and the
+// read produced an entity, else 0. Changes no path variable and no loaded or
+// hidden flag: the callers do. Refused (0) while another load is under way.
+int16_t LeArquivoDXF(int16_t tipo, const std::string& caminho, bool automatico);
+
+// Marks the layers of DXFLido from the store of kind DestinoDXFLido: each
+// layer takes the Excluido of the store's layer of the same name (exact
+// case; the last of equal names), a layer the store does not list is excluded.
+void RestauraSelecaoLayers();
+
+// The layer dialog's content for the load under way: names of DXFLido,
+// ticked by position from the store of the same kind (all when it has none).
+PedidoLayers MontaPedidoLayers(int16_t tipo, const std::string& caminho);

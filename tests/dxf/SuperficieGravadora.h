@@ -1,0 +1,32 @@
+#pragma once
+// A plan surface for the DXF tests: counts the lines, keeps the circles and texts.
+
+#include "base/SuperficiePlanta.h"
+
+#include <string>
+#include <vector>
+
+// A plan surface that keeps the circles drawn: "mode colour".
+class SuperficieGravadora final : public SuperficiePlanta {
+public:
+    SuperficieGravadora() { InstalaSuperficiePlanta(this); }
+    ~SuperficieGravadora() override { InstalaSuperficiePlanta(nullptr); }
+    std::vector<std::string> circulos;
+    int linhas = 0;
+    std::vector<std::string> textos;
+    double LarguraPicture() const override { return 1e6; }
+    double AlturaPicture() const override { return 1e6; }
+    Retangulo AreaVisivel() const override { return {0, 0, 1e6, 1e6}; }
+    void Limpa() override {}
+    void Linha(float, float, float, float, CorRGB) override { ++linhas; }
+    void Caixa(float, float, float, float, CorRGB, bool) override {}
+    void Circulo(float, float, float raio, CorRGB cor) override
+    {
+        circulos.push_back(std::to_string(Caneta.ModoDesenho) + " " + std::to_string(cor) + " "
+                           + std::to_string(static_cast<int>(raio)));
+    }
+    void Texto(int, int, std::string_view t) override { textos.emplace_back(t); }
+    float LarguraTexto(std::string_view) const override { return 0; }
+    void CopiaBloco(const TipoFolhaSprites&, int, int, int, int, int, int) override {}
+};
+

@@ -1,0 +1,246 @@
+// The DXF layers as drawing data: contour colours and labels, the segments
+// kept and skipped, circles within the work area, spot heights and stroke texts.
+#include "tests/dxf/BibliotecaFalsa.h"
+#include "tests/dxf/EstadoDXF.h"
+
+#include "base/GlobaisApp.h"
+#include "dxf/ListaDesenhoDXF.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kPrincipal = 0x0000FF, kSecundaria = 0x00FF00;
+
+// 1 twip per cm, y up turned down around 100000: world cm = picture twips.
+TransformacaoDXF Identidade(double zoom = 1)
+{
+    TransformacaoDXF t;
+    t.ax = zoom;
+    t.bx = 0;
+    t.ay = -zoom;
+    t.by = 100000 * zoom;
+    t.fatorZoom = zoom;
+    return t;
+}
+
+const JanelaVisivel kTudo{0, 0, 1e9, 1e9};
+
+// A store of polylines, each given by its vertices (cm) and elevation.
+void Curvas(TipoArquivoDXF& a, const std::vector<std::pair<float, std::vector<TipoVerticeDXF>>>& curvas)
+{
+    a = TipoArquivoDXF{};
+    for (const auto& [z, vs] : curvas) {
+        a.Polilinhas.push_back({static_cast<int32_t>(a.Vertices.size()) + 1, z, static_cast<int32_t>(vs.size())});
+        a.Vertices.insert(a.Vertices.end(), vs.begin(), vs.end());
+    }
+    a.Contagem.NumPolilinhas = static_cast<int32_t>(a.Polilinhas.size());
+    a.Contagem.NumVertices = static_cast<int32_t>(a.Vertices.size());
+    a.Polilinhas.push_back({});
+    a.Vertices.push_back({});
+}
+
+std::vector<TipoVerticeDXF> Reta(int n, int32_t passo = 1000)
+{
+    std::vector<TipoVerticeDXF> v;
+    for (int i = 0; i < n; ++i) v.push_back({i * passo, 50000});
+    return v;
+}
+
+int32_t CorDe(const ListaDesenhoDXF& l)
+{
+    return l.tracos.size() == 1 ? l.tracos[0].cor : -1;
+}
+
+class ListaDXF : public ::testing::Test {
+protected:
+    void SetUp() override { ZeraEstadoDXF(); SeparadorDecimal = "."; }
+    void TearDown() override { ZeraEstadoDXF(); }
+    TipoArquivoDXF a;
+};
+
+TEST_F(ListaDXF, CorDaCurvaMestraPeloIntervalo)
+{
+    struct Caso { int16_t legendas; float z; int32_t cor; } casos[] = {
+        {2, 705, kPrincipal}, {2, 710, kPrincipal}, {2, 706, kSecundaria}, {2, 709, kSecundaria},
+        {2, 709.5f, kPrincipal},   // rounds to 710 (half to even)
+        {2, 707.5f, kSecundaria},  // rounds to 708
+        {1, 705, kSecundaria}, {3, 706.4f, kPrincipal}, {0, 706, kPrincipal},
+    };
+    for (const Caso& c : casos) {
+        Curvas(a, {{c.z, Reta(2)}});
+        ListaDesenhoDXF l;
+        DesenhaPolilinhasDXF(l, a, Identidade(), kTudo, {c.legendas, kPrincipal, kSecundaria, 1});
+        EXPECT_EQ(CorDe(l), c.cor) << c.legendas << " " << c.z;
+        if (c.legendas == 0) {
+            EXPECT_TRUE(l.rotulos.empty());
+        }
+    }
+}
+
+TEST_F(ListaDXF, RotuloNoZoomUmDepoisDoMeioDaCurva)
+{
+    struct Caso { int vertices; int segmentoRotulado; } casos[] = {{2, 0}, {3, 0}, {4, 3}, {5, 4}};
+    for (const Caso& c : casos) {
+        Curvas(a, {{710, Reta(c.vertices)}});
+        ListaDesenhoDXF l;
+        DesenhaPolilinhasDXF(l, a, Identidade(), kTudo, {2, kPrincipal, kSecundaria, 1});
+        if (c.segmentoRotulado == 0) {
+            EXPECT_TRUE(l.rotulos.empty()) << c.vertices;
+            continue;
+        }
+        ASSERT_EQ(l.rotulos.size(), 1u) << c.vertices;
+        // Midpoint of segment s runs from (s-1)*1000 to s*1000 twips; 15 twips a pixel.
+        const double meio = (c.segmentoRotulado - 0.5) * 1000;
+        EXPECT_EQ(l.rotulos[0].px, static_cast<int32_t>(std::nearbyint(meio / 15)));
+        EXPECT_EQ(l.rotulos[0].py, static_cast<int32_t>(std::nearbyint((50000 - 90) / 15.0)));
+        EXPECT_EQ(l.rotulos[0].texto, "710");
+    }
+}
+
+TEST_F(ListaDXF, VerticesPertoDoInicioSaoPuladosEOUltimoFica)
+{
+    Curvas(a, {{700, {{0, 50000}, {5, 50000}, {10, 50003}, {14, 50000}}}});
+    ListaDesenhoDXF l;
+    DesenhaPolilinhasDXF(l, a, Identidade(), kTudo, {0, kPrincipal, 0, 1});
+    ASSERT_EQ(l.NumSegmentos(), 1u);
+    const SegmentoDXF& s = l.tracos[0].segmentos[0];
+    EXPECT_EQ(s.x1, 0);
+    EXPECT_EQ(s.x2, 14);
+    // Fast drawing passes over vertices within 45 units.
+    Curvas(a, {{700, {{0, 50000}, {30, 50000}, {60, 50000}, {200, 50000}}}});
+    ListaDesenhoDXF rapida, normal;
+    DesenhaPolilinhasDXF(rapida, a, Identidade(), kTudo, {0, kPrincipal, 0, 3});
+    DesenhaPolilinhasDXF(normal, a, Identidade(), kTudo, {0, kPrincipal, 0, 1});
+    EXPECT_EQ(rapida.NumSegmentos(), 2u);
+    EXPECT_EQ(normal.NumSegmentos(), 3u);
+}
+
+TEST_F(ListaDXF, SegmentoQueAtravessaAJanelaEhDesenhadoSemRotulo)
+{
+    // The visible window spans x 40000..60000 twips; the contour runs from 0 to 100000.
+    const JanelaVisivel j{-40000, 0, 20000, 100000};
+    Curvas(a, {{710, {{0, 50000}, {100000, 50000}}}, {720, {{0, 90000}, {15000, 90000}}}});
+    ListaDesenhoDXF l;
+    DesenhaPolilinhasDXF(l, a, Identidade(2.0), j, {2, kPrincipal, kSecundaria, 1});
+    ASSERT_EQ(l.NumSegmentos(), 1u);   // the second contour lies beside the window
+    EXPECT_TRUE(l.rotulos.empty());
+}
+
+TEST_F(ListaDXF, RotuloForaDoZoomUmRespeitaAsMargens)
+{
+    const JanelaVisivel j{0, 0, 100000, 100000};
+    Curvas(a, {{710, {{100, 50000}, {2000, 50000}, {60000, 50000}}}});
+    ListaDesenhoDXF l;
+    DesenhaPolilinhasDXF(l, a, Identidade(1.0000001), j, {2, kPrincipal, kSecundaria, 1});
+    ASSERT_EQ(l.rotulos.size(), 1u);   // not on the first segment, whose start is within 480 of the edge
+    EXPECT_EQ(l.rotulos[0].px, static_cast<int32_t>(std::nearbyint((2000 + 60000) * 1.0000001 / 2 / 15)));
+}
+
+TEST_F(ListaDXF, CirculosSoDentroDaFaixaDaAreaDeTrabalho)
+{
+    a.Circulos = {{5000, 50000, 0, 1000}, {500, 50000, 0, 1000}, {5000, 99000, 0, 2000}, {}};
+    a.Contagem.NumCirculos = 3;
+    ListaDesenhoDXF l;
+    const TransformacaoDXF t = Identidade();
+    // Work area 0..10000 east, 0..98000 north: the second pokes out west, the third reaches in from the north.
+    DesenhaCirculosDXF(l, a, t, 7, t.X(0), t.X(10000), t.Y(0), t.Y(98000));
+    ASSERT_EQ(l.circulos.size(), 2u);
+    EXPECT_EQ(l.circulos[0].cx, 5000);
+    EXPECT_EQ(l.circulos[1].r, 2000);
+}
+
+TEST_F(ListaDXF, QuarentaMilPontosCotadosComCotaEmDuasCasas)
+{
+    CorPontosCotados = 0x10;
+    CorPontosCotadosTexto = 0x20;
+    for (int i = 0; i < 40000; ++i) a.Pontos.push_back({(i % 200) * 500, (i / 200) * 500, 712.346f});
+    a.Contagem.NumPontos = 40000;
+    a.Pontos.push_back({});
+    ListaDesenhoDXF l;
+    DesenhaPontosDXF(l, a, Identidade(), kTudo);
+    EXPECT_EQ(l.NumSegmentos(), 80000u);
+    ASSERT_EQ(l.rotulos.size(), 40000u);
+    EXPECT_EQ(l.rotulos[0].texto, "712.35");
+    // One pixel right of and one above the point.
+    EXPECT_EQ(l.rotulos[1].px, static_cast<int32_t>(std::nearbyint(500 / 15.0)) + 1);
+    EXPECT_EQ(l.rotulos[0].py, static_cast<int32_t>(std::nearbyint(100000 / 15.0)) - 1);
+    EXPECT_EQ(l.rotulos[0].cor, 0x20);
+    const SegmentoDXF& cruz = l.tracos[0].segmentos[0];
+    EXPECT_EQ(cruz.x1, -30);
+    EXPECT_EQ(cruz.x2, 45);
+}
+
+TEST_F(ListaDXF, TextoVetorialComAlturaEAvancoDaLetra)
+{
+    BibliotecaFalsa lib;
+    // 300 cm at 150 twips per 100 cm: letters of 450 twips, a grid unit of 75.
+    TransformacaoDXF t = Identidade(1.5);
+    ListaDesenhoDXF l;
+    TipoTextoDXF x{};
+    x.X = 0;
+    x.Y = 0;
+    x.Altura = 300;
+    x.Texto[0] = 2;
+    x.Texto[1] = 10;   // below 19: an empty record, advance of 2 units
+    x.Texto[2] = 'A';
+    // The fake font gives every letter one vertical stroke at x = 1 and width 4.
+    a.Textos = {x, {}};
+    a.Contagem.NumTextos = 1;
+    lib.letra = [](TipoLetraVetorial* r, int32_t codigo) {
+        *r = TipoLetraVetorial{};
+        if (codigo < 19) return;
+        r->NumPontos = 2;
+        r->Largura = 4;
+        r->Pontos[0][0] = 1; r->Pontos[0][1] = 0;
+        r->Pontos[1][0] = 1; r->Pontos[1][1] = 6;
+    };
+    DesenhaTextosDXF(l, a, t, 5);
+    ASSERT_EQ(l.NumSegmentos(), 1u);
+    const SegmentoDXF& s = l.tracos[0].segmentos[0];
+    EXPECT_FLOAT_EQ(s.x1, 2 * 75 + 75);   // pen after the empty letter, plus one unit
+    EXPECT_FLOAT_EQ(s.y1 - s.y2, 450);    // six units high
+}
+
+} // namespace
+
+#include "base/GlobaisPlanta.h"
+#include "base/Redesenho.h"
+#include "dxf/CamadasDXF.h"
+#include "tests/dxf/SuperficieGravadora.h"
+#include "tests/support/JanelaGravadora.h"
+
+namespace {
+
+TEST_F(ListaDXF, CamadasDesenhamNoPassoQuandoCarregadasEVisiveis)
+{
+    JanelaGravadora janela;
+    SuperficieGravadora s;
+    RegistraCamadasDXF();
+    AreaTrabalho.ComprimentoE = 1000;
+    AreaTrabalho.ComprimentoN = 1000;
+    VistaPlanta.LarguraDesenho = 15000;
+    VistaPlanta.AlturaDesenho = 15000;
+    FatorZoom = 1;
+    Curvas(DXFTopografia, {{710, Reta(5, 20000)}});
+    struct Caso { int16_t tem, oculta, exibe, nivel; bool desenha; } casos[] = {
+        {-1, 0, -1, 1, true}, {0, 0, -1, 1, false}, {-1, -1, -1, 1, false}, {-1, 0, 0, 1, false}, {-1, 0, -1, 4, false},
+    };
+    for (const Caso& c : casos) {
+        s.linhas = 0;
+        TemDXFTopografia = c.tem;
+        OcultaDXFTopografia = c.oculta;
+        ExibeDXFTopografia = c.exibe;
+        NivelRedesenho = c.nivel;
+        RedesenhaPlanta();
+        EXPECT_EQ(s.linhas > 0, c.desenha) << c.tem << c.oculta << c.exibe << c.nivel;
+    }
+    ExibeDXFTopografia = -1;
+    NivelRedesenho = 1;
+    for (PosicaoCamada p : {PosicaoCamada::DXFTopografia, PosicaoCamada::DXFRuas, PosicaoCamada::DXFPontosCotados})
+        RegistraCamadaPlanta(p, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// Spot heights: elevations from the drawing's texts, in any locale, and the
+// search for the nearest one with its radius, its 1000 m bound and its ties.
+#include "tests/dxf/BibliotecaFalsa.h"
+#include "tests/dxf/EstadoDXF.h"
+
+#include "base/GlobaisApp.h"
+#include "base/GlobaisDXF.h"
+#include "tests/dxf/SuperficieGravadora.h"
+#include "dxf/PontosCotados.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/JanelaGravadora.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstring>
+#include <random>
+
+namespace {
+
+TipoTextoDXF Texto(int32_t x, int32_t y, const std::string& t)
+{
+    TipoTextoDXF r{};
+    r.X = x;
+    r.Y = y;
+    r.Texto[0] = static_cast<uint8_t>(t.size());
+    std::memcpy(r.Texto + 1, t.data(), t.size());
+    return r;
+}
+
+// The store as a load leaves it: counts, and each array with its spare element.
+void DefineLoja(std::vector<TipoPontoDXF> pontos, std::vector<TipoTextoDXF> textos)
+{
+    TipoArquivoDXF& a = DXFPontosCotados;
+    a.Contagem = TipoContagemDXF{};
+    a.Contagem.NumPontos = static_cast<int32_t>(pontos.size());
+    a.Contagem.NumTextos = static_cast<int32_t>(textos.size());
+    pontos.push_back({});
+    textos.push_back({});
+    a.Pontos = std::move(pontos);
+    a.Textos = std::move(textos);
+    a.Zmin = 50;
+    a.Zmax = 60;
+    TemDXFPontosCotados = -1;
+}
+
+class PontosCotados : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ZeraEstadoDXF();
+        // The program reads its separators from the locale at start-up; the C
+        // library's locale is set too where the system has it.
+        localeAnterior = std::setlocale(LC_ALL, nullptr);
+        std::setlocale(LC_ALL, GetParam());
+        separadorAnterior = SeparadorDecimal;
+        SeparadorDecimal = std::string(GetParam()) == "C" ? "." : ",";
+    }
+    void TearDown() override
+    {
+        std::setlocale(LC_ALL, localeAnterior.c_str());
+        SeparadorDecimal = separadorAnterior;
+        ZeraEstadoDXF();
+    }
+    std::string localeAnterior, separadorAnterior = ".";
+    JanelaGravadora janela;
+    DialogosRoteiroInstalado dialogos;
+};
+
+TEST_P(PontosCotados, SemPontosCadaTextoNumericoViraUmPonto)
+{
+    DefineLoja({}, {Texto(100, 200, "101,5"), Texto(300, 400, "102.25"), Texto(500, 600, "99"),
+                    Texto(700, 800, "1.234,5")});
+    AtribuiCotasPontosCotados();
+    const TipoArquivoDXF& a = DXFPontosCotados;
+    ASSERT_EQ(a.Contagem.NumPontos, 3);
+    EXPECT_EQ(a.Pontos[0].Z, 101.5f);
+    EXPECT_EQ(a.Pontos[1].Z, 102.25f);
+    EXPECT_EQ(a.Pontos[2].Z, 99.0f);
+    EXPECT_EQ(a.Pontos[1].X, 300);
+    EXPECT_EQ(a.Pontos[1].Y, 400);
+    EXPECT_GE(a.Zmax, 102.25f);
+    EXPECT_LE(a.Zmin, 99.0f);
+    EXPECT_EQ(dialogos.roteiro.Textos(),
+              (std::vector<std::string>{"Textos não numéricos ignorados nos pontos cotados: 1"}));
+    EXPECT_EQ(janela.paineis[4], "");
+}
+
+TEST_P(PontosCotados, PontoEmZeroTomaOTextoNumericoMaisProximo)
+{
+    // cm: point at the origin; texts at 5 m ("30"), 3 m ("31"), 1 m ("PT12").
+    DefineLoja({{0, 0, 0.0f}, {0, 0, 12.0f}, {2000000, 0, 0.0f}},
+               {Texto(500, 0, "30"), Texto(0, 300, "31"), Texto(100, 0, "PT12")});
+    AtribuiCotasPontosCotados();
+    const TipoArquivoDXF& a = DXFPontosCotados;
+    EXPECT_EQ(a.Pontos[0].Z, 31.0f);
+    EXPECT_EQ(a.Pontos[1].Z, 12.0f);   // not 0: kept
+    EXPECT_EQ(a.Pontos[2].Z, 0.0f);    // 20 km from every text
+    EXPECT_LE(a.Zmin, 30.0f);          // every text nearest so far widened the extents
+    EXPECT_EQ(dialogos.roteiro.Textos().size(), 1u);
+}
+
+TEST_P(PontosCotados, SemPontosNemTextosNadaMuda)
+{
+    DefineLoja({}, {});
+    AtribuiCotasPontosCotados();
+    EXPECT_EQ(DXFPontosCotados.Contagem.NumPontos, 0);
+    EXPECT_EQ(janela.paineis[4], "");
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PontosCotados, ::testing::Values("C", "pt_BR.UTF-8"));
+
+class BuscaPontoCotado : public ::testing::Test {
+protected:
+    void SetUp() override { ZeraEstadoDXF(); }
+    void TearDown() override { ZeraEstadoDXF(); }
+    JanelaGravadora janela;
+};
+
+TEST_F(BuscaPontoCotado, RaioEstritoLimiteDeMilMetrosEEmpatePeloMenorIndice)
+{
+    // Points at 4.99 m, 5 m (twice, as 3 and 4) and 999.99 m east of the origin.
+    DefineLoja({{499, 0, 1}, {500, 0, 2}, {0, 500, 3}, {-500, 0, 4}, {99999, 0, 5}}, {});
+    struct Caso { double leste; float raio; bool usaRaio; int32_t esperado; } casos[] = {
+        {0, 5, true, 1},          // 4.99 m inside 5
+        {0, 4.99f, true, -1},     // none strictly inside
+        {0, 0, true, -1},         // radius 0 finds nothing
+        {0.01, 0, false, 1},      // nearest
+        {1000, 0, false, 5},      // 0.01 m from point 5
+        {-1005, 0, false, -1},    // everything 1000 m or more
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(PontoCotadoMaisProximo(0, c.leste, c.raio, c.usaRaio), c.esperado) << c.leste << " " << c.raio;
+    // Three points at exactly 5 m from the origin: the lowest index.
+    DefineLoja({{500, 0, 2}, {0, 500, 3}, {-500, 0, 4}}, {});
+    EXPECT_EQ(PontoCotadoMaisProximo(0, 0, 0, false), 1);
+}
+
+TEST_F(BuscaPontoCotado, IndiceDaMesmaRespostaQueAVarreduraCompleta)
+{
+    std::mt19937 gerador(7);
+    std::uniform_int_distribution<int32_t> coord(0, 300000);  // 3 km, cm
+    std::vector<TipoPontoDXF> pontos;
+    for (int i = 0; i < 5000; ++i) pontos.push_back({coord(gerador), coord(gerador), float(i)});
+    pontos.push_back(pontos[10]);  // a duplicate: the lower index must win
+    DefineLoja(pontos, {});
+    auto varredura = [&](double norte, double leste) {
+        float melhor = 1000;
+        int32_t r = -1;
+        for (std::size_t i = 0; i < pontos.size(); ++i) {
+            const float d = static_cast<float>(std::hypot(pontos[i].X / 100.0 - leste, pontos[i].Y / 100.0 - norte));
+            if (d < melhor) { melhor = d; r = static_cast<int32_t>(i) + 1; }
+        }
+        return r;
+    };
+    std::uniform_real_distribution<double> consulta(-1500, 4500);  // m, also outside the points
+    for (int i = 0; i < 2000; ++i) {
+        const double n = consulta(gerador), e = consulta(gerador);
+        ASSERT_EQ(PontoCotadoMaisProximo(n, e, 0, false), varredura(n, e)) << n << " " << e;
+    }
+    EXPECT_EQ(PontoCotadoMaisProximo(pontos[10].Y / 100.0, pontos[10].X / 100.0, 0, false), 11);
+}
+
+TEST_F(BuscaPontoCotado, DestaqueNovoApagaOAnteriorPeloXor)
+{
+    SuperficieGravadora s;
+    DefineLoja({{0, 0, 1}, {100000, 0, 2}}, {});
+    PontoCotadoMarcado = -1;  // a new network: nothing to erase
+    MarcaPontoCotadoProximo(0, 0, 0, false);
+    MarcaPontoCotadoProximo(0, 0, 0, false);      // the same point: drawn again, nothing erased
+    MarcaPontoCotadoProximo(0, 100000, 0, false);
+    EXPECT_EQ(s.circulos, (std::vector<std::string>{"13 128 60", "13 128 60", "13 128 60", "7 16777087 60"}));
+    EXPECT_EQ(PontoCotadoMarcado, 2);
+    EXPECT_EQ(s.Caneta.ModoDesenho, ModoCopiaCaneta);
+}
+
+TEST_F(BuscaPontoCotado, MarcaMostraACotaENadaMudaQuandoNaoAcha)
+{
+    DefineLoja({{0, 0, 712.346f}}, {});
+    EXPECT_EQ(MarcaPontoCotadoProximo(100, 100, 0, false), 1);
+    EXPECT_EQ(janela.paineis[7], "Z: 712.35");
+    EXPECT_EQ(PontoCotadoMarcado, 1);
+    janela.paineis[7] = "x";
+    EXPECT_EQ(MarcaPontoCotadoProximo(0, 200000, 0, false), -1);
+    EXPECT_EQ(janela.paineis[7], "x");
+    EXPECT_EQ(PontoCotadoMarcado, 1);
+}
+
+} // namespace

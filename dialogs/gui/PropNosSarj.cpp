@@ -1,5 +1,7 @@
 #include "dialogs/gui/PropNosSarj.h"
 
+#include "dxf/CotasTerreno.h"
+#include "dxf/gui/ParametrosCota.h"
 #include "base/ExisteTabela.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
@@ -24,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -48,6 +51,8 @@ PropNosSarj::PropNosSarj(int16_t no, QWidget* pai) : QDialog(pai)
     tudo->setSizeConstraint(QLayout::SetFixedSize);
     connect(btnOkCanc_[0], &QPushButton::clicked, this, &PropNosSarj::Ok);
     connect(btnOkCanc_[1], &QPushButton::clicked, this, &PropNosSarj::reject);
+    connect(cmbCritInterp_, &QComboBox::activated, this, [this] { AtualizaBotaoCalcCota(cmbCritInterp_, calcCota_); });
+    connect(calcCota_, &QPushButton::clicked, this, &PropNosSarj::CalculaCota);
     if (CarregaNoAtual(no)) Carrega();
 }
 
@@ -78,6 +83,18 @@ void PropNosSarj::Carrega()
     EscolheTipo(tipo);
     CarregaResultados();
     carregando_ = false;
+}
+
+// The elevation from the terrain drawings by the chosen criterion: black when
+// found (confirmed), red when not.
+void PropNosSarj::CalculaCota()
+{
+    std::string texto = textDad_[3]->text().toStdString();
+    const bool confirmada = CalculaCotaDoPonto(texto);
+    textDad_[3]->setText(QString::fromStdString(texto));
+    QPalette paleta = textDad_[3]->palette();
+    paleta.setColor(QPalette::Text, confirmada ? Qt::black : Qt::red);
+    textDad_[3]->setPalette(paleta);
 }
 
 void PropNosSarj::CarregaTabelas()

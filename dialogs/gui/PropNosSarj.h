@@ -66,6 +66,7 @@ private:
     void MontaAbasResultados();
     void Carrega();
     void CarregaTabelas();
+    void CalculaCota();
     void MostraTabela(int indice, int16_t linhas);
     void CarregaResultados();
     void DesenhaSituacaoNo();

@@ -31,3 +31,5 @@ void ExecutaComando(Comando comando)
 {
     if (Executor) Executor->Executa(comando);
 }
+
+bool ComandoDisponivel(Comando comando) { return !Executor || Executor->Disponivel(comando); }

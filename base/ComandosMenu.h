@@ -41,8 +41,12 @@ class ExecutorComandos {
 public:
     virtual ~ExecutorComandos() = default;
     virtual void Executa(Comando comando) = 0;
+    // False for a command this program does not carry: its entry and button stay disabled.
+    virtual bool Disponivel(Comando) const { return true; }
 };
 
 // Installs the executor (nullptr: commands do nothing). It must outlive its installation.
 void InstalaExecutorComandos(ExecutorComandos* executor);
 void ExecutaComando(Comando comando);
+// Whether the installed executor carries `comando` (true without one).
+bool ComandoDisponivel(Comando comando);

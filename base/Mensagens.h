@@ -214,9 +214,7 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       "dos Comprimentos em Planta dos trechos.\n\nConfirma?", SimNao, Exclamacao, TituloAviso)                    \
     X(MudaParaGeorreferenciado, "Atenção!\n\nA mudança para Traçado Georreferenciado irá recalcular os "         \
       "Comprimentos de Cálculo dos trechos.\n\nConfirma?", SimNao, Exclamacao, TituloAviso)                       \
-    X(DesejaApagarTrechos, "Deseja apagar trechos?", SimNao, Nenhum, NomeProduto)                                 \
-    X(ComandoIndisponivel, "%1: comando ainda não disponível nesta versão do " DROX_PRODUTO ".", Ok, Informacao,     \
-      NomeProduto)                                                                                                  \
+    X(DesejaApagarTrechos, "Deseja apagar trechos?", SimNao, Nenhum, NomeProduto)                                  \
     X(ErroCriaNo, "Erro:%1\nErro na CriaNo.", Ok, Critico, NomeProduto)                                         \
     X(ConsistenciaRede, "Erro de consistência na rede.", Ok, Nenhum, NomeProduto)                                 \
     X(NoSemCanal, "Erro de consistência na rede. Não existe canal associado a este nó.", Ok, Critico, NomeProduto) \

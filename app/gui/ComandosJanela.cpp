@@ -29,6 +29,9 @@
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -90,15 +93,6 @@ void ComandoComoUsarAjuda()
 }
 
 void ComandoZoom(float fator) { AplicaZoom(fator); }
-
-// The entry of a subsystem this program does not carry yet: said plainly.
-void ComandoIndisponivel(frpr& janela, Comando comando)
-{
-    const QAction* acao = janela.Acao(QString::fromUtf8(NomeDoComando(comando)));
-    QString legenda = acao ? acao->text() : QString::fromUtf8(NomeDoComando(comando));
-    legenda.remove(QLatin1Char('&'));
-    Mostra(Msg::ComandoIndisponivel, {legenda.trimmed().toStdString()});
-}
 
 // Over the plan a reach or node by name; over a sheet on show, its cells.
 void ComandoLocaliza()
@@ -169,14 +163,17 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnopnearest: ComandoCotaDoPontoMaisProximo(); break;
     case C::mnopinterp: ComandoInterpolaCurvasDeNivel(); break;
     case C::mnacrecalc: ComandoRecalculaCotas(); break;
-    // Work area and background image, the DXF export and display options,
-    // printing, the search and the editor's reach commands: their own subsystems.
-    case C::mnarqnovoimage:
-    case C::mnimgfundo:
-    case C::mnarqSalvaDXF:
-    case C::mnarqImpimir:
-    case C::mnoparea:
-    case C::mnopdxfdisp: ComandoIndisponivel(janela_, comando); break;
-    default: break;  // entries without a command (always disabled)
+    default: break;  // the entries Disponivel refuses
     }
+}
+
+bool ComandosJanela::Disponivel(Comando comando) const
+{
+    using C = Comando;
+    // Entries whose commands this program does not carry: the plan's DXF
+    // export and display options, and entries with no command at all.
+    static constexpr Comando Ausentes[] = {C::mnarqnovoimage, C::mnimgfundo, C::mnarqImpimir, C::mnoparea,
+                                           C::mnarqSalvaDXF, C::mnopdxfdisp, C::mnarq_merge, C::mnarq_ImportMapvel,
+                                           C::mnarqbankitc, C::mnResumPylse, C::mnopObs, C::mnTreProfile};
+    return std::find(std::begin(Ausentes), std::end(Ausentes), comando) == std::end(Ausentes);
 }

@@ -10,6 +10,7 @@ class ComandosJanela final : public ExecutorComandos {
 public:
     explicit ComandosJanela(frpr& janela) : janela_(janela) {}
     void Executa(Comando comando) override;
+    bool Disponivel(Comando comando) const override;
 
 private:
     frpr& janela_;

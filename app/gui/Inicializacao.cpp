@@ -101,4 +101,5 @@ void Programa::LigaJanela()
     InstalaEscolhaLayersQt();
     comandos_ = std::make_unique<ComandosJanela>(janela);
     InstalaExecutorComandos(comandos_.get());
+    janela.DesabilitaComandosAusentes();
 }

@@ -209,15 +209,37 @@ void frpr::MostraModo(int16_t modo)
     if (QAction* botao = BotaoModo(modo == ModoBacias ? 2 : 1)) botao->setChecked(true);
 }
 
+namespace {
+
+bool Disponivel(std::string_view controle)
+{
+    const auto comando = ComandoDoNome(controle);
+    return !comando || ComandoDisponivel(*comando);
+}
+
+} // namespace
+
 void frpr::HabilitaControleMenu(std::string_view controle, bool ligado)
 {
     if (QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size()))))
-        a->setEnabled(ligado);
+        a->setEnabled(ligado && Disponivel(controle));
 }
 
 void frpr::HabilitaBotao(int indice, bool ligado)
 {
-    if (QAction* a = Botao(indice); a && indice != 4 && !EhSeparadorBarra(indice)) a->setEnabled(ligado);
+    if (QAction* a = Botao(indice); a && indice != 4 && !EhSeparadorBarra(indice))
+        a->setEnabled(ligado && Disponivel(ComandoDoBotao(indice).toStdString()));
+}
+
+void frpr::DesabilitaComandosAusentes()
+{
+    for (size_t i = 0; i < std::size(NomesComandos); ++i) {
+        if (ComandoDisponivel(static_cast<Comando>(i))) continue;
+        if (QAction* a = Acao(QString::fromUtf8(NomesComandos[i]))) a->setEnabled(false);
+        for (int b = 1; b <= 27; ++b)
+            if (ComandoDoBotao(b).compare(QString::fromUtf8(NomesComandos[i]), Qt::CaseInsensitive) == 0)
+                botoes_[static_cast<size_t>(b)]->setEnabled(false);
+    }
 }
 
 bool frpr::BotaoHabilitado(int indice) const

@@ -62,6 +62,9 @@ public:
     QLabel* AdicionaPainelStatus(const QString& texto);
 
     // A toolbar button runs the command of the menu entry it mirrors.
+    // Entries and buttons of commands the installed executor does not carry
+    // are switched off, and stay off whatever the menu transitions ask.
+    void DesabilitaComandosAusentes();
     // The key of a main-toolbar button ("ID_NEW") -> its entry's control name.
     static QString ComandoDoBotao(int indice);
     // Places 8, 11, 16, 20 and 25 of the main toolbar are separators.

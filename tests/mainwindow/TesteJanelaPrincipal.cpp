@@ -209,9 +209,9 @@ TEST_F(Programa_, MenuEBotaoAndamJuntos)
 {
     ASSERT_EQ(Inicia(), 0);
     frpr& j = Janela();
-    PorNome("MnArQsAlVaDxF", true);
-    EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
-    EXPECT_TRUE(j.BotaoHabilitado(6));
+    PorNome("MnArQsAlVaXlS", true);
+    EXPECT_TRUE(Habilitado("mnarqSalvaXLS"));
+    EXPECT_TRUE(j.BotaoHabilitado(7));
     PorNome("mnarq", false);
     EXPECT_FALSE(j.Acao(QStringLiteral("mnarq"))->isEnabled());
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(j.BotaoHabilitado(i)) << i;
@@ -554,8 +554,9 @@ TEST_F(ProgramaComArquivos, IniciaComResultadosNaLinhaDeComando)
     EXPECT_EQ(NumBacias, TrechosRedeExemplo);
     EXPECT_EQ(ResultadosBacias[2].QmaxFinal, 3.0f);
     EXPECT_EQ(ArquivosRecentes[0], resultados);
-    EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
-    EXPECT_TRUE(Janela().BotaoHabilitado(6));
+    EXPECT_TRUE(Habilitado("mnarqImpimir"));
+    EXPECT_TRUE(Janela().BotaoHabilitado(9));
+    EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));  // switched on, but not carried by this program
 }
 
 TEST_F(ProgramaComArquivos, SalvaComoSalvaELeDeNovo)
@@ -854,4 +855,22 @@ TEST_F(Programa_, ZoomJanelaPanEEscPeloMouse)
     j.Acao(QStringLiteral("mnzoomult"))->trigger();
     EXPECT_NEAR(FatorZoom, antes, 1e-4);
     EXPECT_NE(ultimo, antes);
+}
+
+TEST_F(Programa_, ComandoAusenteFicaDesabilitado)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    // The plan's DXF export is not carried: its entry and button stay off
+    // even when the menu transitions switch them on.
+    EXPECT_FALSE(ComandoDisponivel(Comando::mnarqSalvaDXF));
+    EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));
+    PorNome("mnarqSalvaDXF", true);
+    EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));
+    EXPECT_FALSE(j.BotaoHabilitado(6));
+    j.HabilitaBotao(6, true);
+    EXPECT_FALSE(j.BotaoHabilitado(6));
+    // A carried command follows the transitions.
+    PorNome("mnzoomredraw", true);
+    EXPECT_TRUE(Habilitado("mnzoomredraw"));
 }

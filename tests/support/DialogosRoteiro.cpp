@@ -67,3 +67,11 @@ std::optional<uint32_t> DialogosRoteiro::EscolheCor(uint32_t)
         if (auto* c = std::get_if<uint32_t>(&*r)) return *c;
     return std::nullopt;
 }
+
+std::optional<EscolhaImpressao> DialogosRoteiro::EscolheImpressao(const std::string& titulo)
+{
+    registros_.push_back({"EscolheImpressao", titulo, {}, Icone::Nenhum, Botoes::OkCancela, {}});
+    if (auto r = Proxima())
+        if (auto* e = std::get_if<EscolhaImpressao>(&*r)) return *e;
+    return std::nullopt;
+}

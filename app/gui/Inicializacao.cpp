@@ -19,6 +19,7 @@
 #include "base/SuperficiePlanta.h"
 #include "dxf/CamadasDXF.h"
 #include "dxf/gui/ComandosDXF.h"
+#include "mainwindow/gui/ImagemFundoQt.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
@@ -94,6 +95,9 @@ void Programa::LigaJanela()
     if (dialogos_) dialogos_->DefinePai(&janela);
     InstalaJanelaPrincipal(&janela);
     InstalaSuperficiePlanta(&janela.Planta()->Superficie());
+    // The picture under the plan lives as long as the program.
+    static ImagemFundoQt imagemFundo;
+    InstalaImagemFundoDaPlanta(&imagemFundo);
     RegistraCamadaGrade();
     RegistraCamadaRede();
     LigaEventosPlanta(*janela.Planta());

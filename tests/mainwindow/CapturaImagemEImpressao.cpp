@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QThread>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>

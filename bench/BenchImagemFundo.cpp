@@ -36,12 +36,10 @@ QImage Fotografia(int w, int h)
 // over `destino` (viewport pixels).
 double Passo(const QImage& imagem, QImage& janela, const QRectF& destino, int vezes)
 {
-    const QRectF visivel(0, 0, janela.width(), janela.height());
     const auto inicio = Relogio::now();
     for (int i = 0; i < vezes; ++i) {
         janela.fill(Qt::white);
-        QPainter p(&janela);
-        DesenhaParteVisivel(p, imagem, destino, visivel);
+        DesenhaParteVisivel(janela, imagem, destino);
     }
     return Segundos(inicio) * 1000.0 / vezes;
 }
@@ -73,7 +71,7 @@ int main(int argc, char** argv)
                 imagem.sizeInBytes() / 1048576.0);
 
     QImage janela(1400, 850, QImage::Format_RGB32);
-    const int vezes = 50;
+    const int vezes = 200;
     // Scrolled to the middle of the picture.
     const double x0 = (w - janela.width()) / 2.0, y0 = (h - janela.height()) / 2.0;
     const double z1 = Passo(imagem, janela, QRectF(-x0, -y0, w, h), vezes);

@@ -8,7 +8,10 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -73,19 +76,45 @@ bool ImagemFundoQt::Carrega(const std::string& caminho, std::string& erro)
     return LeImagemFundo(QString::fromStdString(caminho), imagem_, erro);
 }
 
-void DesenhaParteVisivel(QPainter& pintor, const QImage& imagem, const QRectF& destino, const QRectF& visivel)
+void DesenhaParteVisivel(QImage& alvo, const QImage& imagem, const QRectF& destino)
 {
-    if (imagem.isNull() || destino.isEmpty()) return;
-    const QRectF alvo = destino.intersected(visivel);
-    if (alvo.isEmpty()) return;
-    const double sx = imagem.width() / destino.width();
-    const double sy = imagem.height() / destino.height();
-    const QRectF origem((alvo.left() - destino.left()) * sx, (alvo.top() - destino.top()) * sy, alvo.width() * sx,
-                        alvo.height() * sy);
-    pintor.save();
-    pintor.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    pintor.drawImage(alvo, imagem, origem);
-    pintor.restore();
+    if (imagem.isNull() || destino.isEmpty() || alvo.isNull()) return;
+    const QRect parte = destino.toAlignedRect().intersected(alvo.rect());
+    if (parte.isEmpty()) return;
+    if (alvo.depth() != 32 || imagem.depth() != 32) {
+        QPainter p(&alvo);
+        p.drawImage(destino, imagem);
+        return;
+    }
+    const double ex = imagem.width() / destino.width();
+    const double ey = imagem.height() / destino.height();
+    // The source column of every target column, from the pixel's centre.
+    std::vector<int> colunas(static_cast<std::size_t>(parte.width()));
+    for (int i = 0; i < parte.width(); ++i) {
+        const double sx = std::floor((parte.left() + i + 0.5 - destino.left()) * ex);
+        colunas[static_cast<std::size_t>(i)] = std::clamp(static_cast<int>(sx), 0, imagem.width() - 1);
+    }
+    const bool copiaDireta = ex == 1.0 && colunas.back() - colunas.front() == parte.width() - 1;
+    int linhaAnterior = -1;
+    const QRgb* feita = nullptr;
+    for (int y = parte.top(); y <= parte.bottom(); ++y) {
+        const double sy = std::floor((y + 0.5 - destino.top()) * ey);
+        const int linha = std::clamp(static_cast<int>(sy), 0, imagem.height() - 1);
+        auto* dst = reinterpret_cast<QRgb*>(alvo.scanLine(y)) + parte.left();
+        if (linha == linhaAnterior && feita) {
+            // Zoomed in, neighbouring rows repeat one source row.
+            std::memcpy(dst, feita, sizeof(QRgb) * static_cast<std::size_t>(parte.width()));
+            continue;
+        }
+        const auto* src = reinterpret_cast<const QRgb*>(imagem.constScanLine(linha));
+        if (copiaDireta) {
+            std::memcpy(dst, src + colunas.front(), sizeof(QRgb) * static_cast<std::size_t>(parte.width()));
+        } else {
+            for (int i = 0; i < parte.width(); ++i) dst[i] = src[colunas[static_cast<std::size_t>(i)]];
+        }
+        linhaAnterior = linha;
+        feita = dst;
+    }
 }
 
 QRectF RetanguloImagemFundo(const QImage& imagem, double esquerda_tw, double topo_tw)

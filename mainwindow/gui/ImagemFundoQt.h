@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QRectF>
 
-class QPainter;
-
 // Pictures wider or taller than this do not fit the plan's picture in twips.
 inline constexpr int LadoMaximoImagem = 32764;
 // Memory a decoded picture may take, MB (QImageReader's allocation limit).
@@ -31,10 +29,11 @@ private:
 // or a picture too large for the plan or for the allocation limit.
 bool LeImagemFundo(const QString& caminho, QImage& imagem, std::string& erro);
 
-// Draws `imagem` stretched over `destino` (viewport pixels, possibly far
-// beyond the viewport) into the viewport rectangle `visivel`: only the source
-// pixels that land in `visivel` are read, without smoothing.
-void DesenhaParteVisivel(QPainter& pintor, const QImage& imagem, const QRectF& destino, const QRectF& visivel);
+// Draws `imagem` stretched over `destino` (pixels of the viewport image
+// `alvo`, possibly far beyond it), nearest pixel, no smoothing: only the
+// source pixels that land in `alvo` are read, and a zoomed-in row is copied
+// down rather than sampled again, so the cost follows the viewport.
+void DesenhaParteVisivel(QImage& alvo, const QImage& imagem, const QRectF& destino);
 
 // The picture's rectangle in viewport pixels for a plan picture whose top
 // left corner lies at (`esquerda_tw`, `topo_tw`): the image control's size

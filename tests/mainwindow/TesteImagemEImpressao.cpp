@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -116,26 +117,26 @@ TEST(DesenhaParteVisivel, SoAParteDaJanelaNaEscalaCerta)
         QRectF destino;
         double escala;
     };
-    const Caso casos[] = {{"zoom 1", QRectF(-30, -40, 200, 160), 1}, {"zoom 8", QRectF(-300, -400, 1600, 1280), 8}};
+    const Caso casos[] = {{"zoom 1", QRectF(-30, -40, 200, 160), 1},
+                          {"zoom 8", QRectF(-300, -400, 1600, 1280), 8},
+                          {"zoom 1.25", QRectF(-37.5, -50, 250, 200), 1.25},
+                          {"inteira", QRectF(0, 0, 50, 40), 0.25}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         QImage alvo(40, 30, QImage::Format_RGB32);
         alvo.fill(Qt::white);
-        QPainter p(&alvo);
-        DesenhaParteVisivel(p, fonte, c.destino, QRectF(0, 0, 40, 30));
-        p.end();
+        DesenhaParteVisivel(alvo, fonte, c.destino);
         for (const QPoint px : {QPoint(0, 0), QPoint(39, 29), QPoint(17, 5), QPoint(8, 16)}) {
-            const int sx = static_cast<int>((px.x() - c.destino.left()) / c.escala);
-            const int sy = static_cast<int>((px.y() - c.destino.top()) / c.escala);
+            // The source pixel under the target pixel's centre.
+            const int sx = static_cast<int>(std::floor((px.x() + 0.5 - c.destino.left()) / c.escala));
+            const int sy = static_cast<int>(std::floor((px.y() + 0.5 - c.destino.top()) / c.escala));
             EXPECT_EQ(alvo.pixel(px), fonte.pixel(sx, sy)) << px.x() << "," << px.y();
         }
     }
     // A picture that ends inside the viewport leaves the rest as it was.
     QImage alvo(40, 30, QImage::Format_RGB32);
     alvo.fill(Qt::white);
-    QPainter p(&alvo);
-    DesenhaParteVisivel(p, fonte, QRectF(-190, -150, 200, 160), QRectF(0, 0, 40, 30));
-    p.end();
+    DesenhaParteVisivel(alvo, fonte, QRectF(-190, -150, 200, 160));
     EXPECT_EQ(alvo.pixel(5, 5), fonte.pixel(195, 155));
     EXPECT_EQ(alvo.pixelColor(20, 5), QColor(Qt::white));
     EXPECT_EQ(alvo.pixelColor(5, 20), QColor(Qt::white));

@@ -71,7 +71,9 @@ DesfechoPonto GeorreferenciaPonto(float x, float y, PerguntaCoordenadas& pergunt
         && (std::fabs(PontosMarcados.X[1] - PontosMarcados.X[2]) < DistanciaMinima
             || std::fabs(PontosMarcados.Y[1] - PontosMarcados.Y[2]) < DistanciaMinima))
         return Recusa(Msg::SegmentoHorizontalOuVertical);
+    // The new mark shows while its coordinates are asked.
     TimerP1P2 = -1;
+    SolicitaRedesenho(1);
     const auto digitada = pergunta.Pergunta(n);
     if (!digitada) {
         NumPontosMarcados = static_cast<int16_t>(n - 1);

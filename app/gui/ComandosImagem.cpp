@@ -19,20 +19,21 @@
 #include "model/ControleBancoSeries.h"
 #include "platform/Dialogos.h"
 
-#include <memory>
+#include <QPointer>
 
 namespace {
 
 // The reference-point dialog lives from the image command to the end of the
-// georeferencing, keeping what was typed for the previous point.
-std::unique_ptr<formcoord> formCoord;
+// georeferencing, keeping what was typed for the previous point. The main
+// window owns it; the pointer empties itself if the window goes first.
+QPointer<formcoord> formCoord;
 // The save question of "Novo com imagem" was answered: the series database
 // goes with the network once the new one replaces it.
 bool esvaziaBancoAoConcluir = false;
 
 formcoord& FormCoord()
 {
-    if (!formCoord) formCoord = std::make_unique<formcoord>(FormPrincipal);
+    if (!formCoord) formCoord = new formcoord(FormPrincipal);
     return *formCoord;
 }
 
@@ -115,7 +116,8 @@ void ComandoImagemDeFundo() { ComandoImagem(true); }
 void GeorreferenciaImagem(float x, float y)
 {
     if (GeorreferenciaPonto(x, y, FormCoord()) != DesfechoPonto::Concluido) return;
-    formCoord.reset();
+    formCoord->deleteLater();
+    formCoord.clear();
     if (!SoImagemDeFundo) {
         // A network edited while the points were picked may be kept: it then
         // takes the new work area as the present network would.

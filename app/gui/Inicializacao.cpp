@@ -16,6 +16,7 @@
 #include "base/AreaDeTrabalho.h"
 #include "mainwindow/DesenhoRede.h"
 #include "mainwindow/GradePlanta.h"
+#include "mainwindow/MarcasReferencia.h"
 #include "base/SuperficiePlanta.h"
 #include "dxf/CamadasDXF.h"
 #include "dxf/gui/ComandosDXF.h"
@@ -46,6 +47,7 @@ Programa::~Programa()
     InstalaExecutorComandos(nullptr);
     RegistraCamadaGrade(false);
     RegistraCamadaRede(false);
+    RegistraCamadaPontosReferencia(false);
     InstalaSuperficiePlanta(nullptr);
     janela_.reset();
 }
@@ -103,6 +105,7 @@ void Programa::LigaJanela()
     LigaEventosPlanta(*janela.Planta());
     RegistraCamadasDXF();
     InstalaEscolhaLayersQt();
+    RegistraCamadaPontosReferencia();
     comandos_ = std::make_unique<ComandosJanela>(janela);
     InstalaExecutorComandos(comandos_.get());
 }

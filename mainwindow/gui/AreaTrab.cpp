@@ -58,7 +58,8 @@ AreaTrab::AreaTrab(QWidget* pai) : QDialog(pai)
     italico.setItalic(true);
     nota->setFont(italico);
     nota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nota->setGeometry(Retangulo(4440, 3510, 1815, 285));
+    // Right-aligned at its place; wider to the left, as this font is wider.
+    nota->setGeometry(Retangulo(3840, 3510, 2415, 285));
 
     const TextosAreaTrab t = CarregaTextosAreaTrab();
     textDirN_->setText(QString::fromStdString(t.DirN));

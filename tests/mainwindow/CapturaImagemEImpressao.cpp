@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -101,22 +102,54 @@ int main(int argc, char** argv)
     frpr& janela = *programa.Janela();
     janela.resize(1280, 860);
 
-    // The example network, then a picture under it.
+    // The example network, then a picture under it, georeferenced so that
+    // it spans the network's work area.
     AbreArquivo(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ");
+    const double oe = AreaTrabalho.OrigemE / 100.0, on = AreaTrabalho.OrigemN / 100.0;
+    const double ce = AreaTrabalho.ComprimentoE, cn = AreaTrabalho.ComprimentoN;
+    const int largura = 1500, altura = 1100;
     const QString foto = raiz.path() + QStringLiteral("/dados/foto.png");
-    FotoAerea(1500, 1100).save(foto);
+    FotoAerea(largura, altura).save(foto);
     dialogos.roteiro.Responde(ArquivoEscolhido{foto.toStdString(), 1});
     ComandoImagemDeFundo();
-    // Both reference points clicked, their coordinates not yet typed.
+    // The two clicks, at picture pixels (150, 950) and (1350, 150), and the
+    // coordinates typed for them in the reference-point dialog.
+    const auto clica = [&](int px, int py) {
+        const double e = oe + ce * px / largura, n = on + cn * (altura - py) / altura;
+        QTimer::singleShot(0, [e, n] {
+            auto* f = qobject_cast<formcoord*>(QApplication::activeModalWidget());
+            if (!f) return;
+            f->TextN()->setText(QString::number(n, 'f', 0));
+            f->TextE()->setText(QString::number(e, 'f', 0));
+            f->Botcancok(0)->click();
+        });
+        GeorreferenciaImagem(static_cast<float>(px * 15 * FatorZoom), static_cast<float>(py * 15 * FatorZoom));
+    };
+    clica(150, 950);
+    clica(1350, 150);
+    std::cout << "georeferenced: E " << AreaTrabalho.OrigemE / 100 << " N " << AreaTrabalho.OrigemN / 100 << ", "
+              << AreaTrabalho.ComprimentoE << " x " << AreaTrabalho.ComprimentoN << " m; picking "
+              << MarcandoPontos << "\n";
+    // The whole picture in the viewport, as "Ajuste máximo" shows it.
+    const double f = std::min(double(VistaPlanta.AlturaMaxJanela) / VistaPlanta.AlturaImagemBase,
+                              double(VistaPlanta.LarguraMaxJanela) / VistaPlanta.LarguraImagemBase);
+    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraImagemBase * f;
+    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaImagemBase * f;
+    ::AjustaPlantaAImagem(-1);
+    // The two marks as they stood while the second point's coordinates were asked.
+    MarcandoPontos = -1;
     NumPontosMarcados = 2;
-    PontosMarcados.X[1] = 3000, PontosMarcados.Y[1] = 12000;
-    PontosMarcados.X[2] = 15000, PontosMarcados.Y[2] = 4500;
+    PontosMarcados.X[1] = 150 * 15, PontosMarcados.Y[1] = 950 * 15;
+    PontosMarcados.X[2] = 1350 * 15, PontosMarcados.Y[2] = 150 * 15;
+    TimerP1P2 = -1;
     SolicitaRedesenho(2);
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
         QThread::msleep(120);
     }
     Grava(janela, saida + QStringLiteral("/planta-imagem-p1p2.png"));
+    MarcandoPontos = 0;
+    NumPontosMarcados = 0;
 
     AreaTrab area(&janela);
     Grava(area, saida + QStringLiteral("/areatrab.png"));

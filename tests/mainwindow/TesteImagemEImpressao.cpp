@@ -10,7 +10,9 @@
 #include "mainwindow/gui/AreaTrab.h"
 #include "mainwindow/gui/ImagemFundoQt.h"
 #include "mainwindow/gui/ImprimePlanta.h"
-#include "mainwindow/gui/MarcasReferencia.h"
+#include "mainwindow/MarcasReferencia.h"
+#include "mainwindow/gui/SuperficieImagem.h"
+#include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/formcoord.h"
 #include "mainwindow/gui/frmPreview.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -144,17 +146,21 @@ TEST(DesenhaParteVisivel, SoAParteDaJanelaNaEscalaCerta)
 
 TEST(DesenhaPontosDeReferencia, MarcasNoLugarEDepoisParam)
 {
+    SuperficieImagem superficie;
+    superficie.DefineTamanhoJanela(300, 200);
+    superficie.DefinePicture(0, 0, 300 * 15, 200 * 15);
+    InstalaSuperficiePlanta(&superficie);
+    superficie.Caneta.EstiloPreenchimento = PreenchimentoTransparente;
+    superficie.Caneta.Largura = 2;
+    superficie.Caneta.CorPreenchimento = RGB(255, 0, 0);
     FatorZoom = 2;
     NumPontosMarcados = 2;
     PontosMarcados.X[1] = 750, PontosMarcados.Y[1] = 750;    // pixel (100, 100) at zoom 2
     PontosMarcados.X[2] = 1500, PontosMarcados.Y[2] = 375;   // pixel (200, 50)
     MarcandoPontos = 0;
     TimerP1P2 = -1;
-    QImage img(300, 200, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    DesenhaPontosDeReferencia(p, 0, 0);
-    p.end();
+    DesenhaPontosDeReferencia();
+    const QImage& img = superficie.Imagem();
     const QColor azul(0, 0, 255), ciano(0, 255, 255);
     for (const QPoint c : {QPoint(100, 100), QPoint(200, 50)}) {
         EXPECT_EQ(img.pixelColor(c + QPoint(3, 2)), ciano);   // inside the disc, off the cross
@@ -162,9 +168,41 @@ TEST(DesenhaPontosDeReferencia, MarcasNoLugarEDepoisParam)
         EXPECT_EQ(img.pixelColor(c + QPoint(0, -8)), azul);
         EXPECT_EQ(img.pixelColor(c + QPoint(8, 8)), QColor(Qt::white));
     }
+    // The label "P1" to the right of and above the point.
+    bool rotulo = false;
+    for (int y = 90; y < 100; ++y)
+        for (int x = 110; x < 125; ++x) rotulo = rotulo || img.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(rotulo);
+    EXPECT_EQ(superficie.Caneta.EstiloPreenchimento, PreenchimentoTransparente);
+    EXPECT_EQ(superficie.Caneta.Largura, 2);
+    EXPECT_EQ(superficie.Caneta.CorPreenchimento, RGB(255, 0, 0));
     EXPECT_EQ(TimerP1P2, 0);  // the picking ended: no more redrawing of the marks
+    InstalaSuperficiePlanta(nullptr);
     FatorZoom = 1;
     NumPontosMarcados = 0;
+}
+
+TEST(VisorPlanta_, LimparDeixaAImagemDeFundoSobAsCamadas)
+{
+    PastaTemporaria pasta;
+    const QString png = QString::fromStdString(pasta.Arquivo("fundo.png"));
+    ASSERT_TRUE(Gradiente(200, 160).save(png));
+    ImagemFundoQt fundo;
+    std::string erro;
+    ASSERT_TRUE(fundo.Carrega(png.toStdString(), erro)) << erro;
+    InstalaImagemFundoDaPlanta(&fundo);
+    VistaPlanta = {};
+    VisorPlanta visor;
+    visor.resize(50, 40);
+    visor.show();
+    visor.DefinePicBase(-30 * 15, -40 * 15, 200 * 15, 160 * 15);  // scrolled by (30, 40) pixels
+    visor.Limpa();
+    EXPECT_EQ(visor.Imagem().pixel(0, 0), qRgb(30, 40, 0));
+    EXPECT_EQ(visor.Imagem().pixel(49, 39), qRgb(79, 79, 0));
+    fundo.Esvazia();
+    visor.Limpa();
+    EXPECT_EQ(visor.Imagem().pixelColor(0, 0), QColor(Qt::white));
+    InstalaImagemFundoDaPlanta(nullptr);
 }
 
 // Runs `acao` on the modal dialog once it shows.

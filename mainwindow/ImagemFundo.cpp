@@ -57,8 +57,6 @@ std::string ComoEstaOuOutraCaixa(const std::string& caminho)
     return MesmoNomeOutraCaixa(caminho);
 }
 
-const char* const FiltroImagens = "Arq. Imagem |*.bmp;*.rle;*.wmf;*.jpg;*.jpeg;*.png;*.BMP;*.RLE;*.WMF;*.JPG;*.JPEG;*.PNG";
-
 } // namespace
 
 void InstalaLeitorImagemFundo(LeitorImagemFundo* leitor) { leitorAtual = leitor ? leitor : &semLeitor; }

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// The pictures the open dialogs offer (what Qt reads of them is read).
+inline constexpr const char* FiltroImagens =
+    "Arq. Imagem |*.bmp;*.rle;*.wmf;*.jpg;*.jpeg;*.png;*.BMP;*.RLE;*.WMF;*.JPG;*.JPEG;*.PNG";
+
 struct TamanhoImagem {
     int32_t Largura = 0;  // pixels
     int32_t Altura = 0;

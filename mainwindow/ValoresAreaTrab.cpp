@@ -40,7 +40,7 @@ TextosAreaTrab CarregaTextosAreaTrab()
 
 std::optional<std::string> PropoeEspacamento(std::string& dirE, int32_t& espacamento)
 {
-    if (dirE.empty()) dirE = "0";
+    if (dirE.empty()) dirE.assign(1, '0');
     if (espacamento != 0) return std::nullopt;
     const auto e = Numero(dirE);
     if (!e) return std::nullopt;

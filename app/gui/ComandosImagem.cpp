@@ -48,7 +48,7 @@ bool EscolheECarregaImagem(std::string& nome)
 {
     PedidoArquivo pedido;
     pedido.titulo = "Lê Imagem de Fundo";
-    pedido.filtro = "Arq. Imagem |*.bmp;*.rle;*.wmf;*.jpg;*.jpeg;*.png;*.BMP;*.RLE;*.WMF;*.JPG;*.JPEG;*.PNG";
+    pedido.filtro = FiltroImagens;
     pedido.nome = ArquivoImagemFundo;
     pedido.pasta = SemBarraFinal(DiretorioDados);
     const auto escolhido = Dialogo().ArquivoParaAbrir(pedido);

@@ -10,7 +10,11 @@
 #include "mainwindow/gui/AreaTrab.h"
 #include "mainwindow/gui/ImagemFundoQt.h"
 #include "mainwindow/gui/ImprimePlanta.h"
+#include "app/ComandosDocumento.h"
+#include "base/Redesenho.h"
+#include "mainwindow/GradePlanta.h"
 #include "mainwindow/MarcasReferencia.h"
+#include "model/ControleBancoSeries.h"
 #include "mainwindow/gui/SuperficieImagem.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/formcoord.h"
@@ -432,6 +436,37 @@ TEST_F(Imprimindo, ImpressoraQueNaoComecaDaErroEFalso)
     EXPECT_EQ(BotImprime(impressora, planta, &planilha, 0), 0);
     ASSERT_EQ(Tipos().size(), 2u);
     EXPECT_EQ(dialogos.roteiro.Registros()[1].texto, "Erro: A impressora não aceitou a página.\nImpressão interrompida");
+}
+
+TEST_F(Imprimindo, PlantaDoExemploNumaPaginaDeitada)
+{
+    // The example network's plan in a viewport of 9000 x 5000 twips, printed
+    // to PDF as the Print command prints it.
+    JanelaGravadora gravadora;
+    DiretorioDados = pasta.ComBarra();
+    ASSERT_TRUE(ControlaBancoSeries(0));
+    ASSERT_TRUE(LeDocumento(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ"));
+    VisorPlanta visor;
+    visor.resize(600, 333);
+    visor.show();
+    visor.DefinePicBase(0, 0, VistaPlanta.LarguraDesenho, VistaPlanta.AlturaDesenho);
+    InstalaSuperficiePlanta(&visor.Superficie());
+    RegistraCamadaGrade();
+    visor.Limpa();
+    NivelRedesenho = 1;
+    RedesenhaPlanta();
+    RegistraCamadaGrade(false);
+    InstalaSuperficiePlanta(nullptr);
+    dialogos.roteiro.Limpa();
+    dialogos.roteiro.Responde(EscolhaImpressao{"", 1});
+    ASSERT_EQ(BotImprime(impressora, visor, nullptr, 0), 1);
+    EXPECT_EQ(Pictdest().size(), QSize(600, 333));
+    const QString info = Executa(QStringLiteral("pdfinfo"), {impressora.outputFileName()});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());  // landscape
+    ControlaBancoSeries(2);
 }
 
 TEST(frmPreview_, BotoesELegendaAoPaginar)

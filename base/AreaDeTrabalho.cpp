@@ -76,6 +76,7 @@ void AjustaAreaDeTrabalho()
 void LimpaEstadoDaPlanta()
 {
     MarcandoPontos = 0;
+    NumPontosMarcados = 0;
     Janela().DefineTextoStatus(4, "");
     HabilitaMenu(Menu::mnarqImpimir, false);
     HabilitaMenu(Menu::mnarqVisualizar, false);

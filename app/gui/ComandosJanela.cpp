@@ -1,4 +1,5 @@
 #include "app/gui/ComandosJanela.h"
+#include "app/gui/ComandosImagem.h"
 #include "base/Mensagens.h"
 
 #include "app/ComandosDocumento.h"
@@ -169,13 +170,13 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnopnearest: ComandoCotaDoPontoMaisProximo(); break;
     case C::mnopinterp: ComandoInterpolaCurvasDeNivel(); break;
     case C::mnacrecalc: ComandoRecalculaCotas(); break;
-    // Work area and background image, the DXF export and display options,
-    // printing, the search and the editor's reach commands: their own subsystems.
-    case C::mnarqnovoimage:
-    case C::mnimgfundo:
+    case C::mnarqnovoimage: ComandoNovoComImagem(); break;
+    case C::mnimgfundo: ComandoImagemDeFundo(); break;
+    case C::mnoparea: ComandoAreaDeTrabalho(); break;
+    case C::mnarqImpimir: ComandoImprimir(); break;
+    // The DXF export and display options, the search and the editor's reach
+    // commands: their own subsystems.
     case C::mnarqSalvaDXF:
-    case C::mnarqImpimir:
-    case C::mnoparea:
     case C::mnopdxfdisp: ComandoIndisponivel(janela_, comando); break;
     default: break;  // entries without a command (always disabled)
     }

@@ -37,9 +37,9 @@ bool LeImagemFundo(const QString& caminho, QImage& imagem, std::string& erro)
     leitor.setDecideFormatFromContent(true);
     leitor.setAllocationLimit(LimiteAlocacaoImagemMB);
     const QSize tamanho = leitor.size();
-    if (tamanho.width() > LadoMaximoImagem || tamanho.height() > LadoMaximoImagem) {
+    if (tamanho.width() > LadoMaximoFiguraPx || tamanho.height() > LadoMaximoFiguraPx) {
         erro = "Imagem grande demais (" + Tamanho(tamanho) + "); o maior lado aceito é de "
-               + std::to_string(LadoMaximoImagem) + " pixels.";
+               + std::to_string(LadoMaximoFiguraPx) + " pixels.";
         return false;
     }
     if (tamanho.isValid() && double(tamanho.width()) * tamanho.height() * 4 > LimiteAlocacaoImagemMB * 1048576.0) {
@@ -52,7 +52,7 @@ bool LeImagemFundo(const QString& caminho, QImage& imagem, std::string& erro)
         erro = leitor.errorString().toStdString();
         return false;
     }
-    if (lida.width() > LadoMaximoImagem || lida.height() > LadoMaximoImagem) {
+    if (lida.width() > LadoMaximoFiguraPx || lida.height() > LadoMaximoFiguraPx) {
         erro = "Imagem grande demais (" + Tamanho(lida.size()) + ").";
         return false;
     }

@@ -9,7 +9,7 @@
 #include <QRectF>
 
 // Pictures wider or taller than this do not fit the plan's picture in twips.
-inline constexpr int LadoMaximoImagem = 32764;
+inline constexpr int LadoMaximoFiguraPx = 32764;
 // Memory a decoded picture may take, MB (QImageReader's allocation limit).
 inline constexpr int LimiteAlocacaoImagemMB = 1024;
 

@@ -75,3 +75,7 @@ std::optional<EscolhaImpressao> DialogosRoteiro::EscolheImpressao(const std::str
         if (auto* e = std::get_if<EscolhaImpressao>(&*r)) return *e;
     return std::nullopt;
 }
+
+// Out of line: inlined into a test, the variant's move draws a false
+// "may be used uninitialized" from GCC 12.
+void DialogosRoteiro::Responde(Resposta_t r) { respostas_.push_back(std::move(r)); }

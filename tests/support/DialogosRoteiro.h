@@ -26,7 +26,7 @@ public:
     // Queue answers: a Resposta for a box, a string for an input box or a
     // folder, an ArquivoEscolhido for a file chooser, a colour, an
     // EscolhaImpressao for the print dialog, or monostate for "cancelled".
-    void Responde(Resposta_t r) { respostas_.push_back(std::move(r)); }
+    void Responde(Resposta_t r);
 
     const std::vector<RegistroDialogo>& Registros() const { return registros_; }
     // Message texts only, in order.

@@ -13,6 +13,7 @@
 #include "dxf/ReabreArquivosDXF.h"
 #include "editor/GlobaisEditor.h"
 #include "mainwindow/RealceCursor.h"
+#include "mainwindow/ImagemFundo.h"
 #include "model/ConteudoDaRede.h"
 #include "model/TabelasRede.h"
 #include "sheets/GlobaisPlanilhas.h"
@@ -39,6 +40,31 @@ void ImagemDoTamanhoDoDesenho()
     VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaDesenho;
     VistaPlanta.LarguraImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.LarguraImagemFundo));
     VistaPlanta.AlturaImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.AlturaImagemFundo));
+}
+
+// The picture the network names, searched for and loaded; the drawing then
+// takes the picture's size. Without one (none named, none found, unreadable)
+// the plan has no picture and the drawing keeps the size the file gave.
+void ImagemDaRedeLida(const std::string& arquivo)
+{
+    std::string nome = ArquivoImagemFundo;
+    const auto barra = arquivo.rfind('/');
+    const std::string pasta = barra == std::string::npos ? std::string() : arquivo.substr(0, barra);
+    if (!nome.empty() && CarregaImagemDeFundo(nome, pasta)) {
+        ArquivoImagemFundo = nome;
+        ImagemFundoProjeto = nome;
+        VistaPlanta.LarguraImagemBase = LarguraImagemTwips();
+        VistaPlanta.AlturaImagemBase = AlturaImagemTwips();
+        VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraImagemBase;
+        VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaImagemBase;
+        VistaPlanta.LarguraDesenho = static_cast<float>(VistaPlanta.LarguraImagemBase);
+        VistaPlanta.AlturaDesenho = static_cast<float>(VistaPlanta.AlturaImagemBase);
+        return;
+    }
+    ArquivoImagemFundo.clear();
+    ImagemFundoProjeto.clear();
+    ImagemFundo().Esvazia();
+    ImagemDoTamanhoDoDesenho();
 }
 
 void HabilitaMenusAposLeitura(bool autonomo, bool importada)
@@ -80,7 +106,7 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
     VistaPlanta.AlturaDesenho = d.Rede.Desenho.altura;
     HabilitaMenusAposLeitura(d.Entrada == EntradaDocumento::Rede && !importada, importada);
     janela.DefineTitulo(TituloDoDocumento(d.Caminho));
-    if (ArquivoImagemFundo.empty()) ImagemDoTamanhoDoDesenho();
+    ImagemDaRedeLida(d.Caminho);
     AbaAtual = 0;
     janela.RolaPlantaAoInicio();
     janela.AjustaPlantaAImagem(0);
@@ -112,7 +138,10 @@ void RedeNovaEmLugar(int16_t mantemImagem)
         janela.HabilitaPainelStatus(i, false);
         janela.LevantaPainelStatus(i);
     }
-    if (mantemImagem != -1) ImagemDoTamanhoDoDesenho();
+    if (mantemImagem != -1) {
+        ImagemFundo().Esvazia();
+        ImagemDoTamanhoDoDesenho();
+    }
     janela.MostraPainelPlanilhas(false);
     janela.MostraPlanta();
     NumRiosMarcados = 0;

@@ -1,6 +1,7 @@
 #include "base/AreaDeTrabalho.h"
 
 #include "base/GlobaisApp.h"
+#include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/GlobaisPlanta.h"
@@ -74,6 +75,8 @@ void AjustaAreaDeTrabalho()
 
 void LimpaEstadoDaPlanta()
 {
+    MarcandoPontos = 0;
+    NumPontosMarcados = 0;
     Janela().DefineTextoStatus(4, "");
     HabilitaMenu(Menu::mnarqImpimir, false);
     HabilitaMenu(Menu::mnarqVisualizar, false);

@@ -24,6 +24,6 @@ int32_t ConverteTelaParaY(float sy_tw);
 // smaller, and sets the grid step.
 void AjustaAreaDeTrabalho();
 
-// Ends reference-point picking, empties the message panel, switches printing
+// Ends reference-point picking (no point taken), empties the message panel, switches printing
 // off and sets the next redraw level to 1 (without asking for a redraw).
 void LimpaEstadoDaPlanta();

@@ -3,6 +3,8 @@
 // write: the work area, the view's zoom, the redraw request and the drawing
 // options. Flags are int16 holding -1 (true) or 0 (false).
 
+#include "base/ArranjoUm.h"
+
 #include <cstdint>
 #include <string>
 
@@ -77,3 +79,18 @@ inline int16_t NumAncoras = 0;
 // The background image: the file shown and the name the network file keeps.
 inline std::string ArquivoImagemFundo;
 inline std::string ImagemFundoProjeto;
+
+// Two reference points clicked on the plan (the background image's
+// georeferencing, the reach offset) and the world coordinates typed for them.
+struct TipoPontosMarcados {
+    ArranjoUm<float, 2> X;    // drawing units (twips) at zoom 1
+    ArranjoUm<float, 2> Y;    // twips at zoom 1
+    ArranjoUm<int32_t, 2> E;  // east, cm
+    ArranjoUm<int32_t, 2> N;  // north, cm
+};
+inline TipoPontosMarcados PontosMarcados;
+inline int16_t NumPontosMarcados = 0;  // points taken so far, 0..2
+inline int16_t SoImagemDeFundo = 0;    // flag: the georeferencing keeps the present network
+// Flag: the reference marks are drawn again at the end of every redraw pass;
+// each drawing sets it to MarcandoPontos, so it ends with the picking.
+inline int16_t TimerP1P2 = 0;

@@ -21,6 +21,7 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
 
 // The prefix rule of results files, said where a prefix is typed or used.
 #define DROX_TEXTO_PREFIXO "Prefixo inválido. Não use os caracteres \\ / : * ? \" < > | nem caracteres de controle."
+#define DROX_ERRO_DIGITACAO "Erro nos dados. Verifique erros de digitação e valores fora dos limites."
 #define DROX_VERIFIQUE_INSTALACAO "\r\nVerifique a instalação do " DROX_PRODUTO "."
 // What a run's refused table asks for.
 #define DROX_CORRIGIR " Para efetuar os cálculos é necessário corrigir."
@@ -65,6 +66,25 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(EscalaYNegativa, "Os valores mínimos e máximos do Eixo Y não podem ser negativos.", Ok, Informacao, NomeProduto) \
     X(EscalaYSemDivisoes, "O número de divisões do Eixo Y deve ser maior do que zero.", Ok, Informacao, NomeProduto) \
     X(EscalaYMinimoNaoMenor, "O valor mínimo do Eixo Y deve ser menor do que o valor máximo.", Ok, Informacao, NomeProduto) \
+    X(ImagemSeraRetirada, "A imagem de fundo será retirada. Continua?", SimNao, Pergunta, "Atenção")               \
+    X(AreaDadosErrados, DROX_ERRO_DIGITACAO, Ok, Exclamacao, TituloAviso)                                           \
+    X(AreaComprimentosInvalidos, "Valores de Compr. Direção N ou E não podem ser negativos ou nulos.", Ok,          \
+      Exclamacao, TituloAviso)                                                                                     \
+    X(CoordenadaErrada, DROX_ERRO_DIGITACAO, Ok, Critico, TituloAviso)                                             \
+    X(MarqueDoisPontos, "Marque dois pontos (P1 e P2) na tela e em seguida forneça suas coordenadas.\n\n Escolha "  \
+      "os pontos de modo que o segmento P1P2 NÃO seja horizontal ou vertical.\n\n Uma melhor precisão é obtida "   \
+      "quando a inclinação do segmento P1P2 fica em torno de 45 graus.", Ok, Nenhum, "")                           \
+    X(PontoForaDaJanela, "Ponto inválido. Escolha pontos internos à janela.", Ok, Exclamacao, TituloAviso)         \
+    X(SegmentoHorizontalOuVertical, "Ponto inválido. O segmento NÃO pode ser vertical nem horizontal. Tente outra " \
+      "vez.", Ok, Exclamacao, TituloAviso)                                                                         \
+    X(CoordenadasIguais, "Ponto inválido. Coordenada(s) igual(is) para P1 ou P2. Tente outra vez.", Ok, Exclamacao,  \
+      TituloAviso)                                                                                                 \
+    X(GeorreferenciaErrada, "Erro nos dados. Pode ter sido erro de digitação ou valores fora dos limites. Tente "    \
+      "outra vez.", Ok, Critico, TituloAviso)                                                                      \
+    X(ImagemNaoEncontrada, "Arquivo de Imagem de Fundo não encontrado: %1\nDeseja selecionar um arquivo agora?",    \
+      SimNao, Exclamacao, NomeProduto)                                                                             \
+    X(ErroLeituraImagem, "Erro na leitura da imagem de fundo: \r%1", Ok, Nenhum, "")                                \
+    X(ImpressaoInterrompida, "Erro: %1\nImpressão interrompida", Ok, Nenhum, "")                                   \
     X(AjudaNaoEncontrada, "O arquivo de ajuda não foi encontrado." DROX_VERIFIQUE_INSTALACAO, Ok, Critico,         \
       NomeProduto)                                                                                                 \
     X(AjudaNaoExibida, "O " DROX_PRODUTO " não encontrou os arquivos necessários para exibir a ajuda."                    \

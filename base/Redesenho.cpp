@@ -43,6 +43,7 @@ void RedesenhaPlanta()
     if (desenhos && TemDXFPontosCotados && ExibeDXFPontosCotados) Desenha(PosicaoCamada::DXFPontosCotados);
     if (OpcoesTracado.CamadaBacias) Desenha(PosicaoCamada::Bacias);
     if (OpcoesTracado.CamadaHidrografia) Desenha(PosicaoCamada::Rede);
+    if (TimerP1P2) Desenha(PosicaoCamada::PontosReferencia);
     if (!janela.TimerAtivo(TimerJanela::Timerd) && !janela.TimerAtivo(TimerJanela::Timerg))
         janela.IniciaTimer(TimerJanela::Timerd);
     janela.RestauraCursor();

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
-// What draws on the plan: the grid, the DXF drawings, the basin outlines and
-// the network each register one layer, which the pass draws in this order.
-enum class PosicaoCamada { Grade, DXFTopografia, DXFRuas, DXFPontosCotados, Bacias, Rede };
-inline constexpr int NumCamadasPlanta = 6;
+// What draws on the plan: the grid, the DXF drawings, the basin outlines,
+// the network and the reference marks each register one layer, which the
+// pass draws in this order. The background picture is no layer: it is part
+// of the plan's clear.
+enum class PosicaoCamada { Grade, DXFTopografia, DXFRuas, DXFPontosCotados, Bacias, Rede, PontosReferencia };
+inline constexpr int NumCamadasPlanta = 7;
 
 class CamadaPlanta {
 public:
@@ -24,6 +26,7 @@ void RegistraCamadaPlanta(PosicaoCamada posicao, CamadaPlanta* camada);
 void SolicitaRedesenho(int16_t nivel);
 
 // Draws, by `NivelRedesenho`: grid, topography, streets, spot heights, basin
-// outlines, network, each only when loaded and switched on. Does nothing while
+// outlines, network, each only when loaded and switched on; then the
+// reference marks while they are being picked (`TimerP1P2`). Does nothing while
 // `RedesenhoSuspenso` is set, leaving the timer running so the pass comes after.
 void RedesenhaPlanta();

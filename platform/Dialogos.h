@@ -25,6 +25,12 @@ struct ArquivoEscolhido {
     int indiceFiltro = 1;    // the filter the user left selected
 };
 
+// What the print dialog hands back.
+struct EscolhaImpressao {
+    std::string impressora;  // the printer chosen; empty keeps the one prepared
+    int16_t copias = 1;      // copies, each printed as a job of its own
+};
+
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
@@ -48,6 +54,13 @@ public:
                                       const std::string& titulo)
     {
         return Mensagem(texto, botoes, icone, titulo);
+    }
+    // The print dialog titled `titulo`: printer and copies (one at first),
+    // without choices of selection, page range or printing to a file.
+    // Nothing when cancelled.
+    virtual std::optional<EscolhaImpressao> EscolheImpressao(const std::string& /*titulo*/)
+    {
+        return EscolhaImpressao{};
     }
     // The computer's beep.
     virtual void Bipe() = 0;

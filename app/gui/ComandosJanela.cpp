@@ -1,4 +1,5 @@
 #include "app/gui/ComandosJanela.h"
+#include "app/gui/ComandosImagem.h"
 #include "base/Mensagens.h"
 
 #include "app/ComandosDocumento.h"
@@ -163,6 +164,10 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnopnearest: ComandoCotaDoPontoMaisProximo(); break;
     case C::mnopinterp: ComandoInterpolaCurvasDeNivel(); break;
     case C::mnacrecalc: ComandoRecalculaCotas(); break;
+    case C::mnarqnovoimage: ComandoNovoComImagem(); break;
+    case C::mnimgfundo: ComandoImagemDeFundo(); break;
+    case C::mnoparea: ComandoAreaDeTrabalho(); break;
+    case C::mnarqImpimir: ComandoImprimir(); break;
     default: break;  // the entries Disponivel refuses
     }
 }
@@ -172,8 +177,7 @@ bool ComandosJanela::Disponivel(Comando comando) const
     using C = Comando;
     // Entries whose commands this program does not carry: the plan's DXF
     // export and display options, and entries with no command at all.
-    static constexpr Comando Ausentes[] = {C::mnarqnovoimage, C::mnimgfundo, C::mnarqImpimir, C::mnoparea,
-                                           C::mnarqSalvaDXF, C::mnopdxfdisp, C::mnarq_merge, C::mnarq_ImportMapvel,
+    static constexpr Comando Ausentes[] = {C::mnarqSalvaDXF, C::mnopdxfdisp, C::mnarq_merge, C::mnarq_ImportMapvel,
                                            C::mnarqbankitc, C::mnResumPylse, C::mnopObs, C::mnTreProfile};
     return std::find(std::begin(Ausentes), std::end(Ausentes), comando) == std::end(Ausentes);
 }

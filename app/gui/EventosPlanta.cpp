@@ -1,5 +1,7 @@
 #include "app/gui/EventosPlanta.h"
 
+#include "app/gui/ComandosImagem.h"
+
 #include "base/GlobaisPlanta.h"
 #include "dialogs/gui/PropNosSarj.h"
 #include "dialogs/gui/PropTrechoSarj.h"
@@ -40,6 +42,7 @@ void Segue(VisorPlanta& v, const RespostaMouse& r)
     case Seguimento::AplicaZoomJanela: AplicaZoomJanela(); break;
     case Seguimento::DialogoNo: MostraDadosDoNo(NoClicado); break;
     case Seguimento::DialogoBacia: MostraDadosDaBacia(TrechoClicado); break;
+    case Seguimento::GeorreferenciaImagem: GeorreferenciaImagem(r.x, r.y); break;
     // The image's reference points come with the background image; the hover is the view's.
     default: break;
     }

@@ -16,9 +16,11 @@
 #include "base/AreaDeTrabalho.h"
 #include "mainwindow/DesenhoRede.h"
 #include "mainwindow/GradePlanta.h"
+#include "mainwindow/MarcasReferencia.h"
 #include "base/SuperficiePlanta.h"
 #include "dxf/CamadasDXF.h"
 #include "dxf/gui/ComandosDXF.h"
+#include "mainwindow/gui/ImagemFundoQt.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
@@ -45,6 +47,7 @@ Programa::~Programa()
     InstalaExecutorComandos(nullptr);
     RegistraCamadaGrade(false);
     RegistraCamadaRede(false);
+    RegistraCamadaPontosReferencia(false);
     InstalaSuperficiePlanta(nullptr);
     janela_.reset();
 }
@@ -94,11 +97,15 @@ void Programa::LigaJanela()
     if (dialogos_) dialogos_->DefinePai(&janela);
     InstalaJanelaPrincipal(&janela);
     InstalaSuperficiePlanta(&janela.Planta()->Superficie());
+    // The picture under the plan lives as long as the program.
+    static ImagemFundoQt imagemFundo;
+    InstalaImagemFundoDaPlanta(&imagemFundo);
     RegistraCamadaGrade();
     RegistraCamadaRede();
     LigaEventosPlanta(*janela.Planta());
     RegistraCamadasDXF();
     InstalaEscolhaLayersQt();
+    RegistraCamadaPontosReferencia();
     comandos_ = std::make_unique<ComandosJanela>(janela);
     InstalaExecutorComandos(comandos_.get());
     janela.DesabilitaComandosAusentes();

@@ -1,5 +1,7 @@
 #include "mainwindow/gui/VisorPlanta.h"
 
+#include "mainwindow/gui/ImagemFundoQt.h"
+
 #include "base/TransformacoesPlanta.h"
 
 #include <QMouseEvent>
@@ -65,6 +67,10 @@ QPointF VisorPlanta::PixelDoPonto(double x_tw, double y_tw) const
 void VisorPlanta::Limpa()
 {
     superficie_.Limpa();
+    // The background picture is what the clear leaves under the layers.
+    if (const ImagemFundoQt* fundo = ImagemFundoDaPlanta())
+        DesenhaParteVisivel(superficie_.Imagem(), fundo->Imagem(),
+                            RetanguloImagemFundo(fundo->Imagem(), esquerda_, topo_));
     baseDesatualizada_ = false;
 }
 

@@ -36,7 +36,7 @@ public:
     const QImage& Imagem() const { return superficie_.Imagem(); }
     QPointF PixelDoPonto(double x_tw, double y_tw) const;
 
-    // Clears the whole picture to white.
+    // Clears the whole picture to white with the background picture, if any, on it.
     void Limpa();
     // The picture moved or the viewport changed size since the last clear:
     // what the backing image holds no longer matches the picture.

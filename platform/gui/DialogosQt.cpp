@@ -8,9 +8,12 @@
 #include <QUrl>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -171,6 +174,23 @@ std::optional<uint32_t> DialogosQt::EscolheCor(uint32_t inicial)
     if (!c.isValid()) return std::nullopt;
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
            (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+std::optional<EscolhaImpressao> DialogosQt::EscolheImpressao(const std::string& titulo)
+{
+    QPrinter impressora;
+    impressora.setCopyCount(1);
+    QPrintDialog dialogo(&impressora, pai_);
+    dialogo.setWindowTitle(QString::fromStdString(titulo));
+    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+    EscolhaImpressao e;
+    e.impressora = impressora.printerName().toStdString();
+    e.copias = static_cast<int16_t>(std::clamp(impressora.copyCount(), 1, 32767));
+    return e;
 }
 
 void DialogosQt::Bipe() { QApplication::beep(); }

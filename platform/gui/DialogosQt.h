@@ -1,5 +1,5 @@
 #pragma once
-// The program's dialog layer: Qt message boxes and file, folder and colour choosers.
+// The program's dialog layer: Qt message boxes, file, folder and colour choosers, and the print dialog.
 
 #include "platform/Dialogos.h"
 
@@ -20,6 +20,7 @@ public:
     std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& pedido) override;
     std::optional<std::string> EscolhePasta(const std::string& titulo, const std::string& inicial) override;
     std::optional<uint32_t> EscolheCor(uint32_t inicial) override;
+    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo) override;
     void Bipe() override;
     bool AbreEndereco(const std::string& endereco) override;
 

@@ -60,7 +60,8 @@ protected:
     std::array<CamadaGravadora, NumCamadasPlanta> camadas = {
         CamadaGravadora{janela, "DesenhaGrade"}, CamadaGravadora{janela, "DesenhaDXFTopografia"},
         CamadaGravadora{janela, "DesenhaDXFRuas"}, CamadaGravadora{janela, "DesenhaDXFPontosCotados"},
-        CamadaGravadora{janela, "RedesenhaAreas"}, CamadaGravadora{janela, "DesenhaRede"}};
+        CamadaGravadora{janela, "RedesenhaAreas"}, CamadaGravadora{janela, "DesenhaRede"},
+        CamadaGravadora{janela, "DesenhaPontosDeReferencia"}};
 };
 
 TEST_F(Estados, EntraTracadoPorNumeroDeNos)
@@ -151,7 +152,7 @@ TEST_F(Estados, CalculoComDoisNosAbreAJanelaDeCalculo)
 
 TEST_F(Estados, RedesenhoNaOrdemDasCamadas)
 {
-    struct Caso { const char* nome; int16_t nivel; int16_t exibeRuas; bool comDXF; Chamadas desenhos; };
+    struct Caso { const char* nome; int16_t nivel; int16_t exibeRuas; bool comDXF; Chamadas desenhos; int16_t marcas = 0; };
     const std::vector<Caso> casos = {
         {"nivel 2, tudo", 2, -1, true, {"LimpaPlanta", "DesenhaGrade", "DesenhaDXFTopografia", "DesenhaDXFRuas",
                                         "DesenhaDXFPontosCotados", "RedesenhaAreas", "DesenhaRede"}},
@@ -161,12 +162,15 @@ TEST_F(Estados, RedesenhoNaOrdemDasCamadas)
         {"ruas desligadas", 3, 0, true, {"DesenhaGrade", "DesenhaDXFTopografia", "DesenhaDXFPontosCotados",
                                          "RedesenhaAreas", "DesenhaRede"}},
         {"sem DXF carregado", 1, -1, false, {"DesenhaGrade", "RedesenhaAreas", "DesenhaRede"}},
+        // While reference points are picked, their marks come last, at every level.
+        {"marcas P1 P2", 4, -1, false, {"RedesenhaAreas", "DesenhaRede", "DesenhaPontosDeReferencia"}, -1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         NivelRedesenho = c.nivel;
         TemDXFTopografia = TemDXFRuas = TemDXFPontosCotados = c.comDXF ? -1 : 0;
         ExibeDXFRuas = c.exibeRuas;
+        TimerP1P2 = c.marcas;
         janela.timers.clear();
         janela.Limpa();
         RedesenhaPlanta();
@@ -175,6 +179,7 @@ TEST_F(Estados, RedesenhoNaOrdemDasCamadas)
         esperadas.insert(esperadas.end(), {"IniciaTimer Timerd", "RestauraCursor"});
         EXPECT_EQ(janela.chamadas, esperadas);
     }
+    TimerP1P2 = 0;
 }
 
 TEST_F(Estados, RedesenhoSemCamadasVisiveisENemTimerdComTimergAtivo)

@@ -62,11 +62,13 @@ TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
     RedeAlterada = -1;
     DadosGerais.AplicaDuracao = 1;
     DadosGerais.DuracaoChuvaGeral = 3.5f;
-    // The topography the fixture names is not on this machine: asked for, then dropped.
+    // The picture and the topography the fixture names are not on this machine: asked for, then dropped.
+    dialogos.roteiro.Responde(Resposta::Nao);
     dialogos.roteiro.Responde(Resposta::Nao);
     ASSERT_TRUE(LeDocumento(Fixture("5.02")));
     EXPECT_EQ(dialogos.roteiro.Textos(),
-              (std::vector<std::string>{"Arquivo de Topografia não encontrado: /dxf/topo.dxf\nDeseja selecionar um arquivo agora?"}));
+              (std::vector<std::string>{"Arquivo de Imagem de Fundo não encontrado: /img/fundo.bmp\nDeseja selecionar um arquivo agora?",
+                                        "Arquivo de Topografia não encontrado: /dxf/topo.dxf\nDeseja selecionar um arquivo agora?"}));
     EXPECT_EQ(NumNos, 3);
     EXPECT_EQ(Nos.Tamanho(), 23);
     EXPECT_EQ(NumBacias, 2);
@@ -77,7 +79,7 @@ TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
     EXPECT_EQ(DadosGerais.CNPadrao, 72);
     EXPECT_EQ(DadosGerais.AplicaDuracao, 1);        // not in the file: kept
     EXPECT_EQ(DadosGerais.DuracaoChuvaGeral, 3.5f);
-    EXPECT_EQ(ImagemFundoProjeto, "/img/fundo.bmp");
+    EXPECT_EQ(ImagemFundoProjeto, "");
     EXPECT_EQ(ArqDXFTopografia, "");
     ASSERT_EQ(LayersDXFTopografia.size(), 1u);
     EXPECT_EQ(LayersDXFTopografia[0].Cor, 7);
@@ -151,7 +153,8 @@ TEST_F(ArquivoRedeTeste, SegundaGravacaoGuardaAAnteriorComoBAK)
 
 TEST_F(ArquivoRedeTeste, GravacaoQueFalhaNoMeioDeixaOArquivoAnteriorEDizQueFalhou)
 {
-    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's drawing is not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's picture and drawing are not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);
     ASSERT_TRUE(LeDocumento(Fixture("5.02")));
     dialogos.roteiro.Limpa();
     const std::string destino = pasta.Arquivo("rede.PRJ");

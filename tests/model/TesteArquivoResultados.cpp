@@ -61,7 +61,8 @@ protected:
 TEST_F(ArquivoResultadosTeste, FixtureLidaComResultadosEOrdem)
 {
     GravaArquivoInteiro(pasta.Arquivo("SIM001.RES"), MontaFixtureResultados(banco, 0));
-    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's drawing is not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's picture and drawing are not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);
     ASSERT_TRUE(LeDocumento(pasta.Arquivo("SIM001.RES")));
     dialogos.roteiro.Limpa();
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
@@ -93,7 +94,8 @@ TEST_F(ArquivoResultadosTeste, FixtureLidaComResultadosEOrdem)
 TEST_F(ArquivoResultadosTeste, RodadaGravadaELidaDeVolta)
 {
     GravaArquivoInteiro(pasta.Arquivo("rede.PRJ"), MontaFixtureRede("5.02", banco).bytes);
-    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's drawing is not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's picture and drawing are not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);
     ASSERT_TRUE(LeDocumento(pasta.Arquivo("rede.PRJ")));
     dialogos.roteiro.Limpa();
     Nos[1].TipoDoNo = NoReservatorioOffLine;  // R1 starts at a headwater off-line reservoir
@@ -202,7 +204,8 @@ TEST_F(ArquivoResultadosTeste, PrefixoComBarraERecusado)
 TEST_F(ArquivoResultadosTeste, CriacaoNuncaSubstituiUmArquivoExistente)
 {
     GravaArquivoInteiro(pasta.Arquivo("rede.PRJ"), MontaFixtureRede("5.02", banco).bytes);
-    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's drawing is not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's picture and drawing are not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);
     ASSERT_TRUE(LeDocumento(pasta.Arquivo("rede.PRJ")));
     dialogos.roteiro.Limpa();
     IniciaDiretorioResultados();

@@ -30,6 +30,10 @@
 
 namespace {
 
+// The old files name a picture on a Windows drive, found nowhere here.
+const std::string PerguntaImagem =
+    "Arquivo de Imagem de Fundo não encontrado: C:\\mapas\\fundo.v2.bmp\nDeseja selecionar um arquivo agora?";
+
 class ImportaRedeTextoTeste : public ::testing::Test {
 protected:
     void SetUp() override
@@ -190,13 +194,15 @@ TEST_F(ImportaRedeTextoTeste, Versao312ViraARedeAtual)
 {
     const std::string caminho = Arquivo("antiga.prj", ArquivoTextoAntigo("3.12", {}));
 
-    // The drawings the old file names are not on this machine: asked for, then dropped.
+    // The picture and drawings the old file names are not on this machine: asked for, then dropped.
+    dialogos.roteiro.Responde(Resposta::Nao);
     dialogos.roteiro.Responde(Resposta::Nao);
     dialogos.roteiro.Responde(Resposta::Nao);
     ASSERT_TRUE(LeDocumento(caminho));
 
     EXPECT_EQ(dialogos.roteiro.Textos(),
-              (std::vector<std::string>{"Arquivo de Topografia não encontrado: " + ComBarraFinal(DiretorioDados)
+              (std::vector<std::string>{PerguntaImagem,
+                                        "Arquivo de Topografia não encontrado: " + ComBarraFinal(DiretorioDados)
                                             + "topo.dxf\nDeseja selecionar um arquivo agora?",
                                         "Arquivo de Ruas não encontrado: " + ComBarraFinal(DiretorioDados)
                                             + "ruas.dxf\nDeseja selecionar um arquivo agora?"}));
@@ -223,7 +229,7 @@ TEST_F(ImportaRedeTextoTeste, Versao312ViraARedeAtual)
     EXPECT_EQ(VistaPlanta.AlturaDesenho, 6000.0f);
     EXPECT_EQ(Nos[1].XPlanta, *CalculaXParaTela(Nos[1].CoordE, 1234, 600, 9000));
     EXPECT_EQ(Bacias[3].YRotulo, *CalculaYParaTela(Bacias[3].MeioN, 200000, 400, 6000));
-    EXPECT_EQ(ImagemFundoProjeto, "C:\\mapas\\fundo.v2.bmp");
+    EXPECT_EQ(ImagemFundoProjeto, "");
     EXPECT_EQ(OpcoesTracado.TracadoGeorreferenciado, 0);
 
     EXPECT_EQ(ArquivoRede, caminho);
@@ -387,11 +393,12 @@ TEST_F(ImportaRedeTextoTeste, RedeComAnelAvisaESegue)
     texto.replace(texto.find("TRECHOS\r\n3"), 10, "TRECHOS\r\n4");
     texto.replace(texto.find("4 0 0 0 0"), 9, "4 0 0 1 0");  // 4 -> 3 closes a ring with 3 -> 4
     dialogos.roteiro.Responde(Resposta::Ok);
-    dialogos.roteiro.Responde(Resposta::Nao);  // the drawings the file names are not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);  // the picture and drawings the file names are not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);
     dialogos.roteiro.Responde(Resposta::Nao);
     EXPECT_TRUE(LeDocumento(Arquivo("anel.prj", texto)));
     EXPECT_EQ(dialogos.roteiro.Textos().front(), "ApagaTrechos:  Erro de consistência na Rede.");
-    EXPECT_EQ(dialogos.roteiro.Textos().size(), 3u);
+    EXPECT_EQ(dialogos.roteiro.Textos().size(), 4u);
     EXPECT_EQ(NumBacias, 4);
     EXPECT_EQ(ArquivoRede, pastaUsuario.Arquivo("anel.prj"));
 }

@@ -67,3 +67,15 @@ std::optional<uint32_t> DialogosRoteiro::EscolheCor(uint32_t)
         if (auto* c = std::get_if<uint32_t>(&*r)) return *c;
     return std::nullopt;
 }
+
+std::optional<EscolhaImpressao> DialogosRoteiro::EscolheImpressao(const std::string& titulo)
+{
+    registros_.push_back({"EscolheImpressao", titulo, {}, Icone::Nenhum, Botoes::OkCancela, {}});
+    if (auto r = Proxima())
+        if (auto* e = std::get_if<EscolhaImpressao>(&*r)) return *e;
+    return std::nullopt;
+}
+
+// Out of line: inlined into a test, the variant's move draws a false
+// "may be used uninitialized" from GCC 12.
+void DialogosRoteiro::Responde(Resposta_t r) { respostas_.push_back(std::move(r)); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct RegistroDialogo {
-    std::string tipo;   // "Mensagem", "EntradaTexto", "ArquivoParaAbrir", "ArquivoParaSalvar", "EscolhePasta", "EscolheCor"
+    std::string tipo;   // "Mensagem", "EntradaTexto", "ArquivoParaAbrir", "ArquivoParaSalvar", "EscolhePasta", "EscolheCor", "EscolheImpressao"
     std::string titulo;
     std::string texto;  // message text, question, or the file request's filter
     Icone icone = Icone::Nenhum;
@@ -21,12 +21,12 @@ struct RegistroDialogo {
 
 class DialogosRoteiro final : public Dialogos {
 public:
-    using Resposta_t = std::variant<Resposta, std::string, ArquivoEscolhido, uint32_t, std::monostate>;
+    using Resposta_t = std::variant<Resposta, std::string, ArquivoEscolhido, uint32_t, EscolhaImpressao, std::monostate>;
 
     // Queue answers: a Resposta for a box, a string for an input box or a
-    // folder, an ArquivoEscolhido for a file chooser, a colour, or monostate
-    // for "cancelled".
-    void Responde(Resposta_t r) { respostas_.push_back(std::move(r)); }
+    // folder, an ArquivoEscolhido for a file chooser, a colour, an
+    // EscolhaImpressao for the print dialog, or monostate for "cancelled".
+    void Responde(Resposta_t r);
 
     const std::vector<RegistroDialogo>& Registros() const { return registros_; }
     // Message texts only, in order.
@@ -43,6 +43,7 @@ public:
     std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& pedido) override;
     std::optional<std::string> EscolhePasta(const std::string& titulo, const std::string& inicial) override;
     std::optional<uint32_t> EscolheCor(uint32_t inicial) override;
+    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo) override;
     Resposta MensagemCatalogo(int id, const std::string& texto, Botoes botoes, Icone icone,
                               const std::string& titulo) override
     {

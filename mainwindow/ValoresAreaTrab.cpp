@@ -1,0 +1,90 @@
+#include "mainwindow/ValoresAreaTrab.h"
+
+#include "base/AreaDeTrabalho.h"
+#include "base/Formatacao.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisPlanta.h"
+#include "base/JanelaPrincipal.h"
+#include "base/Menus.h"
+#include "base/Mensagens.h"
+#include "mainwindow/ImagemFundo.h"
+#include "model/ConteudoDaRede.h"
+#include "platform/Conversoes.h"
+#include "platform/NumeroEstrito.h"
+
+#include <cmath>
+
+namespace {
+
+std::optional<double> Numero(const std::string& texto) { return LeNumeroEstrito(texto, SeparadorDecimal); }
+
+std::optional<int32_t> Inteiro(const std::string& texto, double escala = 1)
+{
+    const auto v = Numero(texto);
+    if (!v) return std::nullopt;
+    return ArredondaInt32(*v * escala);
+}
+
+} // namespace
+
+TextosAreaTrab CarregaTextosAreaTrab()
+{
+    TextosAreaTrab t;
+    t.CoordE = FormataComPreenchimento(AreaTrabalho.OrigemE / 100.0, "0");
+    t.CoordN = FormataComPreenchimento(AreaTrabalho.OrigemN / 100.0, "0");
+    t.DirE = FormataComPreenchimento(AreaTrabalho.ComprimentoE, "0");
+    t.DirN = FormataComPreenchimento(AreaTrabalho.ComprimentoN, "0");
+    t.Grid = FormataComPreenchimento(AreaTrabalho.EspacamentoGrid, "0");
+    return t;
+}
+
+std::optional<std::string> PropoeEspacamento(std::string& dirE, int32_t& espacamento)
+{
+    if (dirE.empty()) dirE.assign(1, '0');
+    if (espacamento != 0) return std::nullopt;
+    const auto e = Numero(dirE);
+    if (!e) return std::nullopt;
+    const auto proposto = PisoInt32(*e / 10);
+    if (!proposto) return std::nullopt;
+    espacamento = *proposto;
+    return FormataComPreenchimento(*proposto, "0");
+}
+
+bool AplicaTextosAreaTrab(const TextosAreaTrab& t)
+{
+    const auto dirE = Inteiro(t.DirE), dirN = Inteiro(t.DirN);
+    const auto origemE = Inteiro(t.CoordE, 100), origemN = Inteiro(t.CoordN, 100);
+    const auto grid = Inteiro(t.Grid);
+    if (!dirE || !dirN || !origemE || !origemN || !grid) {
+        Mostra(Msg::AreaDadosErrados);
+        return false;
+    }
+    if (*dirE <= 0 || *dirN <= 0) {
+        Mostra(Msg::AreaComprimentosInvalidos);
+        return false;
+    }
+    AreaTrabalho.ComprimentoE = static_cast<float>(*dirE);
+    AreaTrabalho.ComprimentoN = static_cast<float>(*dirN);
+    AreaTrabalho.OrigemE = *origemE;
+    AreaTrabalho.OrigemN = *origemN;
+    AreaTrabalho.EspacamentoGrid = *grid;
+    AjustaAreaDeTrabalho();
+    return true;
+}
+
+void AreaDeTrabalhoDefinida()
+{
+    ImagemFundoProjeto.clear();
+    ArquivoImagemFundo.clear();
+    ImagemFundo().Esvazia();
+    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraDesenho;
+    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaDesenho;
+    VistaPlanta.LarguraImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.LarguraImagemFundo));
+    VistaPlanta.AlturaImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.AlturaImagemFundo));
+    JanelaPrincipal& janela = Janela();
+    janela.MostraPlanta();
+    janela.LimpaDistancia();
+    for (const Menu menu : {Menu::mnTreErase, Menu::mnTreOffset, Menu::mnTreDivide}) HabilitaMenu(menu, false);
+    janela.AjustaPlantaAImagem(0);
+    RecalculaPosicoesPlanta();
+}

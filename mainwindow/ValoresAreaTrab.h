@@ -1,0 +1,33 @@
+#pragma once
+// What the work-area dialog AreaTrab does without its window: the texts it
+// opens with, the grid spacing it proposes, and its OK.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct TextosAreaTrab {
+    std::string DirN;     // north extent, m
+    std::string DirE;     // east extent, m
+    std::string Grid;     // grid spacing, m
+    std::string CoordN;   // north of the lower-left corner, m
+    std::string CoordE;   // east of the lower-left corner, m
+};
+
+// The boxes for the present work area.
+TextosAreaTrab CarregaTextosAreaTrab();
+
+// Leaving the east-extent box: an empty box becomes "0"; while the dialog's
+// spacing (`espacamento`, m) is 0, a tenth of the extent is proposed and
+// becomes the dialog's spacing. The text for the spacing box, or nothing.
+std::optional<std::string> PropoeEspacamento(std::string& dirE, int32_t& espacamento);
+
+// OK: checks the boxes and, when they hold a work area, puts it in place
+// and fits the drawing (which may ask for a larger grid spacing). False,
+// after its message and with the work area unchanged, otherwise.
+bool AplicaTextosAreaTrab(const TextosAreaTrab& textos);
+
+// After the dialog's OK: the plan picture takes the drawing's size without
+// a background image, the view goes back to zoom 1 and the network's plan
+// positions follow the new work area.
+void AreaDeTrabalhoDefinida();

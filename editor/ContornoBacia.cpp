@@ -1,4 +1,5 @@
 #include "editor/ContornoBacia.h"
+#include "model/GeometriaTrecho.h"
 
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisApp.h"
@@ -62,9 +63,7 @@ TipoBacia PreparaAresta(const TipoNo& a, const TipoNo& b)
     t.YRotulo = (a.YPlanta + b.YPlanta) / 2;
     t.MeioE = ConverteTelaParaX(t.XRotulo);
     t.MeioN = ConverteTelaParaY(t.YRotulo);
-    const double dn = static_cast<double>(b.CoordN) - a.CoordN;
-    const double de = static_cast<double>(b.CoordE) - a.CoordE;
-    t.ComprimentoPlanta = static_cast<float>(std::sqrt(dn * dn + de * de) / 100.0);
+    t.ComprimentoPlanta = ComprimentoEntreNos(a, b);
     t.CotaNoInicial = a.CotaTerreno;
     t.CotaNoFinal = b.CotaTerreno;
     return t;

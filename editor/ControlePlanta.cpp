@@ -1,4 +1,5 @@
 #include "editor/ControlePlanta.h"
+#include "model/GeometriaTrecho.h"
 
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisApp.h"
@@ -487,9 +488,7 @@ void SoltaNo(int16_t no)
         b.MeioN = static_cast<int32_t>((static_cast<int64_t>(fim.CoordN) + ini.CoordN) / 2);
         b.XRotulo = ConverteXParaTela(b.MeioE);
         b.YRotulo = ConverteYParaTela(b.MeioN);
-        const double dn = static_cast<double>(fim.CoordN) - ini.CoordN;
-        const double de = static_cast<double>(fim.CoordE) - ini.CoordE;
-        b.ComprimentoPlanta = static_cast<float>(std::sqrt(dn * dn + de * de) / 100.0);
+        b.ComprimentoPlanta = ComprimentoEntreNos(ini, fim);
         if (OpcoesTracado.TracadoGeorreferenciado) b.ComprimentoCalculo = b.ComprimentoPlanta;
         trechos.emplace_back(t, std::move(b));
     }

@@ -1,4 +1,5 @@
 #include "editor/DivideTrecho.h"
+#include "model/GeometriaTrecho.h"
 
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisPlanta.h"
@@ -26,21 +27,11 @@ int16_t PrimeiroMarcado()
     return 0;
 }
 
-// Mean of two centimetre values, to the nearest centimetre, halves to even.
-int32_t Media(int32_t a, int32_t b) { return *ArredondaInt32((static_cast<double>(a) + b) / 2.0); }
-
-float Distancia(const TipoNo& a, const TipoNo& b)
-{
-    const double dn = static_cast<double>(b.CoordN) - a.CoordN;
-    const double de = static_cast<double>(b.CoordE) - a.CoordE;
-    return static_cast<float>(std::sqrt(dn * dn + de * de) / 100.0);
-}
-
 // Midpoint and label point of reach t from its nodes.
 void PosicionaRotulo(TipoBacia& t)
 {
-    t.MeioE = Media(Nos[t.NoInicial].CoordE, Nos[t.NoFinal].CoordE);
-    t.MeioN = Media(Nos[t.NoInicial].CoordN, Nos[t.NoFinal].CoordN);
+    t.MeioE = MeioCentimetros(Nos[t.NoInicial].CoordE, Nos[t.NoFinal].CoordE);
+    t.MeioN = MeioCentimetros(Nos[t.NoInicial].CoordN, Nos[t.NoFinal].CoordN);
     t.XRotulo = ConverteXParaTela(t.MeioE);
     t.YRotulo = ConverteYParaTela(t.MeioN);
 }
@@ -51,18 +42,18 @@ void Divide(int16_t i)
     const int16_t fim = Bacias[i].NoFinal;
     // Every value that can fail is worked out before a table changes.
     TipoNo no;
-    no.CoordE = Media(Nos[inicio].CoordE, Nos[fim].CoordE);
-    no.CoordN = Media(Nos[inicio].CoordN, Nos[fim].CoordN);
+    no.CoordE = MeioCentimetros(Nos[inicio].CoordE, Nos[fim].CoordE);
+    no.CoordN = MeioCentimetros(Nos[inicio].CoordN, Nos[fim].CoordN);
     no.XPlanta = ConverteXParaTela(no.CoordE);
     no.YPlanta = ConverteYParaTela(no.CoordN);
     no.ClasseNo = 1;
     no.NumTrechosNo = 1;
     no.CodigoNo = TextoCampo("TL", LarguraCodigoNo);
     // The two halves' label points lie between points already converted.
-    ConverteXParaTela(Media(Nos[inicio].CoordE, no.CoordE));
-    ConverteYParaTela(Media(Nos[inicio].CoordN, no.CoordN));
-    ConverteXParaTela(Media(no.CoordE, Nos[fim].CoordE));
-    ConverteYParaTela(Media(no.CoordN, Nos[fim].CoordN));
+    ConverteXParaTela(MeioCentimetros(Nos[inicio].CoordE, no.CoordE));
+    ConverteYParaTela(MeioCentimetros(Nos[inicio].CoordN, no.CoordN));
+    ConverteXParaTela(MeioCentimetros(no.CoordE, Nos[fim].CoordE));
+    ConverteYParaTela(MeioCentimetros(no.CoordN, Nos[fim].CoordN));
 
     AbreEspacoNaTabela(Nos, NumNos);
     ++NumNos;
@@ -87,8 +78,8 @@ void Divide(int16_t i)
     jusante.IdNoInicial = Nos[novoNo].IdNo.str();
     PosicionaRotulo(jusante);
 
-    Bacias[NumBacias].ComprimentoPlanta = Distancia(Nos[inicio], Nos[novoNo]);
-    jusante.ComprimentoPlanta = Distancia(Nos[novoNo], Nos[fim]);
+    Bacias[NumBacias].ComprimentoPlanta = ComprimentoEntreNos(Nos[inicio], Nos[novoNo]);
+    jusante.ComprimentoPlanta = ComprimentoEntreNos(Nos[novoNo], Nos[fim]);
     if (OpcoesTracado.TracadoGeorreferenciado) {
         Bacias[NumBacias].ComprimentoCalculo = Bacias[NumBacias].ComprimentoPlanta;
         jusante.ComprimentoCalculo = jusante.ComprimentoPlanta;

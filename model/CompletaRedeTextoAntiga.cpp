@@ -1,4 +1,5 @@
 #include "model/CompletaRedeTextoAntiga.h"
+#include "model/GeometriaTrecho.h"
 
 #include "base/TextosRede.h"
 #include "platform/Conversoes.h"
@@ -22,14 +23,6 @@ constexpr TipoChaveSerie ChavesSeries[] = {
 std::string Id(char letra, int numero) { return TextoCampo(letra + std::to_string(numero), LarguraId); }
 
 // Mean of two world positions, to whole centimetres with halves to even (always fits).
-int32_t Meio(int32_t a, int32_t b) { return ArredondaInt32((static_cast<double>(a) + b) / 2.0).value_or(0); }
-
-float Distancia(const TipoNo& a, const TipoNo& b)
-{
-    const double de = static_cast<double>(b.CoordE) - a.CoordE;
-    const double dn = static_cast<double>(b.CoordN) - a.CoordN;
-    return static_cast<float>(std::sqrt(de * de + dn * dn) / 100.0);
-}
 
 TipoNo NoImportado(const TipoNoTextoAntigo& lido, int numero)
 {
@@ -51,9 +44,9 @@ TipoNo NoImportado(const TipoNoTextoAntigo& lido, int numero)
 // Midpoint, plan length, ids and end elevations of a reach or an outline edge.
 void LigaAosNos(TipoBacia& b, const TipoNo& a, const TipoNo& f)
 {
-    b.MeioE = Meio(a.CoordE, f.CoordE);
-    b.MeioN = Meio(a.CoordN, f.CoordN);
-    b.ComprimentoPlanta = Distancia(a, f);
+    b.MeioE = MeioCentimetros(a.CoordE, f.CoordE);
+    b.MeioN = MeioCentimetros(a.CoordN, f.CoordN);
+    b.ComprimentoPlanta = ComprimentoEntreNos(a, f);
     b.IdNoInicial = a.IdNo.str();
     b.IdNoFinal = f.IdNo.str();
 }

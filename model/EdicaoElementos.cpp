@@ -1,4 +1,5 @@
 #include "model/EdicaoElementos.h"
+#include "model/GeometriaTrecho.h"
 
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisApp.h"
@@ -17,11 +18,6 @@ namespace {
 // Limit of a node's move on the plan that the label's repaint still covers.
 constexpr float MovimentoSemRedesenho = 5;
 
-int32_t Media(int32_t a, int32_t b)
-{
-    return ArredondaInt32((static_cast<double>(a) + static_cast<double>(b)) / 2).value_or(a);
-}
-
 // Lengths of every reach, and the label point and midpoint of those that touch `no`.
 void AtualizaTrechos(int16_t no)
 {
@@ -30,15 +26,13 @@ void AtualizaTrechos(int16_t no)
         if (b.NoInicial < 1 || b.NoInicial > NumNos || b.NoFinal < 1 || b.NoFinal > NumNos) continue;
         const TipoNo& a = Nos[b.NoInicial];
         const TipoNo& f = Nos[b.NoFinal];
-        const double de = static_cast<double>(a.CoordE) - f.CoordE;
-        const double dn = static_cast<double>(a.CoordN) - f.CoordN;
-        b.ComprimentoPlanta = static_cast<float>(std::sqrt(de * de + dn * dn) / 100);
+        b.ComprimentoPlanta = ComprimentoEntreNos(a, f);
         if (OpcoesTracado.TracadoGeorreferenciado) b.ComprimentoCalculo = b.ComprimentoPlanta;
         if (b.NoInicial != no && b.NoFinal != no) continue;
         b.XRotulo = (a.XPlanta + f.XPlanta) / 2;
         b.YRotulo = (a.YPlanta + f.YPlanta) / 2;
-        b.MeioN = Media(a.CoordN, f.CoordN);
-        b.MeioE = Media(a.CoordE, f.CoordE);
+        b.MeioN = MeioCentimetros(a.CoordN, f.CoordN);
+        b.MeioE = MeioCentimetros(a.CoordE, f.CoordE);
     }
 }
 

@@ -153,7 +153,6 @@ void RedeNovaEmLugar(int16_t mantemImagem)
     // The stores keep their drawings, hidden, until a load or a network names them.
     OcultaDXFTopografia = OcultaDXFRuas = OcultaDXFPontosCotados = -1;
     NumPoligonosArea = 0;
-    ExtensaoExportaDXF = TipoExtensaoExportaDXF{};
     LimpaComandoPlanta();
     // The panel shows the general data it stands for: the new network's.
     MostraPeriodoRetorno();

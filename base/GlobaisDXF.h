@@ -3,6 +3,7 @@
 // read and write: which drawings are loaded and shown, their display colours
 // and the elevation-search settings. Flags are int16 holding -1 or 0.
 
+#include "base/ArranjoUm.h"
 #include "quarnel32/Quarnel32.h"
 
 #include <cstdint>
@@ -140,19 +141,35 @@ inline int16_t TextosDXFPontosCotados = 0;
 inline int16_t DesenhoRapidoTopografia = 0;
 inline int16_t MarcandoPontos = 0;        // flag: reference points of the background image are being picked
 
-// Options of the plan's DXF export: seven switches (-1/0 style values 1/0)
-// and the scale; extents of the exported plan, m.
-inline int16_t OpcoesExportaDXF[7] = {1, 1, 1, 1, 1, 1, 1};
+// Options of the plan's DXF export, 1..7 (1 on, 0 off): network, streets
+// (complements) drawing, topography drawing, grid, sheet frame, spot heights,
+// basin outlines (any non-zero value exports the outlines).
+inline ArranjoUm<int16_t, 7> OpcoesExportaDXF{{1, 1, 1, 1, 1, 1, 1}};
+// Denominator of the export scale (1000 is 1:1000).
 inline int32_t EscalaExportaDXF = 1000;
-struct TipoExtensaoExportaDXF {
-    double MinE = 1e300, MaxE = -1e300;   // east
-    double MinN = 1e300, MaxN = -1e300;   // north
+// Options 1 to 6 and the scale as the options panel found them, so that a
+// save dialog cancelled after "O&K" can put them back.
+struct TipoOpcoesExportaDXFIniciais {
+    ArranjoUm<int16_t, 6> Opcoes{};
+    int32_t Escala = 1000;
 };
-inline TipoExtensaoExportaDXF ExtensaoExportaDXF;
+inline TipoOpcoesExportaDXFIniciais OpcoesExportaDXFIniciais;
+// -1 when the options panel was left with "&Cancela".
+inline int16_t ExportacaoDXFCancelada = 0;
+
+// Extents of the export under way, m: each export starts them at 1E13 (minima)
+// and -1E13 (maxima) and widens them point by point.
+inline double XminExportaDXF = 1e13;
+inline double YminExportaDXF = 1e13;
+inline double XmaxExportaDXF = -1e13;
+inline double YmaxExportaDXF = -1e13;
+// Paper scale of the sheet frame (0.84 m by 0.594 m), which the grid's
+// labels take their height from.
+inline double EscalaPapelDXF = 0;
 
 // The export options as the program starts: every switch 1, scale 1000.
 inline void PadraoOpcoesExportaDXF()
 {
-    for (int16_t& opcao : OpcoesExportaDXF) opcao = 1;
+    for (int i = 1; i <= OpcoesExportaDXF.Tamanho(); ++i) OpcoesExportaDXF[i] = 1;
     EscalaExportaDXF = 1000;
 }

@@ -43,6 +43,11 @@ std::string ProcuraArquivoDXF(const std::string& armazenado, const std::string& 
         if (std::string achado = SemDistinguirCaixa(Junta(pastaRede, nome)); !achado.empty()) return achado;
         return SemDistinguirCaixa(Junta(pastaDados, nome));
     }
-    if (!temBarra) return SemDistinguirCaixa(Junta(pastaDados, armazenado));
+    if (!temBarra) {
+        // A bare name: the data folder, or beside the network file, where a
+        // drawing whose whole path did not fit in the file lies.
+        if (std::string achado = SemDistinguirCaixa(Junta(pastaDados, armazenado)); !achado.empty()) return achado;
+        return SemDistinguirCaixa(Junta(pastaRede, armazenado));
+    }
     return SemDistinguirCaixa(armazenado);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where a drawing a network file names is found now: the path as stored,
 // then the same name in any letter case in its folder, then, for a bare name,
-// the data folder, and for a Windows path ("C:\...\x.dxf"), its file name
+// the data folder and the network file's folder, and for a Windows path ("C:\...\x.dxf"), its file name
 // beside the network file.
 
 #include <string>

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "base/GlobaisApp.h"
+#include "model/CaminhoDXFNoArquivo.h"
 #include "model/ConteudoDaRede.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GravacaoSegura.h"
@@ -37,6 +39,20 @@ void MostraResultadoGravacao(const ResultadoGravacao& r, const std::string& cami
         MostraErroGravacaoRede(r.descricaoErro);
         break;
     }
+}
+
+// Paths of the drawings as the file can hold them; those that cannot be held
+// whole are returned, to be reported once the file is written.
+std::vector<std::string> AjustaCaminhosDXF(TipoConteudoRede& rede, const std::string& arquivoRede)
+{
+    std::vector<std::string> naoCabem;
+    for (auto& r : rede.DXF) {
+        if (r.Caminho.empty()) continue;
+        CaminhoDXFArmazenado a = CaminhoDXFParaArquivoRede(r.Caminho, arquivoRede);
+        if (!a.Cabe) naoCabem.push_back(a.Caminho);
+        r.Caminho = std::move(a.Caminho);
+    }
+    return naoCabem;
 }
 
 } // namespace
@@ -80,6 +96,7 @@ int32_t GravaArquivoRede(const std::string& caminho, int16_t& status)
         MostraErroGravacaoRede(erro);
         return 0;
     }
+    const std::vector<std::string> naoCabem = AjustaCaminhosDXF(*rede, caminho);
     GravadorBinario g;
     try {
         EscreveBlocoRede(g, *rede, caminho, CarimboAgora());
@@ -97,5 +114,6 @@ int32_t GravaArquivoRede(const std::string& caminho, int16_t& status)
     }
     RedeAlterada = 0;
     status = StatusGravacaoOk;
+    for (const std::string& p : naoCabem) Mostra(Msg::CaminhoDXFNaoCabe, {p});
     return static_cast<int32_t>(g.Posicao());
 }

@@ -62,6 +62,7 @@ TEST_F(ReabreDXF, CaminhoGuardadoEProcuradoAntesDePerguntar)
     const std::string caixa = Cria("rede/Pontos.DXF");
     struct Caso { std::string guardado, achado; } casos[] = {
         {"topo.dxf", dados},                                 // a bare name: the data folder
+        {"ruas.dxf", aoLado},                                // or beside the network
         {"C:\\projetos\\bacia\\ruas.dxf", aoLado},           // a Windows path: beside the network
         {pasta.Arquivo("rede/pontos.dxf"), caixa},          // another letter case
         {dados, dados},

@@ -13,7 +13,9 @@
 #include "tests/model/FixturesRede.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
+#include "platform/Win1252.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -230,4 +232,30 @@ TEST_F(ArquivoRedeTeste, BlocoSemBancoDeixaUmBancoVazioAberto)
     ASSERT_TRUE(LeDocumento(pasta.Arquivo("sem.PRJ")));
     ASSERT_TRUE(BancoSeriesAberto);
     EXPECT_FALSE(BancoSeriesAberto->ExisteTabela("Precip"));
+}
+
+TEST_F(ArquivoRedeTeste, CaminhoDXFQueNaoCabeNoArquivoFicaPeloNomeOuEAvisado)
+{
+    ASSERT_TRUE(LeDocumento(Fixture("5.02")));
+    // A network saved deep enough that its drawing's whole path passes 255 bytes.
+    const std::string pastaLonga = pasta.Arquivo(std::string(150, 'a') + "/" + std::string(150, 'b'));
+    std::filesystem::create_directories(pastaLonga);
+    ArqDXFTopografia = pastaLonga + "/topo.dxf";
+    ArqDXFRuas = pasta.Arquivo("ruas ✓.dxf");   // a character Windows-1252 lacks, elsewhere
+    ArqDXFPontosCotados = pasta.Arquivo("pontos.dxf");
+    int16_t status = 0;
+    const std::string destino = pastaLonga + "/rede.PRJ";
+    GravaArquivoRede(destino, status);
+    EXPECT_EQ(status, StatusGravacaoOk);
+
+    const std::string bytes = LeArquivoInteiro(destino);
+    EXPECT_NE(bytes.find("1.00topo.dxf" + std::string(247, ' ')), std::string::npos);
+    EXPECT_NE(bytes.find(TextoFixo(pasta.Arquivo("pontos.dxf"), 255)), std::string::npos);
+    const std::vector<std::string> textos = dialogos.roteiro.Textos();
+    const std::string prefixo = "O caminho do arquivo DXF não cabe no arquivo de rede: ";
+    EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                            [&](const std::string& t) { return t.rfind(prefixo, 0) == 0; }), 1);
+    EXPECT_EQ(textos.back(), prefixo + pasta.Arquivo("ruas ✓.dxf"));
+    // The drawing is still ours in memory.
+    EXPECT_EQ(ArqDXFTopografia, pastaLonga + "/topo.dxf");
 }

@@ -299,6 +299,41 @@ TEST_F(ExportaFundos, ArcosEmGraus)
     EXPECT_EQ(es[2][" 10"], "11");
 }
 
+TEST_F(ExportaFundos, PosicionamentoGiraReduzEDesloca)
+{
+    // A quarter turn clockwise about the origin, half size, moved by (100, 50).
+    PosicionamentoFundoDXF p;
+    p.Rotacao = 1.5707964f;
+    p.Escala = 2;
+    p.DeslocX = 100;
+    p.DeslocY = 50;
+    Linha(DXFRuas, 0, 1000, 1000, 0, 0);
+    Circulo(DXFRuas, 1000, 0, 400, 0);
+    Arco(DXFRuas, 0, 1000, 200, 0, 1);
+    Texto(DXFRuas, 1000, 0, 300, 0, "T");
+    const auto es = Exportado([&](std::ostream& s) { ExportaRuasDXF(s, p); });
+    ASSERT_EQ(Tipos(es), (Textos{"LINE", "CIRCLE", "ARC", "TEXT"}));
+    const auto perto = [](const std::string& texto, double esperado) {
+        EXPECT_NEAR(std::stod(texto), esperado, 1e-5) << texto;
+    };
+    perto(es[0][" 10"], 105);
+    perto(es[0][" 20"], 50);
+    perto(es[0][" 11"], 100);
+    perto(es[0][" 21"], 45);
+    perto(es[1][" 10"], 100);
+    perto(es[1][" 20"], 45);
+    EXPECT_EQ(es[1][" 40"], "2");
+    perto(es[2][" 10"], 105);
+    EXPECT_EQ(es[2][" 40"], "1");
+    // The angles turn with the drawing and stay positive.
+    perto(es[2][" 50"], 270);
+    perto(es[2][" 51"], 270 + 180 / 3.141592654);
+    perto(es[3][" 10"], 100);
+    EXPECT_EQ(es[3][" 40"], "1.5");
+    // The extents take the drawing as stored, radii at the placed size.
+    EXPECT_EQ(Extensoes(), (std::vector<double>{-1, -2, 12, 11}));
+}
+
 TEST_F(ExportaFundos, PontosCotados)
 {
     Ponto(DXFPontosCotados, 12345, -600, 732.5f);

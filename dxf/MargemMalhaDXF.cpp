@@ -109,11 +109,6 @@ std::string FormatoPapel(int32_t a, int32_t b)
     }
 }
 
-double CalculaEscalaPapelDXF()
-{
-    return EscalaPapel(ArredondaExtensaoDXF(Espacamento()));
-}
-
 void EscreveMargemDXF(std::ostream& arquivo)
 {
     const double g = Espacamento();
@@ -149,7 +144,6 @@ void EscreveMalhaDXF(std::ostream& arquivo)
     const double g = Espacamento();
     if (ExtensaoVaziaDXF()) return;
     const ExtensaoArredondadaDXF r = ArredondaExtensaoDXF(g);
-    // Computed here too, so that the labels fit the drawing with the frame left out.
     const float altura = static_cast<float>(EscalaPapel(r) * 0.002);
     EscreveComentarioDXF(arquivo, "Malha");
     // Counted from the first line, so that every step moves on whatever the magnitudes.

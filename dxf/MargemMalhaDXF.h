@@ -30,11 +30,10 @@ double ValorRedondo(double valor);
 // the empty name.
 std::string FormatoPapel(int32_t a, int32_t b);
 
-// Sets `EscalaPapelDXF` from the extents as they stand and returns it; needs
-// extents that are not empty.
-double CalculaEscalaPapelDXF();
-
-// Sheet frame, inner border and title block (the export scale and the paper).
+// Sheet frame, inner border and title block (the export scale and the
+// paper); sets `EscalaPapelDXF`.
 void EscreveMargemDXF(std::ostream& arquivo);
-// Grid lines every `EspacamentoGrid` metres across the rounded extents, each labelled with its coordinate.
+// Grid lines every `EspacamentoGrid` metres across the rounded extents, each
+// labelled with its coordinate. Sets `EscalaPapelDXF` too, so that the labels
+// fit this drawing whether a frame was written or not.
 void EscreveMalhaDXF(std::ostream& arquivo);

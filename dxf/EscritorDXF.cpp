@@ -155,10 +155,16 @@ std::string TextoCorDXF(int32_t cor)
 
 void EscreveLinhaTextoDXF(std::ostream& arquivo, std::string_view texto)
 {
-    if (SoAscii(texto))
+    if (SoAscii(texto) && texto.find_first_of("\r\n") == std::string_view::npos) {
         EscreveBytes(arquivo, texto);
-    else
-        EscreveBytes(arquivo, ParaWin1252(texto));
+        return;
+    }
+    // A line break inside a value would split it from its group code and
+    // shift every pair after it: it is written as a blank.
+    std::string bytes = ParaWin1252(texto);
+    for (char& c : bytes)
+        if (c == '\r' || c == '\n') c = ' ';
+    EscreveBytes(arquivo, bytes);
 }
 
 void EscreveComentarioDXF(std::ostream& arquivo, std::string_view comentario)

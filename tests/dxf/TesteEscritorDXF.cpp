@@ -178,6 +178,9 @@ TEST(EscritorDXF, TextosEmWindows1252)
     std::ostringstream t(std::ios::binary);
     EscreveComentarioDXF(t, "Nós ✓");
     EXPECT_EQ(t.str(), "999\r\nN\xF3s ?\r\n");
+    // A line break inside a text stays inside its value line.
+    EXPECT_EQ(Escrito([](std::ostream& u) { EscreveComentarioDXF(u, "linha 1\r\nlinha 2\n"); }),
+              (L{"999", "linha 1  linha 2 "}));
     // An empty layer or text gives an empty value line.
     EXPECT_EQ(Escrito([](std::ostream& u) { EscreveFimPolilinhaDXF(u, ""); }), (L{"  0", "SEQEND", "  8", ""}));
 }

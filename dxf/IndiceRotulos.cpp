@@ -13,7 +13,7 @@ namespace {
 // a neighbour can only be found in more cells, never in fewer.
 constexpr double Folga = 1.0;
 // A reach passing more cells than this is a candidate of every node instead.
-constexpr int64_t MaximoCelulasTrecho = 4096;
+constexpr int64_t MaximoCelulasTrecho = 128;
 
 PontoPlano PontoNo(int16_t no)
 {

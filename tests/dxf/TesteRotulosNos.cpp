@@ -176,9 +176,12 @@ TEST_F(RotulosNos, QuadranteDoNoPelosTrechosEVizinhos)
         {"trecho a 25 m, 1:1000", 1000, {{0, 0}, {25, -500}, {25, 500}}, {{2, 3}}, 3},
         {"trecho a 25 m, 1:2000", 2000, {{0, 0}, {25, -500}, {25, 500}}, {{2, 3}}, 3},
         {"trecho a 40 m, 1:2000", 2000, {{0, 0}, {40, -500}, {40, 500}}, {{2, 3}}, 1},
-        // A node 57 m away is near at 1:2000 (60 m) and meets the 44 m box.
-        {"nó a 57 m, 1:2000", 2000, {{0, 0}, {56, 10}}, {}, 2},
-        {"nó a 57 m, 1:1000", 1000, {{0, 0}, {56, 10}}, {}, 1},
+        // A circle reaching the far side of the box from just inside or just
+        // outside the 30k neighbourhood.
+        {"nó a 29,8 m, 1:1000", 1000, {{0, 0}, {29, 7}}, {}, 2},
+        {"nó a 30,2 m, 1:1000", 1000, {{0, 0}, {29.3, 7.4}}, {}, 1},
+        {"nó a 59,7 m, 1:2000", 2000, {{0, 0}, {58, 14}}, {}, 2},
+        {"nó a 60,4 m, 1:2000", 2000, {{0, 0}, {58.6, 14.8}}, {}, 1},
     };
     for (const auto& c : casos) {
         ZeraRede();

@@ -258,8 +258,8 @@ TEST_F(RotulosNos, ComOsRotulosCustosSeSomamEOMaisBaratoVence)
 TEST_F(RotulosNos, IndiceDaAsMesmasEscolhasQueAComparacaoCompleta)
 {
     std::mt19937 sorteio(22);
-    const int numNos = 1500;
-    std::uniform_int_distribution<int32_t> lado(0, 45000);  // cm: 450 m
+    const int numNos = 2000;
+    std::uniform_int_distribution<int32_t> lado(0, 52000);  // cm: 520 m
     CriaNos(numNos);
     for (int i = 1; i <= numNos; ++i) {
         if (i > 1 && i % 25 == 0) {
@@ -282,8 +282,8 @@ TEST_F(RotulosNos, IndiceDaAsMesmasEscolhasQueAComparacaoCompleta)
     liga(numNos, 2);
 
     PosicionamentoRedeDXF girado;
-    girado.CentroX = 200;
-    girado.CentroY = 200;
+    girado.CentroX = 260;
+    girado.CentroY = 260;
     girado.Rho = 0.3f;
     girado.DeslocX = 12.5;
     for (const int32_t escala : {500, 1000, 2000}) {

@@ -10,7 +10,7 @@ PACKAGES=(
   libgl-dev libsqlite3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth x11-apps imagemagick
-  python3 python3-ezdxf python3-openpyxl poppler-utils
+  python3 python3-ezdxf python3-openpyxl poppler-utils gdal-bin
 )
 # scripts/fuzz.sh: clang with libFuzzer and the sanitizer runtimes.
 if [ "${1:-}" = "fuzz" ]; then

@@ -1,0 +1,193 @@
+// An exported plan read back by independent readers: ezdxf (audit clean,
+// entities per layer, coordinates, colours, texts, alignments), GDAL's
+// ogrinfo, and our own library through its C interface.
+
+#include "tests/dxf/BibliotecaFalsa.h"
+#include "tests/dxf/EstadoDXF.h"
+#include "tests/dxf/PlantaExportada.h"
+
+#include "dxf/LeArquivoDXF.h"
+#include "dxf/TextosDXF.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/JanelaGravadora.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// The program's output, or a failure with its error output.
+std::string Executa(const QString& programa, const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << programa.toStdString() << ": " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return p.readAllStandardOutput().toStdString();
+}
+
+class LeituraPlantaDXF : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZeraPlantaExportada();
+        ZeraEstadoDXF();
+        // A reservoir at the top, a passage, an off-line reservoir, the outlet.
+        MontaRedeExportada({{100, 100, NoReservatorioInLine, 12}, {160, 100, NoPassagem, 11},
+                            {160, 40, NoReservatorioOffLine, 10}, {220, 40, NoPassagem, 9}},
+                           {{1, 2}, {2, 3}, {3, 4}});
+        Nos[1].NomeNo = TextoCampo("Açude", LarguraNomeNo);
+        for (int16_t i = 1; i <= NumBacias; ++i) ResultadosBacias[i].QmaxFinal = 1.5f * i;
+        VerticesArea.Redimensiona(20);
+        NumVerticesArea = 4;
+        const int32_t cantos[][2] = {{9000, 3000}, {23000, 3000}, {23000, 11000}, {9000, 11000}};
+        for (int i = 1; i <= 4; ++i) {
+            VerticesArea[i].CoordE = cantos[i - 1][0];
+            VerticesArea[i].CoordN = cantos[i - 1][1];
+        }
+        PoligonosArea.Redimensiona(20);
+        NumPoligonosArea = 1;
+        PoligonosArea[1].IndicesNosRio = {1, 2, 3, 4};
+        PoligonosArea[1].NumNosRio = 4;
+        PoligonosArea[1].RioAtivo = -1;
+        caminho = pasta.Arquivo("planta.dxf");
+        ExportaPlantaDXF(caminho);
+    }
+    void TearDown() override
+    {
+        ZeraEstadoDXF();
+        ZeraPlantaExportada();
+    }
+
+    // Entities per "layer/KIND", as written.
+    const std::map<std::string, int> esperadas = {
+        {"Rios/LINE", 3}, {"Rios/POLYLINE", 3}, {"NOME/TEXT", 3 + 4}, {"AREABACIA/TEXT", 3},
+        {"COMPRIMENTO/TEXT", 3}, {"DECLIVIDADE/TEXT", 3}, {"QMAXINI/TEXT", 3}, {"QSAIDA/TEXT", 2},
+        {"QMAXFIM/TEXT", 3}, {"AACUM/TEXT", 3}, {"NoPas/CIRCLE", 2}, {"ResIn/CIRCLE", 1},
+        {"ResOff/CIRCLE", 1}, {"Bacia/LINE", 4}};
+    int Total() const
+    {
+        int n = 0;
+        for (const auto& [chave, quantas] : esperadas) n += quantas;
+        return n;
+    }
+
+    DialogosRoteiroInstalado dialogos;
+    PastaTemporaria pasta;
+    std::string caminho;
+};
+
+QJsonObject Procura(const QJsonArray& entidades, const std::string& tipo, const std::string& layer, int ordem = 0)
+{
+    for (const QJsonValue& v : entidades) {
+        const QJsonObject e = v.toObject();
+        if (e[QLatin1String("tipo")].toString().toStdString() == tipo
+            && e[QLatin1String("layer")].toString().toStdString() == layer && ordem-- == 0)
+            return e;
+    }
+    ADD_FAILURE() << "sem " << tipo << " em " << layer;
+    return {};
+}
+
+void EsperaPonto(const QJsonValue& p, double x, double y)
+{
+    EXPECT_NEAR(p.toArray()[0].toDouble(), x, 1e-6);
+    EXPECT_NEAR(p.toArray()[1].toDouble(), y, 1e-6);
+}
+
+TEST_F(LeituraPlantaDXF, EzdxfLeSemErrosOQueFoiEscrito)
+{
+    const std::string json =
+        Executa(QStringLiteral("/usr/bin/python3"), {QStringLiteral(DROX_PASTA_TESTE_DXF "/le_planta_dxf.py"), QString::fromStdString(caminho)});
+    const QJsonObject lido = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    ASSERT_FALSE(lido.isEmpty()) << json;
+    EXPECT_EQ(lido[QLatin1String("erros")].toInt(-1), 0);
+    EXPECT_EQ(lido[QLatin1String("correcoes")].toInt(-1), 0);
+    EXPECT_EQ(lido[QLatin1String("versao")].toString().toStdString(), "AC1009");
+
+    std::map<std::string, int> porLayer;
+    const QJsonObject contagem = lido[QLatin1String("por_layer")].toObject();
+    for (auto it = contagem.begin(); it != contagem.end(); ++it) porLayer[it.key().toStdString()] = it.value().toInt();
+    EXPECT_EQ(porLayer, esperadas);
+
+    const QJsonArray es = lido[QLatin1String("entidades")].toArray();
+    // The first reach: its line between the circle rims, in the reach colour.
+    const QJsonObject linha = Procura(es, "LINE", "Rios");
+    EXPECT_EQ(linha[QLatin1String("cor")].toInt(), 5);
+    EsperaPonto(linha[QLatin1String("de")], 102, 100);
+    EsperaPonto(linha[QLatin1String("ate")], 158, 100);
+    // Its direction mark, closed, pointing downstream (east).
+    const QJsonObject marca = Procura(es, "POLYLINE", "Rios");
+    EXPECT_TRUE(marca[QLatin1String("fechada")].toBool());
+    EXPECT_EQ(marca[QLatin1String("cor")].toInt(), 7);
+    const QJsonArray v = marca[QLatin1String("vertices")].toArray();
+    ASSERT_EQ(v.size(), 3);
+    EsperaPonto(v[0], 131.1, 100);
+    EsperaPonto(v[1], 128.9, 100.91);
+    EsperaPonto(v[2], 128.9, 99.09);
+    // The second reach runs south: its texts read upwards.
+    const QJsonObject nome2 = Procura(es, "TEXT", "NOME", 1);
+    EXPECT_EQ(nome2[QLatin1String("texto")].toString().toStdString(), "R2");
+    EXPECT_NEAR(nome2[QLatin1String("rotacao")].toDouble(), 90, 1e-4);
+    EXPECT_EQ(nome2[QLatin1String("alinhamento")].toInt(), 1);
+    EsperaPonto(nome2[QLatin1String("alinhado_em")], 160 - 3.6, 70);
+    // Off-line reservoir: its circle, and the outflow text of the reach it starts.
+    const QJsonObject circulo = Procura(es, "CIRCLE", "ResOff");
+    EXPECT_EQ(circulo[QLatin1String("cor")].toInt(), 3);
+    EXPECT_DOUBLE_EQ(circulo[QLatin1String("raio")].toDouble(), 2);
+    EsperaPonto(circulo[QLatin1String("centro")], 160, 40);
+    const QJsonObject fim3 = Procura(es, "TEXT", "QMAXFIM", 2);
+    EXPECT_EQ(fim3[QLatin1String("texto")].toString().toStdString(), "4.500m3/s");
+    EXPECT_EQ(fim3[QLatin1String("alinhamento")].toInt(), 2);
+    EXPECT_NEAR(fim3[QLatin1String("altura")].toDouble(), 1.5, 1e-7);
+    // The first node's label, its accent read back through Windows-1252.
+    const QJsonObject rotulo = Procura(es, "TEXT", "NOME", 3);
+    EXPECT_EQ(rotulo[QLatin1String("texto")].toString().toStdString(), "Açude");
+    EXPECT_EQ(rotulo[QLatin1String("cor")].toInt(), 2);
+    // The outline, closed back to its first corner.
+    const QJsonObject lado = Procura(es, "LINE", "Bacia", 3);
+    EXPECT_EQ(lado[QLatin1String("cor")].toInt(), 3);
+    EsperaPonto(lado[QLatin1String("de")], 90, 110);
+    EsperaPonto(lado[QLatin1String("ate")], 90, 30);
+}
+
+TEST_F(LeituraPlantaDXF, OgrinfoContaTodasAsEntidades)
+{
+    const std::string saida = Executa(QStringLiteral("/usr/bin/ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), QString::fromStdString(caminho)});
+    EXPECT_NE(saida.find("Feature Count: " + std::to_string(Total()) + "\n"), std::string::npos) << saida;
+    EXPECT_EQ(saida.find("ERROR"), std::string::npos) << saida;
+}
+
+TEST_F(LeituraPlantaDXF, NossaBibliotecaLeOsMesmosElementos)
+{
+    EscolhaRoteiro escolha;
+    JanelaGravadora janela;
+    ASSERT_EQ(LeArquivoDXF(DXFTipoTopografia, caminho, false), -1);
+    const TipoContagemDXF& c = DXFTopografia.Contagem;
+    EXPECT_EQ(c.NumLinhas, 3 + 4);
+    EXPECT_EQ(c.NumCirculos, 4);
+    EXPECT_EQ(c.NumPolilinhas, 3);
+    EXPECT_EQ(c.NumVertices, 3 * 4);  // closed: the first vertex repeated
+    EXPECT_EQ(c.NumTextos, Total() - 3 - 4 - 4 - 3);
+    EXPECT_EQ(c.NumArcos, 0);
+    EXPECT_EQ(c.NumPontos, 0);
+    const TipoLinhaDXF& l = DXFTopografia.Linhas[0];
+    EXPECT_EQ(std::vector<int32_t>({l.X1, l.Y1, l.X2, l.Y2}), std::vector<int32_t>({10200, 10000, 15800, 10000}));
+    const TipoCirculoDXF& ci = DXFTopografia.Circulos[0];
+    EXPECT_EQ(std::vector<int32_t>({ci.X, ci.Y, ci.Raio}), std::vector<int32_t>({10000, 10000, 200}));
+    std::vector<std::string> layers;
+    for (const TipoLayerDXF& x : DXFTopografia.Layers) layers.push_back(ShortStringParaTexto(x.Nome));
+    for (const char* nome : {"RUAS", "TOPOGR", "MARGEM"})
+        EXPECT_NE(std::find(layers.begin(), layers.end(), nome), layers.end()) << nome;
+}
+
+} // namespace

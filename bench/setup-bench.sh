@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs the peer reader the DXF benchmark compares against (GDAL's ogrinfo).
-# Only the benchmark needs it, so the normal set-up leaves it out.
+# Installs what the benchmarks and the review pictures need beyond the normal
+# set-up: GDAL's ogrinfo (the peer reader of the DXF benchmark) and matplotlib
+# (ezdxf's drawing add-on renders an exported plan to a picture).
 set -euo pipefail
-if command -v ogrinfo >/dev/null 2>&1; then exit 0; fi
+PACKAGES=(gdal-bin python3-matplotlib)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends gdal-bin
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -22,6 +22,7 @@ constexpr std::size_t kTamanhoBuffer = std::size_t{1} << 20;
 // (no write bit at all stops even a user who could rename over it).
 mode_t ConfereDestino(const std::string& destino)
 {
+    if (destino.empty()) Falha("Arquivo sem nome:", destino, 0);
     struct stat st;
     if (::stat(destino.c_str(), &st) != 0) {
         if (errno != ENOENT) Falha("Destino inacessível:", destino, errno);

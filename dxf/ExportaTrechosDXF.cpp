@@ -101,7 +101,7 @@ float Declividade(const TipoBacia& b)
     return (Nos[b.NoInicial].CotaTerreno - Nos[b.NoFinal].CotaTerreno) / b.ComprimentoCalculo;
 }
 
-void EscreveMarcaETextos(std::ostream& arquivo, int16_t i, const PosicionamentoRedeDXF& p, int16_t fatorLado)
+void EscreveMarcaETextos(std::ostream& arquivo, int i, const PosicionamentoRedeDXF& p, int16_t fatorLado)
 {
     const TipoBacia& b = Bacias[i];
     const TipoResultadoBacia& res = ResultadosBacias[i];
@@ -142,6 +142,6 @@ void EscreveMarcaETextos(std::ostream& arquivo, int16_t i, const PosicionamentoR
 void ExportaTrechosDXF(std::ostream& arquivo, const PosicionamentoRedeDXF& p, int16_t fatorLado)
 {
     EscreveComentarioDXF(arquivo, "Trechos");
-    for (int16_t i = 1; i <= NumBacias; ++i) EscreveLinhaTrecho(arquivo, PontasDoTrecho(Bacias[i], p, true));
-    for (int16_t i = 1; i <= NumBacias; ++i) EscreveMarcaETextos(arquivo, i, p, fatorLado);
+    for (int i = 1; i <= NumBacias; ++i) EscreveLinhaTrecho(arquivo, PontasDoTrecho(Bacias[i], p, true));
+    for (int i = 1; i <= NumBacias; ++i) EscreveMarcaETextos(arquivo, i, p, fatorLado);
 }

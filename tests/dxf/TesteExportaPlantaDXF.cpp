@@ -418,6 +418,7 @@ TEST_F(ArquivoPlantaDXF, ExportacaoSubstituiOArquivoEBipa)
 TEST_F(ArquivoPlantaDXF, FalhaDeixaOArquivoAntigoESemSobras)
 {
     const struct { const char* nome; std::function<void(std::string&)> prepara; } casos[] = {
+        {"caminho vazio", [](std::string& d) { d.clear(); }},
         {"pasta inexistente", [&](std::string& d) { d = pasta.Arquivo("nao-existe/planta.dxf"); }},
         {"pasta que é um arquivo",
          [&](std::string& d) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -147,6 +148,28 @@ TEST_F(PlantaDXF, CabecalhoVemDosNosDosRiosComOuSemARede)
         EXPECT_EQ(Filtra(es, "LINE", "Rios").size(), rede ? 2u : 0u);
         EXPECT_EQ(Filtra(es, "LINE", "Bacia").size(), 1u);
     }
+}
+
+TEST_F(PlantaDXF, RedeVaziaENosNaBordaDoInteiroDe32Bits)
+{
+    MontaRedeExportada({}, {});
+    auto es = EntidadesLidas(PlantaEscrita());
+    ASSERT_EQ(es.size(), 2u);
+    EXPECT_EQ(es[0].Valor("999"), "Trechos");
+    EXPECT_EQ(es[1].Valor("999"), "N\xF3s");
+
+    MontaRedeExportada({{0, 0}, {0, 0}}, {{1, 2}});
+    Nos[1].CoordE = INT32_MIN;
+    Nos[1].CoordN = INT32_MIN;
+    Nos[2].CoordE = INT32_MAX;
+    Nos[2].CoordN = INT32_MIN;
+    const std::string texto = PlantaEscrita();
+    EXPECT_NE(texto.find("$EXTMIN\r\n 10\r\n-21474836.48\r\n 20\r\n-21474836.48\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("$EXTMAX\r\n 10\r\n21474836.47\r\n 20\r\n-21474836.48\r\n"), std::string::npos);
+    es = EntidadesLidas(texto);
+    const auto linha = Filtra(es, "LINE", "Rios").at(0);
+    EXPECT_EQ(linha.Valor("10"), "-21474834.48");
+    EXPECT_EQ(linha.Valor("11"), "21474834.47");
 }
 
 // ---- reach texts: angle, sides, offsets ----------------------------------

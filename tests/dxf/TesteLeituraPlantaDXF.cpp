@@ -6,6 +6,7 @@
 #include "tests/dxf/EstadoDXF.h"
 #include "tests/dxf/PlantaExportada.h"
 
+#include "base/GlobaisPlanta.h"
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/TextosDXF.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -64,6 +65,7 @@ protected:
     }
     void TearDown() override
     {
+        AreaTrabalho.EspacamentoGrid = 50;
         ZeraEstadoDXF();
         ZeraPlantaExportada();
     }
@@ -188,6 +190,66 @@ TEST_F(LeituraPlantaDXF, NossaBibliotecaLeOsMesmosElementos)
     for (const TipoLayerDXF& x : DXFTopografia.Layers) layers.push_back(ShortStringParaTexto(x.Nome));
     for (const char* nome : {"RUAS", "TOPOGR", "MARGEM"})
         EXPECT_NE(std::find(layers.begin(), layers.end(), nome), layers.end()) << nome;
+}
+
+// ---- with a background drawing ---------------------------------------------
+
+// The counts of every reader, by entity kind, agree on a plan with the
+// topography, the frame and the grid.
+TEST_F(LeituraPlantaDXF, ComTopografiaMargemEMalhaOsTresLeitoresConcordam)
+{
+    EscolhaRoteiro escolha;
+    JanelaGravadora janela;
+    ASSERT_EQ(LeArquivoDXF(DXFTipoTopografia, std::string(DROX_DADOS_TESTE) + "/dxf/r12.dxf", false), -1);
+    TemDXFTopografia = -1;
+    OcultaDXFTopografia = 0;
+    int32_t polilinhas = 0;
+    for (int32_t i = 0; i < DXFTopografia.Contagem.NumPolilinhas; ++i)
+        polilinhas += DXFTopografia.Polilinhas[static_cast<std::size_t>(i)].NumVertices >= 2;
+    const int32_t linhas = DXFTopografia.Contagem.NumLinhas;
+    ASSERT_GT(polilinhas, 0);
+    ASSERT_GT(linhas, 0);
+    for (const int i : {3, 4, 5}) OpcoesExportaDXF[i] = 1;
+    AreaTrabalho.EspacamentoGrid = 50;
+    ExportaPlantaDXF(caminho);
+
+    const QJsonObject lido = QJsonDocument::fromJson(QByteArray::fromStdString(Executa(
+        QStringLiteral("/usr/bin/python3"), {QStringLiteral(DROX_PASTA_TESTE_DXF "/le_planta_dxf.py"),
+                                             QString::fromStdString(caminho)}))).object();
+    ASSERT_FALSE(lido.isEmpty());
+    EXPECT_EQ(lido[QLatin1String("erros")].toInt(-1), 0);
+    EXPECT_EQ(lido[QLatin1String("correcoes")].toInt(-1), 0);
+    std::map<std::string, int> porTipo, porLayer;
+    int total = 0;
+    const QJsonObject contagem = lido[QLatin1String("por_layer")].toObject();
+    for (auto it = contagem.begin(); it != contagem.end(); ++it) {
+        const std::string chave = it.key().toStdString();
+        porLayer[chave] = it.value().toInt();
+        porTipo[chave.substr(chave.find('/') + 1)] += it.value().toInt();
+        total += it.value().toInt();
+    }
+    // The network as before, the drawing's polylines and lines, the frame's
+    // eight lines and two title texts, a label per grid line.
+    for (const auto& [chave, quantas] : esperadas) EXPECT_EQ(porLayer[chave], quantas) << chave;
+    EXPECT_EQ(porLayer["TOPOGR/POLYLINE"], polilinhas);
+    EXPECT_EQ(porLayer["TOPOGR/LINE"], linhas);
+    EXPECT_EQ(porLayer["MARGEM/LINE"], 8);
+    EXPECT_EQ(porLayer["MARGEM/TEXT"], 2);
+    EXPECT_GT(porLayer["MALHA/LINE"], 0);
+    EXPECT_EQ(porLayer["MALHA/TEXT"], porLayer["MALHA/LINE"]);
+
+    const std::string ogr = Executa(QStringLiteral("/usr/bin/ogrinfo"),
+                                    {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"),
+                                     QString::fromStdString(caminho)});
+    EXPECT_NE(ogr.find("Feature Count: " + std::to_string(total) + "\n"), std::string::npos) << ogr;
+
+    ZeraEstadoDXF();
+    ASSERT_EQ(LeArquivoDXF(DXFTipoRuas, caminho, false), -1);
+    const TipoContagemDXF& c = DXFRuas.Contagem;
+    EXPECT_EQ(c.NumLinhas, porTipo["LINE"]);
+    EXPECT_EQ(c.NumPolilinhas, porTipo["POLYLINE"]);
+    EXPECT_EQ(c.NumTextos, porTipo["TEXT"]);
+    EXPECT_EQ(c.NumCirculos, porTipo["CIRCLE"]);
 }
 
 } // namespace

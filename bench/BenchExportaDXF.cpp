@@ -264,12 +264,13 @@ int main(int argc, char** argv)
     std::printf("  %-32s %8.3f s %10.1f MB %8.1f MB/s\n", "soma das fases", total, bytes / 1e6, bytes / 1e6 / total);
 
     const std::string inteira = pasta + "/planta-10000.dxf";
-    for (int r = 0; r < 2; ++r) {
+    std::filesystem::remove(inteira);
+    for (const char* como : {"arquivo novo", "substituindo o anterior"}) {
         const auto t0 = Relogio::now();
         ExportaPlantaDXF(inteira);
         const double s = Segundos(t0);
         const double mb = static_cast<double>(std::filesystem::file_size(inteira)) / 1e6;
-        std::printf("ExportaPlantaDXF inteira: %.3f s, %.1f MB, %.1f MB/s\n", s, mb, mb / s);
+        std::printf("ExportaPlantaDXF inteira, %s: %.3f s, %.1f MB, %.1f MB/s\n", como, s, mb, mb / s);
     }
     std::printf("carga (uptime) no fim: %s\n", Carga().c_str());
     return 0;

@@ -2,6 +2,7 @@
 
 #include "base/GlobaisRede.h"
 #include "dxf/EscritorDXF.h"
+#include "dxf/IndiceRotulos.h"
 #include "dxf/MedidasExportaDXF.h"
 #include "dxf/RotulosNosDXF.h"
 #include "platform/Win1252.h"
@@ -58,12 +59,15 @@ void ExportaNosDXF(std::ostream& arquivo, const std::vector<int16_t>& listaNos, 
 {
     if (NumNos > 0) QuadranteRotuloNo.assign(static_cast<std::size_t>(NumNos), 0);
     EscreveComentarioDXF(arquivo, "Nós");
+    // The neighbours of each label through a grid built once for the block:
+    // the same choice as measuring every node and reach for every node.
+    const IndiceRotulosNos indice(listaNos);
     for (const int16_t j : listaNos) {
         const TipoNo& no = Nos[j];
         PontoMetrosDXF n = PontoDoNoDXF(no);
         PosicionaPontoRede(p, n.x, n.y);
         EscreveCirculoNo(arquivo, no.TipoDoNo, n.x, n.y);
-        const int16_t q = EscolheQuadranteRotulo(j, listaNos, p);
+        const int16_t q = EscolheQuadranteRotulo(j, indice, p);
         if (j >= 1 && static_cast<std::size_t>(j) <= QuadranteRotuloNo.size()) QuadranteRotuloNo[j - 1] = q;
         EscreveRotuloNo(arquivo, no, n.x, n.y, q);
     }

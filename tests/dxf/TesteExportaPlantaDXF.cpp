@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -351,6 +352,32 @@ TEST_F(PlantaDXF, OrdemDasEntidades)
         else if (e.tipo == "CIRCLE") ordem += "C";
     }
     EXPECT_EQ(ordem, "#LLPTTTTTTTPTTTTTTT#CTCTCTBBB");
+}
+
+TEST_F(PlantaDXF, RotulosComOIndiceSaoOsDaComparacaoCompleta)
+{
+    // A crowded random tree: labels that must dodge reaches, circles and each other.
+    std::vector<NoTeste> nos;
+    std::vector<std::pair<int16_t, int16_t>> trechos;
+    uint32_t semente = 12345;
+    auto aleatorio = [&semente](int n) { semente = semente * 1103515245u + 12345u; return static_cast<int>((semente >> 8) % static_cast<uint32_t>(n)); };
+    for (int i = 1; i <= 300; ++i) {
+        nos.push_back({static_cast<double>(aleatorio(400)), static_cast<double>(aleatorio(300))});
+        if (i > 1) trechos.push_back({static_cast<int16_t>(i), static_cast<int16_t>(1 + aleatorio(i - 1))});
+    }
+    MontaRedeExportada(nos, trechos);
+    PlantaEscrita();
+    const std::vector<int16_t> exportados = QuadranteRotuloNo;
+    std::vector<int16_t> lista(300);
+    for (int i = 0; i < 300; ++i) lista[static_cast<std::size_t>(i)] = static_cast<int16_t>(i + 1);
+    QuadranteRotuloNo.assign(300, 0);
+    std::array<int, 5> porQuadrante{};
+    for (const int16_t j : lista) {
+        QuadranteRotuloNo[static_cast<std::size_t>(j - 1)] = EscolheQuadranteRotulo(j, lista, PosicionamentoRedeDXF{});
+        ++porQuadrante[static_cast<std::size_t>(QuadranteRotuloNo[static_cast<std::size_t>(j - 1)])];
+    }
+    EXPECT_EQ(exportados, QuadranteRotuloNo);
+    for (int q = 1; q <= 4; ++q) EXPECT_GT(porQuadrante[static_cast<std::size_t>(q)], 0) << q;
 }
 
 // ---- basin outlines ---------------------------------------------------------

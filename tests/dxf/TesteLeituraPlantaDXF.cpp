@@ -136,7 +136,15 @@ TEST_F(LeituraPlantaDXF, EzdxfLeSemErrosOQueFoiEscrito)
     EsperaPonto(v[0], 131.1, 100);
     EsperaPonto(v[1], 128.9, 100.91);
     EsperaPonto(v[2], 128.9, 99.09);
-    // The second reach runs south: its texts read upwards.
+    // The second reach runs south: its mark points down, its texts read upwards.
+    const QJsonArray sul = Procura(es, "POLYLINE", "Rios", 1)[QLatin1String("vertices")].toArray();
+    ASSERT_EQ(sul.size(), 3);
+    EsperaPonto(sul[0], 160, 68.9);
+    EsperaPonto(sul[1], 160.91, 71.1);
+    EsperaPonto(sul[2], 159.09, 71.1);
+    const QJsonObject linhaSul = Procura(es, "LINE", "Rios", 1);
+    EsperaPonto(linhaSul[QLatin1String("de")], 160, 98);
+    EsperaPonto(linhaSul[QLatin1String("ate")], 160, 42);
     const QJsonObject nome2 = Procura(es, "TEXT", "NOME", 1);
     EXPECT_EQ(nome2[QLatin1String("texto")].toString().toStdString(), "R2");
     EXPECT_NEAR(nome2[QLatin1String("rotacao")].toDouble(), 90, 1e-4);

@@ -5,12 +5,14 @@
 // (ASCII, whole process, best of three) and ezdxf (binary, which GDAL cannot
 // open; one run) on the same files; then contour elevation queries per second.
 //
-//   bench_dxf [folder for the generated drawings]   (default /tmp/drox-bench-dxf)
+//   bench_dxf [folder for the generated drawings] [cotas]   (default /tmp/drox-bench-dxf)
+// With "cotas" only the elevation queries run, on the 100 MB ASCII R2000 drawing.
 // GDAL comes from bench/setup-bench.sh.
 
 #include "bench/GeraContornosDXF.h"
 #include "dxf/BibliotecaQuarnel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include <random>
 #include <spawn.h>
 #include <string>
+#include <ctime>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +37,14 @@ using Relogio = std::chrono::steady_clock;
 double Segundos(Relogio::time_point desde)
 {
     return std::chrono::duration<double>(Relogio::now() - desde).count();
+}
+
+// CPU time of this thread: on a busy machine it tells the search's own cost.
+double SegundosDeCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // A value of /proc/self/status in kB.
@@ -237,14 +248,32 @@ void ConsultasDeCota(const std::string& caminho)
     auto t0 = Relogio::now();
     q.ChecaCotaD3(r.h, x(gerador), y(gerador), 100, 4, &cota);  // builds the index
     const double indice = Segundos(t0);
-    constexpr int kConsultas = 100000;
+    // In ten rounds: on a machine shared with other work the best round tells
+    // the search's own speed, the whole run what a user would see.
+    constexpr int kRodadas = 10, kPorRodada = 10000, kConsultas = kRodadas * kPorRodada;
     int achadas = 0;
+    // A digest of the answers, so that two versions of the search can be seen to agree.
+    uint64_t resumo = 1469598103934665603ull;
+    const double cpu0 = SegundosDeCpu();
+    double melhorRodada = 1e9;
     t0 = Relogio::now();
-    for (int i = 0; i < kConsultas; ++i) achadas += q.ChecaCotaD3(r.h, x(gerador), y(gerador), 100, 4, &cota) != 0;
+    for (int rodada = 0; rodada < kRodadas; ++rodada) {
+        const auto inicio = Relogio::now();
+        for (int i = 0; i < kPorRodada; ++i) {
+            achadas += q.ChecaCotaD3(r.h, x(gerador), y(gerador), 100, 4, &cota) != 0;
+            uint32_t bits = 0;
+            std::memcpy(&bits, &cota, sizeof bits);
+            resumo = (resumo ^ bits) * 1099511628211ull;
+        }
+        melhorRodada = std::min(melhorRodada, Segundos(inicio));
+    }
     const double s = Segundos(t0);
-    std::printf("  ChecaCotaD3: %d consultas (raio 100 m, 4 direcoes) em %.3f s = %.0f consultas/s, %d achadas; "
-                "indice construido em %.3f s (%d vertices)\n",
-                kConsultas, s, kConsultas / s, achadas, indice, r.c.NumVertices);
+    const double cpu = SegundosDeCpu() - cpu0;
+    std::printf("  ChecaCotaD3: %d consultas (raio 100 m, 4 direcoes) em %.3f s = %.0f consultas/s (%.0f por s de "
+                "CPU; melhor rodada de %d: %.0f/s), %d achadas (resumo %016llx); indice construido em %.3f s "
+                "(%d vertices)\n",
+                kConsultas, s, kConsultas / s, kConsultas / cpu, kPorRodada, kPorRodada / melhorRodada, achadas,
+                static_cast<unsigned long long>(resumo), indice, r.c.NumVertices);
     q.Destroi(r.h);
 }
 
@@ -254,6 +283,17 @@ int main(int argc, char** argv)
 {
     const std::string pasta = argc > 1 ? argv[1] : "/tmp/drox-bench-dxf";
     std::filesystem::create_directories(pasta);
+    if (argc > 2 && std::string(argv[2]) == "cotas") {
+        const std::string caminho = pasta + "/contornos-ascii-r2000-100mb.dxf";
+        DesenhoGerado g;
+        if (!std::filesystem::exists(caminho) && !GeraContornosDXF(caminho, FormatoBench::AsciiR2000, 100000000, g)) {
+            std::printf("  nao foi possivel gravar %s\n", caminho.c_str());
+            return 1;
+        }
+        std::printf("== busca de cotas no desenho de 100 MB\n");
+        ConsultasDeCota(caminho);
+        return 0;
+    }
     struct Formato { FormatoBench f; const char* nome; bool binario; };
     const Formato formatos[] = {{FormatoBench::AsciiR2000, "ascii-r2000", false},
                                 {FormatoBench::AsciiR12, "ascii-r12", false},

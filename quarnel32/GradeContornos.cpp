@@ -1,0 +1,221 @@
+#include "quarnel32/GradeContornos.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The reach of a segment never exceeds 2^33 cm, so exponents stay below this.
+constexpr int kExpoentes = 40;
+
+// Smallest e with 2^e >= v (0 for v <= 1).
+int ExpoenteTeto(uint64_t v)
+{
+    return v <= 1 ? 0 : static_cast<int>(std::bit_width(v - 1));
+}
+
+// How far a segment reaches from its first vertex along either axis (cm).
+int64_t Alcance(const SegmentoContorno& s)
+{
+    return std::max(std::abs(int64_t{s.e.x2} - s.e.x1), std::abs(int64_t{s.e.y2} - s.e.y1));
+}
+
+// Every segment in the order of a full scan: polylines and their segments,
+// then lines. Polylines that point outside the vertex array take no part.
+template <typename F>
+void ParaCadaSegmento(const FonteContornos& fonte, F&& f)
+{
+    const int64_t np = fonte.NumPolilinhas();
+    const int64_t nv = fonte.NumVertices();
+    const int64_t nl = fonte.NumLinhas();
+    uint32_t numero = 0;
+    for (int64_t i = 0; i < np; ++i) {
+        const TipoPolilinhaDXF p = fonte.Polilinha(i);
+        if (p.PrimeiroVertice < 1 || p.NumVertices < 2 || int64_t{p.PrimeiroVertice} - 1 + p.NumVertices > nv)
+            continue;
+        const int64_t v0 = int64_t{p.PrimeiroVertice} - 1;
+        const TipoVerticeDXF primeiro = fonte.Vertice(v0);
+        const TipoVerticeDXF ultimo = fonte.Vertice(v0 + p.NumVertices - 1);
+        const bool fechada = p.NumVertices > 2 && primeiro.X == ultimo.X && primeiro.Y == ultimo.Y;
+        TipoVerticeDXF a = primeiro;
+        for (int32_t k = 0; k + 1 < p.NumVertices; ++k) {
+            const TipoVerticeDXF b = fonte.Vertice(v0 + k + 1);
+            const uint32_t ultimoDeFechada = fechada && k == p.NumVertices - 2 ? 1 : 0;
+            f(SegmentoContorno{{a.X, a.Y, b.X, b.Y}, {numero++, p.Elevacao, k, ultimoDeFechada}});
+            a = b;
+        }
+    }
+    for (int64_t i = 0; i < nl; ++i) {
+        const TipoLinhaDXF l = fonte.Linha(i);
+        f(SegmentoContorno{{l.X1, l.Y1, l.X2, l.Y2}, {numero++, l.Z, -1, 0}});
+    }
+}
+
+// Asks for huge pages on a large block not yet touched: filling it then takes
+// a few page faults instead of one per 4 kB.
+void PedePaginasGrandes(void* bloco, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t k2MB = uintptr_t{1} << 21;
+    const auto endereco = reinterpret_cast<uintptr_t>(bloco);
+    const uintptr_t inicio = (endereco + k2MB - 1) & ~(k2MB - 1);
+    const uintptr_t fim = (endereco + bytes) & ~(k2MB - 1);
+    if (fim > inicio) madvise(reinterpret_cast<void*>(inicio), fim - inicio, MADV_HUGEPAGE);
+#else
+    (void)bloco;
+    (void)bytes;
+#endif
+}
+
+} // namespace
+
+void GradeContornos::Atualiza(const FonteContornos& fonte)
+{
+    if (construida_ && identidade_ == fonte.Identidade() && contagens_[0] == fonte.NumPolilinhas() &&
+        contagens_[1] == fonte.NumVertices() && contagens_[2] == fonte.NumLinhas())
+        return;
+    Constroi(fonte);
+}
+
+void GradeContornos::Constroi(const FonteContornos& fonte)
+{
+    construida_ = false;
+    niveis_.clear();
+    extremos_.reset();
+    dados_.reset();
+    // First pass: the extent of the first vertices and, by powers of two, how far segments reach.
+    int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN, n = 0;
+    std::array<int64_t, kExpoentes> porExpoente{};
+    ParaCadaSegmento(fonte, [&](const SegmentoContorno& s) {
+        xmin = std::min<int64_t>(xmin, s.e.x1);
+        xmax = std::max<int64_t>(xmax, s.e.x1);
+        ymin = std::min<int64_t>(ymin, s.e.y1);
+        ymax = std::max<int64_t>(ymax, s.e.y1);
+        ++porExpoente[static_cast<size_t>(ExpoenteTeto(static_cast<uint64_t>(Alcance(s))))];
+        ++n;
+    });
+    if (n > 0) {
+        x0_ = xmin;
+        y0_ = ymin;
+        const int64_t largura = xmax - xmin, altura = ymax - ymin;
+        // The finest cell: a power of two near the spacing of the first vertices,
+        // with not many more cells than segments.
+        const double area = static_cast<double>(largura + 1) * static_cast<double>(altura + 1);
+        int menor = ExpoenteTeto(static_cast<uint64_t>(std::ceil(std::sqrt(area / static_cast<double>(n)))));
+        while (((largura >> menor) + 1) * ((altura >> menor) + 1) > 4 * n + 16) ++menor;
+        // A segment goes to the finest grid whose cell side is not shorter than its reach.
+        std::array<int, kExpoentes> nivelDoExpoente{};
+        std::array<int64_t, kExpoentes> porNivel{};
+        for (int e = 0; e < kExpoentes; ++e) porNivel[static_cast<size_t>(std::max(e, menor))] += porExpoente[static_cast<size_t>(e)];
+        std::array<int, kExpoentes> indiceDoNivel{};
+        uint32_t inicio = 0;
+        for (int d = menor; d < kExpoentes; ++d) {
+            if (porNivel[static_cast<size_t>(d)] == 0) continue;
+            Nivel v;
+            v.deslocamento = d;
+            v.colunas = (largura >> d) + 1;
+            v.linhas = (altura >> d) + 1;
+            v.inicioCelula.assign(static_cast<size_t>(v.colunas * v.linhas + 1), 0);
+            v.inicioCelula[0] = inicio;
+            inicio += static_cast<uint32_t>(porNivel[static_cast<size_t>(d)]);
+            indiceDoNivel[static_cast<size_t>(d)] = static_cast<int>(niveis_.size());
+            niveis_.push_back(std::move(v));
+        }
+        for (int e = 0; e < kExpoentes; ++e)
+            nivelDoExpoente[static_cast<size_t>(e)] = indiceDoNivel[static_cast<size_t>(std::max(e, menor))];
+        auto celula = [this](const Nivel& v, const SegmentoContorno& s) {
+            return static_cast<size_t>(((s.e.y1 - y0_) >> v.deslocamento) * v.colunas +
+                                       ((s.e.x1 - x0_) >> v.deslocamento));
+        };
+        auto nivel = [&](const SegmentoContorno& s) -> Nivel& {
+            const int e = ExpoenteTeto(static_cast<uint64_t>(Alcance(s)));
+            return niveis_[static_cast<size_t>(nivelDoExpoente[static_cast<size_t>(e)])];
+        };
+        // Second pass: segments per cell (counted one place on), then where each cell starts.
+        ParaCadaSegmento(fonte, [&](const SegmentoContorno& s) {
+            Nivel& v = nivel(s);
+            ++v.inicioCelula[celula(v, s) + 1];
+            v.alcance = std::max(v.alcance, Alcance(s));
+        });
+        for (Nivel& v : niveis_)
+            for (size_t c = 1; c < v.inicioCelula.size(); ++c) v.inicioCelula[c] += v.inicioCelula[c - 1];
+        // Third pass: each segment into its cell, in the order of the scan; the
+        // starts serve as cursors and then hold each cell's end, so shift them back.
+        extremos_ = std::make_unique_for_overwrite<ExtremosSegmento[]>(static_cast<size_t>(n));
+        dados_ = std::make_unique_for_overwrite<DadosSegmento[]>(static_cast<size_t>(n));
+        PedePaginasGrandes(extremos_.get(), static_cast<size_t>(n) * sizeof(ExtremosSegmento));
+        PedePaginasGrandes(dados_.get(), static_cast<size_t>(n) * sizeof(DadosSegmento));
+        ParaCadaSegmento(fonte, [&](const SegmentoContorno& s) {
+            Nivel& v = nivel(s);
+            const uint32_t i = v.inicioCelula[celula(v, s)]++;
+            extremos_[i] = s.e;
+            dados_[i] = s.d;
+        });
+        uint32_t fimAnterior = 0;
+        for (Nivel& v : niveis_) {
+            std::copy_backward(v.inicioCelula.begin(), v.inicioCelula.end() - 1, v.inicioCelula.end());
+            v.inicioCelula.front() = fimAnterior;
+            fimAnterior = v.inicioCelula.back();
+        }
+    }
+    identidade_ = fonte.Identidade();
+    contagens_[0] = fonte.NumPolilinhas();
+    contagens_[1] = fonte.NumVertices();
+    contagens_[2] = fonte.NumLinhas();
+    construida_ = true;
+}
+
+void GradeContornos::Faixas(int32_t x, int32_t y, double raioCm, double m, std::vector<FaixaSegmentos>& saida) const
+{
+    if (!(raioCm >= 0)) return;
+    const double xr = static_cast<double>(int64_t{x} - x0_);
+    const double yr = static_cast<double>(int64_t{y} - y0_);
+    for (const Nivel& v : niveis_) FaixasDoNivel(v, xr, yr, raioCm, m, saida);
+}
+
+// Row by row, the cells whose first vertices can lie both within the radius
+// (the disc's chord over the row) and within the strip along the line where a
+// segment of the grid can cross it: a crossing that rounds into a segment's box
+// lies at most half a centimetre beyond the segment along either axis, so
+// within alcance + 1/2 of its first vertex (2 cm leave room for rounding).
+// (x, y) relative to the grids' corner.
+void GradeContornos::FaixasDoNivel(const Nivel& v, double x, double y, double raioCm, double m,
+                                   std::vector<FaixaSegmentos>& saida) const
+{
+    const double lado = std::ldexp(1.0, v.deslocamento);
+    const double faixa = static_cast<double>(v.alcance) + 2;
+    // The search's own test of the radius, on singles, may take a vertex a little beyond it.
+    const double raio = raioCm * (1 + 1e-6) + 1;
+    const double ultimaLinha = static_cast<double>(v.linhas - 1);
+    const double ultimaColuna = static_cast<double>(v.colunas - 1);
+    const double l0 = std::max(0.0, std::floor((y - raio) / lado));
+    const double l1 = std::min(ultimaLinha, std::floor((y + raio) / lado));
+    for (double l = l0; l <= l1; ++l) {
+        // First vertices of this row have ya <= Y < yb.
+        const double ya = l * lado, yb = ya + lado;
+        const double dy = std::max({0.0, ya - y, y - yb});
+        if (dy > raio) continue;
+        const double corda = std::sqrt(raio * raio - dy * dy);
+        double xa = x - corda, xb = x + corda;
+        if (m != 0) {
+            const double p = x + (ya - faixa - y) / m, q = x + (yb + faixa - y) / m;
+            xa = std::max(xa, std::min(p, q) - faixa);
+            xb = std::min(xb, std::max(p, q) + faixa);
+        } else if (y < ya - faixa || y > yb + faixa) {
+            continue;
+        }
+        const double c0 = std::max(0.0, std::floor(xa / lado));
+        const double c1 = std::min(ultimaColuna, std::floor(xb / lado));
+        if (!(c0 <= c1)) continue;
+        const auto linha = static_cast<int64_t>(l) * v.colunas;
+        const uint32_t inicio = v.inicioCelula[static_cast<size_t>(linha + static_cast<int64_t>(c0))];
+        const uint32_t fim = v.inicioCelula[static_cast<size_t>(linha + static_cast<int64_t>(c1) + 1)];
+        if (inicio < fim) saida.push_back({inicio, fim});
+    }
+}

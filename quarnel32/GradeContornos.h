@@ -1,0 +1,87 @@
+#pragma once
+// Grid over the segments of a contour drawing, by their first vertices, so
+// that a search line through a point meets only the segments near it.
+
+#include "quarnel32/Quarnel32.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Read access to the contours, whichever arrays hold them (records from 0).
+class FonteContornos {
+public:
+    virtual ~FonteContornos() = default;
+    virtual int64_t NumPolilinhas() const = 0;
+    virtual int64_t NumVertices() const = 0;
+    virtual int64_t NumLinhas() const = 0;
+    virtual TipoPolilinhaDXF Polilinha(int64_t i) const = 0;
+    virtual TipoVerticeDXF Vertice(int64_t i) const = 0;
+    virtual TipoLinhaDXF Linha(int64_t i) const = 0;
+    // Identifies the arrays, so an index built on them is rebuilt when they change.
+    virtual const void* Identidade() const = 0;
+};
+
+// A segment the search may cross: its ends, all that the tests of a direction
+// read, and the rest, read only for a segment the line crosses; kept apart so
+// that the tests pass over half the memory.
+struct ExtremosSegmento {
+    int32_t x1, y1;  // cm, first vertex
+    int32_t x2, y2;  // cm
+};
+
+struct DadosSegmento {
+    uint32_t numero;           // place in the order of a full scan: polylines and their segments, then lines
+    float z;                   // drawing unit
+    int32_t k;                 // segment of its polyline from 0; -1 for a line
+    uint32_t ultimoDeFechada;  // 1 for the last segment of a polyline that ends on its first vertex
+};
+
+struct SegmentoContorno {
+    ExtremosSegmento e;
+    DadosSegmento d;
+};
+
+// Consecutive segments of the grid, [inicio, fim).
+struct FaixaSegmentos {
+    uint32_t inicio, fim;
+};
+
+// Segments are grouped by how far they reach from their first vertex, each
+// group in a grid whose cell side (a power of two, in cm) is at least that
+// reach; within a grid they lie cell by cell, the cells of a row in turn.
+class GradeContornos {
+public:
+    // Builds the grid when it does not describe these arrays (first use, arrays
+    // replaced or recounted, or after Invalida).
+    void Atualiza(const FonteContornos& fonte);
+    void Invalida() { construida_ = false; }
+
+    // Ranges holding every segment whose first vertex lies within raioCm of
+    // (x, y) and whose crossing with the line through (x, y) of slope m can
+    // round into the segment's box (and others that the caller tests), added to saida.
+    void Faixas(int32_t x, int32_t y, double raioCm, double m, std::vector<FaixaSegmentos>& saida) const;
+
+    const ExtremosSegmento* Extremos() const { return extremos_.get(); }
+    const DadosSegmento* Dados() const { return dados_.get(); }
+
+private:
+    struct Nivel {
+        int deslocamento = 0;   // cell side 2^deslocamento cm
+        int64_t colunas = 0, linhas = 0;
+        int64_t alcance = 0;    // cm: the farthest any of its segments reaches from its first vertex
+        std::vector<uint32_t> inicioCelula;  // first segment of each cell, one more at the end
+    };
+
+    void Constroi(const FonteContornos& fonte);
+    void FaixasDoNivel(const Nivel& nivel, double x, double y, double raioCm, double m,
+                       std::vector<FaixaSegmentos>& saida) const;
+
+    bool construida_ = false;
+    const void* identidade_ = nullptr;
+    int64_t contagens_[3] = {};
+    int64_t x0_ = 0, y0_ = 0;   // cm: the corner of every grid
+    std::vector<Nivel> niveis_;  // only those that hold segments
+    std::unique_ptr<ExtremosSegmento[]> extremos_;  // cell by cell
+    std::unique_ptr<DadosSegmento[]> dados_;        // in the same places
+};

@@ -23,11 +23,15 @@ float DistanciaCm(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
-// Half to the even neighbour, as the stored coordinates are rounded.
+// Half to the even neighbour, as the stored coordinates are rounded. Below
+// 2^51 adding and taking away 1.5 * 2^52 rounds in the default mode, as
+// nearbyint does, without its library call.
 std::optional<int64_t> Arredonda(double v)
 {
     if (!std::isfinite(v) || std::fabs(v) > 9.0e18) return std::nullopt;
-    return static_cast<int64_t>(std::nearbyint(v));
+    constexpr double kMeioUlp = 6755399441055744.0;
+    const double r = std::fabs(v) < 0x1p51 ? (v + kMeioUlp) - kMeioUlp : std::nearbyint(v);
+    return static_cast<int64_t>(r);
 }
 
 // Crossing of line 1 (x1, y1, m1) with line 2 (x2, y2, m2), rounded to whole cm.
@@ -43,8 +47,8 @@ std::optional<std::pair<int64_t, int64_t>> IntersecaoRetasInt(double x1, double 
     return std::make_pair(*X, *Y);
 }
 
-// Crossing of the search line with one segment, when it counts.
-std::optional<Cruzamento> CruzaSegmento(int32_t qx, int32_t qy, double m, const ExtremosSegmento& s, float z)
+// Crossing of the search line with one segment, when it counts (its elevation left 0).
+std::optional<Cruzamento> CruzaSegmento(int32_t qx, int32_t qy, double m, const ExtremosSegmento& s)
 {
     const double inclinacao = Geometria::Inclinacao_Int(int64_t{s.x2} - s.x1, int64_t{s.y2} - s.y1);
     if (!(std::fabs(m - inclinacao) > kLimiteParalelo)) return std::nullopt;
@@ -54,7 +58,7 @@ std::optional<Cruzamento> CruzaSegmento(int32_t qx, int32_t qy, double m, const 
     if (X < std::min(s.x1, s.x2) || X > std::max(s.x1, s.x2) || Y < std::min(s.y1, s.y2) ||
         Y > std::max(s.y1, s.y2))
         return std::nullopt;
-    return Cruzamento{static_cast<int32_t>(X), static_cast<int32_t>(Y), z};
+    return Cruzamento{static_cast<int32_t>(X), static_cast<int32_t>(Y), 0};
 }
 
 // Least-squares parabola z = a0 + a1 d + a2 d^2 through three points, by the
@@ -106,27 +110,13 @@ size_t PrimeiroNaoMenor(const std::vector<Cruzamento>& c, int32_t qx)
     return s;
 }
 
-// The crossings sorted by X as the exchange sort leaves them, as far as the
-// estimate can tell: it reads at most the positions from s-2 to s (or 0 to 2).
-// Any sort puts a crossing whose X no other shares at the same place, so a
-// quick sort serves unless one of those positions shares its X; then the
-// exchange sort runs on the scan order.
-void OrdenaPorX(std::vector<Cruzamento>& c, int32_t qx, std::vector<Cruzamento>& copia)
+// The positions the estimate may read in crossings sorted by X: from s-2 to s,
+// or from 0 to 2 (s as above). Empty when fewer than 2.
+std::pair<size_t, size_t> JanelaDaEstimativa(const std::vector<Cruzamento>& c, int32_t qx)
 {
-    if (c.size() < 2) return;
-    copia.assign(c.begin(), c.end());
-    std::sort(c.begin(), c.end(), [](const Cruzamento& a, const Cruzamento& b) { return a.x < b.x; });
+    if (c.size() < 2) return {1, 0};
     const size_t s = PrimeiroNaoMenor(c, qx);
-    const size_t de = s >= 2 ? s - 2 : 0;
-    const size_t ate = std::min(std::max<size_t>(s, 2), c.size() - 1);
-    for (size_t i = de; i <= ate; ++i) {
-        const bool empata = (i > 0 && c[i - 1].x == c[i].x) || (i + 1 < c.size() && c[i + 1].x == c[i].x);
-        if (empata) {
-            c.swap(copia);
-            OrdenaPorTrocas(c);
-            return;
-        }
-    }
+    return {s >= 2 ? s - 2 : 0, std::min(std::max<size_t>(s, 2), c.size() - 1)};
 }
 
 // The first vertex within the radius (metres, as a single, the search's own test);
@@ -152,32 +142,68 @@ bool DeUmLado(const ExtremosSegmento& s, int32_t qx, int32_t qy, double m, doubl
     return (a > margem && b > margem) || (a < -margem && b < -margem);
 }
 
-// Crossings of one direction, in the order a full scan appends them. Within a
-// polyline a crossing equal to its previous segment's (a vertex hit) counts once.
-void ColetaCruzamentos(IndiceContornos& indice, size_t direcao, int32_t qx, int32_t qy, float raioMetros, double m)
+// Crossings of one direction with the segments of its ranges, each with its
+// place in the grid; the rest of the segment is read only where needed.
+void CruzaFaixas(IndiceContornos& indice, size_t direcao, int32_t qx, int32_t qy, float raioMetros, double m)
 {
-    std::vector<CruzamentoNumerado>& achados = indice.achados;
-    std::vector<Cruzamento>& saida = indice.cruzamentos;
-    achados.clear();
-    saida.clear();
+    indice.naGrade.clear();
     const double raioCm = double{raioMetros} * 100.0;
     const double dentroCerto = raioCm * (1 - 1e-6) * raioCm * (1 - 1e-6);
     const double foraCerto = raioCm * (1 + 1e-6) * raioCm * (1 + 1e-6);
     const double margem = 1.0 + 1.0 * (1.0 + std::fabs(m));
     const ExtremosSegmento* extremos = indice.grade.Extremos();
-    const DadosSegmento* dados = indice.grade.Dados();
     for (size_t j = indice.inicioDirecao[direcao]; j < indice.inicioDirecao[direcao + 1]; ++j) {
         const FaixaSegmentos& f = indice.faixas[j];
         for (uint32_t i = f.inicio; i < f.fim; ++i) {
             const ExtremosSegmento& s = extremos[i];
+            if (s.x1 < f.xMenor) continue;
+            if (s.x1 > f.xMaior) break;
             if (DeUmLado(s, qx, qy, m, margem) || !DentroDoRaio(s, qx, qy, raioMetros, dentroCerto, foraCerto))
                 continue;
-            const DadosSegmento& d = dados[i];
-            if (const auto c = CruzaSegmento(qx, qy, m, s, d.z)) achados.push_back({d.numero, d.k, d.ultimoDeFechada, *c});
+            if (const auto c = CruzaSegmento(qx, qy, m, s)) indice.naGrade.push_back({i, *c});
         }
+    }
+}
+
+// The crossings sorted by X as a full scan leaves them, when that order shows
+// without it: no two crossings at the same point (a vertex hit, which may have
+// to count once) and no X shared at a position the estimate reads. Any sort
+// puts a crossing whose X no other shares at the same place as the exchange
+// sort does. Only the elevations the estimate reads are fetched; false when
+// the full scan's order must decide.
+bool OrdenaSemEmpates(IndiceContornos& indice, int32_t qx)
+{
+    std::vector<CruzamentoNaGrade>& a = indice.naGrade;
+    std::sort(a.begin(), a.end(), [](const CruzamentoNaGrade& p, const CruzamentoNaGrade& q) {
+        return p.c.x < q.c.x || (p.c.x == q.c.x && p.c.y < q.c.y);
+    });
+    for (size_t i = 1; i < a.size(); ++i)
+        if (a[i - 1].c.x == a[i].c.x && a[i - 1].c.y == a[i].c.y) return false;
+    std::vector<Cruzamento>& c = indice.cruzamentos;
+    c.clear();
+    for (const CruzamentoNaGrade& p : a) c.push_back(p.c);
+    const auto [de, ate] = JanelaDaEstimativa(c, qx);
+    for (size_t i = de; i <= ate && i < c.size(); ++i)
+        if ((i > 0 && c[i - 1].x == c[i].x) || (i + 1 < c.size() && c[i + 1].x == c[i].x)) return false;
+    for (size_t i = de; i <= ate && i < c.size(); ++i) c[i].z = indice.grade.Dados()[a[i].posicao].z;
+    return true;
+}
+
+// The full scan's way: crossings in its order, a vertex hit within a polyline
+// counted once (a crossing equal to the previous segment's, or the last
+// segment's equal to the first's on a closed polyline), then the exchange sort.
+void OrdenaComoVarredura(IndiceContornos& indice)
+{
+    std::vector<CruzamentoNumerado>& achados = indice.achados;
+    achados.clear();
+    for (const CruzamentoNaGrade& p : indice.naGrade) {
+        const DadosSegmento& d = indice.grade.Dados()[p.posicao];
+        achados.push_back({d.numero, d.k, d.ultimoDeFechada, {p.c.x, p.c.y, d.z}});
     }
     std::sort(achados.begin(), achados.end(),
               [](const CruzamentoNumerado& a, const CruzamentoNumerado& b) { return a.numero < b.numero; });
+    std::vector<Cruzamento>& saida = indice.cruzamentos;
+    saida.clear();
     uint32_t poliAtual = UINT32_MAX;  // the number of its first segment
     int32_t kAnterior = -2;
     Cruzamento anterior{}, primeiro{};
@@ -204,27 +230,32 @@ void ColetaCruzamentos(IndiceContornos& indice, size_t direcao, int32_t qx, int3
         anterior = c;
         if (!repetido) saida.push_back(c);
     }
+    OrdenaPorTrocas(saida);
 }
 
-// The ranges of the next few directions, all asked for at once: they lie
-// scattered over a large array, and their cache misses then overlap instead of
-// coming one after another.
+// The ranges of the next few directions, asked of memory all at once: they
+// lie scattered over large arrays, and their cache misses then overlap
+// instead of coming one after another.
 void PreparaLote(IndiceContornos& indice, int32_t primeira, int32_t direcoes, int32_t qx, int32_t qy,
                  float raioMetros, double inclinacoes[kLote])
 {
-    indice.faixas.clear();
+    indice.celulas.clear();
     indice.inicioDirecao.clear();
     const int32_t fim = primeira + std::min<int32_t>(kLote, direcoes - primeira);
     for (int32_t k = primeira; k < fim; ++k) {
         const double angulo = k * std::numbers::pi / direcoes - kDesvioPrimeiraDirecao;
         inclinacoes[k - primeira] = std::tan(angulo);
-        indice.inicioDirecao.push_back(indice.faixas.size());
-        indice.grade.Faixas(qx, qy, double{raioMetros} * 100.0, inclinacoes[k - primeira], indice.faixas);
+        indice.inicioDirecao.push_back(indice.celulas.size());
+        indice.grade.Celulas(qx, qy, double{raioMetros} * 100.0, inclinacoes[k - primeira], indice.celulas);
     }
-    indice.inicioDirecao.push_back(indice.faixas.size());
+    indice.inicioDirecao.push_back(indice.celulas.size());
     const ExtremosSegmento* extremos = indice.grade.Extremos();
-    for (const FaixaSegmentos& f : indice.faixas)
+    indice.faixas.clear();
+    for (const FaixaCelulas& c : indice.celulas) {
+        const FaixaSegmentos f = c.Segmentos();
+        indice.faixas.push_back(f);
         for (uint32_t i = f.inicio; i < f.fim; i += 4) __builtin_prefetch(extremos + i);
+    }
 }
 
 enum class Direcao { SemEstimativa, Estimativa, FalhaAritmetica };
@@ -282,8 +313,8 @@ bool ChecaCotaContornos(const FonteContornos& fonte, IndiceContornos& indice, in
         const auto noLote = static_cast<size_t>(k % kLote);
         if (noLote == 0) PreparaLote(indice, k, direcoes, x, y, raioMetros, inclinacoes);
         const double m = inclinacoes[noLote];
-        ColetaCruzamentos(indice, noLote, x, y, raioMetros, m);
-        OrdenaPorX(indice.cruzamentos, x, indice.naOrdemDaVarredura);
+        CruzaFaixas(indice, noLote, x, y, raioMetros, m);
+        if (!OrdenaSemEmpates(indice, x)) OrdenaComoVarredura(indice);
         float estimativa = 0, vao = 0;
         switch (EstimaDirecao(indice.cruzamentos, x, y, estimativa, vao)) {
         case Direcao::SemEstimativa: break;

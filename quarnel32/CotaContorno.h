@@ -22,17 +22,24 @@ struct CruzamentoNumerado {
     Cruzamento c;
 };
 
+// A crossing with the segment at that place of the grid; its elevation read only when needed.
+struct CruzamentoNaGrade {
+    uint32_t posicao;
+    Cruzamento c;
+};
+
 // The grid over one set of arrays and the search's work lists, kept between
 // queries (calls on one handle come from one thread).
 struct IndiceContornos {
     void Invalida() { grade.Invalida(); }
 
     GradeContornos grade;
-    std::vector<FaixaSegmentos> faixas;      // of a batch of directions
+    std::vector<FaixaCelulas> celulas;       // of a batch of directions
+    std::vector<FaixaSegmentos> faixas;      // the same, as segments
     std::vector<size_t> inicioDirecao;       // each direction's first range, one more at the end
+    std::vector<CruzamentoNaGrade> naGrade;
     std::vector<CruzamentoNumerado> achados;
-    std::vector<Cruzamento> cruzamentos;
-    std::vector<Cruzamento> naOrdemDaVarredura;
+    std::vector<Cruzamento> cruzamentos;  // of one direction, sorted by X
 };
 
 // The search. False (cota 0) when no direction gave an estimate, every span

@@ -163,6 +163,7 @@ void GradeContornos::Constroi(const FonteContornos& fonte)
             v.inicioCelula.front() = fimAnterior;
             fimAnterior = v.inicioCelula.back();
         }
+        OrdenaCelulasPorX();
     }
     identidade_ = fonte.Identidade();
     contagens_[0] = fonte.NumPolilinhas();
@@ -171,12 +172,33 @@ void GradeContornos::Constroi(const FonteContornos& fonte)
     construida_ = true;
 }
 
-void GradeContornos::Faixas(int32_t x, int32_t y, double raioCm, double m, std::vector<FaixaSegmentos>& saida) const
+// A cell holds a few segments: insertion sort, on both arrays.
+void GradeContornos::OrdenaCelulasPorX()
+{
+    for (const Nivel& v : niveis_) {
+        for (size_t c = 0; c + 1 < v.inicioCelula.size(); ++c) {
+            const uint32_t inicio = v.inicioCelula[c], fim = v.inicioCelula[c + 1];
+            for (uint32_t i = inicio + 1; i < fim; ++i) {
+                const ExtremosSegmento e = extremos_[i];
+                const DadosSegmento d = dados_[i];
+                uint32_t j = i;
+                for (; j > inicio && extremos_[j - 1].x1 > e.x1; --j) {
+                    extremos_[j] = extremos_[j - 1];
+                    dados_[j] = dados_[j - 1];
+                }
+                extremos_[j] = e;
+                dados_[j] = d;
+            }
+        }
+    }
+}
+
+void GradeContornos::Celulas(int32_t x, int32_t y, double raioCm, double m, std::vector<FaixaCelulas>& saida) const
 {
     if (!(raioCm >= 0)) return;
     const double xr = static_cast<double>(int64_t{x} - x0_);
     const double yr = static_cast<double>(int64_t{y} - y0_);
-    for (const Nivel& v : niveis_) FaixasDoNivel(v, xr, yr, raioCm, m, saida);
+    for (const Nivel& v : niveis_) CelulasDoNivel(v, xr, yr, raioCm, m, saida);
 }
 
 // Row by row, the cells whose first vertices can lie both within the radius
@@ -185,37 +207,49 @@ void GradeContornos::Faixas(int32_t x, int32_t y, double raioCm, double m, std::
 // lies at most half a centimetre beyond the segment along either axis, so
 // within alcance + 1/2 of its first vertex (2 cm leave room for rounding).
 // (x, y) relative to the grids' corner.
-void GradeContornos::FaixasDoNivel(const Nivel& v, double x, double y, double raioCm, double m,
-                                   std::vector<FaixaSegmentos>& saida) const
+void GradeContornos::CelulasDoNivel(const Nivel& v, double x, double y, double raioCm, double m,
+                                    std::vector<FaixaCelulas>& saida) const
 {
     const double lado = std::ldexp(1.0, v.deslocamento);
+    const double porLado = 1 / lado;  // exact: a power of two
+    // The cell of a coordinate not below 0, the last for any beyond the grid.
+    auto celula = [porLado](double c, int64_t ultima) {
+        const double n = c * porLado;
+        return n < static_cast<double>(ultima) ? static_cast<int64_t>(n) : ultima;
+    };
     const double faixa = static_cast<double>(v.alcance) + 2;
+    const double porM = m != 0 ? 1 / m : 0;
     // The search's own test of the radius, on singles, may take a vertex a little beyond it.
     const double raio = raioCm * (1 + 1e-6) + 1;
-    const double ultimaLinha = static_cast<double>(v.linhas - 1);
-    const double ultimaColuna = static_cast<double>(v.colunas - 1);
-    const double l0 = std::max(0.0, std::floor((y - raio) / lado));
-    const double l1 = std::min(ultimaLinha, std::floor((y + raio) / lado));
-    for (double l = l0; l <= l1; ++l) {
+    if (y + raio < 0) return;
+    const int64_t l0 = celula(std::max(0.0, y - raio), v.linhas - 1);
+    const int64_t l1 = celula(y + raio, v.linhas - 1);
+    for (int64_t l = l0; l <= l1; ++l) {
         // First vertices of this row have ya <= Y < yb.
-        const double ya = l * lado, yb = ya + lado;
+        const double ya = static_cast<double>(l) * lado, yb = ya + lado;
         const double dy = std::max({0.0, ya - y, y - yb});
         if (dy > raio) continue;
         const double corda = std::sqrt(raio * raio - dy * dy);
         double xa = x - corda, xb = x + corda;
         if (m != 0) {
-            const double p = x + (ya - faixa - y) / m, q = x + (yb + faixa - y) / m;
+            // Products by 1/m stray from the quotients far less than the 2 cm above.
+            const double p = x + (ya - faixa - y) * porM, q = x + (yb + faixa - y) * porM;
             xa = std::max(xa, std::min(p, q) - faixa);
             xb = std::min(xb, std::max(p, q) + faixa);
         } else if (y < ya - faixa || y > yb + faixa) {
             continue;
         }
-        const double c0 = std::max(0.0, std::floor(xa / lado));
-        const double c1 = std::min(ultimaColuna, std::floor(xb / lado));
-        if (!(c0 <= c1)) continue;
-        const auto linha = static_cast<int64_t>(l) * v.colunas;
-        const uint32_t inicio = v.inicioCelula[static_cast<size_t>(linha + static_cast<int64_t>(c0))];
-        const uint32_t fim = v.inicioCelula[static_cast<size_t>(linha + static_cast<int64_t>(c1) + 1)];
-        if (inicio < fim) saida.push_back({inicio, fim});
+        if (xb < 0 || xa > xb) continue;
+        const int64_t c0 = celula(std::max(0.0, xa), v.colunas - 1);
+        const int64_t c1 = celula(xb, v.colunas - 1);
+        const int64_t linha = l * v.colunas;
+        const uint32_t* inicio = &v.inicioCelula[static_cast<size_t>(linha + c0)];
+        const uint32_t* fim = &v.inicioCelula[static_cast<size_t>(linha + c1 + 1)];
+        __builtin_prefetch(inicio);
+        __builtin_prefetch(fim);
+        // Whole cm within the bounds: the first is not above xa, the second not below xb.
+        const auto xMenor = x0_ + static_cast<int64_t>(std::max(0.0, xa));
+        const auto xMaior = x0_ + static_cast<int64_t>(std::min(xb, 0x1p40)) + 1;
+        saida.push_back({inicio, fim, xMenor, xMaior});
     }
 }

@@ -42,14 +42,26 @@ struct SegmentoContorno {
     DadosSegmento d;
 };
 
-// Consecutive segments of the grid, [inicio, fim).
+// Consecutive segments of the grid, [inicio, fim), in ascending order of their
+// first vertex's X; only those with xMenor <= X <= xMaior matter.
 struct FaixaSegmentos {
     uint32_t inicio, fim;
+    int64_t xMenor, xMaior;  // cm
+};
+
+// Consecutive cells of one row: where their segments start and where they end
+// (valid until the grid is rebuilt), and the X of the first vertices that matter.
+struct FaixaCelulas {
+    const uint32_t* inicio;
+    const uint32_t* fim;
+    int64_t xMenor, xMaior;  // cm
+    FaixaSegmentos Segmentos() const { return {*inicio, *fim, xMenor, xMaior}; }
 };
 
 // Segments are grouped by how far they reach from their first vertex, each
 // group in a grid whose cell side (a power of two, in cm) is at least that
-// reach; within a grid they lie cell by cell, the cells of a row in turn.
+// reach; within a grid they lie cell by cell, the cells of a row in turn, and
+// within a cell by the X of their first vertex: a row's segments are in that order.
 class GradeContornos {
 public:
     // Builds the grid when it does not describe these arrays (first use, arrays
@@ -57,10 +69,12 @@ public:
     void Atualiza(const FonteContornos& fonte);
     void Invalida() { construida_ = false; }
 
-    // Ranges holding every segment whose first vertex lies within raioCm of
+    // Cells holding every segment whose first vertex lies within raioCm of
     // (x, y) and whose crossing with the line through (x, y) of slope m can
-    // round into the segment's box (and others that the caller tests), added to saida.
-    void Faixas(int32_t x, int32_t y, double raioCm, double m, std::vector<FaixaSegmentos>& saida) const;
+    // round into the segment's box (and others that the caller tests), added
+    // to saida. Their starts are asked of memory at once, so that the cache
+    // misses of many rows and directions overlap before they are read.
+    void Celulas(int32_t x, int32_t y, double raioCm, double m, std::vector<FaixaCelulas>& saida) const;
 
     const ExtremosSegmento* Extremos() const { return extremos_.get(); }
     const DadosSegmento* Dados() const { return dados_.get(); }
@@ -74,8 +88,9 @@ private:
     };
 
     void Constroi(const FonteContornos& fonte);
-    void FaixasDoNivel(const Nivel& nivel, double x, double y, double raioCm, double m,
-                       std::vector<FaixaSegmentos>& saida) const;
+    void OrdenaCelulasPorX();
+    void CelulasDoNivel(const Nivel& nivel, double x, double y, double raioCm, double m,
+                        std::vector<FaixaCelulas>& saida) const;
 
     bool construida_ = false;
     const void* identidade_ = nullptr;

@@ -166,19 +166,19 @@ void CruzaFaixas(IndiceContornos& indice, size_t direcao, int32_t qx, int32_t qy
 }
 
 // The crossings sorted by X as a full scan leaves them, when that order shows
-// without it: no two crossings at the same point (a vertex hit, which may have
-// to count once) and no X shared at a position the estimate reads. Any sort
-// puts a crossing whose X no other shares at the same place as the exchange
-// sort does. Only the elevations the estimate reads are fetched; false when
-// the full scan's order must decide.
+// without it: any sort puts a crossing whose X no other shares at the same
+// place as the exchange sort does, so unless a position the estimate reads
+// (or its neighbour) shares its X, a quick sort serves. A vertex hit counted
+// twice is no exception: its two crossings share an X, so near those
+// positions they fail the test, and elsewhere dropping one changes neither
+// the crossings read nor, more than 2 remaining either way, the counts the
+// estimate tests. Only the elevations the estimate reads are fetched; false
+// when the full scan's order must decide.
 bool OrdenaSemEmpates(IndiceContornos& indice, int32_t qx)
 {
     std::vector<CruzamentoNaGrade>& a = indice.naGrade;
-    std::sort(a.begin(), a.end(), [](const CruzamentoNaGrade& p, const CruzamentoNaGrade& q) {
-        return p.c.x < q.c.x || (p.c.x == q.c.x && p.c.y < q.c.y);
-    });
-    for (size_t i = 1; i < a.size(); ++i)
-        if (a[i - 1].c.x == a[i].c.x && a[i - 1].c.y == a[i].c.y) return false;
+    std::sort(a.begin(), a.end(),
+              [](const CruzamentoNaGrade& p, const CruzamentoNaGrade& q) { return p.c.x < q.c.x; });
     std::vector<Cruzamento>& c = indice.cruzamentos;
     c.clear();
     for (const CruzamentoNaGrade& p : a) c.push_back(p.c);

@@ -60,6 +60,16 @@ TEST_F(CotaContorno, CasosConhecidos)
          PolilinhaFechadaCm({{-5000, 0}, {5000, 0}, {5000, 1000}, {5, 1000}, {-5000, 1000}}, 101) +
              LinhaCm(-5000, 2000, 5000, 2000, 100),
          0, 500, 100, 1, true, 101.125},
+        {"topo de morro: vertice de fechamento contado uma vez",
+         PolilinhaFechadaCm({{5, 1000}, {-5000, 1000}, {-5000, 0}, {5000, 0}, {5000, 1000}}, 101) +
+             LinhaCm(-5000, 2000, 5000, 2000, 100),
+         0, 500, 100, 1, true, 101.125},
+        // Crossings at X -10 (Z 100) and, twice, at X 10 (Z 101, then 103): the
+        // exchange sort leaves the later of the two at X 10 first.
+        {"empate em X: a ordem da troca decide",
+         LinhaCm(-5000, 1000, 5000, 1000, 101) + LinhaCm(-5000, 1000, 5000, 1000, 103) +
+             LinhaCm(-5000, -1000, 5000, -1000, 100),
+         0, 0, 100, 1, true, 101.5},
         {"longe ao norte", LinhaCm(-5000, kNorte, 5000, kNorte, 100) + LinhaCm(-5000, kNorte + 1000, 5000, kNorte + 1000, 101),
          0, static_cast<int32_t>(kNorte + 500), 100, 1, true, 100.5},
         {"alem da ultima curva", kDuasParalelas, 0, 3000, 100, 4, false, 0},

@@ -150,45 +150,143 @@ bool Referencia(const DesenhoLido& d, int32_t qx, int32_t qy, float raio, int n,
     return achou;
 }
 
-TEST(CotaReferencia, IndiceDaOMesmoResultadoQueVarreduraCompleta)
+std::string Polilinha(const std::vector<std::pair<double, double>>& pontos, double z, bool fechada)
 {
-    PastaTemporaria pasta;
-    std::mt19937 gerador(7);
+    std::string g = G(0, "LWPOLYLINE") + G(8, "C") + G(90, std::to_string(pontos.size())) +
+                    G(70, fechada ? "1" : "0") + G(38, z);
+    for (const auto& [x, y] : pontos) g += G(10, x) + G(20, y);
+    return g;
+}
+
+// Wavy contours, some closed rings, some straight lines, at UTM-like coordinates (m).
+std::string CurvasOnduladas(std::mt19937& gerador)
+{
     std::uniform_real_distribution<double> u(0, 1);
     std::string grupos;
-    // Wavy contours, some closed rings, some straight lines, at UTM-like coordinates.
     for (int nivel = 0; nivel < 40; ++nivel) {
-        grupos += G(0, "LWPOLYLINE") + G(8, "C") + G(90, "60") + G(38, 100.0 + nivel);
-        for (int k = 0; k < 60; ++k)
-            grupos += G(10, 300000 + k * 5.0) + G(20, 7500000 + nivel * 7.0 + 3 * std::sin(k * 0.3 + nivel));
+        std::vector<std::pair<double, double>> p;
+        for (int k = 0; k < 60; ++k) p.push_back({300000 + k * 5.0, 7500000 + nivel * 7.0 + 3 * std::sin(k * 0.3 + nivel)});
+        grupos += Polilinha(p, 100.0 + nivel, false);
     }
     for (int anel = 1; anel <= 6; ++anel) {
-        grupos += G(0, "LWPOLYLINE") + G(8, "C") + G(90, "24") + G(70, "1") + G(38, 200.0 - anel);
+        std::vector<std::pair<double, double>> p;
         for (int k = 0; k < 24; ++k) {
             const double a = k * 2 * std::numbers::pi / 24;
-            grupos += G(10, 300150 + anel * 8 * std::cos(a)) + G(20, 7500150 + anel * 8 * std::sin(a));
+            p.push_back({300150 + anel * 8 * std::cos(a), 7500150 + anel * 8 * std::sin(a)});
         }
+        grupos += Polilinha(p, 200.0 - anel, true);
     }
     for (int i = 0; i < 30; ++i)
         grupos += Linha("C", 300000 + u(gerador) * 300, 7500000 + u(gerador) * 300, 300000 + u(gerador) * 300,
                         7500000 + u(gerador) * 300, 150 + i % 5);
-    DesenhoLido d = LeDesenho(GravaDXF(pasta.Caminho().string(), "r.dxf", SoEntidades(grupos)));
-    ASSERT_EQ(d.estado, 0);
-    int achadas = 0;
-    for (int i = 0; i < 400; ++i) {
-        const auto x = static_cast<int32_t>(30000000 + u(gerador) * 30000);
-        const auto y = static_cast<int32_t>(750000000 + u(gerador) * 30000);
-        const float raio = static_cast<float>(5 + u(gerador) * 60);
-        const int direcoes = 1 + static_cast<int>(u(gerador) * 8);
-        float esperado = 0, obtido = 0;
-        const bool achouRef = Referencia(d, x, y, raio, direcoes, esperado);
-        const bool achou = Quarnel().ChecaCotaD3(d.h, x, y, raio, direcoes, &obtido) != 0;
-        ASSERT_EQ(achou, achouRef) << i;
-        ASSERT_NEAR(obtido, esperado, 1e-4) << "consulta " << i << ": esperado " << esperado << ", obtido " << obtido;
-        achadas += achou;
+    return grupos;
+}
+
+// Everything on a one-metre grid, with few elevations: search lines through
+// vertices (a crossing shared by two segments), crossings sharing an X (the
+// exchange sort's ties), equal elevations either side (the parabola),
+// horizontal and vertical segments, closed polylines and repeated lines.
+std::string GradeInteira(std::mt19937& gerador)
+{
+    std::uniform_int_distribution<int> passo(-1, 1), lado(1, 4), canto(0, 40);
+    std::string grupos;
+    for (int r = 0; r < 14; ++r) {
+        std::vector<std::pair<double, double>> p;
+        int y = r * 3;
+        for (int k = 0; k <= 40; ++k) {
+            p.push_back({300000.0 + k, 7500000.0 + y});
+            y += passo(gerador);
+        }
+        grupos += Polilinha(p, 100 + r % 3, false);
     }
-    EXPECT_GT(achadas, 200);
-    FechaDesenho(d);
+    for (int i = 0; i < 12; ++i) {
+        const int cx = canto(gerador), cy = canto(gerador), l = lado(gerador);
+        const double x = 300000.0 + cx, y = 7500000.0 + cy;
+        grupos += Polilinha({{x - l, y}, {x, y - l}, {x + l, y}, {x, y + l}}, 110 + i % 2, true);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const double c = canto(gerador);
+        grupos += Linha("C", 300000 + c, 7500000, 300000 + c, 7500040, 120 + i % 3);
+        grupos += Linha("C", 300000, 7500000 + c, 300040, 7500000 + c, 120 + i % 4);
+    }
+    grupos += Linha("C", 300010, 7500000, 300010, 7500040, 121) + Linha("C", 300010, 7500040, 300010, 7500000, 125);
+    return grupos;
+}
+
+// Segments of every reach together: long lines across the area and beyond,
+// short-stepped polylines, and a polyline with a few long strides.
+std::string AlcancesVariados(std::mt19937& gerador)
+{
+    std::uniform_real_distribution<double> u(0, 1);
+    std::string grupos;
+    for (int i = 0; i < 25; ++i) {
+        const double a = u(gerador) * std::numbers::pi, meio = 500 + u(gerador) * 2000;
+        const double cx = 300000 + u(gerador) * 2000, cy = 7500000 + u(gerador) * 2000;
+        grupos += Linha("C", cx - meio * std::cos(a), cy - meio * std::sin(a), cx + meio * std::cos(a),
+                        cy + meio * std::sin(a), 100 + i);
+    }
+    for (int c = 0; c < 20; ++c) {
+        std::vector<std::pair<double, double>> p;
+        double x = 300000 + u(gerador) * 2000, y = 7500000 + u(gerador) * 2000;
+        for (int k = 0; k < 80; ++k) {
+            p.push_back({x, y});
+            x += (u(gerador) - 0.3) * 8;
+            y += (u(gerador) - 0.5) * 8;
+        }
+        grupos += Polilinha(p, 150 + c % 4, c % 5 == 0);
+    }
+    grupos += Polilinha({{299500, 7499500}, {299502, 7499501}, {302500, 7502400}, {302501, 7502402}, {300100, 7501900},
+                         {300100, 7500100}},
+                        130, false);
+    return grupos;
+}
+
+struct CasoReferencia {
+    const char* nome;
+    std::string (*desenho)(std::mt19937&);
+    double x0, y0, largura;  // m: where the queries fall
+    double grade;            // m: queries on this grid (0: anywhere, to the cm)
+    float raioMenor, raioMaior;
+    int minimoAchadas;       // of 500 queries
+};
+
+TEST(CotaReferencia, IndiceDaOMesmoResultadoQueVarreduraCompleta)
+{
+    const CasoReferencia casos[] = {
+        {"curvas onduladas", CurvasOnduladas, 300000, 7500000, 300, 0, 5, 65, 250},
+        {"grade inteira", GradeInteira, 299998, 7499998, 44, 0.5, 1, 30, 250},
+        {"alcances variados", AlcancesVariados, 299000, 7499000, 4000, 0, 1, 3000, 100},
+    };
+    PastaTemporaria pasta;
+    for (const CasoReferencia& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::mt19937 gerador(7);
+        DesenhoLido d = LeDesenho(GravaDXF(pasta.Caminho().string(), std::string(caso.nome) + ".dxf",
+                                           SoEntidades(caso.desenho(gerador))));
+        ASSERT_EQ(d.estado, 0);
+        std::uniform_real_distribution<double> u(0, 1);
+        auto coordenada = [&](double origem) {
+            const double v = origem + u(gerador) * caso.largura;
+            return static_cast<int32_t>(std::nearbyint((caso.grade > 0 ? std::round(v / caso.grade) * caso.grade : v) * 100));
+        };
+        int achadas = 0;
+        for (int i = 0; i < 500; ++i) {
+            const int32_t x = coordenada(caso.x0), y = coordenada(caso.y0);
+            float raio = caso.raioMenor + static_cast<float>(u(gerador)) * (caso.raioMaior - caso.raioMenor);
+            if (i % 50 == 0) raio = 1e6f;  // beyond the whole drawing
+            // Mostly a few directions; now and then more than the 60 estimates kept.
+            const int direcoes = i % 25 == 0 ? 61 + i % 10 : 1 + static_cast<int>(u(gerador) * 9);
+            float esperado = 0, obtido = -1;
+            const bool achouRef = Referencia(d, x, y, raio, direcoes, esperado);
+            const bool achou = Quarnel().ChecaCotaD3(d.h, x, y, raio, direcoes, &obtido) != 0;
+            ASSERT_EQ(achou, achouRef) << "consulta " << i << " (" << x << ", " << y << ") raio " << raio;
+            ASSERT_EQ(obtido, esperado) << "consulta " << i << " (" << x << ", " << y << ") raio " << raio
+                                        << " direcoes " << direcoes;
+            achadas += achou;
+        }
+        EXPECT_GE(achadas, caso.minimoAchadas);
+        FechaDesenho(d);
+    }
 }
 
 }  // namespace

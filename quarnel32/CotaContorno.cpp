@@ -185,7 +185,7 @@ bool OrdenaSemEmpates(IndiceContornos& indice, int32_t qx)
     const auto [de, ate] = JanelaDaEstimativa(c, qx);
     for (size_t i = de; i <= ate && i < c.size(); ++i)
         if ((i > 0 && c[i - 1].x == c[i].x) || (i + 1 < c.size() && c[i + 1].x == c[i].x)) return false;
-    for (size_t i = de; i <= ate && i < c.size(); ++i) c[i].z = indice.grade.Dados()[a[i].posicao].z;
+    for (size_t i = de; i <= ate && i < c.size(); ++i) c[i].z = indice.grade.Dados(indice.grade.Numeros()[a[i].posicao]).z;
     return true;
 }
 
@@ -197,7 +197,7 @@ void OrdenaComoVarredura(IndiceContornos& indice)
     std::vector<CruzamentoNumerado>& achados = indice.achados;
     achados.clear();
     for (const CruzamentoNaGrade& p : indice.naGrade) {
-        const DadosSegmento& d = indice.grade.Dados()[p.posicao];
+        const DadosSegmento d = indice.grade.Dados(indice.grade.Numeros()[p.posicao]);
         achados.push_back({d.numero, d.k, d.ultimoDeFechada, {p.c.x, p.c.y, d.z}});
     }
     std::sort(achados.begin(), achados.end(),

@@ -88,9 +88,12 @@ void GradeContornos::Constroi(const FonteContornos& fonte)
     construida_ = false;
     niveis_.clear();
     extremos_.reset();
-    dados_.reset();
+    numeros_.reset();
+    polilinhas_.clear();
+    zLinhas_.clear();
     // First pass: the extent of the first vertices and, by powers of two, how far segments reach.
     int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN, n = 0;
+    segmentosDePolilinhas_ = 0;
     std::array<int64_t, kExpoentes> porExpoente{};
     ParaCadaSegmento(fonte, [&](const SegmentoContorno& s) {
         xmin = std::min<int64_t>(xmin, s.e.x1);
@@ -99,6 +102,14 @@ void GradeContornos::Constroi(const FonteContornos& fonte)
         ymax = std::max<int64_t>(ymax, s.e.y1);
         ++porExpoente[static_cast<size_t>(ExpoenteTeto(static_cast<uint64_t>(Alcance(s))))];
         ++n;
+        if (s.d.k < 0) {
+            zLinhas_.push_back(s.d.z);
+            return;
+        }
+        if (s.d.k == 0) polilinhas_.push_back({s.d.numero, 0, s.d.z, false});
+        ++polilinhas_.back().segmentos;
+        polilinhas_.back().fechada = s.d.ultimoDeFechada != 0;
+        segmentosDePolilinhas_ = s.d.numero + 1;
     });
     if (n > 0) {
         x0_ = xmin;
@@ -148,14 +159,14 @@ void GradeContornos::Constroi(const FonteContornos& fonte)
         // Third pass: each segment into its cell, in the order of the scan; the
         // starts serve as cursors and then hold each cell's end, so shift them back.
         extremos_ = std::make_unique_for_overwrite<ExtremosSegmento[]>(static_cast<size_t>(n));
-        dados_ = std::make_unique_for_overwrite<DadosSegmento[]>(static_cast<size_t>(n));
+        numeros_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(n));
         PedePaginasGrandes(extremos_.get(), static_cast<size_t>(n) * sizeof(ExtremosSegmento));
-        PedePaginasGrandes(dados_.get(), static_cast<size_t>(n) * sizeof(DadosSegmento));
+        PedePaginasGrandes(numeros_.get(), static_cast<size_t>(n) * sizeof(uint32_t));
         ParaCadaSegmento(fonte, [&](const SegmentoContorno& s) {
             Nivel& v = nivel(s);
             const uint32_t i = v.inicioCelula[celula(v, s)]++;
             extremos_[i] = s.e;
-            dados_[i] = s.d;
+            numeros_[i] = s.d.numero;
         });
         uint32_t fimAnterior = 0;
         for (Nivel& v : niveis_) {
@@ -172,6 +183,15 @@ void GradeContornos::Constroi(const FonteContornos& fonte)
     construida_ = true;
 }
 
+DadosSegmento GradeContornos::Dados(uint32_t numero) const
+{
+    if (numero >= segmentosDePolilinhas_) return {numero, zLinhas_[numero - segmentosDePolilinhas_], -1, 0};
+    const auto p = std::upper_bound(polilinhas_.begin(), polilinhas_.end(), numero,
+                                    [](uint32_t n, const PolilinhaDaGrade& q) { return n < q.primeiro; }) - 1;
+    const auto k = static_cast<int32_t>(numero - p->primeiro);
+    return {numero, p->z, k, p->fechada && static_cast<uint32_t>(k) + 1 == p->segmentos ? 1u : 0u};
+}
+
 // A cell holds a few segments: insertion sort, on both arrays.
 void GradeContornos::OrdenaCelulasPorX()
 {
@@ -180,14 +200,14 @@ void GradeContornos::OrdenaCelulasPorX()
             const uint32_t inicio = v.inicioCelula[c], fim = v.inicioCelula[c + 1];
             for (uint32_t i = inicio + 1; i < fim; ++i) {
                 const ExtremosSegmento e = extremos_[i];
-                const DadosSegmento d = dados_[i];
+                const uint32_t numero = numeros_[i];
                 uint32_t j = i;
                 for (; j > inicio && extremos_[j - 1].x1 > e.x1; --j) {
                     extremos_[j] = extremos_[j - 1];
-                    dados_[j] = dados_[j - 1];
+                    numeros_[j] = numeros_[j - 1];
                 }
                 extremos_[j] = e;
-                dados_[j] = d;
+                numeros_[j] = numero;
             }
         }
     }

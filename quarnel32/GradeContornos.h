@@ -23,15 +23,15 @@ public:
 };
 
 // A segment the search may cross: its ends, all that the tests of a direction
-// read, and the rest, read only for a segment the line crosses; kept apart so
-// that the tests pass over half the memory.
+// read, kept apart from the rest, which its number in the order of a full scan
+// gives back (polylines and their segments, then lines).
 struct ExtremosSegmento {
     int32_t x1, y1;  // cm, first vertex
     int32_t x2, y2;  // cm
 };
 
 struct DadosSegmento {
-    uint32_t numero;           // place in the order of a full scan: polylines and their segments, then lines
+    uint32_t numero;
     float z;                   // drawing unit
     int32_t k;                 // segment of its polyline from 0; -1 for a line
     uint32_t ultimoDeFechada;  // 1 for the last segment of a polyline that ends on its first vertex
@@ -77,7 +77,9 @@ public:
     void Celulas(int32_t x, int32_t y, double raioCm, double m, std::vector<FaixaCelulas>& saida) const;
 
     const ExtremosSegmento* Extremos() const { return extremos_.get(); }
-    const DadosSegmento* Dados() const { return dados_.get(); }
+    // The numbers of the segments, in the same places.
+    const uint32_t* Numeros() const { return numeros_.get(); }
+    DadosSegmento Dados(uint32_t numero) const;
 
 private:
     struct Nivel {
@@ -98,5 +100,15 @@ private:
     int64_t x0_ = 0, y0_ = 0;   // cm: the corner of every grid
     std::vector<Nivel> niveis_;  // only those that hold segments
     std::unique_ptr<ExtremosSegmento[]> extremos_;  // cell by cell
-    std::unique_ptr<DadosSegmento[]> dados_;        // in the same places
+    std::unique_ptr<uint32_t[]> numeros_;           // in the same places
+
+    struct PolilinhaDaGrade {
+        uint32_t primeiro;   // number of its first segment
+        uint32_t segmentos;
+        float z;
+        bool fechada;        // ends on its first vertex
+    };
+    std::vector<PolilinhaDaGrade> polilinhas_;  // those that take part, in order
+    uint32_t segmentosDePolilinhas_ = 0;        // the lines' numbers follow
+    std::vector<float> zLinhas_;
 };

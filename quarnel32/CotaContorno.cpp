@@ -156,8 +156,9 @@ void CruzaFaixas(IndiceContornos& indice, size_t direcao, int32_t qx, int32_t qy
         const FaixaSegmentos& f = indice.faixas[j];
         for (uint32_t i = f.inicio; i < f.fim; ++i) {
             const ExtremosSegmento& s = extremos[i];
-            if (s.x1 < f.xMenor) continue;
-            if (s.x1 > f.xMaior) break;
+            const int32_t menorX = std::min(s.x1, s.x2);
+            if (menorX < f.xMenor) continue;
+            if (menorX > f.xMaior) break;
             if (DeUmLado(s, qx, qy, m, margem) || !DentroDoRaio(s, qx, qy, raioMetros, dentroCerto, foraCerto))
                 continue;
             if (const auto c = CruzaSegmento(qx, qy, m, s)) indice.naGrade.push_back({i, *c});

@@ -20,11 +20,14 @@ int ExpoenteTeto(uint64_t v)
     return v <= 1 ? 0 : static_cast<int>(std::bit_width(v - 1));
 }
 
-// How far a segment reaches from its first vertex along either axis (cm).
+// How far a segment reaches from its lower left corner along either axis (cm).
 int64_t Alcance(const SegmentoContorno& s)
 {
     return std::max(std::abs(int64_t{s.e.x2} - s.e.x1), std::abs(int64_t{s.e.y2} - s.e.y1));
 }
+
+int32_t MenorX(const ExtremosSegmento& e) { return std::min(e.x1, e.x2); }
+int32_t MenorY(const ExtremosSegmento& e) { return std::min(e.y1, e.y2); }
 
 // Every segment in the order of a full scan: polylines and their segments,
 // then lines. Polylines that point outside the vertex array take no part.
@@ -91,15 +94,15 @@ void GradeContornos::Constroi(const FonteContornos& fonte)
     numeros_.reset();
     polilinhas_.clear();
     zLinhas_.clear();
-    // First pass: the extent of the first vertices and, by powers of two, how far segments reach.
+    // First pass: the extent of the lower left corners and, by powers of two, how far segments reach.
     int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN, n = 0;
     segmentosDePolilinhas_ = 0;
     std::array<int64_t, kExpoentes> porExpoente{};
     ParaCadaSegmento(fonte, [&](const SegmentoContorno& s) {
-        xmin = std::min<int64_t>(xmin, s.e.x1);
-        xmax = std::max<int64_t>(xmax, s.e.x1);
-        ymin = std::min<int64_t>(ymin, s.e.y1);
-        ymax = std::max<int64_t>(ymax, s.e.y1);
+        xmin = std::min<int64_t>(xmin, MenorX(s.e));
+        xmax = std::max<int64_t>(xmax, MenorX(s.e));
+        ymin = std::min<int64_t>(ymin, MenorY(s.e));
+        ymax = std::max<int64_t>(ymax, MenorY(s.e));
         ++porExpoente[static_cast<size_t>(ExpoenteTeto(static_cast<uint64_t>(Alcance(s))))];
         ++n;
         if (s.d.k < 0) {
@@ -141,8 +144,8 @@ void GradeContornos::Constroi(const FonteContornos& fonte)
         for (int e = 0; e < kExpoentes; ++e)
             nivelDoExpoente[static_cast<size_t>(e)] = indiceDoNivel[static_cast<size_t>(std::max(e, menor))];
         auto celula = [this](const Nivel& v, const SegmentoContorno& s) {
-            return static_cast<size_t>(((s.e.y1 - y0_) >> v.deslocamento) * v.colunas +
-                                       ((s.e.x1 - x0_) >> v.deslocamento));
+            return static_cast<size_t>(((MenorY(s.e) - y0_) >> v.deslocamento) * v.colunas +
+                                       ((MenorX(s.e) - x0_) >> v.deslocamento));
         };
         auto nivel = [&](const SegmentoContorno& s) -> Nivel& {
             const int e = ExpoenteTeto(static_cast<uint64_t>(Alcance(s)));
@@ -202,7 +205,7 @@ void GradeContornos::OrdenaCelulasPorX()
                 const ExtremosSegmento e = extremos_[i];
                 const uint32_t numero = numeros_[i];
                 uint32_t j = i;
-                for (; j > inicio && extremos_[j - 1].x1 > e.x1; --j) {
+                for (; j > inicio && MenorX(extremos_[j - 1]) > MenorX(e); --j) {
                     extremos_[j] = extremos_[j - 1];
                     numeros_[j] = numeros_[j - 1];
                 }
@@ -221,12 +224,11 @@ void GradeContornos::Celulas(int32_t x, int32_t y, double raioCm, double m, std:
     for (const Nivel& v : niveis_) CelulasDoNivel(v, xr, yr, raioCm, m, saida);
 }
 
-// Row by row, the cells whose first vertices can lie both within the radius
-// (the disc's chord over the row) and within the strip along the line where a
-// segment of the grid can cross it: a crossing that rounds into a segment's box
-// lies at most half a centimetre beyond the segment along either axis, so
-// within alcance + 1/2 of its first vertex (2 cm leave room for rounding).
-// (x, y) relative to the grids' corner.
+// Row by row, the cells that can hold a segment whose first vertex lies within
+// the radius and whose crossing with the line rounds into its box. That
+// crossing lies within the box widened by half a centimetre (2 leave room for
+// the arithmetic), and the box within alcance of its lower left corner, by
+// which the segments are placed. (x, y) relative to the grids' corner.
 void GradeContornos::CelulasDoNivel(const Nivel& v, double x, double y, double raioCm, double m,
                                     std::vector<FaixaCelulas>& saida) const
 {
@@ -237,26 +239,27 @@ void GradeContornos::CelulasDoNivel(const Nivel& v, double x, double y, double r
         const double n = c * porLado;
         return n < static_cast<double>(ultima) ? static_cast<int64_t>(n) : ultima;
     };
-    const double faixa = static_cast<double>(v.alcance) + 2;
+    const double alcance = static_cast<double>(v.alcance);
+    constexpr double kFolga = 2;
     const double porM = m != 0 ? 1 / m : 0;
     // The search's own test of the radius, on singles, may take a vertex a little beyond it.
     const double raio = raioCm * (1 + 1e-6) + 1;
     if (y + raio < 0) return;
-    const int64_t l0 = celula(std::max(0.0, y - raio), v.linhas - 1);
+    const int64_t l0 = celula(std::max(0.0, y - raio - alcance), v.linhas - 1);
     const int64_t l1 = celula(y + raio, v.linhas - 1);
     for (int64_t l = l0; l <= l1; ++l) {
-        // First vertices of this row have ya <= Y < yb.
-        const double ya = static_cast<double>(l) * lado, yb = ya + lado;
-        const double dy = std::max({0.0, ya - y, y - yb});
+        // Segments of this row have their lowest Y in [ya, yb), all their Y in [ya, yt].
+        const double ya = static_cast<double>(l) * lado, yb = ya + lado, yt = yb + alcance;
+        const double dy = std::max({0.0, ya - y, y - yt});
         if (dy > raio) continue;
         const double corda = std::sqrt(raio * raio - dy * dy);
-        double xa = x - corda, xb = x + corda;
+        double xa = x - corda - alcance, xb = x + corda;
         if (m != 0) {
-            // Products by 1/m stray from the quotients far less than the 2 cm above.
-            const double p = x + (ya - faixa - y) * porM, q = x + (yb + faixa - y) * porM;
-            xa = std::max(xa, std::min(p, q) - faixa);
-            xb = std::min(xb, std::max(p, q) + faixa);
-        } else if (y < ya - faixa || y > yb + faixa) {
+            // Products by 1/m stray from the quotients far less than the folga.
+            const double p = x + (ya - kFolga - y) * porM, q = x + (yt + kFolga - y) * porM;
+            xa = std::max(xa, std::min(p, q) - alcance - kFolga);
+            xb = std::min(xb, std::max(p, q) + kFolga);
+        } else if (y < ya - kFolga || y > yt + kFolga) {
             continue;
         }
         if (xb < 0 || xa > xb) continue;

@@ -1,5 +1,5 @@
 #pragma once
-// Grid over the segments of a contour drawing, by their first vertices, so
+// Grid over the segments of a contour drawing, by their boxes, so
 // that a search line through a point meets only the segments near it.
 
 #include "quarnel32/Quarnel32.h"
@@ -43,14 +43,14 @@ struct SegmentoContorno {
 };
 
 // Consecutive segments of the grid, [inicio, fim), in ascending order of their
-// first vertex's X; only those with xMenor <= X <= xMaior matter.
+// smallest X; only those with xMenor <= X <= xMaior matter.
 struct FaixaSegmentos {
     uint32_t inicio, fim;
     int64_t xMenor, xMaior;  // cm
 };
 
 // Consecutive cells of one row: where their segments start and where they end
-// (valid until the grid is rebuilt), and the X of the first vertices that matter.
+// (valid until the grid is rebuilt), and the smallest X of the segments that matter.
 struct FaixaCelulas {
     const uint32_t* inicio;
     const uint32_t* fim;
@@ -58,10 +58,11 @@ struct FaixaCelulas {
     FaixaSegmentos Segmentos() const { return {*inicio, *fim, xMenor, xMaior}; }
 };
 
-// Segments are grouped by how far they reach from their first vertex, each
+// Segments are grouped by their reach (the larger side of their box), each
 // group in a grid whose cell side (a power of two, in cm) is at least that
-// reach; within a grid they lie cell by cell, the cells of a row in turn, and
-// within a cell by the X of their first vertex: a row's segments are in that order.
+// reach, placed by their box's lower left corner; within a grid they lie cell
+// by cell, the cells of a row in turn, and within a cell by their smallest X:
+// a row's segments are in that order.
 class GradeContornos {
 public:
     // Builds the grid when it does not describe these arrays (first use, arrays
@@ -85,7 +86,7 @@ private:
     struct Nivel {
         int deslocamento = 0;   // cell side 2^deslocamento cm
         int64_t colunas = 0, linhas = 0;
-        int64_t alcance = 0;    // cm: the farthest any of its segments reaches from its first vertex
+        int64_t alcance = 0;    // cm: the largest reach of its segments
         std::vector<uint32_t> inicioCelula;  // first segment of each cell, one more at the end
     };
 

@@ -30,7 +30,12 @@ int32_t Sinal(double v);
 double Inclinacao(double dx, double dy);
 
 // Slope of a segment in whole cm: dy / dx; +9999 when dx is 0 and dy > 0, else -9999.
-double Inclinacao_Int(int64_t dx, int64_t dy);
+// (Inline, as the next one: the elevation search calls both in its inner loop.)
+inline double Inclinacao_Int(int64_t dx, int64_t dy)
+{
+    if (dx == 0) return dy > 0 ? kVertical : -kVertical;
+    return static_cast<double>(dy) / static_cast<double>(dx);
+}
 
 // Sinal(dy) * pi/2 when dx is 0, else |atan m|.
 double Angulo_Inclinacao(double m, double dx, double dy);
@@ -53,8 +58,23 @@ inline float Maior_Valor(float a, float b) { return a > b ? a : b; }
 // Crossing of the line through (x1, y1) with slope m1 and the line through
 // (x2, y2) with slope m2 (a slope of +-9999 is vertical). Empty when both
 // slopes are 0.
-std::optional<std::pair<double, double>> Intersecao_Retas(double m1, double x1, double y1, double m2, double x2,
-                                                          double y2);
+inline std::optional<std::pair<double, double>> Intersecao_Retas(double m1, double x1, double y1, double m2,
+                                                                 double x2, double y2)
+{
+    const bool vertical1 = std::fabs(m1) == kVertical;
+    const bool vertical2 = std::fabs(m2) == kVertical;
+    if (vertical1 || vertical2) {
+        if (vertical1 && !vertical2) return std::make_pair(x1, (x1 - x2) * m2 + y2);
+        return std::make_pair(x2, (x2 - x1) * m1 + y1);
+    }
+    if (m1 == 0 || m2 == 0) {
+        if (m1 == 0 && m2 != 0) return std::make_pair((y1 - y2) / m2 + x2, y1);
+        if (m2 == 0 && m1 != 0) return std::make_pair((y2 - y1) / m1 + x1, y2);
+        return std::nullopt;
+    }
+    const double x = (x1 * m1 + (y2 - y1) - x2 * m2) / (m1 - m2);
+    return std::make_pair(x, (x - x1) * m1 + y1);
+}
 
 // Distance from (px, py) to the line through (lx, ly) with slope m, and the
 // foot of the perpendicular.

@@ -102,21 +102,52 @@ void OrdenaPorTrocas(std::vector<Cruzamento>& c)
             if (c[j].x < c[s].x) std::swap(c[j], c[s]);
 }
 
-// The first position whose X is not smaller than the query's.
-size_t PrimeiroNaoMenor(const std::vector<Cruzamento>& c, int32_t qx)
+// What the estimate of one direction reads of its crossings sorted by X: their
+// count, the first position s whose X is not smaller than the query's, the
+// smallest and largest X, and the crossings from position s-2 to s (0 to 2
+// when s < 2), all it reads at most.
+struct Vizinhanca {
+    size_t n = 0, s = 0;
+    int32_t menorX = 0, maiorX = 0;
+    size_t de = 1, ate = 0;  // positions held (none when n < 2)
+    Cruzamento janela[3];
+    const Cruzamento& operator[](size_t i) const { return janela[i - de]; }
+
+    void DefineJanela()
+    {
+        if (n < 2) return;
+        de = s >= 2 ? s - 2 : 0;
+        ate = std::min(std::max<size_t>(s, 2), n - 1);
+    }
+};
+
+// From the whole list sorted by X.
+Vizinhanca VizinhancaDe(const std::vector<Cruzamento>& c, int32_t qx)
 {
-    size_t s = 0;
-    while (s < c.size() && c[s].x < qx) ++s;
-    return s;
+    Vizinhanca v;
+    v.n = c.size();
+    if (c.empty()) return v;
+    while (v.s < c.size() && c[v.s].x < qx) ++v.s;
+    v.menorX = c.front().x;
+    v.maiorX = c.back().x;
+    v.DefineJanela();
+    for (size_t i = v.de; i <= v.ate; ++i) v.janela[i - v.de] = c[i];
+    return v;
 }
 
-// The positions the estimate may read in crossings sorted by X: from s-2 to s,
-// or from 0 to 2 (s as above). Empty when fewer than 2.
-std::pair<size_t, size_t> JanelaDaEstimativa(const std::vector<Cruzamento>& c, int32_t qx)
+// Keeps the first N of the crossings offered, in the order antes gives.
+template <size_t N, typename Antes>
+void GuardaPrimeiros(CruzamentoNaGrade (&v)[N], size_t& n, const CruzamentoNaGrade& p, Antes antes)
 {
-    if (c.size() < 2) return {1, 0};
-    const size_t s = PrimeiroNaoMenor(c, qx);
-    return {s >= 2 ? s - 2 : 0, std::min(std::max<size_t>(s, 2), c.size() - 1)};
+    size_t j = n;
+    if (n < N) {
+        ++n;
+    } else {
+        if (!antes(p, v[N - 1])) return;
+        j = N - 1;
+    }
+    for (; j > 0 && antes(p, v[j - 1]); --j) v[j] = v[j - 1];
+    v[j] = p;
 }
 
 // The first vertex within the radius (metres, as a single, the search's own test);
@@ -166,27 +197,44 @@ void CruzaFaixas(IndiceContornos& indice, size_t direcao, int32_t qx, int32_t qy
     }
 }
 
-// The crossings sorted by X as a full scan leaves them, when that order shows
-// without it: any sort puts a crossing whose X no other shares at the same
-// place as the exchange sort does, so unless a position the estimate reads
-// (or its neighbour) shares its X, a quick sort serves. A vertex hit counted
-// twice is no exception: its two crossings share an X, so near those
+// What the estimate reads of the crossings sorted by X as a full scan leaves
+// them, when that shows without the scan's order: any sort puts a crossing
+// whose X no other shares at the same place as the exchange sort does, so
+// unless a position the estimate reads shares its X with a neighbour, the
+// crossings around the query's X, picked in one pass, serve. A vertex hit
+// counted twice is no exception: its two crossings share an X, so near those
 // positions they fail the test, and elsewhere dropping one changes neither
 // the crossings read nor, more than 2 remaining either way, the counts the
 // estimate tests. Only the elevations the estimate reads are fetched; false
 // when the full scan's order must decide.
-bool OrdenaSemEmpates(IndiceContornos& indice, int32_t qx)
+bool VizinhancaSemEmpates(const IndiceContornos& indice, int32_t qx, Vizinhanca& v)
 {
-    std::vector<CruzamentoNaGrade>& a = indice.naGrade;
-    std::sort(a.begin(), a.end(),
-              [](const CruzamentoNaGrade& p, const CruzamentoNaGrade& q) { return p.c.x < q.c.x; });
-    std::vector<Cruzamento>& c = indice.cruzamentos;
-    c.clear();
-    for (const CruzamentoNaGrade& p : a) c.push_back(p.c);
-    const auto [de, ate] = JanelaDaEstimativa(c, qx);
-    for (size_t i = de; i <= ate && i < c.size(); ++i)
-        if ((i > 0 && c[i - 1].x == c[i].x) || (i + 1 < c.size() && c[i + 1].x == c[i].x)) return false;
-    for (size_t i = de; i <= ate && i < c.size(); ++i) c[i].z = indice.grade.Dados(indice.grade.Numeros()[a[i].posicao]).z;
+    v = Vizinhanca{};
+    v.n = indice.naGrade.size();
+    if (v.n == 0) return true;
+    // Positions s-3 to s-1 and s to s+3 at most: the largest X below the query's, and the smallest others.
+    CruzamentoNaGrade abaixo[3], acima[4];
+    size_t nAbaixo = 0, nAcima = 0;
+    v.menorX = INT32_MAX;
+    v.maiorX = INT32_MIN;
+    for (const CruzamentoNaGrade& p : indice.naGrade) {
+        v.menorX = std::min(v.menorX, p.c.x);
+        v.maiorX = std::max(v.maiorX, p.c.x);
+        if (p.c.x < qx) {
+            ++v.s;
+            GuardaPrimeiros(abaixo, nAbaixo, p, [](const auto& a, const auto& b) { return a.c.x > b.c.x; });
+        } else {
+            GuardaPrimeiros(acima, nAcima, p, [](const auto& a, const auto& b) { return a.c.x < b.c.x; });
+        }
+    }
+    v.DefineJanela();
+    auto em = [&](size_t i) -> const CruzamentoNaGrade& { return i < v.s ? abaixo[v.s - 1 - i] : acima[i - v.s]; };
+    for (size_t i = v.de; i <= v.ate; ++i)
+        if ((i > 0 && em(i - 1).c.x == em(i).c.x) || (i + 1 < v.n && em(i + 1).c.x == em(i).c.x)) return false;
+    for (size_t i = v.de; i <= v.ate; ++i) {
+        v.janela[i - v.de] = em(i).c;
+        v.janela[i - v.de].z = indice.grade.Dados(indice.grade.Numeros()[em(i).posicao]).z;
+    }
     return true;
 }
 
@@ -262,11 +310,11 @@ void PreparaLote(IndiceContornos& indice, int32_t primeira, int32_t direcoes, in
 enum class Direcao { SemEstimativa, Estimativa, FalhaAritmetica };
 
 // Estimate of one direction from its sorted crossings.
-Direcao EstimaDirecao(const std::vector<Cruzamento>& c, int32_t qx, int32_t qy, float& estimativa, float& vao)
+Direcao EstimaDirecao(const Vizinhanca& c, int32_t qx, int32_t qy, float& estimativa, float& vao)
 {
-    if (c.size() < 2) return Direcao::SemEstimativa;
-    if (c.front().x > qx || c.back().x < qx) return Direcao::SemEstimativa;
-    size_t s = PrimeiroNaoMenor(c, qx);  // from 0
+    if (c.n < 2) return Direcao::SemEstimativa;
+    if (c.menorX > qx || c.maiorX < qx) return Direcao::SemEstimativa;
+    size_t s = c.s;  // from 0
     if (s == 0) return Direcao::SemEstimativa;
     const Cruzamento& p = c[s - 1];
     const Cruzamento& q = c[s];
@@ -278,7 +326,7 @@ Direcao EstimaDirecao(const std::vector<Cruzamento>& c, int32_t qx, int32_t qy, 
         vao = DistanciaCm(p.x, p.y, q.x, q.y);
         return Direcao::Estimativa;
     }
-    if (c.size() <= 2) return Direcao::SemEstimativa;
+    if (c.n <= 2) return Direcao::SemEstimativa;
     if (s == 1) s = 2;
     const Cruzamento& a = c[s - 2];
     const Cruzamento& b = c[s - 1];
@@ -315,9 +363,13 @@ bool ChecaCotaContornos(const FonteContornos& fonte, IndiceContornos& indice, in
         if (noLote == 0) PreparaLote(indice, k, direcoes, x, y, raioMetros, inclinacoes);
         const double m = inclinacoes[noLote];
         CruzaFaixas(indice, noLote, x, y, raioMetros, m);
-        if (!OrdenaSemEmpates(indice, x)) OrdenaComoVarredura(indice);
+        Vizinhanca vizinhanca;
+        if (!VizinhancaSemEmpates(indice, x, vizinhanca)) {
+            OrdenaComoVarredura(indice);
+            vizinhanca = VizinhancaDe(indice.cruzamentos, x);
+        }
         float estimativa = 0, vao = 0;
-        switch (EstimaDirecao(indice.cruzamentos, x, y, estimativa, vao)) {
+        switch (EstimaDirecao(vizinhanca, x, y, estimativa, vao)) {
         case Direcao::SemEstimativa: break;
         case Direcao::FalhaAritmetica: return false;
         case Direcao::Estimativa:

@@ -289,4 +289,35 @@ TEST(CotaReferencia, IndiceDaOMesmoResultadoQueVarreduraCompleta)
     }
 }
 
+// Crossings sharing an X at the edge of what the estimate reads: one search
+// line (nearly vertical, through the origin) across horizontal lines, so
+// each line's crossing has X = its Y / 100; the order in which the exchange
+// sort leaves the twins decides which one the parabola takes.
+TEST(CotaReferencia, EmpatesNaBordaDoQueAEstimativaLe)
+{
+    struct Horizontal {
+        double y;  // cm
+        double z;
+    };
+    const std::vector<std::vector<Horizontal>> casos = {
+        {{-2000, 100}, {-2000, 104}, {-1000, 101}, {1000, 101}},
+        {{-1000, 101}, {1000, 101}, {2000, 100}, {2000, 104}},
+        {{2000, 100}, {2000, 104}, {-1000, 101}, {1000, 101}},
+        {{-1000, 101}, {-3000, 102}, {-2000, 104}, {-2000, 100}, {1000, 101}},
+    };
+    PastaTemporaria pasta;
+    int n = 0;
+    for (const auto& linhas : casos) {
+        SCOPED_TRACE(n);
+        std::string grupos;
+        for (const Horizontal& l : linhas) grupos += Linha("C", -50, l.y / 100, 50, l.y / 100, l.z);
+        DesenhoLido d = LeDesenho(GravaDXF(pasta.Caminho().string(), "e" + std::to_string(n++) + ".dxf", SoEntidades(grupos)));
+        float esperado = 0, obtido = -1;
+        ASSERT_TRUE(Referencia(d, 0, 0, 100, 1, esperado));
+        EXPECT_EQ(Quarnel().ChecaCotaD3(d.h, 0, 0, 100, 1, &obtido), -1);
+        EXPECT_EQ(obtido, esperado);
+        FechaDesenho(d);
+    }
+}
+
 }  // namespace

@@ -29,8 +29,8 @@ float DistanciaCm(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
 std::optional<int64_t> Arredonda(double v)
 {
     if (!std::isfinite(v) || std::fabs(v) > 9.0e18) return std::nullopt;
-    constexpr double kMeioUlp = 6755399441055744.0;
-    const double r = std::fabs(v) < 0x1p51 ? (v + kMeioUlp) - kMeioUlp : std::nearbyint(v);
+    constexpr double kArredondador = 6755399441055744.0;
+    const double r = std::fabs(v) < 0x1p51 ? (v + kArredondador) - kArredondador : std::nearbyint(v);
     return static_cast<int64_t>(r);
 }
 

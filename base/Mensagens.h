@@ -113,6 +113,8 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(SalvaAlteracoes, DROX_SALVA_ALTERACOES, SimNao, Pergunta, NomeProduto)                                      \
     X(SalvaAlteracoesOuCancela, DROX_SALVA_ALTERACOES, SimNaoCancela, Pergunta, TituloEditorPares)                \
     X(ConversaoInvalida, "%1. Verifique erros de digitação e valores fora dos limites.", Ok, Critico, NomeProduto) \
+    X(EscalaDXFInvalida, "Preencha um valor válido.", Ok, Informacao, NomeProduto)                               \
+    X(ErroGravacaoDXF, "Erro na gravação do arquivo %1", Ok, Critico, "")                                         \
     /* The general data. */                                                                                       \
     X(IntervaloNaoPositivo, "O intervalo de discretização dos cálculos deve ser maior do que zero.", Ok,           \
       Informacao, NomeProduto)                                                                                     \

@@ -18,6 +18,9 @@ struct PedidoArquivo {
     int indiceFiltro = 1;    // 1-based, as the filter list is given
     std::string pasta;       // initial folder
     std::string nome;        // initial file name
+    // Save dialogs: the extension (without the dot) given to a name typed
+    // without one, before the question about replacing an existing file.
+    std::string extensaoPadrao;
 };
 
 struct ArquivoEscolhido {

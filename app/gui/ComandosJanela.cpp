@@ -18,6 +18,7 @@
 #include "dxf/gui/ComandosDXF.h"
 #include "dxf/gui/ParametrosCota.h"
 #include "dxf/gui/frmCalcCotas.h"
+#include "dxf/gui/frmDXFCtrlPnl.h"
 #include "app/gui/frmAbout.h"
 #include "editor/ApagaTrechos.h"
 #include "editor/MarcasTrechos.h"
@@ -160,6 +161,8 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnarqDXFruas: ComandoLeDXF(DXFTipoRuas); break;
     case C::mnarqdxfpto: ComandoLeDXF(DXFTipoPontosCotados); break;
     case C::mnopcotasParam: ComandoParametrosCota(); break;
+    case C::mnopdxfdisp: ComandoExibicaoDXF(); break;
+    case C::mnarqSalvaDXF: ComandoExportaDXF(); break;
     case C::mnoposnap: ComandoFixaCoordenadasECotas(); break;
     case C::mnopnearest: ComandoCotaDoPontoMaisProximo(); break;
     case C::mnopinterp: ComandoInterpolaCurvasDeNivel(); break;
@@ -175,9 +178,8 @@ void ComandosJanela::Executa(Comando comando)
 bool ComandosJanela::Disponivel(Comando comando) const
 {
     using C = Comando;
-    // Entries whose commands this program does not carry: the plan's DXF
-    // export and display options, and entries with no command at all.
-    static constexpr Comando Ausentes[] = {C::mnarqSalvaDXF, C::mnopdxfdisp, C::mnarq_merge, C::mnarq_ImportMapvel,
-                                           C::mnarqbankitc, C::mnResumPylse, C::mnopObs, C::mnTreProfile};
+    // Entries with no command in this program.
+    static constexpr Comando Ausentes[] = {C::mnarq_merge, C::mnarq_ImportMapvel, C::mnarqbankitc, C::mnResumPylse,
+                                           C::mnopObs, C::mnTreProfile};
     return std::find(std::begin(Ausentes), std::end(Ausentes), comando) == std::end(Ausentes);
 }

@@ -136,9 +136,22 @@ std::optional<ArquivoEscolhido> EscolheArquivo(QWidget* pai, const PedidoArquivo
                               ? lista[pedido.indiceFiltro - 1] : QString();
     QString inicial = Q(pedido.pasta);
     if (!pedido.nome.empty()) inicial = inicial.isEmpty() ? Q(pedido.nome) : inicial + QLatin1Char('/') + Q(pedido.nome);
-    const QString caminho = salvar
-        ? QFileDialog::getSaveFileName(pai, Q(pedido.titulo), inicial, filtros, &selecionado)
-        : QFileDialog::getOpenFileName(pai, Q(pedido.titulo), inicial, filtros, &selecionado);
+    QString caminho;
+    if (salvar && !pedido.extensaoPadrao.empty()) {
+        // The dialog adds the extension itself, so that its question about
+        // replacing a file asks about the name that will be written.
+        QFileDialog dialogo(pai, Q(pedido.titulo), inicial, filtros);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setDefaultSuffix(Q(pedido.extensaoPadrao));
+        if (!selecionado.isEmpty()) dialogo.selectNameFilter(selecionado);
+        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
+            caminho = dialogo.selectedFiles().constFirst();
+            selecionado = dialogo.selectedNameFilter();
+        }
+    } else {
+        caminho = salvar ? QFileDialog::getSaveFileName(pai, Q(pedido.titulo), inicial, filtros, &selecionado)
+                         : QFileDialog::getOpenFileName(pai, Q(pedido.titulo), inicial, filtros, &selecionado);
+    }
     if (caminho.isEmpty()) return std::nullopt;
     ArquivoEscolhido e;
     e.caminho = caminho.toStdString();

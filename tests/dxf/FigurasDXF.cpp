@@ -1,6 +1,7 @@
 // Pictures for review: the DXF layers drawn by the program's painter (contours
 // with labels, streets with circles, arcs and stroke texts, spot heights with
-// a highlight) and the layer and recalculation dialogs. figuras_dxf <folder>.
+// a highlight), the layer and recalculation dialogs and the four tabs of the
+// DXF options panel. figuras_dxf <folder>.
 
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
@@ -14,6 +15,7 @@
 #include "dxf/gui/FrmLayer.h"
 #include "dxf/gui/PintaListaDXF.h"
 #include "dxf/gui/frmCalcCotas.h"
+#include "dxf/gui/frmDXFCtrlPnl.h"
 #include "platform/Win1252.h"
 
 #include <QApplication>
@@ -185,5 +187,21 @@ int main(int argc, char** argv)
     recalculo.show();
     app.processEvents();
     recalculo.grab().save(QString::fromStdString(pasta + "/frm_calc_cotas.png"));
+
+    // The options panel, each of its four tabs.
+    IntervaloLegendas = 2;
+    DesenhoRapidoTopografia = -1;
+    CorPrincipalTopografia = 0x0080C0;
+    CorSecundariaTopografia = 0xC0C0C0;
+    CorPrincipalRuas = 0x404040;
+    CorPontosCotados = 0x0000FF;
+    CorPontosCotadosTexto = 0x800000;
+    frmDXFCtrlPnl opcoes;
+    opcoes.show();
+    for (int aba = 0; aba < 4; ++aba) {
+        opcoes.SelecionaAba(aba);
+        app.processEvents();
+        opcoes.grab().save(QString::fromStdString(pasta + "/frm_dxf_ctrl_pnl_" + std::to_string(aba) + ".png"));
+    }
     return 0;
 }

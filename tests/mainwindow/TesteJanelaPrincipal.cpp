@@ -9,6 +9,7 @@
 #include "base/Menus.h"
 #include "app/gui/MontaJanelaPrincipal.h"
 #include "base/Redesenho.h"
+#include "base/TransicoesMenus.h"
 #include "app/gui/frmAbout.h"
 #include "app/gui/iniform.h"
 #include "base/GlobaisPlanta.h"
@@ -36,6 +37,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLocale>
@@ -44,6 +47,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <filesystem>
@@ -857,19 +861,53 @@ TEST_F(Programa_, ZoomJanelaPanEEscPeloMouse)
     EXPECT_NE(ultimo, antes);
 }
 
+TEST_F(Programa_, EntradasDoDXFAbremOPainelEAExportacaoSoComResultados)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    EXPECT_TRUE(Habilitado("mnopdxfdisp"));
+    EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));
+    EXPECT_FALSE(j.BotaoHabilitado(6));
+    AplicaMenusResultadosLidos(false);
+    EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
+    EXPECT_TRUE(j.BotaoHabilitado(6));
+
+    // Each entry shows the panel; the export's goes on to its save dialog.
+    struct Caso { const char* entrada; std::size_t registros; } casos[] = {{"mnopdxfdisp", 0}, {"mnarqSalvaDXF", 1}};
+    for (const Caso& c : casos) {
+        dialogos.roteiro.Limpa();
+        QString visto;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            visto = f->windowTitle();
+            f->findChild<QPushButton*>(QStringLiteral("bt_ExportaDxf"))->click();
+        });
+        j.Acao(QString::fromUtf8(c.entrada))->trigger();
+        EXPECT_EQ(visto, QString::fromUtf8("Exibição de DXF's")) << c.entrada;
+        ASSERT_EQ(dialogos.roteiro.Registros().size(), c.registros) << c.entrada;
+    }
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Exporta Dados");
+
+    InvalidaResultados();
+    EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));
+    EXPECT_FALSE(j.BotaoHabilitado(6));
+    PadraoOpcoesExportaDXF();  // the panel's "O&K" stored the options of a program without drawings
+}
+
 TEST_F(Programa_, ComandoAusenteFicaDesabilitado)
 {
     ASSERT_EQ(Inicia(), 0);
     frpr& j = Janela();
-    // The plan's DXF export is not carried: its entry and button stay off
-    // even when the menu transitions switch them on.
-    EXPECT_FALSE(ComandoDisponivel(Comando::mnarqSalvaDXF));
-    EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));
-    PorNome("mnarqSalvaDXF", true);
-    EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));
-    EXPECT_FALSE(j.BotaoHabilitado(6));
-    j.HabilitaBotao(6, true);
-    EXPECT_FALSE(j.BotaoHabilitado(6));
+    // "&Perfil" has no command: its entry and button stay off even when the
+    // menu transitions switch them on.
+    EXPECT_FALSE(ComandoDisponivel(Comando::mnTreProfile));
+    EXPECT_FALSE(Habilitado("mnTreProfile"));
+    PorNome("mnTreProfile", true);
+    EXPECT_FALSE(Habilitado("mnTreProfile"));
+    EXPECT_FALSE(j.BotaoHabilitado(26));
+    j.HabilitaBotao(26, true);
+    EXPECT_FALSE(j.BotaoHabilitado(26));
     // A carried command follows the transitions.
     PorNome("mnzoomredraw", true);
     EXPECT_TRUE(Habilitado("mnzoomredraw"));

@@ -69,6 +69,7 @@ frmDXFCtrlPnl::frmDXFCtrlPnl(QWidget* pai) : QDialog(pai, kFixo)
 
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setUsesScrollButtons(false);  // the four tabs always in sight
     SSTab1->addTab(MontaAbaTopografia(), Texto("Topografia"));
     SSTab1->addTab(MontaAbaRuas(), Texto("Complementos"));
     SSTab1->addTab(MontaAbaPontos(), Texto("Ptos. Cotados"));

@@ -233,13 +233,18 @@ TipoTextoDXF Texto(int32_t x, int32_t y, const std::string& t)
     return r;
 }
 
-TEST_F(OpcoesDXF, LayersLeDeNovoODesenhoDaAbaComODialogoDeLayers)
-{
+// The fake library outlives the reset of the stores that hand its readers back.
+class LayersDXF : public OpcoesDXF {
+protected:
     PastaTemporaria pasta;
-    const std::string arquivo = pasta.Arquivo("pontos.dxf");
-    GravaArquivoInteiro(arquivo, "0\nSECTION\n");
     BibliotecaFalsa lib;
     EscolhaRoteiro escolha;
+};
+
+TEST_F(LayersDXF, LeDeNovoODesenhoDaAbaComODialogoDeLayers)
+{
+    const std::string arquivo = pasta.Arquivo("pontos.dxf");
+    GravaArquivoInteiro(arquivo, "0\nSECTION\n");
     lib.layers = {LayerFalso("COTAS"), LayerFalso("OUTROS")};
     lib.textos = {Texto(100, 100, "701.5"), Texto(300, 300, "702")};
     dialogos.roteiro.Responde(ArquivoEscolhido{arquivo, 1});

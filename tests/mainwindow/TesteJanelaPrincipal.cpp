@@ -560,7 +560,8 @@ TEST_F(ProgramaComArquivos, IniciaComResultadosNaLinhaDeComando)
     EXPECT_EQ(ArquivosRecentes[0], resultados);
     EXPECT_TRUE(Habilitado("mnarqImpimir"));
     EXPECT_TRUE(Janela().BotaoHabilitado(9));
-    EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));  // switched on, but not carried by this program
+    EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));  // results loaded: the plan can be exported
+    EXPECT_TRUE(Janela().BotaoHabilitado(6));
 }
 
 TEST_F(ProgramaComArquivos, SalvaComoSalvaELeDeNovo)

@@ -1,6 +1,13 @@
 #include "platform/gui/DialogosQt.h"
+#include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 
 TEST(DialogosQt, FiltroGuardadoViraFiltroDoQt)
 {
@@ -12,4 +19,34 @@ TEST(DialogosQt, FiltroGuardadoViraFiltroDoQt)
 TEST(DialogosQt, QuebrasDeLinhaDoWindowsViramLF)
 {
     EXPECT_EQ(TextoParaRotulo("a\r\nb\rc\nd").toStdString(), "a\nb\nc\nd");
+}
+
+// A name typed without extension takes the default one before the dialog
+// asks about replacing a file, so the question names the file written.
+TEST(DialogosQt, ExtensaoPadraoAntesDaPerguntaDeSubstituir)
+{
+    PastaTemporaria pasta;
+    GravaArquivoInteiro(pasta.Arquivo("planta.DXF"), "antigo");
+    DialogosQt dialogos;
+    PedidoArquivo pedido;
+    pedido.titulo = "Exporta Dados";
+    pedido.filtro = "Arquivos DXF |*.DXF|Qualquer Arquivo|*.*|";
+    pedido.extensaoPadrao = "DXF";
+    QString pergunta;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caixa, nullptr);
+            pergunta = caixa->text();
+            caixa->button(QMessageBox::Yes)->click();
+        });
+        dialogo->selectFile(QString::fromStdString(pasta.Arquivo("planta")));
+        static_cast<QDialog*>(dialogo)->accept();  // as its "Save" button
+    });
+    const auto escolhido = dialogos.ArquivoParaSalvar(pedido);
+    ASSERT_TRUE(escolhido);
+    EXPECT_EQ(escolhido->caminho, pasta.Arquivo("planta.DXF"));
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("planta.DXF"))) << pergunta.toStdString();
 }

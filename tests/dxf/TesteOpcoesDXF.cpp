@@ -298,6 +298,22 @@ TEST_F(ExportaPlanta, DialogoCanceladoDevolveAsOpcoesDeAntesDoPainel)
     EXPECT_EQ(dialogos.roteiro.bipes, 0);
 }
 
+TEST_F(ExportaPlanta, ArquivoEscolhidoRecebeAPlantaSemMensagem)
+{
+    // An earlier file of the name is replaced (the dialog asked); ".DXF" is added.
+    const std::string arquivo = pasta.Arquivo("planta.DXF");
+    GravaArquivoInteiro(arquivo, "ANTIGO");
+    dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("planta"), 1});
+    exportadxfplanta();
+    EXPECT_EQ(dialogos.roteiro.bipes, 1);  // the export's own, when done
+    EXPECT_EQ(dialogos.roteiro.Registros().size(), 1u);  // the save dialog only: no message
+    const std::string dxf = LeArquivoInteiro(arquivo);
+    ASSERT_GT(dxf.size(), 10u);
+    EXPECT_EQ(dxf.substr(dxf.size() - 5), "EOF\r\n");
+    EXPECT_EQ(janela.cursorTela, CursorPlanta::Seta);
+    EXPECT_EQ(OpcoesExportaDXF[1], 1);
+}
+
 TEST_F(ExportaPlanta, FalhaBipaDizOArquivoEDeixaOAnteriorComoEstava)
 {
     // An earlier export under the name typed without its extension, and a

@@ -5,7 +5,9 @@
 #include "dxf/BibliotecaQuarnel.h"
 #include "dxf/PontosCotados.h"
 
+#include <cstring>
 #include <set>
+#include <string>
 
 inline void ZeraEstadoDXF()
 {
@@ -29,4 +31,15 @@ inline void ZeraEstadoDXF()
     NumDirecoesBusca = 2;
     PrecisaoPontoCotado = 5;
     InvalidaIndicePontosCotados();
+}
+
+// A text record of a drawing, its text as the library hands it (length byte first).
+inline TipoTextoDXF Texto(int32_t x, int32_t y, const std::string& t)
+{
+    TipoTextoDXF r{};
+    r.X = x;
+    r.Y = y;
+    r.Texto[0] = static_cast<uint8_t>(t.size());
+    std::memcpy(r.Texto + 1, t.data(), t.size());
+    return r;
 }

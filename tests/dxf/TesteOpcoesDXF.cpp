@@ -223,16 +223,6 @@ TEST_F(OpcoesDXF, CorEscolhidaVaiParaAAmostraEOAjusteCanceladaNaoMuda)
     EXPECT_FALSE(EscolheCorPainelDXF(p, 3));  // no swatch 3
 }
 
-TipoTextoDXF Texto(int32_t x, int32_t y, const std::string& t)
-{
-    TipoTextoDXF r{};
-    r.X = x;
-    r.Y = y;
-    r.Texto[0] = static_cast<uint8_t>(t.size());
-    std::memcpy(r.Texto + 1, t.data(), t.size());
-    return r;
-}
-
 // The fake library outlives the reset of the stores that hand its readers back.
 class LayersDXF : public OpcoesDXF {
 protected:

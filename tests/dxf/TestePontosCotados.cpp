@@ -18,16 +18,6 @@
 
 namespace {
 
-TipoTextoDXF Texto(int32_t x, int32_t y, const std::string& t)
-{
-    TipoTextoDXF r{};
-    r.X = x;
-    r.Y = y;
-    r.Texto[0] = static_cast<uint8_t>(t.size());
-    std::memcpy(r.Texto + 1, t.data(), t.size());
-    return r;
-}
-
 // The store as a load leaves it: counts, and each array with its spare element.
 void DefineLoja(std::vector<TipoPontoDXF> pontos, std::vector<TipoTextoDXF> textos)
 {

@@ -78,14 +78,14 @@ void ReabreArquivosDXF(bool automatico)
         OcultaDXFDoTipo(t.tipo) = -1;
         caminho = SemBrancos(caminho);
         if (caminho.empty()) continue;
-        // A name without a folder lies in the data folder.
-        if (caminho.find('/') == std::string::npos && caminho.find('\\') == std::string::npos)
-            caminho = ComBarraFinal(DiretorioDados) + caminho;
         const std::string achado = ProcuraArquivoDXF(caminho, DiretorioDados, PastaDaRede());
         if (!achado.empty()) {
             caminho = achado;
             Carrega(t.tipo, caminho, automatico);
         } else {
+            // A name without a folder is asked for as a file of the data folder.
+            if (caminho.find('/') == std::string::npos && caminho.find('\\') == std::string::npos)
+                caminho = ComBarraFinal(DiretorioDados) + caminho;
             PerguntaPeloArquivo(t, caminho);
         }
         if (t.tipo == DXFTipoPontosCotados && TemDXFPontosCotados) AtribuiCotasPontosCotados();

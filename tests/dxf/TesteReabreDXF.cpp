@@ -87,6 +87,17 @@ TEST_F(ReabreDXF, AchadoCarregaComAEscolhaGuardadaSemDialogo)
     EXPECT_TRUE(janela.menus["mnacrecalc"]);
 }
 
+TEST_F(ReabreDXF, NomeSimplesAchadoAoLadoDaRede)
+{
+    // A drawing whose whole path did not fit in the network file is stored by its name.
+    const std::string aoLado = Cria("rede/curvas.dxf");
+    ArqDXFTopografia = "curvas.dxf";
+    ReabreArquivosDXF(true);
+    EXPECT_EQ(TemDXFTopografia, -1);
+    EXPECT_EQ(ArqDXFTopografia, aoLado);
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+}
+
 TEST_F(ReabreDXF, ArquivoSumidoENaoRetiraDoProjeto)
 {
     ArqDXFTopografia = pasta.Arquivo("sumiu/topo.dxf");

@@ -19,7 +19,6 @@
 #include "sheets/GlobaisPlanilhas.h"
 #include "simulation/OrdemCalculo.h"
 
-#include <cmath>
 
 namespace {
 
@@ -33,15 +32,6 @@ private:
     int16_t anterior_;
 };
 
-// Without a background image the picture takes the drawing's size.
-void ImagemDoTamanhoDoDesenho()
-{
-    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraDesenho;
-    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaDesenho;
-    VistaPlanta.LarguraImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.LarguraImagemFundo));
-    VistaPlanta.AlturaImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.AlturaImagemFundo));
-}
-
 // The picture the network names, searched for and loaded; the drawing then
 // takes the picture's size. Without one (none named, none found, unreadable)
 // the plan has no picture and the drawing keeps the size the file gave.
@@ -51,12 +41,7 @@ void ImagemDaRedeLida(const std::string& arquivo)
     const auto barra = arquivo.rfind('/');
     const std::string pasta = barra == std::string::npos ? std::string() : arquivo.substr(0, barra);
     if (!nome.empty() && CarregaImagemDeFundo(nome, pasta)) {
-        ArquivoImagemFundo = nome;
-        ImagemFundoProjeto = nome;
-        VistaPlanta.LarguraImagemBase = LarguraImagemTwips();
-        VistaPlanta.AlturaImagemBase = AlturaImagemTwips();
-        VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraImagemBase;
-        VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaImagemBase;
+        AdotaImagemDeFundo(nome);
         VistaPlanta.LarguraDesenho = static_cast<float>(VistaPlanta.LarguraImagemBase);
         VistaPlanta.AlturaDesenho = static_cast<float>(VistaPlanta.AlturaImagemBase);
         return;

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <cmath>
+
 namespace {
 
 class SemLeitor final : public LeitorImagemFundo {
@@ -113,3 +115,21 @@ bool CarregaImagemDeFundo(std::string& nome, const std::string& pastaRede)
 
 int32_t LarguraImagemTwips() { return ImagemFundo().Tamanho().Largura * TwipsPorPixel; }
 int32_t AlturaImagemTwips() { return ImagemFundo().Tamanho().Altura * TwipsPorPixel; }
+
+void AdotaImagemDeFundo(const std::string& nome)
+{
+    ArquivoImagemFundo = nome;
+    ImagemFundoProjeto = nome;
+    VistaPlanta.LarguraImagemBase = LarguraImagemTwips();
+    VistaPlanta.AlturaImagemBase = AlturaImagemTwips();
+    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraImagemBase;
+    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaImagemBase;
+}
+
+void ImagemDoTamanhoDoDesenho()
+{
+    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraDesenho;
+    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaDesenho;
+    VistaPlanta.LarguraImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.LarguraImagemFundo));
+    VistaPlanta.AlturaImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.AlturaImagemFundo));
+}

@@ -49,3 +49,9 @@ bool CarregaImagemDeFundo(std::string& nome, const std::string& pastaRede);
 // The picture's own size in twips at zoom 1, as the plan's base size.
 int32_t LarguraImagemTwips();
 int32_t AlturaImagemTwips();
+
+// The loaded picture `nome` becomes the project's: its name is kept and the
+// plan's base and picture sizes take the picture's own.
+void AdotaImagemDeFundo(const std::string& nome);
+// Without a background image the picture takes the drawing's size.
+void ImagemDoTamanhoDoDesenho();

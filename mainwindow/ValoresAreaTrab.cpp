@@ -12,7 +12,6 @@
 #include "platform/Conversoes.h"
 #include "platform/NumeroEstrito.h"
 
-#include <cmath>
 
 namespace {
 
@@ -77,10 +76,7 @@ void AreaDeTrabalhoDefinida()
     ImagemFundoProjeto.clear();
     ArquivoImagemFundo.clear();
     ImagemFundo().Esvazia();
-    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraDesenho;
-    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaDesenho;
-    VistaPlanta.LarguraImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.LarguraImagemFundo));
-    VistaPlanta.AlturaImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.AlturaImagemFundo));
+    ImagemDoTamanhoDoDesenho();
     JanelaPrincipal& janela = Janela();
     janela.MostraPlanta();
     janela.LimpaDistancia();

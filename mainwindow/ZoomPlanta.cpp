@@ -4,6 +4,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
+#include "mainwindow/ImagemFundo.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/Redesenho.h"
@@ -195,10 +196,7 @@ void AjustaAosDesenhosDXF()
     AreaTrabalho.OrigemE = xmin;
     AreaTrabalho.OrigemN = ymin;
     AjustaAreaDeTrabalho();
-    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraDesenho;
-    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaDesenho;
-    VistaPlanta.LarguraImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.LarguraImagemFundo));
-    VistaPlanta.AlturaImagemBase = static_cast<int32_t>(std::lround(VistaPlanta.AlturaImagemFundo));
+    ImagemDoTamanhoDoDesenho();
     JanelaPrincipal& janela = Janela();
     janela.MostraPlanta();
     PontoCotadoMarcado = 0;

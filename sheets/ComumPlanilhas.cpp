@@ -14,6 +14,7 @@
 #include "platform/Win1252.h"
 #include "simulation/EstadosIDF.h"
 #include "simulation/OrdemCalculo.h"
+#include "sheets/GlobaisPlanilhas.h"
 #include "sheets/Planilha.h"
 #include "sheets/VisaoPlanilhas.h"
 
@@ -108,6 +109,17 @@ bool FechaGrupo(int16_t bacia)
     if (no < 1 || no > NumNos) return false;
     const int16_t classe = Nos[no].ClasseNo;
     return classe == 3 || classe == 4 || classe == 6;
+}
+
+void EscreveLinhasDosTrechos(void (*escreve)(int linha, int16_t bacia), bool guardaLinhas)
+{
+    const std::vector<int16_t> trechos = TrechosEmOrdem();
+    for (int k = 1; k <= NumBacias; ++k) {
+        const int16_t b = trechos[static_cast<std::size_t>(k - 1)];
+        if (guardaLinhas) LinhasTrechos[k] = b;
+        escreve(k, b);
+        if (k < NumBacias && FechaGrupo(b)) PlanTrechoNo.DefineBordaInferior(k, true);
+    }
 }
 
 bool IdBaciaLivre(std::string_view nome, int16_t bacia)

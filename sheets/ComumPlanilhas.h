@@ -50,6 +50,10 @@ std::string NomeNoAparado(int16_t no);
 std::string IdBaciaAparado(int16_t bacia);
 // Whether the reach's end node closes a group of rows (class 3, 4 or 6).
 bool FechaGrupo(int16_t bacia);
+// One row per reach in the order of TrechosEmOrdem: `escreve`(row, reach),
+// a bottom border where a group closes; with `guardaLinhas` the reach of each
+// row goes into LinhasTrechos, which the validators read.
+void EscreveLinhasDosTrechos(void (*escreve)(int linha, int16_t bacia), bool guardaLinhas);
 
 // True when the first reach whose id is `nome` (case and surrounding blanks
 // ignored) is none or `bacia` itself.

@@ -112,13 +112,7 @@ void MontaPlanBaciasPrecipitacao()
     for (int c : {2, 3}) PlanTrechoNo.TravaColuna(c, CorAmareloClaro);
     PlanTrechoNo.ColunaDeCaixas(ColunaIDF, CorPrata);
     PreparaOrdemCalculo();
-    const std::vector<int16_t> trechos = TrechosEmOrdem();
-    for (int k = 1; k <= NumBacias; ++k) {
-        const int16_t b = trechos[static_cast<std::size_t>(k - 1)];
-        LinhasTrechos[k] = b;
-        EscreveLinha(k, b);
-        if (k < NumBacias && FechaGrupo(b)) PlanTrechoNo.DefineBordaInferior(k, true);
-    }
+    EscreveLinhasDosTrechos(EscreveLinha, true);
     ConcluiPlanilha("BP");
 }
 

@@ -67,12 +67,7 @@ void MontaPlanResultados()
     LimpaPlanilha();
     PreparaPlanilha(Colunas, NumBacias, 3);
     for (int c : {1, 2, 3, 8, 12, 13}) PlanTrechoNo.TravaColuna(c, CorAmareloClaro);
-    const std::vector<int16_t> trechos = TrechosEmOrdem();
-    for (int k = 1; k <= NumBacias; ++k) {
-        const int16_t b = trechos[static_cast<std::size_t>(k - 1)];
-        EscreveLinha(k, b);
-        if (k < NumBacias && FechaGrupo(b)) PlanTrechoNo.DefineBordaInferior(k, true);
-    }
+    EscreveLinhasDosTrechos(EscreveLinha, false);
     for (int c = 1; c <= 15; ++c)
         for (int k = 1; k <= NumBacias; ++k) PlanTrechoNo.Celula(c, k).Travada = true;
     ConcluiPlanilha("RT");

@@ -80,13 +80,7 @@ void MontaPlanBaciasRioPrincipal()
     PlanTrechoNo.PintaColuna(5, CorAzul);
     PlanTrechoNo.ColunaDeCaixas(ColunaAmortece, CorPrata);
     PreparaOrdemCalculo();
-    const std::vector<int16_t> trechos = TrechosEmOrdem();
-    for (int k = 1; k <= NumBacias; ++k) {
-        const int16_t b = trechos[static_cast<std::size_t>(k - 1)];
-        LinhasTrechos[k] = b;
-        EscreveLinha(k, b);
-        if (k < NumBacias && FechaGrupo(b)) PlanTrechoNo.DefineBordaInferior(k, true);
-    }
+    EscreveLinhasDosTrechos(EscreveLinha, true);
     ConcluiPlanilha("BR");
 }
 

@@ -70,12 +70,7 @@ void ComandoImagem(bool soImagem)
     if (!EscolheECarregaImagem(nome)) return;
     SoImagemDeFundo = soImagem ? -1 : 0;
     JanelaPrincipal& janela = Janela();
-    ArquivoImagemFundo = nome;
-    ImagemFundoProjeto = nome;
-    VistaPlanta.LarguraImagemBase = LarguraImagemTwips();
-    VistaPlanta.AlturaImagemBase = AlturaImagemTwips();
-    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraImagemBase;
-    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaImagemBase;
+    AdotaImagemDeFundo(nome);
     janela.RolaPlantaAoInicio();
     if (!soImagem) {
         esvaziaBancoAoConcluir = perguntou;

@@ -56,6 +56,16 @@ QLineEdit* NovaCaixaPrecisao(const char* rotulo, QWidget* pai, QWidget*& linha)
     return caixa;
 }
 
+QGroupBox* NovoQuadroPontos(QLineEdit*& txtDist)
+{
+    auto* pontos = new QGroupBox(Texto("Parâmetros para interpolação com pontos cotados"));
+    pontos->setObjectName(QStringLiteral("FrmPto"));
+    QWidget* linha = nullptr;
+    txtDist = NovaCaixaPrecisao("Precisão para cálculo de cota (m):", pontos, linha);
+    (new QVBoxLayout(pontos))->addWidget(linha);
+    return pontos;
+}
+
 QuadroCurvas::QuadroCurvas(const QString& titulo, QWidget* pai) : QGroupBox(titulo, pai)
 {
     setObjectName(QStringLiteral("FrmCnivel"));
@@ -113,11 +123,7 @@ frmCritInterp::frmCritInterp(QWidget* pai) : QDialog(pai, kFixo)
         v->addWidget(opCritTracado[static_cast<std::size_t>(i)]);
     }
     curvas = new QuadroCurvas(Texto("Parâmetros para interpolação nas curvas de nível"));
-    auto* pontos = new QGroupBox(Texto("Parâmetros para interpolação com pontos cotados"));
-    pontos->setObjectName(QStringLiteral("FrmPto"));
-    QWidget* linha = nullptr;
-    txtDist = NovaCaixaPrecisao("Precisão para cálculo de cota (m):", pontos, linha);
-    (new QVBoxLayout(pontos))->addWidget(linha);
+    QGroupBox* pontos = NovoQuadroPontos(txtDist);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(modo);
     raiz->addWidget(curvas);

@@ -31,6 +31,8 @@ public:
 
 // A box for the spot-height precision with its label.
 QLineEdit* NovaCaixaPrecisao(const char* rotulo, QWidget* pai, QWidget*& linha);
+// The frame "Parâmetros para interpolação com pontos cotados" holding that box.
+QGroupBox* NovoQuadroPontos(QLineEdit*& txtDist);
 // Refuses a box that is not a number: message, focus; false.
 bool CaixaValida(QLineEdit* caixa);
 

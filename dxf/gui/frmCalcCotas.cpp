@@ -44,11 +44,7 @@ frmCalcCotas::frmCalcCotas(QWidget* pai)
         vc->addWidget(RadCritInterpolacao[i]);
     }
     curvas = new QuadroCurvas(Texto("Parâmetros  para interpolação com curvas de nível"));
-    auto* pontos = new QGroupBox(Texto("Parâmetros para interpolação com pontos cotados"));
-    pontos->setObjectName(QStringLiteral("FrmPto"));
-    QWidget* linha = nullptr;
-    txtDist = NovaCaixaPrecisao("Precisão para cálculo de cota (m):", pontos, linha);
-    (new QVBoxLayout(pontos))->addWidget(linha);
+    QGroupBox* pontos = NovoQuadroPontos(txtDist);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(quais);
     raiz->addWidget(criterios);

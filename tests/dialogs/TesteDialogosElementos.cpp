@@ -171,6 +171,16 @@ TEST_F(DialogosElementos, NoComResultadosMostraPlanilhasEGraficos)
     EXPECT_EQ(EscalaGrafVazao.Ymax, 24.0f);
 }
 
+// Dark pixels inside a box, its frame left out: its text when readable.
+int PixelsEscuros(QWidget* caixa)
+{
+    const QImage imagem = caixa->grab().toImage();
+    int escuros = 0;
+    for (int y = 4; y < imagem.height() - 4; ++y)
+        for (int x = 4; x < imagem.width() - 4; ++x) escuros += qGray(imagem.pixel(x, y)) < 96;
+    return escuros;
+}
+
 // Every legend whole and inside its chart, items apart; grid values with the
 // decimals they need and as many as fit side by side.
 void ConfereRotulos(PainelGrafico* g, const std::vector<std::string>& legendas)
@@ -216,6 +226,8 @@ TEST_F(DialogosElementos, EscalaDoGraficoDeChuva)
     FormEscalaResul f;
     f.show();
     EXPECT_FALSE(f.TextX(0)->isEnabled());
+    EXPECT_EQ(f.TextX(0)->text().toStdString(), "0");
+    EXPECT_GT(PixelsEscuros(f.TextX(0)), 5);  // disabled, its "0" still readable
     EXPECT_TRUE(f.CheckY()->isChecked());
     EXPECT_EQ(f.TextY(1)->text().toStdString(), "5.000");
     f.BtnOkCanc(0)->click();  // untouched: neither checks nor stores
@@ -304,13 +316,8 @@ TEST_F(DialogosElementos, CaixaCinzaLegivelENomesSelecionados)
     PropTrechoSarj d(1);
     d.resize(d.sizeHint());
     d.show();
-    QLineEdit* comprimento = d.TextDad(6);
-    ASSERT_FALSE(comprimento->isEnabled());
-    const QImage imagem = comprimento->grab().toImage();
-    int escuros = 0;
-    for (int y = 4; y < imagem.height() - 4; ++y)
-        for (int x = 4; x < imagem.width() - 4; ++x) escuros += qGray(imagem.pixel(x, y)) < 96;
-    EXPECT_GT(escuros, 20);  // the digits, not only the frame
+    ASSERT_FALSE(d.TextDad(6)->isEnabled());
+    EXPECT_GT(PixelsEscuros(d.TextDad(6)), 20);  // the digits, not only the frame
 
     PropNosSarj n(2);
     n.show();

@@ -1,7 +1,9 @@
-// Opening the node dialog on an off-line reservoir node whose arriving and
-// leaving reaches hold results of 32,767 steps, and redrawing its two charts
-// (as the scale dialog does). Each step is timed up to the picture painted;
-// the goal for each is well under 0.3 s. Offscreen by default.
+// The node dialog on an off-line reservoir node whose arriving and leaving
+// reaches hold results of 10 to 32,767 steps, with rain on every step:
+// opening it and redrawing each of its two charts (as the scale dialog
+// does). Each is timed up to the picture painted; the goal for each chart is
+// at most 0.1 s at every step count, for the dialog's opening 0.3 s.
+// Offscreen by default.
 
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
@@ -25,12 +27,21 @@
 
 namespace {
 
-constexpr int Passos = 32767;
+int Passos = 32767;
 
+// A flood wave over the run; its peak and width follow the run's length.
 void Serie(TabelaUm<float>& s, double pico, double fase)
 {
     s.Redimensiona(Passos);
-    for (int i = 1; i <= Passos; ++i) s[i] = static_cast<float>(pico * std::exp(-std::pow((i - fase) / 3000.0, 2)));
+    for (int i = 1; i <= Passos; ++i)
+        s[i] = static_cast<float>(pico * std::exp(-std::pow((i - fase * Passos) / (0.1 * Passos), 2)));
+}
+
+// Rain on every step, varying from step to step.
+void Chuva(TabelaUm<float>& s, double media)
+{
+    s.Redimensiona(Passos);
+    for (int i = 1; i <= Passos; ++i) s[i] = static_cast<float>(media * (1.0 + 0.5 * std::sin(i * 0.7)));
 }
 
 // N1 -> N2 -> N3, N2 an off-line reservoir with an imported hydrograph.
@@ -56,13 +67,13 @@ void MontaRede()
     ResultadosBacias.Redimensiona(2);
     for (int b = 1; b <= 2; ++b) {
         TipoResultadoBacia& r = ResultadosBacias[b];
-        Serie(r.ChuvaTotal, 4, 4000);
-        Serie(r.ChuvaExcedente, 2, 4000);
-        Serie(r.HidrogramaBacia, 30, 9000);
-        Serie(r.HidrogramaAmortecido, 20, 12000);
-        Serie(r.HidrogramaEfluente, 40, 12000);
-        Serie(r.HidrogramaAfluente, 25, 14000);
-        Serie(r.HidrogramaImportado, 5, 5000);
+        Chuva(r.ChuvaTotal, 4);
+        Chuva(r.ChuvaExcedente, 2);
+        Serie(r.HidrogramaBacia, 30, 0.27);
+        Serie(r.HidrogramaAmortecido, 20, 0.37);
+        Serie(r.HidrogramaEfluente, 40, 0.37);
+        Serie(r.HidrogramaAfluente, 25, 0.43);
+        Serie(r.HidrogramaImportado, 5, 0.15);
         r.NumPassosChuva = r.NumPassosBacia = r.NumPassosAmortecido = r.NumPassosEfluente = r.NumPassosAfluente =
             r.NumPassosImportado = Passos;
         r.NivelReservOff.assign(Passos + 1, 0);
@@ -88,6 +99,34 @@ double Segundos(const std::function<void()>& passo)
     return melhor;
 }
 
+struct Medida {
+    double abre, vazao, chuva;
+};
+
+Medida Mede()
+{
+    MontaRede();
+    Medida m{};
+    m.abre = Segundos([] {
+        PropNosSarj d(2);
+        d.show();
+        d.grab();  // painted: the sheet's visible rows and the chart drawn
+    });
+    PropNosSarj d(2);
+    d.show();
+    d.grab();
+    m.vazao = Segundos([&] {
+        d.MontaGrafResVazao(false);
+        d.QuadroVazao()->Grafico()->grab();
+    });
+    d.SSTab1()->setCurrentIndex(2);
+    m.chuva = Segundos([&] {
+        d.MontaGrafResPrecip();
+        d.QuadroPrecip()->Grafico()->grab();
+    });
+    return m;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,33 +136,16 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     DiretorioDados = pasta.path().toStdString() + "/";
     if (!ControlaBancoSeries(0)) return 1;
-    MontaRede();
-    const double abre = Segundos([] {
-        PropNosSarj d(2);
-        d.show();
-        d.grab();  // painted: the sheet's visible rows and the chart drawn
-    });
-    PropNosSarj d(2);
-    d.show();
-    d.grab();
-    const double vazao = Segundos([&] {
-        d.MontaGrafResVazao(false);
-        d.QuadroVazao()->Grafico()->grab();
-    });
-    std::vector<std::vector<float>> niveis;
-    const ResultadosNo resultados = MontaResultadosNo(2, NoReservatorioOffLine, true, DadosGerais.IntervaloCalculo);
-    const double nucleo = Segundos([&] { MontaGrafResVazao(resultados.Vazao, DadosGerais.IntervaloCalculo, true, niveis); });
-    d.SSTab1()->setCurrentIndex(2);
-    const double chuva = Segundos([&] {
-        d.MontaGrafResPrecip();
-        d.QuadroPrecip()->Grafico()->grab();
-    });
-    std::printf("node dialog, %d steps, 2 basins (off-line reservoir, imported hydrograph)\n", Passos);
-    std::printf("  open, sheets and both charts, painted: %.3f s\n", abre);
-    std::printf("  discharge chart redrawn and painted:    %.3f s\n", vazao);
-    std::printf("  rain chart redrawn and painted:         %.3f s\n", chuva);
-    std::printf("  the discharge chart's contents alone:  %.3f s\n", nucleo);
-    std::printf("  goal: each well under 0.300 s\n");
+    std::printf("node dialog, 2 basins (off-line reservoir, imported hydrograph), rain on every step\n");
+    std::printf("%7s %10s %12s %10s\n", "steps", "open (s)", "discharge", "rain");
+    double pior = 0;
+    for (const int passos : {10, 100, 500, 1000, 2000, 2400, 3000, 5000, 10000, 20000, 32767}) {
+        Passos = passos;
+        const Medida m = Mede();
+        pior = std::max({pior, m.vazao, m.chuva});
+        std::printf("%7d %10.3f %12.3f %10.3f\n", passos, m.abre, m.vazao, m.chuva);
+    }
+    std::printf("slowest chart redraw: %.3f s (goal: at most 0.100 s)\n", pior);
     ControlaBancoSeries(2);
     return 0;
 }

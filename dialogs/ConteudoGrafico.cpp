@@ -86,7 +86,8 @@ std::vector<std::pair<double, double>> ReduzBarras(const std::vector<std::pair<d
 SerieEspec SerieParaDesenho(const SerieEspec& serie, const EixoEspec& x, int colunas)
 {
     const MarcasEixo eixo = MarcasDoEixo(x.Minimo, x.Maximo, x.Passo);
-    if (colunas < 1 || serie.Pontos.size() <= static_cast<std::size_t>(colunas) * 4) return serie;
+    const std::size_t porColuna = serie.Tipo == TipoSerieEspec::Barras ? 1 : 4;
+    if (colunas < 1 || serie.Pontos.size() <= static_cast<std::size_t>(colunas) * porColuna) return serie;
     const Colunas cols{eixo.Minimo, (eixo.Maximo - eixo.Minimo) / colunas, colunas};
     SerieEspec reduzida = serie;
     if (serie.Tipo == TipoSerieEspec::Barras) {
@@ -96,4 +97,30 @@ SerieEspec SerieParaDesenho(const SerieEspec& serie, const EixoEspec& x, int col
         reduzida.Pontos = ReduzLinha(serie.Pontos, cols);
     }
     return reduzida;
+}
+
+int DecimaisDasMarcas(const EixoEspec& eixo)
+{
+    if (eixo.Decimais < 0) return eixo.Decimais;
+    const MarcasEixo m = MarcasDoEixo(eixo.Minimo, eixo.Maximo, eixo.Passo);
+    const double passo = (m.Maximo - m.Minimo) / (m.Marcas - 1);
+    const double escala = std::max(std::fabs(m.Minimo), std::fabs(m.Maximo));
+    int d = eixo.Decimais;
+    for (; d < 6; ++d) {
+        const double fator = std::pow(10.0, d);
+        bool exatas = true;
+        for (int k = 0; k < m.Marcas && exatas; ++k) {
+            const double v = m.Minimo + k * passo;
+            exatas = std::fabs(std::round(v * fator) / fator - v) <= 1e-6 * std::max(1.0, escala);  // single-precision data
+        }
+        if (exatas) break;
+    }
+    return d;
+}
+
+int MarcasQueCabem(int marcas, double larguraRotulo, double largura)
+{
+    for (int k = marcas; k > 2; --k)
+        if ((marcas - 1) % (k - 1) == 0 && largura / (k - 1) >= larguraRotulo) return k;
+    return std::min(marcas, 2);
 }

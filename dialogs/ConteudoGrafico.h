@@ -55,6 +55,15 @@ MarcasEixo MarcasDoEixo(double minimo, double maximo, double passo);
 // draw fast without losing a peak: a line keeps, within each pixel column of
 // the X axis (and beside it on either side), its first, lowest, highest and
 // last point in their order; bars become one bar per column as tall as the
-// tallest there. A series of no more than 4 points per column comes back
-// whole.
+// tallest there. A line of no more than 4 points per column, and bars no
+// more than one per column, come back whole.
 SerieEspec SerieParaDesenho(const SerieEspec& serie, const EixoEspec& x, int colunas);
+
+// Decimals that show every grid line's value of `eixo` as it is (0.35, not
+// 0.3): at least the axis's own Decimais, at most 6; -1 stays -1.
+int DecimaisDasMarcas(const EixoEspec& eixo);
+
+// Grid lines whose labels, `larguraRotulo` wide each, fit side by side in
+// `largura`: `marcas` when they fit, else the most that keep every line on
+// one of the original lines (2 at least).
+int MarcasQueCabem(int marcas, double larguraRotulo, double largura);

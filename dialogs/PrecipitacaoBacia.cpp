@@ -7,6 +7,7 @@
 #include "model/ControleBancoSeries.h"
 #include "platform/Win1252.h"
 #include "simulation/ArquivoIDF.h"
+#include "simulation/ChuvaBacias.h"
 
 #include <algorithm>
 
@@ -44,10 +45,11 @@ TipoPlanilhaSerie PlanilhaPrecipIDF(int16_t maxLinhas)
     return p;
 }
 
-bool MontaTormentaIDF(const std::string& arquivo, float duracao_h)
+bool MontaTormentaIDF(const TipoBacia& bacia)
 {
-    if (!LeArquivoIDF(SemBrancos(arquivo), ModoIDFCompleto)) return false;
-    return DadosGerais.ModeloDesagregacao != 0 ? MontaHietogramaHuff(duracao_h) : MontaHietogramaBlocos(duracao_h);
+    const std::string arquivo = SemBrancos(bacia.NomeArquivoIDF);
+    if (!LeArquivoIDF(arquivo, ModoIDFCompleto)) return false;
+    return MontaHietogramaDaBacia(bacia, arquivo) == DesfechoCalculo::Concluido;
 }
 
 ConteudoGrafico MontaGrafPrecip(const TipoPlanilhaSerie& p)

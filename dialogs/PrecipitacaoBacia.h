@@ -3,6 +3,7 @@
 // filled from a rainfall table of "Precip" or from the IDF design storm, and
 // the bar chart drawn from whatever the sheet holds.
 
+#include "base/GlobaisRede.h"
 #include "dialogs/ConteudoGrafico.h"
 #include "model/PlanilhaSerie.h"
 
@@ -21,11 +22,11 @@ std::optional<TipoPlanilhaSerie> PlanilhaPrecipTabela(const std::string& nome);
 // i × the time step (single product), at most `maxLinhas` rows visible.
 TipoPlanilhaSerie PlanilhaPrecipIDF(int16_t maxLinhas);
 
-// Reads IDF file `arquivo` (trimmed) and builds its storm of `duracao_h`:
-// Huff when the general data's disaggregation model is not 0, else
-// alternating blocks. False when the file or the storm failed (after the
-// reader's message); the storm state then stays as it was.
-bool MontaTormentaIDF(const std::string& arquivo, float duracao_h);
+// Reads the IDF file of `bacia` and builds its storm of the basin's
+// duration: Huff when the general data's disaggregation model is not 0, else
+// alternating blocks. False when the file or the storm failed, after the
+// message a run would show; the storm state then stays as it was.
+bool MontaTormentaIDF(const TipoBacia& bacia);
 
 // One blue bar per row, from 0 to the largest depth in ten divisions; each
 // bar ends at its row's time and is as wide as the step between rows.

@@ -5,9 +5,11 @@
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisRede.h"
+#include "base/JanelaPrincipal.h"
 #include "base/TransicoesMenus.h"
 #include "dxf/BibliotecaQuarnel.h"
 #include "dxf/PontosCotados.h"
+#include "editor/Sobreposicao.h"
 #include "platform/Dialogos.h"
 
 #include "platform/NumeroEstrito.h"
@@ -87,6 +89,10 @@ bool CalculaCotaDoPonto(std::string& texto)
     if (CriterioCalculoCota >= 0 && CriterioCalculoCota <= 2) {
         const CotaCalculada r = CalculaCotaPorCriterio(CriterioCalculoCota, NoAtual.CoordE, NoAtual.CoordN);
         NoAtual.CotaConfirmada = r.achou ? -1 : 0;
+        if (r.buscouCurvas && RastroBusca) {
+            MarcaRastroBusca(NoAtual.CoordE, NoAtual.XPlanta, NoAtual.YPlanta);
+            Janela().AtualizaPlanta();
+        }
         if (r.achou) texto = FormataComPreenchimento(r.cota, "0.000");
         if (r.bipe) Bipe();
     }

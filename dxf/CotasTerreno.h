@@ -30,8 +30,9 @@ CotaCalculada CalculaCotaPorCriterio(int16_t criterio, int32_t leste, int32_t no
 bool CotaDoTerreno(double x, double y, float& cota);
 
 // The node dialog's elevation button on NoAtual: writes the elevation into
-// `texto` ("0.000") when found, sets NoAtual's confirmed flag and beeps when
-// the contours gave nothing. True when the box is to be shown black
+// `texto` ("0.000") when found, sets NoAtual's confirmed flag, draws the
+// search circle on the plan when the contours were searched with RastroBusca
+// on, and beeps when the contours gave nothing. True when the box is to be shown black
 // (confirmed), false for red.
 bool CalculaCotaDoPonto(std::string& texto);
 

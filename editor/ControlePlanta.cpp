@@ -497,12 +497,7 @@ void SoltaNo(int16_t no)
         const bool achou = CotaDoTerreno(novo.CoordE, novo.CoordN, cota);
         novo.CotaConfirmada = achou ? -1 : 0;
         if (achou) novo.CotaTerreno = cota;
-        if (RastroBusca) {
-            const auto raio = static_cast<int32_t>(std::nearbyint(RaioBuscaCota * 100.0));
-            const float r = FatorZoom * (ConverteXParaTela(novo.CoordE + raio) - ConverteXParaTela(novo.CoordE));
-            AcrescentaMarca({FormaSobreposicao::Circulo, novo.XPlanta * FatorZoom, novo.YPlanta * FatorZoom, r, 0,
-                             RGB(0, 255, 0), 1});
-        }
+        if (RastroBusca) MarcaRastroBusca(novo.CoordE, novo.XPlanta, novo.YPlanta);
     }
     if (temPonto) {
         novo.CotaTerreno = z;

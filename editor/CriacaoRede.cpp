@@ -127,12 +127,7 @@ TipoNo PreparaNo(float x, float y, int16_t classe)
         const bool achou = CotaDoTerreno(no.CoordE, no.CoordN, cota);
         no.CotaConfirmada = achou ? -1 : 0;
         if (achou) no.CotaTerreno = cota;
-        if (RastroBusca) {
-            const auto raio = static_cast<int32_t>(std::nearbyint(RaioBuscaCota * 100.0));
-            const float r = (ConverteXParaTela(no.CoordE + raio) - ConverteXParaTela(no.CoordE)) * FatorZoom;
-            AcrescentaMarca({FormaSobreposicao::Circulo, no.XPlanta * FatorZoom, no.YPlanta * FatorZoom, r, 0,
-                             RGB(0, 255, 0), 1});
-        }
+        if (RastroBusca) MarcaRastroBusca(no.CoordE, no.XPlanta, no.YPlanta);
     }
     if (temPonto) {
         no.CotaTerreno = z;

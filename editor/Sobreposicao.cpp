@@ -1,10 +1,13 @@
 #include "editor/Sobreposicao.h"
 
+#include "base/AreaDeTrabalho.h"
+#include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "editor/GlobaisEditor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,3 +55,10 @@ std::vector<ItemSobreposicao> ItensSobreposicao()
 void AcrescentaMarca(const ItemSobreposicao& item) { marcas.push_back(item); }
 void LimpaMarcas() { marcas.clear(); }
 const std::vector<ItemSobreposicao>& Marcas() { return marcas; }
+
+void MarcaRastroBusca(int32_t leste, float xPlanta, float yPlanta)
+{
+    const auto raio = static_cast<int32_t>(std::nearbyint(RaioBuscaCota * 100.0));
+    const float r = (ConverteXParaTela(leste + raio) - ConverteXParaTela(leste)) * FatorZoom;
+    AcrescentaMarca({FormaSobreposicao::Circulo, xPlanta * FatorZoom, yPlanta * FatorZoom, r, 0, RGB(0, 255, 0), 1});
+}

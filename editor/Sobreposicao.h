@@ -31,3 +31,8 @@ std::vector<ItemSobreposicao> ItensSobreposicao();
 void AcrescentaMarca(const ItemSobreposicao& item);
 void LimpaMarcas();
 const std::vector<ItemSobreposicao>& Marcas();
+
+// The contour search's circle ("Rastro") around a point at `leste` (cm) shown
+// at (xPlanta, yPlanta) (plan units at zoom 1): green, the search radius
+// RaioBuscaCota drawn to scale.
+void MarcaRastroBusca(int32_t leste, float xPlanta, float yPlanta);

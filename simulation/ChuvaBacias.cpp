@@ -11,9 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Builds the storm of the IDF equation just read into the module state.
 DesfechoCalculo MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string& arquivo)
 {
     const TipoEquacaoIDF eq = EquacaoIDFAtual();
@@ -25,6 +22,8 @@ DesfechoCalculo MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string
         return FalhaCalculo({Msg::IDFForaDosLimites, {id, arquivo}});
     return DesfechoCalculo::Concluido;
 }
+
+namespace {
 
 DesfechoCalculo ChuvaIDF(int16_t b)
 {

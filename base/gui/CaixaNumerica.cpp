@@ -25,6 +25,22 @@ bool TeclaDeComando(const QKeyEvent& tecla)
     }
 }
 
+class FiltroSelecao final : public QObject {
+public:
+    explicit FiltroSelecao(QLineEdit* caixa) : QObject(caixa), caixa_(caixa) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        // After the click that gave the focus has placed the cursor.
+        if (evento->type() == QEvent::FocusIn) QTimer::singleShot(0, caixa_, [c = caixa_] { c->selectAll(); });
+        return false;
+    }
+
+private:
+    QLineEdit* caixa_;
+};
+
 class FiltroNumerico final : public QObject {
 public:
     explicit FiltroNumerico(QLineEdit* caixa) : QObject(caixa), caixa_(caixa) {}
@@ -32,11 +48,6 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (evento->type() == QEvent::FocusIn) {
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, caixa_, [c = caixa_] { c->selectAll(); });
-            return false;
-        }
         if (evento->type() != QEvent::KeyPress) return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (TeclaDeComando(*tecla)) return false;
@@ -62,7 +73,10 @@ private:
 void TornaCaixaNumerica(QLineEdit* caixa)
 {
     caixa->installEventFilter(new FiltroNumerico(caixa));
+    SelecionaAoFocar(caixa);
 }
+
+void SelecionaAoFocar(QLineEdit* caixa) { caixa->installEventFilter(new FiltroSelecao(caixa)); }
 
 void CentraNaTela(QWidget* janela)
 {

@@ -9,5 +9,9 @@ class QWidget;
 
 void TornaCaixaNumerica(QLineEdit* caixa);
 
+// The whole text is selected when the box takes the focus (the numeric boxes
+// do this already).
+void SelecionaAoFocar(QLineEdit* caixa);
+
 // Places a dialog in the middle of the screen it is on.
 void CentraNaTela(QWidget* janela);

@@ -18,7 +18,9 @@ FormEscalaResul::FormEscalaResul(QWidget* pai) : QDialog(pai)
     setWindowTitle(Texto("Escala do gráfico de resultados"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
-    setStyleSheet(QStringLiteral("QDialog { background: rgb(192, 192, 192); }"));
+    // The X row of the rain chart is disabled but its values stay readable.
+    setStyleSheet(QStringLiteral("QDialog { background: rgb(192, 192, 192); }"
+                                 "QLineEdit:disabled { color: rgb(64, 64, 64); }"));
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(MontaGrade());
     tudo->addLayout(MontaBotoesOkCancelar(btnOkCanc_));

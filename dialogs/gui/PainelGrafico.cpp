@@ -1,51 +1,26 @@
 #include "dialogs/gui/PainelGrafico.h"
 
-#include <QAreaSeries>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+constexpr double MarcadorLegenda = 14;  // px: the series' sample before its text
+constexpr double EspacoLegenda = 12;    // px between two items of a row
+constexpr double BordaLegenda = 4;      // px left and right of the rows
 
 QColor Cor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // Axis titles render rich text: whatever a caller passes is shown as written.
 QString TextoSimples(const std::string& texto) { return QString::fromStdString(texto).toHtmlEscaped(); }
-
-void AplicaEixo(QValueAxis* eixo, const EixoEspec& espec)
-{
-    const MarcasEixo m = MarcasDoEixo(espec.Minimo, espec.Maximo, espec.Passo);
-    eixo->setTickType(QValueAxis::TicksFixed);
-    eixo->setTickCount(m.Marcas);
-    eixo->setMinorTickCount(0);
-    eixo->setRange(m.Minimo, m.Maximo);
-    eixo->setTitleText(TextoSimples(espec.Titulo));
-    eixo->setLabelFormat(espec.Decimais >= 0 ? QStringLiteral("%.%1f").arg(espec.Decimais) : QStringLiteral("%.7g"));
-}
-
-// Bars on the numeric X axis: one pulse per point, from the axis up to its value.
-QAbstractSeries* Barras(const SerieEspec& s)
-{
-    auto* contorno = new QLineSeries;
-    QList<QPointF> pontos;
-    pontos.reserve(static_cast<qsizetype>(s.Pontos.size() * 4));
-    for (const auto& [x, y] : s.Pontos) {
-        pontos.append(QPointF(x, 0));
-        pontos.append(QPointF(x, y));
-        pontos.append(QPointF(x + s.LarguraBarra, y));
-        pontos.append(QPointF(x + s.LarguraBarra, 0));
-    }
-    contorno->replace(pontos);
-    auto* area = new QAreaSeries(contorno);
-    contorno->setParent(area);  // the area does not own its outline by itself
-    area->setColor(Cor(s.Cor));
-    area->setBorderColor(Cor(s.Cor).darker(130));
-    return area;
-}
 
 QAbstractSeries* Linha(const SerieEspec& s)
 {
@@ -69,8 +44,8 @@ PainelGrafico::PainelGrafico(QWidget* pai)
 {
     setChart(grafico_);  // the view owns the chart
     setRenderHint(QPainter::Antialiasing);
+    // Qt's legend cuts its texts to one row; ours (drawForeground) wraps.
     grafico_->legend()->hide();
-    grafico_->legend()->setAlignment(Qt::AlignBottom);
     grafico_->setMargins(QMargins(2, 2, 2, 2));
     grafico_->setBackgroundRoundness(0);
     // Labels in the locale's decimal symbol, without grouping, and without an
@@ -80,16 +55,14 @@ PainelGrafico::PainelGrafico(QWidget* pai)
     grafico_->setLocale(local);
     grafico_->setLocalizeNumbers(true);
     QFont pequena = font();
-    pequena.setPointSizeF(6.5);
+    pequena.setPointSizeF(7);
     for (QValueAxis* eixo : {eixoX_, eixoY_}) {
         eixo->setLabelsFont(pequena);
         eixo->setTitleFont(pequena);
         eixo->setLabelFormat(QStringLiteral("%.7g"));
+        // Whole labels: AjustaMarcas keeps only as many as fit.
+        eixo->setTruncateLabels(false);
     }
-    // Values stacked on the Y axis stay readable in a narrow chart; side by
-    // side on the X axis they would overwrite each other, so those are cut.
-    eixoX_->setTruncateLabels(true);
-    eixoY_->setTruncateLabels(false);
     grafico_->addAxis(eixoX_, Qt::AlignBottom);
     grafico_->addAxis(eixoY_, Qt::AlignLeft);
 }
@@ -99,18 +72,158 @@ void PainelGrafico::Mostra(const ConteudoGrafico& espec)
     setUpdatesEnabled(false);
     grafico_->removeAllSeries();
     grafico_->setTitle(TextoSimples(espec.Titulo));
-    AplicaEixo(eixoX_, espec.X);
-    AplicaEixo(eixoY_, espec.Y);
-    grafico_->legend()->setVisible(espec.MostraLegenda);
+    especX_ = espec.X;
+    especY_ = espec.Y;
+    for (const auto& [eixo, e] : {std::pair{eixoX_, &espec.X}, std::pair{eixoY_, &espec.Y}}) {
+        const MarcasEixo m = MarcasDoEixo(e->Minimo, e->Maximo, e->Passo);
+        eixo->setTickType(QValueAxis::TicksFixed);
+        eixo->setMinorTickCount(0);
+        eixo->setRange(m.Minimo, m.Maximo);
+        eixo->setTitleText(TextoSimples(e->Titulo));
+    }
+    legenda_.clear();
+    barras_.clear();
     // Long runs are drawn as the plot's pixel columns can show them.
     const int colunas = static_cast<int>(std::max(width(), 400) * devicePixelRatioF());
     for (const SerieEspec& original : espec.Series) {
-        const SerieEspec s = SerieParaDesenho(original, espec.X, colunas);
-        QAbstractSeries* serie = s.Tipo == TipoSerieEspec::Barras ? Barras(s) : Linha(s);
+        SerieEspec s = SerieParaDesenho(original, espec.X, colunas);
+        const bool barra = s.Tipo == TipoSerieEspec::Barras;
+        if (espec.MostraLegenda)
+            legenda_.push_back({QString::fromStdString(s.Legenda), Cor(s.Cor), barra, s.Tipo == TipoSerieEspec::LinhaTracejada});
+        if (barra) {
+            // An outline only where bars are at least 4 pixels wide.
+            const bool contorno = s.Pontos.size() * 4 <= static_cast<std::size_t>(colunas);
+            barras_.push_back({Cor(s.Cor), contorno, s.LarguraBarra, std::move(s.Pontos)});
+            continue;
+        }
+        QAbstractSeries* serie = Linha(s);
         serie->setName(TextoSimples(s.Legenda));
         grafico_->addSeries(serie);  // the chart owns the series
         serie->attachAxis(eixoX_);
         serie->attachAxis(eixoY_);
     }
+    AjustaLayout();
     setUpdatesEnabled(true);
+}
+
+void PainelGrafico::resizeEvent(QResizeEvent* evento)
+{
+    QChartView::resizeEvent(evento);
+    AjustaLayout();
+}
+
+int PainelGrafico::AlturaLinhaLegenda() const
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(eixoX_->labelsFont()).height())) + 2;
+}
+
+std::vector<PainelGrafico::ItemLegenda> PainelGrafico::Legenda() const
+{
+    std::vector<ItemLegenda> itens;
+    const QFontMetricsF fm(eixoX_->labelsFont());
+    const double largura = width() - 2 * BordaLegenda;
+    double x = BordaLegenda;
+    int linha = 0;
+    for (const SerieLegenda& s : legenda_) {
+        const double w = MarcadorLegenda + 4 + fm.horizontalAdvance(s.texto);
+        if (x > BordaLegenda && x + w > BordaLegenda + largura) {
+            x = BordaLegenda;
+            ++linha;
+        }
+        itens.push_back({s.texto, QRectF(x, linha, w, AlturaLinhaLegenda())});
+        x += w + EspacoLegenda;
+    }
+    // Rows counted from the top of the legend, placed at the view's bottom.
+    const double topo = height() - 2 - (itens.empty() ? 0 : (linha + 1) * AlturaLinhaLegenda());
+    for (ItemLegenda& i : itens) i.Lugar.moveTop(topo + i.Lugar.top() * AlturaLinhaLegenda());
+    return itens;
+}
+
+void PainelGrafico::AjustaLayout()
+{
+    const std::vector<ItemLegenda> itens = Legenda();
+    const int abaixo = itens.empty() ? 2 : static_cast<int>(height() - itens.front().Lugar.top()) + 2;
+    if (grafico_->margins().bottom() != abaixo) grafico_->setMargins(QMargins(2, 2, 2, abaixo));
+    AjustaMarcas(eixoX_, especX_, true);
+    AjustaMarcas(eixoY_, especY_, false);
+}
+
+// Decimals that show each grid value as it is, and no more grid lines than
+// their labels can take side by side (or one over the other).
+void PainelGrafico::AjustaMarcas(QValueAxis* eixo, const EixoEspec& espec, bool horizontal)
+{
+    const MarcasEixo m = MarcasDoEixo(espec.Minimo, espec.Maximo, espec.Passo);
+    const int decimais = DecimaisDasMarcas(espec);
+    const QFontMetricsF fm(eixo->labelsFont());
+    double rotulo = fm.height() + 2;
+    if (horizontal) {
+        const QLocale local = grafico_->locale();
+        double maior = 0;
+        for (int k = 0; k < m.Marcas; ++k) {
+            const double v = m.Minimo + (m.Maximo - m.Minimo) * k / (m.Marcas - 1);
+            const QString t = decimais >= 0 ? local.toString(v, 'f', decimais) : local.toString(v, 'g', 7);
+            maior = std::max(maior, fm.horizontalAdvance(t));
+        }
+        rotulo = maior + 8;
+    }
+    const QRectF plot = grafico_->plotArea();
+    // Before the first layout, the view less the room of the other axis and the titles.
+    const double espaco = horizontal ? (plot.width() > 0 ? plot.width() : width() - 90.0)
+                                     : (plot.height() > 0 ? plot.height() : height() - 80.0);
+    eixo->setTickCount(MarcasQueCabem(m.Marcas, rotulo, espaco));
+    eixo->setLabelFormat(decimais >= 0 ? QStringLiteral("%.%1f").arg(decimais) : QStringLiteral("%.7g"));
+}
+
+void PainelGrafico::drawForeground(QPainter* pintor, const QRectF& area)
+{
+    QChartView::drawForeground(pintor, area);
+    pintor->save();
+    pintor->resetTransform();
+    PintaBarras(*pintor);
+    const std::vector<ItemLegenda> itens = Legenda();
+    pintor->setRenderHint(QPainter::Antialiasing, false);
+    pintor->setFont(eixoX_->labelsFont());
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const SerieLegenda& s = legenda_[i];
+        const QRectF& r = itens[i].Lugar;
+        const double meio = r.center().y();
+        if (s.barra) {
+            pintor->fillRect(QRectF(r.left() + 2, meio - 4, MarcadorLegenda - 4, 8), s.cor);
+        } else {
+            QPen caneta(s.cor, 2);
+            if (s.tracejada) caneta.setStyle(Qt::DashLine);
+            pintor->setPen(caneta);
+            pintor->drawLine(QPointF(r.left(), meio), QPointF(r.left() + MarcadorLegenda, meio));
+        }
+        pintor->setPen(eixoX_->labelsColor());
+        pintor->drawText(QRectF(r.left() + MarcadorLegenda + 4, r.top(), r.width() - MarcadorLegenda - 4, r.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, s.texto);
+    }
+    pintor->restore();
+}
+
+// Each bar from the axis's zero (or its nearer end) to its value, at least a
+// pixel wide, inside the plot.
+void PainelGrafico::PintaBarras(QPainter& pintor) const
+{
+    const QRectF plot = grafico_->plotArea();
+    const double xmin = eixoX_->min(), xmax = eixoX_->max(), ymin = eixoY_->min(), ymax = eixoY_->max();
+    if (barras_.empty() || plot.isEmpty() || !(xmax > xmin) || !(ymax > ymin)) return;
+    const auto px = [&](double x) { return plot.left() + (x - xmin) / (xmax - xmin) * plot.width(); };
+    const auto py = [&](double y) { return plot.bottom() - (y - ymin) / (ymax - ymin) * plot.height(); };
+    const double base = py(std::clamp(0.0, ymin, ymax));
+    pintor.save();
+    pintor.setClipRect(plot);
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    for (const SerieBarras& s : barras_) {
+        pintor.setPen(s.contorno ? QPen(s.cor.darker(130)) : QPen(Qt::NoPen));
+        pintor.setBrush(s.cor);
+        for (const auto& [x, y] : s.pontos) {
+            const double esquerda = px(x);
+            const double direita = std::max(px(x + s.largura), esquerda + 1);
+            const double topo = py(y);
+            pintor.drawRect(QRectF(QPointF(esquerda, std::min(topo, base)), QPointF(direita, std::max(topo, base))));
+        }
+    }
+    pintor.restore();
 }

@@ -1,11 +1,19 @@
 #pragma once
-// The chart layer: a Qt Charts view that draws an ConteudoGrafico. The axes
+// The chart layer: a Qt Charts view that draws an ConteudoGrafico: lines as
+// Qt Charts series, bars painted by the view itself over the plot (one
+// rectangle each, which stays fast for a long run). The axes
 // take their limits and grid-line count from MarcasDoEixo, so that no step
-// (zero, negative, tiny or huge) reaches Qt Charts and hangs it.
+// (zero, negative, tiny or huge) reaches Qt Charts and hangs it. Every label
+// stays whole: the legend wraps into as many rows as it needs below the
+// chart, tick labels get the decimals their values need, and an axis whose
+// labels would not fit side by side keeps every second (or fifth...) grid
+// line.
 
 #include "dialogs/ConteudoGrafico.h"
 
 #include <QChartView>
+
+#include <vector>
 
 class QValueAxis;
 
@@ -20,8 +28,39 @@ public:
     QValueAxis* EixoX() const { return eixoX_; }
     QValueAxis* EixoY() const { return eixoY_; }
 
+    // The legend as drawn: each series' text and its place in the view.
+    struct ItemLegenda {
+        QString Texto;
+        QRectF Lugar;  // marker and text
+    };
+    std::vector<ItemLegenda> Legenda() const;
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void drawForeground(QPainter* pintor, const QRectF& area) override;
+
 private:
+    struct SerieLegenda {
+        QString texto;
+        QColor cor;
+        bool barra = false;
+        bool tracejada = false;
+    };
+    struct SerieBarras {
+        QColor cor;
+        bool contorno = false;
+        double largura = 0;  // of each bar, in X units
+        std::vector<std::pair<double, double>> pontos;
+    };
+    void AjustaLayout();
+    void PintaBarras(QPainter& pintor) const;
+    void AjustaMarcas(QValueAxis* eixo, const EixoEspec& espec, bool horizontal);
+    int AlturaLinhaLegenda() const;
+
     QChart* grafico_;
     QValueAxis* eixoX_;
     QValueAxis* eixoY_;
+    EixoEspec especX_, especY_;
+    std::vector<SerieLegenda> legenda_;
+    std::vector<SerieBarras> barras_;
 };

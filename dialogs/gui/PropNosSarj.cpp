@@ -51,7 +51,10 @@ PropNosSarj::PropNosSarj(int16_t no, QWidget* pai) : QDialog(pai)
     tudo->setSizeConstraint(QLayout::SetFixedSize);
     connect(btnOkCanc_[0], &QPushButton::clicked, this, &PropNosSarj::Ok);
     connect(btnOkCanc_[1], &QPushButton::clicked, this, &PropNosSarj::reject);
-    connect(cmbCritInterp_, &QComboBox::activated, this, [this] { AtualizaBotaoCalcCota(cmbCritInterp_, calcCota_); });
+    connect(cmbCritInterp_, &QComboBox::activated, this, [this] {
+        AtualizaBotaoCalcCota(cmbCritInterp_, calcCota_);
+        MarcaAlterado();
+    });
     connect(calcCota_, &QPushButton::clicked, this, &PropNosSarj::CalculaCota);
     if (CarregaNoAtual(no)) Carrega();
 }
@@ -72,6 +75,9 @@ void PropNosSarj::Carrega()
     cmbCritInterp_->clear();
     for (const std::string& e : criterios.Entradas) cmbCritInterp_->addItem(QString::fromStdString(e));
     cmbCritInterp_->setCurrentIndex(criterios.Selecionada);
+    // The entry shown is the criterion the button computes with, whatever the
+    // last node dialog left in CriterioCalculoCota.
+    if (!criterios.Entradas.empty()) AtualizaBotaoCalcCota(cmbCritInterp_, calcCota_);
     calcCota_->setEnabled(!criterios.Entradas.empty());
     cmbCritInterp_->setEnabled(!criterios.Entradas.empty());
     DesenhaSituacaoNo();
@@ -86,9 +92,11 @@ void PropNosSarj::Carrega()
 }
 
 // The elevation from the terrain drawings by the chosen criterion: black when
-// found (confirmed), red when not.
+// found (confirmed), red when not. A confirmation is an edit even when the
+// value found is the one shown: O&k must store the confirmed flag.
 void PropNosSarj::CalculaCota()
 {
+    MarcaAlterado();
     std::string texto = textDad_[3]->text().toStdString();
     const bool confirmada = CalculaCotaDoPonto(texto);
     textDad_[3]->setText(QString::fromStdString(texto));

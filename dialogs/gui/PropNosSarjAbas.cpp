@@ -52,6 +52,8 @@ void PropNosSarj::CriaControles()
         if (i > 0) {
             TornaCaixaNumerica(textDad_[k]);
             textDad_[k]->setMaximumWidth(110);
+        } else {
+            SelecionaAoFocar(textDad_[k]);
         }
         connect(textDad_[k], &QLineEdit::textChanged, this, &PropNosSarj::MarcaAlterado);
         labelDad_[k] = RotuloComBorda();

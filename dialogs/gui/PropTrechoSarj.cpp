@@ -60,8 +60,9 @@ void PropTrechoSarj::Carrega()
     }
     const bool georreferenciado = OpcoesTracado.TracadoGeorreferenciado != 0;
     textDad_[6]->setEnabled(!georreferenciado);
-    textDad_[6]->setStyleSheet(georreferenciado ? QStringLiteral("background: rgb(192, 192, 192);")
-                                                : QStringLiteral("background: white;"));
+    // Disabled, the value stays as readable as the enabled boxes' on its grey.
+    textDad_[6]->setStyleSheet(georreferenciado ? QStringLiteral("background: rgb(192, 192, 192); color: black;")
+                                                : QStringLiteral("background: white; color: black;"));
     checkAmort_->setChecked(t.Amortece);
     textDad_[8]->setEnabled(t.Amortece);
     if (!t.Rotulos[8].empty() && LeArquivoIDF(t.Rotulos[8], ModoIDFLocalidade))
@@ -89,11 +90,16 @@ void PropTrechoSarj::MostraPlanilha(const std::optional<TipoPlanilhaSerie>& plan
 void PropTrechoSarj::PreencheChuva(int16_t fonte)
 {
     MostraPlanilha(PlanilhaPrecipTabela(fonte == 0 ? labelDad_[7]->text().toStdString() : std::string()));
-    if (fonte != 0 && !SemBrancos(labelDad_[8]->text().toStdString()).empty()) {
-        MontaTormentaIDF(BaciaAtual.NomeArquivoIDF, BaciaAtual.DuracaoChuva);
-        MontaPlanPrecipIDF(LinhasPlanilhaPrecip);
-    }
+    if (fonte != 0 && !SemBrancos(labelDad_[8]->text().toStdString()).empty()) MostraTormentaIDF();
     MontaGrafPrecip();
+}
+
+// The design storm of the working copy; a storm that cannot be built (its
+// message shown) leaves twelve rows of zeros, never an earlier storm.
+void PropTrechoSarj::MostraTormentaIDF()
+{
+    if (MontaTormentaIDF(BaciaAtual)) MontaPlanPrecipIDF(LinhasPlanilhaPrecip);
+    else MostraPlanilha(PlanilhaPrecipTabela(std::string()));
 }
 
 void PropTrechoSarj::MontaPlanPrecipIDF(int16_t maxLinhas) { MostraPlanilha(PlanilhaPrecipIDF(maxLinhas)); }
@@ -128,9 +134,8 @@ void PropTrechoSarj::EscolheIDF()
     if (BaciaAtual.FonteChuva != 1) return;
     const std::string arquivo = SemBrancos(BaciaAtual.NomeArquivoIDF);
     labelDad_[8]->setText(QString::fromStdString(arquivo));
-    MontaTormentaIDF(arquivo, BaciaAtual.DuracaoChuva);
+    MostraTormentaIDF();
     labelDad_[9]->setText(QString::fromStdString(LocalidadeIDF));
-    MontaPlanPrecipIDF(LinhasPlanilhaPrecip);
     MontaGrafPrecip();
 }
 

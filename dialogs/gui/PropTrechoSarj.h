@@ -58,6 +58,7 @@ private:
     void Carrega();
     void MostraPlanilha(const std::optional<TipoPlanilhaSerie>& planilha);
     void PreencheChuva(int16_t fonte);
+    void MostraTormentaIDF();
     void MarcaAlterada();
     void EditaChuva();
     void EscolheIDF();

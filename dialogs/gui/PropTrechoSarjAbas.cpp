@@ -45,6 +45,8 @@ void PropTrechoSarj::CriaControles()
         if (i > 0) {
             TornaCaixaNumerica(textDad_[k]);
             textDad_[k]->setMaximumWidth(90);
+        } else {
+            SelecionaAoFocar(textDad_[k]);
         }
         connect(textDad_[k], &QLineEdit::textChanged, this, &PropTrechoSarj::MarcaAlterada);
         labelDad_[k] = new QLabel;

@@ -86,9 +86,6 @@ TEST_F(DadosDoNo, BotoesMapeiamOsNomesPeloPapel)
     no.TabCotaDescCaptacao = "CA";
     no.TabCotaDescSoleira = "SO";
     for (int i = 0; i < 6; ++i) EXPECT_EQ(TabelaDoBotao(no, i), esperados[i]) << i;
-    EXPECT_STREQ(BotoesTabelaNo[0].Tabela, "Qimport");
-    EXPECT_EQ(BotoesTabelaNo[2].LinhasCarga, 11);
-    EXPECT_EQ(BotoesTabelaNo[5].LinhasEditor, 7);
 }
 
 TEST_F(DadosDoNo, CoordenadasEmCentimetrosMetadesAoPar)

@@ -11,6 +11,7 @@
 #include "dialogs/gui/PropTrechoSarj.h"
 #include "dialogs/gui/QuadroResultado.h"
 #include "model/BancoSeries.h"
+#include "base/TextosRede.h"
 #include "model/ControleBancoSeries.h"
 #include "tests/model/RedeNasTabelas.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +171,53 @@ TEST_F(DialogosElementos, NoComResultadosMostraPlanilhasEGraficos)
     EXPECT_EQ(EscalaGrafVazao.Ymax, 24.0f);
 }
 
+// Dark pixels inside a box, its frame left out: its text when readable.
+int PixelsEscuros(QWidget* caixa)
+{
+    const QImage imagem = caixa->grab().toImage();
+    int escuros = 0;
+    for (int y = 4; y < imagem.height() - 4; ++y)
+        for (int x = 4; x < imagem.width() - 4; ++x) escuros += qGray(imagem.pixel(x, y)) < 96;
+    return escuros;
+}
+
+// Every legend whole and inside its chart, items apart; grid values with the
+// decimals they need and as many as fit side by side.
+void ConfereRotulos(PainelGrafico* g, const std::vector<std::string>& legendas)
+{
+    const std::vector<PainelGrafico::ItemLegenda> itens = g->Legenda();
+    ASSERT_EQ(itens.size(), legendas.size());
+    const QFontMetricsF fm(g->EixoX()->labelsFont());
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        EXPECT_EQ(itens[i].Texto.toStdString(), legendas[i]);
+        EXPECT_TRUE(QRectF(g->rect()).contains(itens[i].Lugar)) << legendas[i];
+        EXPECT_GE(itens[i].Lugar.width(), fm.horizontalAdvance(itens[i].Texto)) << legendas[i];
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(itens[i].Lugar.intersects(itens[j].Lugar)) << legendas[i];
+    }
+    QValueAxis* x = g->EixoX();
+    const double largura = g->chart()->plotArea().width() / (x->tickCount() - 1);
+    for (int k = 0; k < x->tickCount(); ++k) {
+        const double v = x->min() + (x->max() - x->min()) * k / (x->tickCount() - 1);
+        EXPECT_LT(fm.horizontalAdvance(QString::asprintf(x->labelFormat().toLatin1().constData(), v)), largura) << v;
+    }
+}
+
+TEST_F(DialogosElementos, GraficosDoNoComRotulosInteiros)
+{
+    Resultados();
+    DadosGerais.IntervaloCalculo = 0.0875f;  // 40 steps: 3.5 h, grid lines every 0.35 h
+    PropNosSarj d(2);
+    d.show();
+    d.SSTab1()->setCurrentIndex(3);
+    QApplication::processEvents();
+    PainelGrafico* vazao = d.QuadroVazao()->Grafico();
+    ConfereRotulos(vazao, {"R1: Qamort", "R1: Qbacia", "R2: Qamort", "R2: Qbacia", "Qtotal afluente"});
+    EXPECT_EQ(vazao->EixoX()->labelFormat().toStdString(), "%.2f");
+    d.SSTab1()->setCurrentIndex(2);
+    QApplication::processEvents();
+    ConfereRotulos(d.QuadroPrecip()->Grafico(), {"R1: Ptot", "R1: Pexc", "R2: Ptot", "R2: Pexc"});
+}
+
 TEST_F(DialogosElementos, EscalaDoGraficoDeChuva)
 {
     EscalaGrafPrecip = {};
@@ -177,6 +226,8 @@ TEST_F(DialogosElementos, EscalaDoGraficoDeChuva)
     FormEscalaResul f;
     f.show();
     EXPECT_FALSE(f.TextX(0)->isEnabled());
+    EXPECT_EQ(f.TextX(0)->text().toStdString(), "0");
+    EXPECT_GT(PixelsEscuros(f.TextX(0)), 5);  // disabled, its "0" still readable
     EXPECT_TRUE(f.CheckY()->isChecked());
     EXPECT_EQ(f.TextY(1)->text().toStdString(), "5.000");
     f.BtnOkCanc(0)->click();  // untouched: neither checks nor stores
@@ -188,7 +239,7 @@ TEST_F(DialogosElementos, EscalaDoGraficoDeChuva)
     g.BtnOkCanc(0)->click();
     EXPECT_TRUE(g.isVisible());
     EXPECT_EQ(dialogos.roteiro.Textos().back(), "O valor mínimo do Eixo Y deve ser menor do que o valor máximo.");
-    EXPECT_TRUE(g.TextY(0)->hasFocus() || QApplication::focusWidget() == nullptr);
+    EXPECT_EQ(g.focusWidget(), g.TextY(0));
     g.TextY(0)->setText(QString::fromUtf8("0"));
     g.TextY(1)->setText(QString::fromUtf8("8"));
     g.BtnOkCanc(0)->click();
@@ -211,6 +262,7 @@ TEST_F(DialogosElementos, BaciaRecusaNaOrdemEFocaACaixa)
     EXPECT_EQ(dialogos.roteiro.Textos(), (std::vector<std::string>{"O CN não pode ser negativo e nem maior do que 99."}));
     EXPECT_EQ(dialogos.roteiro.Registros().back().icone, Icone::Informacao);
     EXPECT_EQ(d.SSTabDados()->currentIndex(), 0);
+    EXPECT_EQ(d.focusWidget(), d.TextDad(4));
     EXPECT_EQ(Bacias[1], antes);
     d.BtnOkCanc(1)->click();
     EXPECT_EQ(Bacias[1], antes);
@@ -253,6 +305,58 @@ TEST_F(DialogosElementos, BaciaComTabelaDeChuva)
     d.OptionPrecip(0)->click();
     EXPECT_EQ(d.PlanPrecip()->Celula(2, 2).toStdString(), "8.000");
     EXPECT_TRUE(d.Alterada());
+}
+
+// The grey length box of a georeferenced layout shows its value dark on its
+// grey; the name boxes select their whole text when they take the focus.
+TEST_F(DialogosElementos, CaixaCinzaLegivelENomesSelecionados)
+{
+    OpcoesTracado.TracadoGeorreferenciado = -1;
+    Bacias[1].ComprimentoCalculo = 888888;
+    PropTrechoSarj d(1);
+    d.resize(d.sizeHint());
+    d.show();
+    ASSERT_FALSE(d.TextDad(6)->isEnabled());
+    EXPECT_GT(PixelsEscuros(d.TextDad(6)), 20);  // the digits, not only the frame
+
+    PropNosSarj n(2);
+    n.show();
+    for (QLineEdit* nome : {d.TextDad(0), n.TextDad(0)}) {
+        nome->setText(QString::fromUtf8("Nome longo"));
+        nome->deselect();
+        QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(nome, &foco);
+        QApplication::processEvents();
+        EXPECT_EQ(nome->selectedText().toStdString(), "Nome longo");
+    }
+}
+
+// A duration the storm cannot be built for is said at once, with the run's
+// message, and the sheet and chart show no earlier storm.
+TEST_F(DialogosElementos, BaciaComTormentaImpossivelDizPorqueSemTormentaAntiga)
+{
+    DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+    DadosGerais.IntervaloCalculo = 0.25f;
+    DadosGerais.PeriodoRetorno = 10;
+    Bacias[1].FonteChuva = 1;
+    Bacias[1].NomeArquivoIDF = TextoCampo("sp_sao_paulo.idf", LarguraArquivoIDF);
+    Bacias[1].DuracaoChuva = 2;
+    {
+        PropTrechoSarj d(1);
+        d.show();
+        ASSERT_EQ(d.PlanPrecip()->Linhas(), 8);
+        EXPECT_GT(d.GrafPrecip()->EixoY()->max(), 1.0);
+        EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    }
+    Bacias[1].DuracaoChuva = 10000;  // 40,000 steps
+    PropTrechoSarj d(1);
+    d.show();
+    EXPECT_EQ(dialogos.roteiro.Textos(),
+              (std::vector<std::string>{"Na bacia R1 a duração da chuva ou o intervalo de cálculo está fora dos limites "
+                                        "da equação IDF do arquivo sp_sao_paulo.idf."}));
+    EXPECT_EQ(d.PlanPrecip()->Linhas(), 12);
+    EXPECT_EQ(d.PlanPrecip()->Celula(1, 2).toStdString(), "0.000");
+    EXPECT_EQ(d.GrafPrecip()->EixoY()->max(), 1.0);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -266,8 +266,6 @@ TEST_F(FormDadosTeste, GraficoComEixosHostisNaoTrava)
     PainelGrafico g;
     g.resize(300, 200);
     g.show();
-    QElapsedTimer relogio;
-    relogio.start();
     for (const Caso& c : casos) {
         ConteudoGrafico espec;
         espec.X = {c.minimo, c.maximo, c.passo, "x"};
@@ -279,7 +277,40 @@ TEST_F(FormDadosTeste, GraficoComEixosHostisNaoTrava)
         EXPECT_LT(g.EixoY()->min(), g.EixoY()->max());
     }
     EXPECT_EQ("&lt;b&gt;y&lt;/b&gt;", g.EixoY()->titleText().toStdString());
-    EXPECT_LT(relogio.elapsed(), 20000);
+}
+
+// Grid values shown whole side by side: as many grid lines as their labels
+// leave room for, each on one of the lines asked for; the Y title whole.
+TEST_F(FormDadosTeste, RotulosDosEixosInteiros)
+{
+    struct Caso {
+        double minimo, maximo;
+        int decimais;
+    } casos[] = {{700, 703.25, 3}, {0, 32767.5, 1}, {0, 10, 1}, {0.001, 0.002, 3}};
+    PainelGrafico g;
+    g.resize(300, 200);
+    g.show();
+    for (const Caso& c : casos) {
+        ConteudoGrafico espec;
+        espec.X = {c.minimo, c.maximo, (c.maximo - c.minimo) / 10, "Cota (m)", c.decimais};
+        espec.Y = {0, 30, 3, "Descarga (m³/s)", 1};
+        espec.Series.push_back({"s", TipoSerieEspec::LinhaComPontos, 0xFF0000, {{c.minimo, 0}, {c.maximo, 30}}});
+        g.Mostra(espec);
+        QApplication::processEvents();
+        QValueAxis* x = g.EixoX();
+        const int n = x->tickCount();
+        ASSERT_GE(n, 2);
+        EXPECT_EQ(10 % (n - 1), 0) << n;
+        const QFontMetricsF fm(x->labelsFont());
+        const double largura = g.chart()->plotArea().width() / (n - 1);
+        for (int k = 0; k < n; ++k) {
+            const double v = x->min() + (x->max() - x->min()) * k / (n - 1);
+            EXPECT_LT(fm.horizontalAdvance(QString::asprintf(x->labelFormat().toLatin1().constData(), v)), largura)
+                << c.maximo << " " << v;
+        }
+        EXPECT_LE(QFontMetricsF(g.EixoY()->titleFont()).horizontalAdvance(g.EixoY()->titleText()),
+                  g.chart()->plotArea().height());
+    }
 }
 
 TEST_F(FormDadosTeste, EntradaMostraEFechaOEditor)

@@ -293,7 +293,7 @@ bool GravaInundacaoDXF(const TCampo& campo, const std::string& nome)
                 const Celula cel = contornos.Em(c, r);
                 for (const auto& codigosELayer : {std::pair{campo.codigoInicialChamador, kLayerInicial},
                                                   std::pair{campo.codigoMaximoChamador, kLayerMaxima}}) {
-                    // Named apart: a lambda may not capture a structured binding before C++20.
+                    // Named apart: clang 14 cannot capture a structured binding in a lambda.
                     const char* layer = codigosELayer.second;
                     contornos.LadosDe(codigosELayer.first, c, r, [&](int lado) {
                         double p[4];

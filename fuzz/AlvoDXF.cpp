@@ -1,8 +1,16 @@
-// Fuzz target: a DXF drawing from memory, read through the library's exports
+// Fuzz target: a DXF drawing. From memory, read through the library's exports
 // in the program's order, the caller's arrays sized from the counts returned
-// as the program sizes them; then a block, a second parse with a progress
-// callback, and elevation queries on the kept arrays.
+// as the program sizes them; then a block, a parse of the chosen layers, a
+// parse with a progress callback, and elevation queries on the kept arrays.
+// Then from a file, opened as the program opens it as each kind of drawing
+// (layer choice, parse, the store replaced, spot heights assigned), through
+// the library file beside this program, and a node's elevation asked of them.
 
+#include "base/GlobaisDXF.h"
+#include "dxf/CotasTerreno.h"
+#include "dxf/EscolhaLayersDXF.h"
+#include "dxf/LeArquivoDXF.h"
+#include "fuzz/AmbienteFuzz.h"
 #include "quarnel32/Quarnel32.h"
 #include "quarnel32/TDXF.h"
 
@@ -39,12 +47,40 @@ void Consulta(QuarnelDXF h, int32_t xmin, int32_t xmax, int32_t ymin, int32_t ym
     ChecaCotaD2(h, static_cast<int32_t>(xm), static_cast<int32_t>(ym), 100, 4, &cota);
 }
 
+// The user's ticks in the layer dialog, drawn from the input's last byte.
+class EscolhaDaEntrada : public EscolhaLayersDXF {
+public:
+    uint8_t semente = 0;
+    bool Escolhe(PedidoLayers& pedido) override
+    {
+        for (size_t i = 0; i < pedido.marcados.size(); ++i)
+            pedido.marcados[i] = ((semente >> (i % 8)) & 1) == 0;
+        return true;
+    }
+};
+
+// The drawing opened as each kind, as File > "Lê DXF..." does.
+void AbreComoOPrograma(const uint8_t* dados, size_t tamanho)
+{
+    static EscolhaDaEntrada escolha;
+    static const bool instalada = (InstalaEscolhaLayersDXF(&escolha), true);
+    (void)instalada;
+    escolha.semente = tamanho > 0 ? dados[tamanho - 1] : 0;
+    const std::string caminho = GravaEntradaFuzz("desenho.dxf", dados, tamanho);
+    for (int16_t tipo : {DXFTipoTopografia, DXFTipoRuas, DXFTipoPontosCotados}) {
+        LeArquivoDXF(tipo, caminho, false);
+        const TipoArquivoDXF& lido = ArquivoDXFDoTipo(tipo);
+        float cota = 0;
+        CotaDoTerreno((int64_t{lido.Xmin} + lido.Xmax) / 2.0, (int64_t{lido.Ymin} + lido.Ymax) / 2.0, cota);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
-    static const bool cedido = (Define_Processa_Mensagens([](void*) {}, nullptr), true);
-    (void)cedido;
+    AbreComoOPrograma(dados, tamanho);
+    Define_Processa_Mensagens([](void*) {}, nullptr);
     QuarnelDXF h = CriaDXFNaMemoria(std::string(reinterpret_cast<const char*>(dados), tamanho));
     TipoIdentificacaoDXF id{};
     Identifica2(&id, h);
@@ -74,6 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         TipoContagemDXF b{};
         Le_DXFBlock(&b, h, nome.c_str(), &xmin, &xmax, &ymin, &ymax);
     }
+
+    // The layers the user ticked, given with the parse.
+    for (size_t i = 0; i + 1 < layers.size(); ++i) layers[i].Excluido = (dados[i % tamanho] & 1) ? -1 : 0;
+    TipoContagemDXF c4{};
+    Le_DXF4(&c4, h, layers.data(), &progresso, &xmin, &xmax, &ymin, &ymax, &zmin, &zmax);
 
     // A second parse forgets the caller's arrays; the progress goes to a callback.
     QuarnelProgresso barra{nullptr, [](void*, int32_t) {}};

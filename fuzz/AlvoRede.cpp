@@ -1,9 +1,11 @@
-// Fuzz target: a network file's bytes, parsed and checked in memory as the
-// network reader does before anything is put in place (the embedded series
-// database is not opened). A network that reads, written back and read
-// again, gives the same bytes once more.
+// Fuzz target: a network file's bytes. Parsed and checked in memory first: a
+// network that reads, written back and read again, gives the same bytes once
+// more. Then opened as the program opens it, from a file: the embedded series
+// database staged and checked, the network put in place with everything that
+// follows it (drawings and picture looked up, work area, menus), no window.
 
-#include "base/GlobaisPlanta.h"
+#include "app/ComandosDocumento.h"
+#include "fuzz/AmbienteFuzz.h"
 #include "model/FormatoRede.h"
 #include "model/LeArquivoRede.h"
 
@@ -26,9 +28,8 @@ std::string Escreve(const TipoConteudoRede& rede)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
-    // The largest viewport of a common screen, as the window sets it.
-    VistaPlanta.LarguraMaxJanela = 1920 * 15;
-    VistaPlanta.AlturaMaxJanela = 1080 * 15;
+    // As File > "Lê..." opens it.
+    LeDocumento(GravaEntradaFuzz("rede.PRJ", dados, tamanho));
     auto lida = ConfereLeituraRede(std::string_view(reinterpret_cast<const char*>(dados), tamanho), 0);
     if (!lida || lida->TextoAntigo) return 0;
     std::string escrito;

@@ -291,13 +291,16 @@ bool GravaInundacaoDXF(const TCampo& campo, const std::string& nome)
         for (int32_t r = 1; r <= campo.Linhas(); ++r)
             for (int32_t c = 1; c <= campo.Colunas(); ++c) {
                 const Celula cel = contornos.Em(c, r);
-                for (const auto& [codigos, layer] : {std::pair{campo.codigoInicialChamador, kLayerInicial},
-                                                     std::pair{campo.codigoMaximoChamador, kLayerMaxima}})
-                    contornos.LadosDe(codigos, c, r, [&](int lado) {
+                for (const auto& codigosELayer : {std::pair{campo.codigoInicialChamador, kLayerInicial},
+                                                  std::pair{campo.codigoMaximoChamador, kLayerMaxima}}) {
+                    // Named apart: clang 14 cannot capture a structured binding in a lambda.
+                    const char* layer = codigosELayer.second;
+                    contornos.LadosDe(codigosELayer.first, c, r, [&](int lado) {
                         double p[4];
                         cel.Lado(lado, p);
                         LinhaDXF(l, layer, p);
                     });
+                }
             }
         l.Linha("  0"); l.Linha("ENDSEC");
         l.Linha("  0"); l.Linha("EOF");

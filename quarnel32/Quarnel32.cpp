@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -21,6 +22,20 @@ void Zera(TipoContagemDXF* c)
     const int32_t layers = c->NumLayers;
     *c = TipoContagemDXF{};
     c->NumLayers = layers;
+}
+
+// A parse ended by an exception: zero counts and a read error, never an empty drawing read well.
+void FalhaLeitura(QuarnelDXF h, TipoContagemDXF* c) noexcept
+{
+    Zera(c);
+    if (!h) return;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        Objeto(h)->RegistraFalha("memória insuficiente para ler o desenho");
+    } catch (...) {
+        Objeto(h)->RegistraFalha("a leitura foi interrompida");
+    }
 }
 
 template <typename T>
@@ -122,7 +137,7 @@ void Le_DXF2(TipoContagemDXF* contagem, QuarnelDXF h, const QuarnelProgresso* pr
     contagem->NumVertices = c[5];
     contagem->NumPontos = c[6];
 } catch (...) {
-    Zera(contagem);
+    FalhaLeitura(h, contagem);
 }
 
 void Le_DXF3(TipoContagemDXF* contagem, QuarnelDXF h, float* progresso, int32_t* xmin, int32_t* xmax,
@@ -134,7 +149,7 @@ void Le_DXF3(TipoContagemDXF* contagem, QuarnelDXF h, float* progresso, int32_t*
     Analisa(dxf, {}, xmin, xmax, ymin, ymax, zmin, zmax);
     Escreve(contagem, dxf.Contagem());
 } catch (...) {
-    Zera(contagem);
+    FalhaLeitura(h, contagem);
 }
 
 void Le_DXF4(TipoContagemDXF* contagem, QuarnelDXF h, const TipoLayerDXF* layers, float* progresso,
@@ -143,7 +158,7 @@ void Le_DXF4(TipoContagemDXF* contagem, QuarnelDXF h, const TipoLayerDXF* layers
     Objeto(h)->PosicionaLayersDe(layers);
     Le_DXF3(contagem, h, progresso, xmin, xmax, ymin, ymax, zmin, zmax);
 } catch (...) {
-    Zera(contagem);
+    FalhaLeitura(h, contagem);
 }
 
 void Le_DXFBlock(TipoContagemDXF* contagem, QuarnelDXF h, const char* nomeBloco, int32_t* xmin, int32_t* xmax,
@@ -155,7 +170,7 @@ void Le_DXFBlock(TipoContagemDXF* contagem, QuarnelDXF h, const char* nomeBloco,
     Analisa(dxf, bloco, xmin, xmax, ymin, ymax, nullptr, nullptr);
     Escreve(contagem, dxf.Contagem());
 } catch (...) {
-    Zera(contagem);
+    FalhaLeitura(h, contagem);
 }
 
 void Le_Entidades(QuarnelDXF h, TipoPolilinhaDXF* polilinhas, TipoArcoDXF* arcos, TipoLinhaDXF* linhas,

@@ -66,6 +66,17 @@ public:
     int32_t Estado() const { return estado_; }
     const std::string& MensagemErro() const { return mensagemErro_; }
     int32_t Ignoradas() const { return ignoradas_; }
+    // A reading operation that could not finish (an exception in the parse) is a read error.
+    void RegistraFalha(const char* motivo) noexcept
+    {
+        estado_ = LeituraComErro;
+        barra_ = nullptr;
+        try {
+            mensagemErro_ = motivo;
+        } catch (...) {
+            mensagemErro_.clear();
+        }
+    }
     // The caller's progress Single, kept for every later reading operation.
     void DefineProgresso(float* progresso) { progresso_ = progresso; }
     // The progress callback of one Le_DXF2 call (null: none).

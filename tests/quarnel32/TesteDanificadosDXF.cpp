@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -181,6 +184,55 @@ TEST(DanificadosHostis, AlcaNulaEmCadaExportacao)
     EXPECT_EQ(q.le_string(""), "");
     EXPECT_EQ(q.le_string("abc"), "abc");
     EXPECT_EQ(q.soma(1.25f, 2.5f), 3.75f);
+}
+
+// The host's event turn that throws (an allocation failing in the window, say)
+// ends the parse: each export reports a read error, never a drawing read well
+// with nothing in it.
+TEST(LeituraInterrompida, ExcecaoNaLeituraEhErroDeLeitura)
+{
+    PastaTemporaria pasta;
+    std::string grupos;
+    for (int i = 0; i < 5; ++i) grupos += Linha("0", i, 0, i + 1, 1, 10);
+    const std::string caminho = GravaDXF(pasta.Caminho().string(), "linhas.dxf", SoEntidades(grupos));
+    InterfaceQuarnel& q = Quarnel();
+    struct Caso {
+        const char* nome;
+        void (*le)(InterfaceQuarnel&, QuarnelDXF, TipoContagemDXF*);
+    };
+    const Caso casos[] = {
+        {"Le_DXF3",
+         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c) {
+             q.Le_DXF3(c, h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         }},
+        {"Le_DXF4",
+         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c) {
+             std::vector<TipoLayerDXF> layers(static_cast<size_t>(std::max(q.Conta_Layers(h), 0)) + 1);
+             q.CopiaLayers(h, layers.data());
+             q.Le_DXF4(c, h, layers.data(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         }},
+        {"Le_DXF2",
+         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c) {
+             q.Le_DXF2(c, h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QuarnelDXF h = q.cria(caminho);
+        TipoContagemDXF c{};
+        c.NumLinhas = 99;
+        q.Define_Processa_Mensagens([](void*) { throw std::bad_alloc(); }, nullptr);
+        caso.le(q, h, &c);
+        q.Define_Processa_Mensagens(nullptr, nullptr);
+        EXPECT_EQ(c.NumLinhas, 0);
+        EXPECT_EQ(q.Estado_Leitura(h), -2);
+        EXPECT_NE(q.Mensagem_Leitura(h), "");
+        // The same handle reads well once the host stops failing.
+        q.Le_DXF3(&c, h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(q.Estado_Leitura(h), 0);
+        EXPECT_EQ(c.NumLinhas, 5);
+        q.Destroi(h);
+    }
 }
 
 } // namespace

@@ -91,12 +91,16 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
     VistaPlanta.AlturaDesenho = d.Rede.Desenho.altura;
     HabilitaMenusAposLeitura(d.Entrada == EntradaDocumento::Rede && !importada, importada);
     janela.DefineTitulo(TituloDoDocumento(d.Caminho));
+    RedeAlterada = 0;
     ImagemDaRedeLida(d.Caminho);
+    // A picture chosen in place of a missing one changes the network: its
+    // path is saved only if the save question is asked.
+    const int16_t imagemTrocada = RedeAlterada;
     AbaAtual = 0;
     janela.RolaPlantaAoInicio();
     janela.AjustaPlantaAImagem(0);
     RecalculaPosicoesPlanta();
-    RedeAlterada = 0;
+    RedeAlterada = imagemTrocada;
     // The old text file keeps no layer choice: the user picks the layers of each drawing.
     ReabreArquivosDXF(!importada);
     suspenso.Encerra();

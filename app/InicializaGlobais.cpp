@@ -64,11 +64,6 @@ const char* FiguraSplash(uint64_t cores)
     return cores == 16 || cores == 256 ? "SPLASH16_NELM" : "SPLASH16M_NELM";
 }
 
-uint64_t CoresDaProfundidade(int bitsPorPixel)
-{
-    return uint64_t{1} << (static_cast<unsigned>(bitsPorPixel) % 32u);
-}
-
 bool DiretorioDadosExiste()
 {
     return !DiretorioDados.empty() && QFileInfo(QString::fromStdString(SemBarraFinal(DiretorioDados))).isDir();

@@ -26,8 +26,6 @@ std::string CaminhoDaLinhaDeComando(std::string texto);
 // The splash picture for a screen colour count: "SPLASH16_NELM" for exactly
 // 16 or 256 colours, "SPLASH16M_NELM" otherwise.
 const char* FiguraSplash(uint64_t cores);
-// Colour count of a screen of `bitsPorPixel` (24 -> 16777216, 32 -> 1).
-uint64_t CoresDaProfundidade(int bitsPorPixel);
 
 // The data-folder chooser: on the present data folder (or the fallback folder
 // when that cannot be used); accepting stores the folder with one trailing "/",

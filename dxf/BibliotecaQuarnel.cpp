@@ -13,6 +13,7 @@ constexpr const char* kNomes[BibliotecaQuarnel::kTotal] = {
     "Conta_Blocks", "CopiaBlocks", "Le_DXF2", "Le_DXF3", "Le_DXF4", "Le_DXFBlock", "Le_Entidades", "Limpa",
     "ChecaCotaD3", "ChecaCotaD2", "Estado_Leitura", "Mensagem_Leitura", "Entidades_Ignoradas",
     "Define_Processa_Mensagens", "soma", "le_string", "transposta", "LUDCMP1", "Letra_Coord", "GetColorsCount",
+    "Define_Bits_Tela",
 };
 
 InterfaceQuarnel* g_instalada = nullptr;
@@ -241,15 +242,26 @@ void BibliotecaQuarnel::Letra_Coord(TipoLetraVetorial* letra, int32_t codigo)
     if (letra) *letra = TipoLetraVetorial{};
 }
 
-int32_t BibliotecaQuarnel::GetColorsCount()
+bool BibliotecaQuarnel::CarregadaEmSilencio()
 {
-    // Asked once at start-up: a missing library answers the common true-colour count without a word.
     // A failed try here leaves the warning to the first real use.
     if (!biblioteca_ && !tentouAbrir_) {
         biblioteca_ = dlopen(caminho_.c_str(), RTLD_NOW | RTLD_LOCAL);
         tentouAbrir_ = biblioteca_ != nullptr;
     }
-    if (!biblioteca_) return 16777216;
+    return biblioteca_ != nullptr;
+}
+
+void BibliotecaQuarnel::Define_Bits_Tela(int32_t bitsPorPixel)
+{
+    if (!CarregadaEmSilencio()) return;
+    if (auto f = Funcao<decltype(&::Define_Bits_Tela)>(kDefineBitsTela)) f(bitsPorPixel);
+}
+
+int32_t BibliotecaQuarnel::GetColorsCount()
+{
+    // Asked once at start-up: a missing library answers the common true-colour count without a word.
+    if (!CarregadaEmSilencio()) return 16777216;
     auto f = Funcao<decltype(&::GetColorsCount)>(kGetColorsCount);
     return f ? f() : 16777216;
 }
@@ -262,3 +274,9 @@ InterfaceQuarnel& Quarnel()
 }
 
 void InstalaQuarnel(InterfaceQuarnel* biblioteca) { g_instalada = biblioteca; }
+
+int32_t CoresDaTela(int32_t bitsPorPixel)
+{
+    Quarnel().Define_Bits_Tela(bitsPorPixel);
+    return Quarnel().GetColorsCount();
+}

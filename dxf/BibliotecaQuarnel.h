@@ -48,6 +48,8 @@ public:
     virtual int32_t LUDCMP1(double* matriz, int32_t n, int32_t tamanho, int16_t* indx) = 0;
     // The stroke record of one character (an empty record when the library is missing).
     virtual void Letra_Coord(TipoLetraVetorial* letra, int32_t codigo) = 0;
+    // Tells the library the screen's bits per pixel, which its colour count follows.
+    virtual void Define_Bits_Tela(int32_t bitsPorPixel) = 0;
     // The screen's colour count (16777216 when the library is missing).
     virtual int32_t GetColorsCount() = 0;
 };
@@ -98,16 +100,20 @@ public:
     void transposta(double* matriz, int32_t n, int32_t m, const int16_t* cancela) override;
     int32_t LUDCMP1(double* matriz, int32_t n, int32_t tamanho, int16_t* indx) override;
     void Letra_Coord(TipoLetraVetorial* letra, int32_t codigo) override;
+    void Define_Bits_Tela(int32_t bitsPorPixel) override;
     int32_t GetColorsCount() override;
 
     // Exports in the order of the lookup table.
     enum Indice { kCria, kDestroi, kIdentifica2, kContaLayers, kLeLayers2, kCopiaLayers, kPosicionaLayers,
                   kContaBlocks, kCopiaBlocks, kLeDXF2, kLeDXF3, kLeDXF4, kLeDXFBlock, kLeEntidades, kLimpa,
                   kChecaCotaD3, kChecaCotaD2, kEstadoLeitura, kMensagemLeitura, kEntidadesIgnoradas,
-                  kDefineProcessaMensagens, kSoma, kLeString, kTransposta, kLUDCMP1, kLetraCoord, kGetColorsCount, kTotal };
+                  kDefineProcessaMensagens, kSoma, kLeString, kTransposta, kLUDCMP1, kLetraCoord, kGetColorsCount,
+                  kDefineBitsTela, kTotal };
 
 private:
     void* Simbolo(Indice indice);
+    // Opens the library without a warning: start-up asks before any drawing is used.
+    bool CarregadaEmSilencio();
     template <typename F>
     F Funcao(Indice indice) { return reinterpret_cast<F>(Simbolo(indice)); }
     void AvisaFalha(const std::string& erro);
@@ -121,5 +127,9 @@ private:
 
 // The library every caller uses: the installed one, else the program's file.
 InterfaceQuarnel& Quarnel();
+
+// The screen's colour count as the library gives it, once told the screen's
+// bits per pixel (start-up chooses the splash picture by it).
+int32_t CoresDaTela(int32_t bitsPorPixel);
 // Installs another implementation (a test's fake); nullptr returns to the file.
 void InstalaQuarnel(InterfaceQuarnel* biblioteca);

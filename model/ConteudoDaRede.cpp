@@ -24,7 +24,9 @@ void AplicaReferencia(TipoReferenciaDXF& r, std::string& caminho, TipoArquivoDXF
 {
     caminho = r.Caminho;
     arquivo.NomeArquivo = r.Caminho;
-    if (r.NumLayers <= 0) return;  // the store keeps its list
+    // A stored count of 0 is an empty choice: nothing of the drawing is read
+    // again, rather than layers matched by name from the store's last drawing.
+    if (r.NumLayers < 0) return;
     arquivo.Layers = std::move(r.Layers);
 }
 

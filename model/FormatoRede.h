@@ -30,7 +30,7 @@ class QLocale;
 // alignment bytes).
 struct TipoReferenciaDXF {
     std::string Caminho;               // UTF-8, trimmed; empty when no drawing is used
-    int32_t NumLayers = 0;             // layer count as stored (a count <= 0 keeps the store's list)
+    int32_t NumLayers = -1;            // layer count as stored; -1 when the source stores none (the store keeps its list)
     std::vector<TipoLayerDXF> Layers;  // 1..NumLayers at [i - 1]
 };
 

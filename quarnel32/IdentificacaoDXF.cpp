@@ -27,6 +27,18 @@ constexpr Versao kVersoes[] = {
 constexpr std::string_view kSemInformacao = "Sem informa\xE7\xE3o";
 constexpr std::string_view kIncompativel = "Formato incompat\xEDvel";
 
+// "AC1021" (AutoCAD 2007) and every later "AC1nnn".
+bool VersaoComTextosUtf8(std::string_view texto)
+{
+    if (texto.size() != 6 || texto.substr(0, 2) != "AC") return false;
+    int numero = 0;
+    for (const char ch : texto.substr(2)) {
+        if (ch < '0' || ch > '9') return false;
+        numero = numero * 10 + (ch - '0');
+    }
+    return numero >= 1021;
+}
+
 void DefineVersao(IdentificacaoArquivoDXF& id, std::string_view texto)
 {
     id.versao = 0;
@@ -40,6 +52,7 @@ void DefineVersao(IdentificacaoArquivoDXF& id, std::string_view texto)
     // R13 and later write two-byte codes in binary files; a version the table
     // does not know is read with one-byte codes.
     id.codigosDoisBytes = id.versao > 12;
+    id.textosUtf8 = VersaoComTextosUtf8(texto);
 }
 
 // Version text of a binary file: the value after "$ACADVER" near its start.

@@ -13,6 +13,7 @@ struct IdentificacaoArquivoDXF {
     int32_t versao = -1;           // 0 unknown, 10, 12, 13, 14, 2000; -1 not a DXF
     bool binario = false;
     bool codigosDoisBytes = false; // binary files: width of a group code
+    bool textosUtf8 = false;       // AutoCAD 2007 (AC1021) and later store texts in UTF-8
     std::string descricao;         // Windows-1252 bytes
 };
 

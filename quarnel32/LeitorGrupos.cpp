@@ -1,5 +1,7 @@
 #include "quarnel32/LeitorGrupos.h"
 
+#include "quarnel32/CodigoPagina.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -233,7 +235,10 @@ bool LeitorGrupos::Proximo(GrupoDXF& g)
         const bool ok = binario_ ? ProximoBinario(g) : ProximoAscii(g);
         if (!ok) return false;
         if (progresso_ && fonte_.Posicao() >= proximoAviso_) PublicaProgresso();
-        if (g.codigo != 999) return true;
+        if (g.codigo == 999) continue;
+        if (utf8_ && g.tipo == TipoValorDXF::Texto && TemByteAlto(g.texto) && Utf8ParaWin1252(g.texto, convertido_))
+            g.texto = convertido_;
+        return true;
     }
 }
 

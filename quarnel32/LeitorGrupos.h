@@ -34,6 +34,9 @@ public:
     // Binary files start at kInicioDadosBinario; codigosDoisBytes chooses the code width there.
     bool Abre(const OrigemBytes& origem, bool binario, bool codigosDoisBytes);
     void DefineProgresso(FuncaoProgresso funcao, void* ctx);
+    // Text values of a file that stores UTF-8 come out as Windows-1252 bytes,
+    // like those of older files (a value that is not UTF-8 keeps its bytes).
+    void DefineTextosUtf8(bool utf8) { utf8_ = utf8; }
 
     // Next group. False at the end of the file (Erro() false) or on a read error (Erro() true).
     bool Proximo(GrupoDXF& g);
@@ -71,6 +74,8 @@ private:
     int64_t inicioValor_ = 0;    // byte offset of the value being read (binary)
     std::string mensagemErro_;
     std::string copia_;          // scratch for reals written with ','
+    bool utf8_ = false;
+    std::string convertido_;     // the last text value in Windows-1252
     FuncaoProgresso progresso_ = nullptr;
     void* ctxProgresso_ = nullptr;
     int64_t proximoAviso_ = 0;

@@ -62,6 +62,7 @@ bool TDXF::AbreLeitor(LeitorGrupos& leitor)
         return false;
     }
     leitor.DefineProgresso(&TDXF::AvisoProgresso, this);
+    leitor.DefineTextosUtf8(id_.textosUtf8);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/gui/iniform.h"
 
 #include "app/InicializaGlobais.h"
+#include "dxf/BibliotecaQuarnel.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,7 +16,7 @@ iniform::iniform(QWidget* pai)
     setFixedSize(483, 284);
     const QScreen* tela = QGuiApplication::primaryScreen();
     const int profundidade = tela ? tela->depth() : 24;
-    figura_ = QString::fromUtf8(FiguraSplash(CoresDaProfundidade(profundidade)));
+    figura_ = QString::fromUtf8(FiguraSplash(static_cast<uint32_t>(CoresDaTela(profundidade))));
     auto* fundo = new QLabel(this);
     fundo->setPixmap(QPixmap(QStringLiteral(":/figuras/") + figura_));
     fundo->setGeometry(0, 0, 483, 284);

@@ -1,18 +1,21 @@
 #include "dxf/gui/ParametrosCota.h"
 
 #include "base/Formatacao.h"
+#include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/gui/CaixaNumerica.h"
 #include "base/Mensagens.h"
 #include "base/gui/PecasDialogo.h"
 #include "dxf/CotasTerreno.h"
 #include "dxf/ModosCota.h"
+#include "dialogs/TextosNumericos.h"
 #include "platform/Dialogos.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +33,14 @@ constexpr Qt::WindowFlags kFixo = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint 
 std::string Texto2(float v) { return FormataComPreenchimento(v, "0.00"); }
 
 float Le(QLineEdit* caixa) { return LeParametroCota(caixa->text().toStdString()).value_or(0); }
+
+// Wide enough for the whole caption in the title bar, beside the icon and the close box.
+void LarguraDoTitulo(QDialog* dialogo)
+{
+    constexpr int kIconeEFechar = 120;  // pixels
+    const QFontMetrics titulo(QApplication::font("QMdiSubWindowTitleBar"));
+    dialogo->setMinimumWidth(titulo.horizontalAdvance(dialogo->windowTitle()) + kIconeEFechar);
+}
 
 } // namespace
 
@@ -111,6 +122,7 @@ frmCritInterp::frmCritInterp(QWidget* pai) : QDialog(pai, kFixo)
     setObjectName(QStringLiteral("frmCritInterp"));
     setWindowTitle(Texto("Cálculo Automático de Cotas"));
     setWindowIcon(QIcon(QStringLiteral(":/figuras/mainico")));
+    LarguraDoTitulo(this);
     auto* modo = new QGroupBox(Texto("Modo do Traçado"));
     auto* v = new QVBoxLayout(modo);
     const char* textos[4] = {"Sem cálculo automático de cotas", "Fixar cotas e coordenadas",
@@ -159,6 +171,7 @@ frmCritInterpCN::frmCritInterpCN(QWidget* pai) : QDialog(pai, kFixo)
     setObjectName(QStringLiteral("frmCritInterpCN"));
     setWindowTitle(Texto("Critérios para interpolação com curvas de nível"));
     setWindowIcon(QIcon(QStringLiteral(":/figuras/mainico")));
+    LarguraDoTitulo(this);
     curvas = new QuadroCurvas(Texto("Critérios"));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(curvas);
@@ -178,9 +191,11 @@ frmCalcPto::frmCalcPto(QWidget* pai) : QDialog(pai, kFixo)
     setObjectName(QStringLiteral("frmCalcPto"));
     setWindowTitle(Texto("Cálculo de Cotas - Ptos. Cotados"));
     setWindowIcon(QIcon(QStringLiteral(":/figuras/mainico")));
+    LarguraDoTitulo(this);
     QWidget* linha = nullptr;
     txtDist = NovaCaixaPrecisao("Precisão para cálculo da cota (m):", this, linha);
-    txtDist->setText(QString::fromStdString(FormataComPreenchimento(PrecisaoPontoCotado, "0.00")));
+    // The number as typed in this locale ("5", "2,5"), not padded to two decimals.
+    txtDist->setText(QString::fromStdString(FormaGeralSingle(PrecisaoPontoCotado, SeparadorDecimal)));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(linha);
     raiz->addLayout(MontaBotoesOkCancelar(botoes));

@@ -27,7 +27,8 @@ AreaTrab::AreaTrab(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("AreaTrab"));
     setWindowTitle(Texto("Área de Trabalho"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Fixed border and a title bar with no control box: the dialog closes by its buttons.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont fonte = font();
     fonte.setBold(true);
     setFont(fonte);

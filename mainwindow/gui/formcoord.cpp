@@ -15,7 +15,8 @@ formcoord::formcoord(QWidget* pai) : QDialog(pai)
 {
     setObjectName(QStringLiteral("formcoord"));
     setWindowTitle(Texto("Ponto de Referência"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Fixed border and a title bar with no control box: the dialog closes by its buttons.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* pergunta = new QHBoxLayout;
     pergunta->addWidget(new QLabel(Texto("Forneça as coordenadas do ponto de referência nº ")));

@@ -48,9 +48,6 @@ TEST(Inicio, TextosEFigurasDoInicio)
     const Caso casos[] = {{16, "SPLASH16_NELM"}, {256, "SPLASH16_NELM"}, {65536, "SPLASH16M_NELM"},
                           {16777216, "SPLASH16M_NELM"}, {1, "SPLASH16M_NELM"}};
     for (const Caso& c : casos) EXPECT_STREQ(FiguraSplash(c.cores), c.figura) << c.cores;
-    EXPECT_EQ(CoresDaProfundidade(24), 16777216u);
-    EXPECT_EQ(CoresDaProfundidade(32), 1u);
-    EXPECT_EQ(CoresDaProfundidade(8), 256u);
     EXPECT_EQ(CaminhoDaLinhaDeComando("\"/x/rede.PRJ\""), "/x/rede.PRJ");
     EXPECT_EQ(CaminhoDaLinhaDeComando("\"/x/rede.PRJ"), "/x/rede.PRJ");
     EXPECT_EQ(CaminhoDaLinhaDeComando("/x/a b.PRJ"), "/x/a b.PRJ");

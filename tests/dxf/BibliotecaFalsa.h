@@ -128,7 +128,9 @@ public:
         *l = TipoLetraVetorial{};
         if (letra) letra(l, codigo);
     }
-    int32_t GetColorsCount() override { return 16777216; }
+    int32_t bitsTela = 24;
+    void Define_Bits_Tela(int32_t bits) override { bitsTela = bits; }
+    int32_t GetColorsCount() override { return bitsTela == 8 ? 256 : 16777216; }
 
 private:
     template <class T>

@@ -51,6 +51,22 @@ TEST_F(BibliotecaRealDXF, DesenhoCompletoEEscolhaPorNome)
     }
 }
 
+// A drawing in millimetres at UTM coordinates: what does not fit in 32-bit
+// centimetres is left out, the rest is loaded, and the user is told how much.
+TEST_F(BibliotecaRealDXF, CoordenadasForaDoLimiteAvisadasEODemaisCarregado)
+{
+    PastaTemporaria pasta;
+    const std::string caminho = pasta.Arquivo("mm.dxf");
+    GravaArquivoInteiro(caminho, "0\nSECTION\n2\nENTITIES\n"
+                                 "0\nLINE\n8\n0\n10\n330000000\n20\n7390000000\n11\n330001000\n21\n7390000000\n"
+                                 "0\nLINE\n8\n0\n10\n330000\n20\n7390000\n11\n330001\n21\n7390000\n"
+                                 "0\nENDSEC\n0\nEOF\n");
+    ASSERT_EQ(LeArquivoDXF(DXFTipoRuas, caminho, false), -1);
+    EXPECT_EQ(DXFRuas.Contagem.NumLinhas, 1);
+    EXPECT_EQ(dialogos.roteiro.Textos(),
+              (std::vector<std::string>{"Entidades com coordenadas fora do limite foram ignoradas: 1"}));
+}
+
 TEST_F(BibliotecaRealDXF, ArquivoQueNaoEhDXFDeixaALojaComoEstava)
 {
     PastaTemporaria pasta;
@@ -62,6 +78,19 @@ TEST_F(BibliotecaRealDXF, ArquivoQueNaoEhDXFDeixaALojaComoEstava)
     EXPECT_EQ(dialogos.roteiro.Textos(), (std::vector<std::string>{"Arquivo DXF com erro: " + lixo}));
     EXPECT_EQ(DXFRuas.Leitor, leitor);
     EXPECT_EQ(DXFRuas.Contagem.NumLinhas, 8);
+}
+
+} // namespace
+
+namespace {
+
+// Start-up tells the library the screen's depth and takes its colour count,
+// which chooses the splash picture.
+TEST(CoresDaTelaPelaBiblioteca, ContagemSegueAProfundidadeInformada)
+{
+    struct Caso { int32_t bits; int32_t cores; } casos[] = {{8, 256}, {16, 65536}, {24, 16777216}, {32, 1}};
+    for (const Caso& c : casos) EXPECT_EQ(CoresDaTela(c.bits), c.cores) << c.bits;
+    CoresDaTela(24);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +114,49 @@ TEST_F(DialogosDXF, CaixaQueNaoEhNumeroEhRecusadaECancelaNaoMudaNada)
     f.curvas->txtLarg->setText(QStringLiteral("70"));
     f.btOK[1]->click();
     EXPECT_EQ(RaioBuscaCota, 100.0f);
+}
+
+TEST_F(DialogosDXF, PrecisaoDosPontosCotadosNaFormaDoLocal)
+{
+    struct Caso { const char* decimal; float precisao; const char* mostrado; } casos[] = {
+        {",", 5.0f, "5"}, {",", 2.5f, "2,5"}, {".", 2.5f, "2.5"}, {",", 0.125f, "0,125"},
+    };
+    for (const Caso& c : casos) {
+        SeparadorDecimal = c.decimal;
+        PrecisaoPontoCotado = c.precisao;
+        frmCalcPto f;
+        EXPECT_EQ(f.txtDist->text().toStdString(), c.mostrado) << c.precisao;
+        f.botoes[0]->click();  // what it shows reads back as the same value
+        EXPECT_EQ(PrecisaoPontoCotado, c.precisao);
+    }
+}
+
+// Fixed dialogs: a close box only, and room for the whole caption beside it.
+TEST_F(DialogosDXF, DialogosFixosComCaixaDeFecharETituloInteiro)
+{
+    TemDXFTopografia = -1;
+    TemDXFPontosCotados = -1;
+    frmCritInterp critInterp;
+    frmCritInterpCN critInterpCN;
+    frmCalcPto calcPto;
+    frmCalcCotas calcCotas;
+    const QFontMetrics titulo(QApplication::font("QMdiSubWindowTitleBar"));
+    for (QDialog* d : std::initializer_list<QDialog*>{&critInterp, &critInterpCN, &calcPto, &calcCotas}) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        const Qt::WindowFlags f = d->windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(f.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+    for (QDialog* d : std::initializer_list<QDialog*>{&critInterp, &critInterpCN, &calcPto}) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        d->adjustSize();
+        // Beside the caption a title bar holds, at 96 dpi, two frames of 8
+        // pixels, the icon with its padding (32) and the close box (46): 94,
+        // and a little room so that the caption is not cut short.
+        EXPECT_GE(d->width(), titulo.horizontalAdvance(d->windowTitle()) + 110);
+    }
 }
 
 TEST_F(DialogosDXF, ModoEscolhidoNoDialogoDeParametros)

@@ -7,6 +7,8 @@
 #include "base/GlobaisDXF.h"
 #include "dxf/ProcuraArquivoDXF.h"
 #include "dxf/ReabreArquivosDXF.h"
+#include "model/ConteudoDaRede.h"
+#include "model/FormatoRede.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
@@ -125,6 +127,32 @@ TEST_F(ReabreDXF, ArquivoSumidoESimEscolheOutroComODialogoDeLayers)
     EXPECT_EQ(ArqDXFTopografia, novo);
     EXPECT_EQ(TemDXFTopografia, -1);
     EXPECT_EQ(RedeAlterada, -1);
+}
+
+// The network file as read puts its layer lists in the stores, an empty one
+// included: a drawing saved with no layer read reads nothing when reopened,
+// whatever list the store held from another drawing.
+TEST_F(ReabreDXF, ContagemZeroGuardadaNaoLeNadaAoReabrir)
+{
+    Cria("dados/topo.dxf");
+    TipoConteudoRede salva = CapturaRede();
+    salva.DXF[IndiceDXFTopografia].Caminho = "topo.dxf";
+    salva.DXF[IndiceDXFTopografia].Layers.clear();
+    GravadorBinario g;
+    EscreveBlocoRede(g, salva, "/rede.PRJ", "01/jan/26 00:00:00");
+    const std::string bytes = g.Extrai();
+    LeitorBinario l(bytes);
+    TipoConteudoRede lida;
+    ASSERT_EQ(LeBlocoRede(l, lida, 0), TipoBlocoLido::Rede);
+    // The store still holds the list of the drawing open before (SetUp).
+    AplicaRede(std::move(lida));
+
+    EXPECT_TRUE(DXFTopografia.Layers.empty());
+    ReabreArquivosDXF(true);
+    EXPECT_EQ(lib.parses, 1);
+    EXPECT_TRUE(lib.lidosNoParse.empty());
+    EXPECT_EQ(TemDXFTopografia, 0);
+    EXPECT_EQ(ArqDXFTopografia, pasta.Arquivo("dados/topo.dxf"));  // kept: tried again next time
 }
 
 TEST_F(ReabreDXF, PontosCotadosReabertosRecebemCotas)

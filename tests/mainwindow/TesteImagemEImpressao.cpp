@@ -256,6 +256,23 @@ TEST_F(Dialogos_, AreaTrabPropoeGridERecusaExtensaoNula)
     EXPECT_EQ(AreaTrabalho.EspacamentoGrid, 80);
 }
 
+// Both have a fixed border and no control box: no close, minimise or maximise
+// button; they end through their own buttons.
+TEST_F(Dialogos_, AreaTrabEFormcoordSemCaixaDeControle)
+{
+    AreaTrab area;
+    formcoord coord;
+    for (const QDialog* d : {static_cast<const QDialog*>(&area), static_cast<const QDialog*>(&coord)}) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        const Qt::WindowFlags f = d->windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(f.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+        for (const Qt::WindowType botao : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                           Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+            EXPECT_FALSE(f.testFlag(botao)) << botao;
+    }
+}
+
 TEST_F(Dialogos_, FormcoordGuardaOsValoresEntrePontos)
 {
     formcoord f;

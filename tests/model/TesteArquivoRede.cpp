@@ -7,6 +7,7 @@
 #include "model/GravaArquivoRede.h"
 #include "model/GravacaoSegura.h"
 #include "model/LeArquivoRede.h"
+#include "mainwindow/ImagemFundo.h"
 #include "app/ComandosDocumento.h"
 #include "tests/model/ArquivosNaPasta.h"
 #include "tests/model/BancoDeTeste.h"
@@ -98,6 +99,31 @@ TEST_F(ArquivoRedeTeste, FixtureLidaSubstituiTudoEPedeRedesenho)
     // Plan positions recomputed: node 1 sits at the origin, left and bottom.
     EXPECT_EQ(Nos[1].XPlanta, 0.0f);
     EXPECT_EQ(Nos[1].YPlanta, 6000.0f);
+}
+
+// A picture reader that loads any file.
+class LeitorAceitaTudo final : public LeitorImagemFundo {
+public:
+    LeitorAceitaTudo() { InstalaLeitorImagemFundo(this); }
+    ~LeitorAceitaTudo() override { InstalaLeitorImagemFundo(nullptr); }
+    bool Carrega(const std::string& caminho, std::string&) override { atual = caminho; return true; }
+    void Esvazia() override { atual.clear(); }
+    TamanhoImagem Tamanho() const override { return atual.empty() ? TamanhoImagem{} : TamanhoImagem{300, 200}; }
+    std::string atual;
+};
+
+TEST_F(ArquivoRedeTeste, ImagemEscolhidaNoLugarDaQueFaltaMarcaARedeAlterada)
+{
+    LeitorAceitaTudo leitor;
+    const std::string nova = pasta.Arquivo("nova.png");
+    GravaArquivoInteiro(nova, "png");
+    RedeAlterada = 0;
+    dialogos.roteiro.Responde(Resposta::Sim);
+    dialogos.roteiro.Responde(ArquivoEscolhido{nova, 1});
+    dialogos.roteiro.Responde(Resposta::Nao);  // the topography
+    ASSERT_TRUE(LeDocumento(Fixture("5.02")));
+    EXPECT_EQ(ImagemFundoProjeto, nova);
+    EXPECT_EQ(RedeAlterada, -1);  // so the save question keeps the new path
 }
 
 TEST_F(ArquivoRedeTeste, Versao500DaFlagZeroEPorcentagemCem)

@@ -76,6 +76,8 @@ TEST_F(CasosDoLeitor, ArquivosValidosQueUmLeitorDeEstadoVelhoErraria)
 TEST_F(CasosDoLeitor, ArcoQuePassaPorZeroGrauEntraInteiroNasExtensoes)
 {
     // 200 -> 190 degrees counter-clockwise: all but a tenth of a circle of 10 m.
+    // The extents follow the angles passed (0, 90, 180, 270 degrees); tested
+    // on the unwrapped angles only, they would be X -985..1000, Y -342..-174.
     DesenhoLido d = Le(SoEntidades(G(0, "ARC") + G(8, "0") + G(10, 0.0) + G(20, 0.0) + G(40, 10.0) +
                                    G(50, 200.0) + G(51, 190.0)));
     EXPECT_EQ(std::vector<int32_t>({d.xmin, d.xmax, d.ymin, d.ymax}), std::vector<int32_t>({-1000, 1000, -1000, 1000}));

@@ -53,9 +53,15 @@ TEST_F(CotaContorno, CasosConhecidos)
 {
     const std::vector<Consulta> casos = {
         {"meio de duas paralelas", kDuasParalelas, 0, 500, 100, 1, true, 100.5},
+        // The crossing list is emptied per direction: the second direction
+        // (almost horizontal) sees only the lines at x -100 and 100. Carried
+        // over, the first direction's crossings would make it give 100.5.
         {"cruzadas: a direcao mais curta vence",
          kDuasParalelas + LinhaCm(-100, -5000, -100, 5000, 200) + LinhaCm(100, -5000, 100, 5000, 202), 0, 500, 100,
          2, true, 201},
+        // A search line through a vertex meets both of its segments: counted
+        // once. Counted twice, A and B coincide, the fit has a zero pivot and
+        // the whole search gives nothing (0).
         {"topo de morro: parabola, vertice contado uma vez",
          PolilinhaFechadaCm({{-5000, 0}, {5000, 0}, {5000, 1000}, {5, 1000}, {-5000, 1000}}, 101) +
              LinhaCm(-5000, 2000, 5000, 2000, 100),
@@ -70,11 +76,15 @@ TEST_F(CotaContorno, CasosConhecidos)
          LinhaCm(-5000, 1000, 5000, 1000, 101) + LinhaCm(-5000, 1000, 5000, 1000, 103) +
              LinhaCm(-5000, -1000, 5000, -1000, 100),
          0, 0, 100, 1, true, 101.5},
+        // Distances from the exact coordinates: as singles, northings of 7500 km
+        // are held to 64 cm and the spans would come out wrong.
         {"longe ao norte", LinhaCm(-5000, kNorte, 5000, kNorte, 100) + LinhaCm(-5000, kNorte + 1000, 5000, kNorte + 1000, 101),
          0, static_cast<int32_t>(kNorte + 500), 100, 1, true, 100.5},
         {"alem da ultima curva", kDuasParalelas, 0, 3000, 100, 4, false, 0},
         {"nenhuma direcao", kDuasParalelas, 0, 500, 100, 0, false, 0},
         {"primeiro vertice fora do raio", kDuasParalelas, 0, 500, 40, 1, false, 0},
+        // d = 50000 cm from A: d * d no longer fits in 32 bits, and kept there
+        // it would wrap and give a meaningless estimate.
         {"distancias grandes sem estouro",
          LinhaCm(-5000, 0, 5000, 0, 100) + LinhaCm(-5000, 100000, 5000, 100000, 100) +
              LinhaCm(-5000, 200000, 5000, 200000, 90),

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <filesystem>
+#include <set>
 
 namespace {
 
@@ -168,9 +170,17 @@ std::string NomeDoCaso(const ::testing::TestParamInfo<std::string>& info)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureDXF, ::testing::ValuesIn(NomesFixtures()), NomeDoCaso);
 
+// The folder against the table: a drawing added without its expected values,
+// or a table entry whose drawing is gone, would otherwise go untested.
 TEST(FixtureDXF, TodasAsFixturesTemValoresEsperados)
 {
-    EXPECT_EQ(Esperados().size(), 13u);
+    std::set<std::string> naPasta, naTabela;
+    const std::filesystem::path pasta = std::filesystem::path(Fixture("esperado.txt")).parent_path();
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta))
+        if (entrada.path().extension() == ".dxf") naPasta.insert(entrada.path().filename().string());
+    for (const auto& [nome, e] : Esperados()) naTabela.insert(nome);
+    EXPECT_FALSE(naPasta.empty());
+    EXPECT_EQ(naPasta, naTabela);
 }
 
 } // namespace

@@ -115,16 +115,22 @@ TEST_F(LeituraDXF, EntidadesDoParser)
              G(20, 1.0) + G(30, 0.0) + G(0, "VERTEX") + G(8, "0") + G(10, 2.0) + G(20, 2.0) + G(30, 0.0) +
              G(0, "SEQEND") + G(8, "0"),
          {1, 0, 0, 0, 0, 2, 0}},
+        // Face records of a polyface (flag 128 without 64) are not vertices:
+        // taken, they would put points at (0, 0) in the drawing.
         {"vertice 16 e face de polyface nao tomados",
          G(0, "POLYLINE") + G(8, "0") + G(70, "64") + G(0, "VERTEX") + G(8, "0") + G(10, 1.0) + G(20, 1.0) +
              G(70, "192") + G(0, "VERTEX") + G(8, "0") + G(10, 0.0) + G(20, 0.0) + G(70, "128") + G(0, "VERTEX") +
              G(8, "0") + G(10, 3.0) + G(20, 3.0) + G(70, "16") + G(0, "SEQEND") + G(8, "0"),
          {1, 0, 0, 0, 0, 1, 0}},
+        // Ended as SEQEND would end it (closed: the first vertex again); left
+        // open, its vertex count would stay 0 and the line would be lost.
         {"polilinha sem SEQEND e depois uma linha",
          G(0, "POLYLINE") + G(8, "0") + G(70, "1") + G(0, "VERTEX") + G(8, "0") + G(10, 1.0) + G(20, 1.0) +
              G(0, "VERTEX") + G(8, "0") + G(10, 2.0) + G(20, 1.0) + Linha("0", 0, 0, 1, 1, 0),
          {1, 0, 1, 0, 0, 3, 0}},
+        // Nothing to draw: no record, rather than one holding a stale vertex.
         {"polilinha sem vertice", G(0, "POLYLINE") + G(8, "0") + G(0, "SEQEND") + G(8, "0"), {0, 0, 0, 0, 0, 0, 0}},
+        // Skipped to its next code 0; searching on for a group 8 would swallow the next line.
         {"entidade sem layer entre duas linhas",
          Linha("0", 0, 0, 1, 1, 0) + G(0, "LINE") + G(10, 5.0) + G(20, 5.0) + Linha("0", 2, 2, 3, 3, 0),
          {0, 0, 2, 0, 0, 0, 0}},
@@ -147,6 +153,9 @@ TEST_F(LeituraDXF, EntidadesDoParser)
 
 TEST_F(LeituraDXF, ElevacoesDasPolilinhas)
 {
+    // A 2D polyline's vertices written with 30 = 0.0 (as common writers do) keep
+    // the header's elevation, 120; read as the vertices' own, every contour of
+    // such a file would be at 0. A 3D polyline takes its vertices' elevation.
     const std::string poli2D = G(0, "POLYLINE") + G(8, "0") + G(30, 120.0) + G(0, "VERTEX") + G(8, "0") +
                                G(10, 1.0) + G(20, 1.0) + G(30, 0.0) + G(0, "SEQEND") + G(8, "0");
     const std::string poli3D = G(0, "POLYLINE") + G(8, "0") + G(70, "8") + G(30, 0.0) + G(0, "VERTEX") +
@@ -170,6 +179,8 @@ TEST_F(LeituraDXF, ExtrusaoEExtensoes)
     EXPECT_EQ(d.pontos[0].X, -500);
     FechaDesenho(d);
 
+    // An arc wrapping through 0 degrees (300 -> 100) passes 90: Ymax is the full
+    // radius, where a test on the unwrapped angles would give the end's 985.
     struct Arco { double a, b; int32_t xmin, xmax, ymin, ymax; };
     for (const Arco& a : {Arco{350, 10, 985, 1000, -174, 174}, Arco{300, 100, -174, 1000, -866, 1000},
                           Arco{10, 80, 174, 985, 174, 985}}) {
@@ -189,6 +200,8 @@ TEST_F(LeituraDXF, ExtrusaoEExtensoes)
     FechaDesenho(d);
 }
 
+// A coordinate whose centimetres do not fit in 32 bits: the line or vertex is
+// left out and counted (the program warns), never stored wrapped round.
 TEST_F(LeituraDXF, CoordenadaForaDoLimiteIgnoradaEContada)
 {
     const std::string grupos = Linha("0", 3e7, 0, 1, 1, 0) + Linha("0", 0, 0, 1, 1, 0) + G(0, "LWPOLYLINE") +
@@ -264,6 +277,8 @@ TEST_F(LeituraDXF, LayerDeNomeLongoSegueSuasFlags)
     DesenhoLido d = Le(ComTabela(layers, Linha(nome, 0, 0, 1, 1, 0) + Linha("OFF", 0, 0, 1, 1, 0) +
                                              Linha("FL5", 0, 0, 1, 1, 0) + Linha("LIVRE", 0, 0, 1, 1, 0)));
     ASSERT_EQ(d.numLayers, 3);
+    // The entity's layer name is cut to 50 like the stored one, so the frozen
+    // long layer is rejected; compared whole, it would match no record and be read.
     EXPECT_EQ(TextoCurto(d.layers[0].Nome), std::string(50, 'L'));
     EXPECT_EQ(d.layers[1].Desligado, -1);
     EXPECT_EQ(d.layers[1].Cor, 0);
@@ -271,6 +286,46 @@ TEST_F(LeituraDXF, LayerDeNomeLongoSegueSuasFlags)
     EXPECT_EQ(d.layers[2].Congelado, -1);
     EXPECT_EQ(d.layers[2].Travado, -1);
     EXPECT_EQ(d.contagem.NumLinhas, 1);  // only the unlisted layer's
+    FechaDesenho(d);
+}
+
+// AutoCAD 2007 and later write their texts in UTF-8; the records carry the
+// Windows-1252 bytes every other version gives, so names and texts read the
+// same whatever version wrote them. Older versions keep their bytes.
+TEST_F(LeituraDXF, TextosEmUtf8DasVersoesDe2007EmDiante)
+{
+    const std::string nome = "EIXO_AVENIDAS_S\xC3\x83O_JO\xC3\x83O";  // "SÃO_JOÃO" in UTF-8
+    const std::string layers = G(0, "LAYER") + G(2, nome) + G(70, "0") + G(62, "1") + G(0, "LAYER") +
+                               G(2, "CONG\xC3\x89") + G(70, "1") + G(62, "2");
+    const std::string texto = G(0, "TEXT") + G(8, nome) + G(10, 0.0) + G(20, 0.0) + G(40, 1.0) +
+                              G(1, "\xC3\x80gua 12,5 \xE2\x82\xAC \xCE\xA9");  // "Àgua 12,5 € Ω"
+    const std::string grupos = texto + Linha(nome, 0, 0, 1, 1, 0) + Linha("CONG\xC3\x89", 0, 0, 1, 1, 0);
+    struct Caso { const char* versao; std::string layer, congelado, texto; } casos[] = {
+        {"AC1021", "EIXO_AVENIDAS_S\xC3O_JO\xC3O", "CONG\xC9", "\xC0gua 12,5 \x80 ?"},
+        {"AC1032", "EIXO_AVENIDAS_S\xC3O_JO\xC3O", "CONG\xC9", "\xC0gua 12,5 \x80 ?"},
+        {"AC1018", nome, "CONG\xC3\x89", "\xC3\x80gua 12,5 \xE2\x82\xAC \xCE\xA9"},
+        {"AC1015", nome, "CONG\xC3\x89", "\xC3\x80gua 12,5 \xE2\x82\xAC \xCE\xA9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.versao);
+        std::string conteudo = ComTabela(layers, grupos);
+        conteudo.replace(conteudo.find("AC1009"), 6, c.versao);
+        DesenhoLido d = Le(conteudo);
+        ASSERT_EQ(d.numLayers, 2);
+        EXPECT_EQ(TextoCurto(d.layers[0].Nome), c.layer);
+        EXPECT_EQ(TextoCurto(d.layers[1].Nome), c.congelado);
+        ASSERT_EQ(d.contagem.NumTextos, 1);
+        EXPECT_EQ(TextoCurto(d.textos[0].Texto), c.texto);
+        EXPECT_EQ(d.contagem.NumLinhas, 1);  // the frozen layer still matched by name
+        FechaDesenho(d);
+    }
+    // A 2007 file whose bytes are not UTF-8 keeps them.
+    std::string latino = ComTabela(G(0, "LAYER") + G(2, "S\xC3O") + G(70, "0"), Linha("S\xC3O", 0, 0, 1, 1, 0));
+    latino.replace(latino.find("AC1009"), 6, "AC1021");
+    DesenhoLido d = Le(latino);
+    ASSERT_EQ(d.numLayers, 1);
+    EXPECT_EQ(TextoCurto(d.layers[0].Nome), "S\xC3O");
+    EXPECT_EQ(d.contagem.NumLinhas, 1);
     FechaDesenho(d);
 }
 

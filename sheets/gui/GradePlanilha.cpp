@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -200,11 +202,37 @@ void GradePlanilha::AtualizaCelulas() { modelo_->AtualizaTudo(); }
 
 void GradePlanilha::AplicaLarguras()
 {
-    for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c) {
-        const int px = std::max(1, PlanTrechoNo.Coluna(c).Largura / TwipsPorPixel);
-        setColumnWidth(c - 1, px);
-        congelada_->setColumnWidth(c - 1, px);
+    const int n = PlanTrechoNo.Colunas();
+    std::vector<int> px;
+    for (int c = 1; c <= n; ++c) px.push_back(std::max(1, PlanTrechoNo.Coluna(c).Largura / TwipsPorPixel));
+    if (n >= 2) {
+        // Names wider than their columns take what the stretched last column
+        // has beyond its own width, so that they can be read whole.
+        const int ultimaBase = PlanTrechoNo.Coluna(n).LarguraBase * LarguraDaTelaTwips() / LarguraTelaBaseTwips / TwipsPorPixel;
+        int sobra = px.back() - ultimaBase;
+        for (int c = 1; c < n && sobra > 0; ++c) {
+            if (!PlanTrechoNo.Coluna(c).Nomes) continue;
+            const int mais = std::min(sobra, LarguraDosTextos(c) - px[static_cast<std::size_t>(c - 1)]);
+            if (mais <= 0) continue;
+            px[static_cast<std::size_t>(c - 1)] += mais;
+            px.back() -= mais;
+            sobra -= mais;
+        }
     }
+    for (int c = 1; c <= n; ++c) {
+        setColumnWidth(c - 1, px[static_cast<std::size_t>(c - 1)]);
+        congelada_->setColumnWidth(c - 1, px[static_cast<std::size_t>(c - 1)]);
+    }
+}
+
+// The widest cell text of a column with room for the cell's margins, pixels.
+int GradePlanilha::LarguraDosTextos(int coluna) const
+{
+    const QFontMetrics metricas(font());
+    int maior = 0;
+    for (int l = 1; l <= PlanTrechoNo.Linhas(); ++l)
+        maior = std::max(maior, metricas.horizontalAdvance(QString::fromStdString(PlanTrechoNo.Celula(coluna, l).Texto)));
+    return maior + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
 }
 
 int GradePlanilha::LarguraTwips() const

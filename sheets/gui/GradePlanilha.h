@@ -49,6 +49,7 @@ private:
     void CopiaSelecao();
     void PosicionaCongelada();
     void AplicaLarguras();
+    int LarguraDosTextos(int coluna) const;
     void AjustaAoViewport();
 
     ModeloPlanilha* modelo_ = nullptr;

@@ -334,6 +334,28 @@ TEST_F(GradeComJanela, UltimaColunaAcompanhaALarguraDaGrade)
     }
 }
 
+TEST_F(GradeComJanela, NomesLongosLegiveisQuandoHaLugar)
+{
+    const QString longo = QStringLiteral("Confluência do Ribeirão Grande");
+    Nos[1].NomeNo = TextoCampo(longo.toStdString(), LarguraNomeNo);
+    Mostra(0);
+    const QFontMetrics metricas(grade->font());
+    for (const int largura : {1400, 700}) {
+        janelaQt.resize(largura, 600);
+        QApplication::processEvents();
+        // Room to spare: the start node's column takes the name whole and
+        // the columns still fill the view; none: the columns keep their widths.
+        if (largura == 1400) {
+            int soma = 0;
+            for (int c = 0; c < PlanTrechoNo.Colunas(); ++c) soma += grade->columnWidth(c);
+            EXPECT_NEAR(soma, grade->viewport()->width(), PlanTrechoNo.Colunas());
+            EXPECT_GT(grade->columnWidth(1), metricas.horizontalAdvance(longo));
+        } else {
+            EXPECT_LT(grade->columnWidth(1), metricas.horizontalAdvance(longo));
+        }
+    }
+}
+
 TEST_F(GradeComJanela, ListaDeOpcoesFechaAoPerderOFoco)
 {
     frmListaOps lista("Tipo do nó", {"Passagem", "Res In Line"}, 675, &janelaQt);

@@ -353,6 +353,9 @@ TEST_F(GradeComJanela, NomesLongosLegiveisQuandoHaLugar)
         } else {
             EXPECT_LT(grade->columnWidth(1), metricas.horizontalAdvance(longo));
         }
+        // Cut short or not, the name shows whole in its tip.
+        const QModelIndex inicio = grade->Modelo()->index(LinhaDoTrecho(1) - 1, 1);
+        EXPECT_EQ(grade->Modelo()->data(inicio, Qt::ToolTipRole).toString(), longo);
     }
 }
 

@@ -200,6 +200,10 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(EscalaInvalida, "Erro: %1", Ok, Critico, "Editor de dados")                                                  \
     /* The data sheets. */                                                                                         \
     X(BaciaJaExiste, "A bacia %1 já existe.\nNão será alterada!", Ok, Exclamacao, NomeProduto)                    \
+    X(NomeBaciaEmBranco, "O nome da bacia não pode ficar em branco.\nNão será alterada!", Ok, Exclamacao,         \
+      NomeProduto)                                                                                                 \
+    X(ValoresRecusados, "Valores recusados: %1.\nO primeiro, na linha %2, coluna \"%3\":\n\n%4", Ok, Exclamacao,  \
+      NomeProduto)                                                                                                 \
     X(AreaBaciaNegativa, "A área da bacia hidrográfica não pode ser negativa.", Ok, Informacao, NomeProduto)       \
     X(AimpForaDosLimites, "A área total impermeável não pode ser menor do que a área diretamente conectada e "      \
       "nem maior do que 100%.", Ok, Informacao, NomeProduto)                                                       \

@@ -140,6 +140,8 @@ public:
     bool ValidaNomeEPlanilha();
 
 private:
+    // The sheet's editing keys, also run by the menu "&Edição"; true when the key was one.
+    bool TrataTeclaEditorDados(TeclaEditor tecla, int16_t shift, const SelecaoPlanilha& selecao);
     EditorPares(std::unique_ptr<ConexaoSeries> propria, ConexaoSeries& banco, std::string caminho, std::string tabela,
                 TextosEditorPares textos, AreaTransferencia& area);
     bool PreparaTabela(std::string& erro);

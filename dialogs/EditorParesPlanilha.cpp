@@ -28,6 +28,11 @@ bool TeclaDeEdicao(TeclaEditor t)
 bool EditorPares::TeclaNaPlanilha(TeclaEditor tecla, int16_t shift, const SelecaoPlanilha& selecao)
 {
     if (tecla != TeclaEditor::Tab) DadosAlterados = -1;
+    return TrataTeclaEditorDados(tecla, shift, selecao);
+}
+
+bool EditorPares::TrataTeclaEditorDados(TeclaEditor tecla, int16_t shift, const SelecaoPlanilha& selecao)
+{
     if (!TeclaDeEdicao(tecla)) return false;
     const BlocoPlanilha bloco = selecao.Trabalho();
     switch (tecla) {
@@ -111,15 +116,16 @@ void EditorPares::FimEdicaoCelula(int linha, int coluna, bool alterada)
 void EditorPares::Corta(const SelecaoPlanilha& selecao)
 {
     DadosAlterados = -1;
-    TeclaNaPlanilha(TeclaEditor::Del, ComShift, selecao);
+    TrataTeclaEditorDados(TeclaEditor::Del, ComShift, selecao);
 }
 
-void EditorPares::Copia(const SelecaoPlanilha& selecao) { TeclaNaPlanilha(TeclaEditor::Ins, ComCtrl, selecao); }
+// A copy changes nothing in the table.
+void EditorPares::Copia(const SelecaoPlanilha& selecao) { TrataTeclaEditorDados(TeclaEditor::Ins, ComCtrl, selecao); }
 
 void EditorPares::Cola(const SelecaoPlanilha& selecao)
 {
     DadosAlterados = -1;
-    TeclaNaPlanilha(TeclaEditor::Ins, ComShift, selecao);
+    TrataTeclaEditorDados(TeclaEditor::Ins, ComShift, selecao);
 }
 
 void EditorPares::LimpaBloco(const SelecaoPlanilha& selecao)
@@ -180,7 +186,10 @@ void EditorPares::Importa()
     foco_ = PedidoFoco::Planilha;
     if (!escolhido || escolhido->caminho.empty()) return;
     const int16_t n = ImportaDadosTXT(escolhido->caminho, planilha_);
-    if (n == 0) return;
+    if (n == 0) {
+        DesabilitaMenusBloco();
+        return;
+    }
     TabelaPontos.NumPontos = n;
     // Even one pair: OK must then save it under the file's name.
     DadosAlterados = -1;

@@ -8,44 +8,78 @@
 #include "model/GravacaoSegura.h"
 #include "platform/Dialogos.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <istream>
+#include <sstream>
 #include <optional>
 
 namespace {
 
-// A pairs file is at most 10000 short lines; anything far larger is not one.
-constexpr std::uintmax_t TamanhoMaximoArquivo = 64u << 20;
+// No number is anywhere near this long; a longer line is not a pair.
+constexpr std::size_t LinhaMaxima = 1000;
 
-struct Trecho {
-    std::size_t inicio, fim;
+// Lines of a stream one at a time, with CR LF, LF or CR ends; a line longer
+// than LinhaMaxima is kept cut and flagged, the rest of it skipped, so that
+// memory stays small whatever the stream holds.
+class LeitorLinhas {
+public:
+    explicit LeitorLinhas(std::istream& entrada) : buffer_(entrada.rdbuf()) {}
+    // The next line into `linha`; false at the end.
+    bool Proxima(std::string& linha, bool& longa)
+    {
+        linha.clear();
+        longa = false;
+        if (!buffer_) return false;
+        using T = std::char_traits<char>;
+        T::int_type c = buffer_->sbumpc();
+        if (T::eq_int_type(c, T::eof())) return false;
+        while (!T::eq_int_type(c, T::eof()) && c != '\r' && c != '\n') {
+            if (linha.size() < LinhaMaxima) linha.push_back(T::to_char_type(c));
+            else longa = true;
+            c = buffer_->sbumpc();
+        }
+        if (c == '\r' && buffer_->sgetc() == '\n') buffer_->sbumpc();
+        return true;
+    }
+
+private:
+    std::streambuf* buffer_;
 };
 
-std::vector<Trecho> Linhas(std::string_view texto)
+// "1.500" where "." groups thousands: 1.5 to one reader, 1500 to another.
+bool Agrupado(std::string_view campo, std::string_view milhar, std::string_view decimal)
 {
-    std::vector<Trecho> linhas;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        std::size_t fim = texto.find_first_of("\r\n", i);
-        if (fim == std::string_view::npos) fim = texto.size();
-        linhas.push_back({i, fim});
-        i = fim;
-        if (i < texto.size() && texto[i] == '\r') ++i;
-        if (i < texto.size() && texto[i] == '\n') ++i;
+    if (milhar.empty() || milhar == decimal) return false;
+    const std::size_t ini = campo.find_first_not_of(" \t");
+    if (ini == std::string_view::npos) return false;
+    std::string_view t = campo.substr(ini);
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
+    std::size_t digitos = 0;
+    while (digitos < t.size() && std::isdigit(static_cast<unsigned char>(t[digitos]))) ++digitos;
+    // A leading 0 never starts a grouped number: "0.500" is a half.
+    if (digitos < 1 || digitos > 3 || t[0] == '0') return false;
+    t.remove_prefix(digitos);
+    bool grupo = false;
+    while (t.substr(0, milhar.size()) == milhar) {
+        t.remove_prefix(milhar.size());
+        std::size_t n = 0;
+        while (n < t.size() && std::isdigit(static_cast<unsigned char>(t[n]))) ++n;
+        if (n != 3) return false;
+        t.remove_prefix(3);
+        grupo = true;
     }
-    return linhas;
+    return grupo;
 }
 
-bool EmBranco(std::string_view linha) { return linha.find_first_not_of(" \t") == std::string_view::npos; }
-
-std::optional<float> Valor(std::string_view campo, std::string_view separador, std::string_view decimal)
+std::optional<float> Valor(std::string_view campo, const ConvencaoPares& c)
 {
-    if (campo.find(separador) != std::string_view::npos) return std::nullopt;
+    if (campo.find(c.Lista) != std::string_view::npos) return std::nullopt;
     std::string descricao;
-    const std::optional<float> v = LeSingle(campo, decimal, descricao);
+    const std::optional<float> v = LeSingle(campo, c.Decimal, descricao);
     if (!v) return std::nullopt;
     return std::fabs(static_cast<double>(*v)) < 0.00001 ? 0.0f : *v;
 }
@@ -68,32 +102,18 @@ void MostraErroSeparador()
     Mostra(Msg::SeparadorListaInvalido);
 }
 
-std::optional<std::string> LeArquivo(const std::string& caminho)
-{
-    std::error_code erro;
-    if (!std::filesystem::is_regular_file(caminho, erro)) return std::nullopt;
-    const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
-    if (erro || tamanho > TamanhoMaximoArquivo) return std::nullopt;
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    if (arquivo.bad()) return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
-LeituraPares LeParesDeTexto(std::string_view texto, std::string_view separador, std::string_view decimal)
+LeituraPares LeParesDeFluxo(std::istream& entrada, const ConvencaoPares& c)
 {
     LeituraPares r;
-    std::vector<Trecho> linhas = Linhas(texto);
-    while (!linhas.empty() && EmBranco(texto.substr(linhas.back().inicio, linhas.back().fim - linhas.back().inicio)))
-        linhas.pop_back();
-    for (std::size_t i = 0; i < linhas.size(); ++i) {
-        const std::string_view linha = texto.substr(linhas[i].inicio, linhas[i].fim - linhas[i].inicio);
-        r.Linha = static_cast<int>(i) + 1;
-        const std::size_t sep = separador.empty() ? std::string_view::npos : linha.find(separador);
-        if (sep == std::string_view::npos) {
+    LeitorLinhas leitor(entrada);
+    std::string linha;
+    bool longa = false;
+    for (int i = 1; leitor.Proxima(linha, longa); ++i) {
+        r.Linha = i;
+        const std::size_t sep = c.Lista.empty() ? std::string::npos : linha.find(c.Lista);
+        if (sep == std::string::npos && !longa) {
             r.Falha = FalhaPares::Separador;
             return r;
         }
@@ -101,8 +121,14 @@ LeituraPares LeParesDeTexto(std::string_view texto, std::string_view separador, 
             r.Falha = FalhaPares::Excesso;
             return r;
         }
-        const std::optional<float> x = Valor(linha.substr(0, sep), separador, decimal);
-        const std::optional<float> y = Valor(linha.substr(sep + separador.size()), separador, decimal);
+        const std::string_view texto(linha);
+        if (!longa && (Agrupado(texto.substr(0, sep), c.Milhar, c.Decimal) ||
+                       Agrupado(texto.substr(sep + c.Lista.size()), c.Milhar, c.Decimal))) {
+            r.Falha = FalhaPares::Agrupamento;
+            return r;
+        }
+        const std::optional<float> x = longa ? std::nullopt : Valor(texto.substr(0, sep), c);
+        const std::optional<float> y = longa ? std::nullopt : Valor(texto.substr(sep + c.Lista.size()), c);
         if (!x || !y) {
             r.Falha = FalhaPares::Numero;
             return r;
@@ -112,6 +138,12 @@ LeituraPares LeParesDeTexto(std::string_view texto, std::string_view separador, 
     }
     r.Linha = 0;
     return r;
+}
+
+LeituraPares LeParesDeTexto(std::string_view texto, const ConvencaoPares& c)
+{
+    std::istringstream entrada{std::string(texto)};
+    return LeParesDeFluxo(entrada, c);
 }
 
 std::string LinhaDePar(float x, float y, std::string_view separador, std::string_view decimal)
@@ -129,15 +161,21 @@ int MaximoAposImportacao(int n) { return std::min(128 * (n / 128 + 1), PlanilhaP
 
 int16_t ImportaDadosTXT(const std::string& caminho, PlanilhaPares& planilha)
 {
-    const std::optional<std::string> texto = LeArquivo(caminho);
-    if (!texto) {
+    std::error_code erro;
+    std::ifstream arquivo;
+    if (std::filesystem::is_regular_file(caminho, erro)) arquivo.open(caminho, std::ios::binary);
+    if (!arquivo.is_open()) {
         MostraErroLeitura(caminho);
         return 0;
     }
-    const LeituraPares lidos = LeParesDeTexto(*texto, SeparadorLista, SeparadorDecimal);
+    const LeituraPares lidos = LeParesDeFluxo(arquivo, {SeparadorLista, SeparadorDecimal, SeparadorMilhar});
     switch (lidos.Falha) {
     case FalhaPares::Separador: MostraErroSeparador(); return 0;
     case FalhaPares::Numero: MostraErroLeitura(caminho); return 0;
+    case FalhaPares::Agrupamento:
+        MostraErroLeitura(caminho, QuebraLinha + "Linha " + std::to_string(lidos.Linha) +
+                                       ": número com separador de milhares.");
+        return 0;
     case FalhaPares::Excesso:
         MostraErroLeitura(caminho, QuebraLinha + "Linha " + std::to_string(lidos.Linha) + ": mais de " +
                                        std::to_string(MaximoParesImportados) + " pares de dados.");

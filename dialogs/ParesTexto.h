@@ -7,6 +7,7 @@
 #include "dialogs/PlanilhaPares.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ enum class FalhaPares {
     Separador,  // a line without the list separator (a blank line among the data too)
     Numero,     // a field that is not a number, beyond a single's range, or holding the separator
     Excesso,    // more pairs than MaximoParesImportados
+    Agrupamento,  // a number written with the thousands separator ("1.500" where "." groups)
 };
 
 struct LeituraPares {
@@ -28,11 +30,24 @@ struct LeituraPares {
     int Linha = 0;         // line of the failure, 1-based
 };
 
-// Reads the pairs of a file's text. Each line splits at its first separator;
-// both sides go through the strict parser (blanks around them allowed); a
-// value below 0.00001 in magnitude becomes 0. Blank lines at the end of the
-// text are skipped; an empty text gives no pairs and no failure.
-LeituraPares LeParesDeTexto(std::string_view texto, std::string_view separador, std::string_view decimal);
+// The symbols a file of pairs is read with: the list separator, the
+// decimal symbol and the thousands separator of the locale.
+struct ConvencaoPares {
+    std::string_view Lista;
+    std::string_view Decimal;
+    std::string_view Milhar;
+};
+
+// Reads the pairs from a stream, one line at a time, stopping at the first
+// bad line or at the pair beyond MaximoParesImportados, so that memory stays
+// small whatever the stream holds. Each line splits at its first list
+// separator; both sides go through the strict parser (blanks around them
+// allowed); a value below 0.00001 in magnitude becomes 0. Every line needs
+// the separator, an empty one too (also at the end). A number written with
+// the thousands separator is refused: "1.500" might be 1.5 or 1500. An empty
+// stream gives no pairs and no failure.
+LeituraPares LeParesDeFluxo(std::istream& entrada, const ConvencaoPares& convencao);
+LeituraPares LeParesDeTexto(std::string_view texto, const ConvencaoPares& convencao);
 
 // One exported line: x, a blank, the separator, y, a blank, CR LF; each
 // number with a blank or "-" in front and no 0 before the decimal symbol:
@@ -50,7 +65,8 @@ int MaximoAposImportacao(int n);
 // Reads the file into `planilha` (cleared first, maximum set, pair k in row
 // k) and into XTabela and YTabela; returns the pairs read. A file that cannot
 // be read or holds a bad line shows its message and returns 0 with the sheet
-// untouched; so does an empty file, silently.
+// untouched; so does an empty file, silently (clearing the sheet for a file
+// that brings nothing would lose what was typed there).
 int16_t ImportaDadosTXT(const std::string& caminho, PlanilhaPares& planilha);
 
 // Writes rows 1 to `contagem` of the sheet to the file through a temporary

@@ -1,12 +1,90 @@
 #include "sheets/ColagemPlanilha.h"
 
+#include "base/GlobaisApp.h"
 #include "base/Mensagens.h"
+#include "platform/Dialogos.h"
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/Planilha.h"
 
 #include <algorithm>
 
 namespace {
+
+// While a block of cells goes through the edit path, the validators' boxes
+// are held back (each answered as OK would); afterwards one box tells how
+// many cells were refused and why the first one was.
+class RecusasRetidas final : public Dialogos {
+public:
+    RecusasRetidas() : anterior_(Dialogo()) { InstalaDialogos(this); }
+    ~RecusasRetidas() override { InstalaDialogos(&anterior_); }
+    RecusasRetidas(const RecusasRetidas&) = delete;
+    RecusasRetidas& operator=(const RecusasRetidas&) = delete;
+
+    void Confirma(int coluna, int linha, const std::string& texto)
+    {
+        contada_ = false;
+        coluna_ = coluna;
+        linha_ = linha;
+        ConfirmaTextoDaCelula(coluna, linha, texto);
+    }
+    // The one box, through the dialog layer the program had.
+    void MostraResumo()
+    {
+        InstalaDialogos(&anterior_);
+        if (recusadas_ == 0) return;
+        std::string cabecalho = PlanTrechoNo.Texto(colunaPrimeira_, 0);
+        for (std::size_t p = 0; (p = cabecalho.find(QuebraLinha, p)) != std::string::npos && !QuebraLinha.empty();)
+            cabecalho.replace(p, QuebraLinha.size(), " ");
+        Mostra(Msg::ValoresRecusados,
+               {std::to_string(recusadas_), std::to_string(linhaPrimeira_), cabecalho, primeira_});
+    }
+
+    Resposta Mensagem(const std::string& texto, Botoes botoes, Icone, const std::string&, int) override
+    {
+        Retem(texto);
+        return PrimeiroBotao(botoes);
+    }
+    Resposta MensagemCatalogo(int, const std::string& texto, Botoes botoes, Icone, const std::string&) override
+    {
+        Retem(texto);
+        return PrimeiroBotao(botoes);
+    }
+    std::optional<std::string> EntradaTexto(const std::string& p, const std::string& t, const std::string& d) override
+    {
+        return anterior_.EntradaTexto(p, t, d);
+    }
+    std::optional<ArquivoEscolhido> ArquivoParaAbrir(const PedidoArquivo& p) override { return anterior_.ArquivoParaAbrir(p); }
+    std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& p) override { return anterior_.ArquivoParaSalvar(p); }
+    std::optional<std::string> EscolhePasta(const std::string& t, const std::string& i) override
+    {
+        return anterior_.EscolhePasta(t, i);
+    }
+    std::optional<uint32_t> EscolheCor(uint32_t inicial) override { return anterior_.EscolheCor(inicial); }
+    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo) override
+    {
+        return anterior_.EscolheImpressao(titulo);
+    }
+    void Bipe() override { anterior_.Bipe(); }
+    bool AbreEndereco(const std::string& endereco) override { return anterior_.AbreEndereco(endereco); }
+
+private:
+    void Retem(const std::string& texto)
+    {
+        if (contada_) return;
+        contada_ = true;
+        if (recusadas_++ > 0) return;
+        primeira_ = texto;
+        colunaPrimeira_ = coluna_;
+        linhaPrimeira_ = linha_;
+    }
+
+    Dialogos& anterior_;
+    bool contada_ = false;
+    int coluna_ = 0, linha_ = 0;
+    int recusadas_ = 0;
+    std::string primeira_;
+    int colunaPrimeira_ = 0, linhaPrimeira_ = 0;
+};
 
 std::vector<std::string> Celulas(std::string_view linha)
 {
@@ -69,14 +147,16 @@ bool ColaNaPlanilha(const TipoBloco& selecao, std::string_view texto)
         Mostra(Msg::ColagemDeFormaDiferente);
         return false;
     }
+    RecusasRetidas recusas;
     for (const auto& [coluna, linha] : ancoras) {
         for (int i = 0; i < bloco.Altura() && linha + i <= PlanTrechoNo.Linhas(); ++i) {
             const auto& celulas = bloco.linhas[static_cast<std::size_t>(i)];
             const int n = std::min(static_cast<int>(celulas.size()), bloco.Largura());
             for (int c = 0; c < n && coluna + c <= PlanTrechoNo.Colunas(); ++c)
-                ConfirmaTextoDaCelula(coluna + c, linha + i, celulas[static_cast<std::size_t>(c)]);
+                recusas.Confirma(coluna + c, linha + i, celulas[static_cast<std::size_t>(c)]);
         }
     }
+    recusas.MostraResumo();
     return true;
 }
 
@@ -95,7 +175,9 @@ std::string TextoDoBloco(const TipoBloco& bloco)
 
 void ApagaBloco(const TipoBloco& bloco)
 {
+    RecusasRetidas recusas;
     for (int l = std::max(bloco.linha1, 1); l <= std::min(bloco.linha2, PlanTrechoNo.Linhas()); ++l)
         for (int c = std::max(bloco.coluna1, 1); c <= std::min(bloco.coluna2, PlanTrechoNo.Colunas()); ++c)
-            ConfirmaTextoDaCelula(c, l, std::string());
+            recusas.Confirma(c, l, std::string());
+    recusas.MostraResumo();
 }

@@ -60,6 +60,7 @@ void PreparaPlanilha(const std::vector<DefinicaoColuna>& colunas, int linhas, in
     for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c) {
         const DefinicaoColuna& d = colunas[static_cast<std::size_t>(c - 1)];
         PlanTrechoNo.Coluna(c).LarguraBase = d.largura;
+        PlanTrechoNo.Coluna(c).Nomes = d.nomes;
         std::string cabecalho = d.cabecalho;
         for (std::size_t p = cabecalho.find('\n'); p != std::string::npos; p = cabecalho.find('\n', p + QuebraLinha.size())) {
             cabecalho.replace(p, 1, QuebraLinha);
@@ -172,6 +173,12 @@ void ValidaNomeDaBacia(int linha, bool aparado)
 {
     const std::string digitado = PlanTrechoNo.Texto(1, linha);
     const std::string nome = TextoCampo(aparado ? SemBrancos(digitado) : digitado, LarguraId);
+    // A basin without a name could not be told apart, nor found by name.
+    if (SemBrancos(nome).empty()) {
+        Mostra(Msg::NomeBaciaEmBranco);
+        RestauraCelula(1, linha, SemBrancos(BaciaAtual.IdBacia.str()));
+        return;
+    }
     if (!IdBaciaLivre(nome, IndiceBaciaAtual)) {
         Mostra(Msg::BaciaJaExiste, {SemBrancos(nome)});
         RestauraCelula(1, linha, SemBrancos(BaciaAtual.IdBacia.str()));

@@ -13,11 +13,13 @@
 #include <string_view>
 #include <vector>
 
-// One column of a sheet: header (lines joined by "\n") and base width in
-// twips for a screen 9,600 twips wide.
+// One column of a sheet: header (lines joined by "\n"), base width in twips
+// for a screen 9,600 twips wide, and whether it holds names (node "12" is a
+// name, not a number).
 struct DefinicaoColuna {
     const char* cabecalho;
     int largura;
+    bool nomes = false;
 };
 
 // The reaches in the order the sheets list them: the valid entries of
@@ -80,7 +82,7 @@ void RestauraCelula(int coluna, int linha, const std::string& antigo);
 
 // Column 1 of a basin sheet, BaciaAtual loaded: the typed name (trimmed
 // first when `aparado`) cut to the id's 6 characters; refused with its
-// warning when another reach has that id.
+// warning when blank or when another reach has that id.
 void ValidaNomeDaBacia(int linha, bool aparado);
 
 // A numeric cell of a basin sheet, BaciaAtual loaded: the typed number,

@@ -1,5 +1,8 @@
 #include "sheets/ExportacaoPlanilha.h"
 
+#include "base/GlobaisApp.h"
+#include "platform/NumeroEstrito.h"
+#include "platform/Win1252.h"
 
 #include <QString>
 
@@ -63,6 +66,34 @@ std::string NomeDaAbaExcel(const std::string& titulo)
     while (nome.endsWith(u'\'')) nome.chop(1);
     nome = nome.trimmed();
     return nome.isEmpty() ? std::string("Planilha") : nome.toStdString();
+}
+
+std::optional<NumeroDaCelula> NumeroDoTexto(std::string_view texto, std::string_view decimal)
+{
+    std::string_view t = texto;
+    if (!t.empty() && t[0] == '-') t.remove_prefix(1);
+    std::size_t inteiros = 0;
+    while (inteiros < t.size() && t[inteiros] >= '0' && t[inteiros] <= '9') ++inteiros;
+    if (inteiros == 0 || (inteiros > 1 && t[0] == '0')) return std::nullopt;
+    t.remove_prefix(inteiros);
+    int casas = 0;
+    if (!t.empty()) {
+        if (decimal.empty() || t.substr(0, decimal.size()) != decimal) return std::nullopt;
+        t.remove_prefix(decimal.size());
+        while (static_cast<std::size_t>(casas) < t.size() && t[static_cast<std::size_t>(casas)] >= '0' &&
+               t[static_cast<std::size_t>(casas)] <= '9')
+            ++casas;
+        if (casas == 0 || static_cast<std::size_t>(casas) != t.size()) return std::nullopt;
+    }
+    const std::optional<double> valor = LeNumeroEstrito(texto, decimal);
+    if (!valor) return std::nullopt;
+    return NumeroDaCelula{*valor, casas};
+}
+
+bool PlanilhaEmExibicao()
+{
+    const std::string codigo = SemBrancos(ComandoPlanta);
+    return !codigo.empty() && codigo == PlanTrechoNo.Codigo && PlanTrechoNo.Colunas() > 0;
 }
 
 std::string HtmlDaPlanilha(const TipoPlanilha& grade, const std::string& titulo)

@@ -43,6 +43,15 @@ std::optional<TipoListaOpcoes> ListaDaCelula(int coluna, int linha)
     return std::nullopt;
 }
 
+PosicaoListaOpcoes PosicionaListaOpcoes(int x, int y, int alturaListaTwips, int alturaPainelTwips)
+{
+    PosicaoListaOpcoes p{x - 240 - LarguraListaOpcoesTwips, y + 800};
+    const int alturaForm = alturaListaTwips + MolduraListaOpcoesTwips;
+    if (p.Topo + alturaForm > alturaPainelTwips) p.Topo = p.Topo - alturaForm + 450;
+    if (p.Esquerda < 0) p.Esquerda = 0;
+    return p;
+}
+
 bool TeclaAbreLista(int codigoTecla, int shift)
 {
     if (codigoTecla < 0 || codigoTecla > 255) return false;

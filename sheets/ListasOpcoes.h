@@ -19,6 +19,20 @@ struct TipoListaOpcoes {
 // for the columns without one.
 std::optional<TipoListaOpcoes> ListaDaCelula(int coluna, int linha);
 
+// The list's width, and what the form adds to the list's height, twips.
+inline constexpr int LarguraListaOpcoesTwips = 3525;
+inline constexpr int MolduraListaOpcoesTwips = 330;
+
+// Where the pick list's form opens for the point (x, y) of the cell, twips
+// in the panel: its top 800 below the point and its list's right edge 240
+// left of it; moved up by its height less 450 when it would pass the
+// panel's bottom; never left of 0.
+struct PosicaoListaOpcoes {
+    int Esquerda = 0;
+    int Topo = 0;
+};
+PosicaoListaOpcoes PosicionaListaOpcoes(int x, int y, int alturaListaTwips, int alturaPainelTwips);
+
 // Whether a key pressed in a pick-list cell opens its list: Backspace,
 // Enter, Space and the codes 47 to 255 (key codes as the keyboard gives
 // them), except Ctrl+C, Ctrl+V and Shift+Insert. `shift` adds 1 for Shift,

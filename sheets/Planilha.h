@@ -41,6 +41,7 @@ struct TipoColuna {
     std::string Cabecalho;    // lines joined by QuebraLinha
     int LarguraBase = 0;      // twips on a screen 9,600 twips wide
     int Largura = 0;          // twips, scaled and stretched
+    bool Nomes = false;       // holds names, texts even when they read as numbers
 };
 
 class TipoPlanilha {

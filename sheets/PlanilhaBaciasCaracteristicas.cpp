@@ -15,7 +15,7 @@
 namespace {
 
 const std::vector<DefinicaoColuna> Colunas = {
-    {"Nome da bacia", 720}, {"Nó Inicial", 720}, {"Nó Final", 720}, {"Área\n(km²)", 720},
+    {"Nome da bacia", 720, true}, {"Nó Inicial", 720, true}, {"Nó Final", 720, true}, {"Área\n(km²)", 720},
     {"Área no mapa\n(km²)", 720}, {"Aimp\n(%)", 600}, {"Adir\n(%)", 600}, {"CN", 510}, {"TC\n(h)", 720},
     {"TC f(área)\n(h)", 720}, {"TC Kirpich\n(h)", 720}, {"TC Califórnia\n(h)", 780}, {"TC Dooge\n(h)", 720},
 };

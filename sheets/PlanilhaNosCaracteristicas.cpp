@@ -13,8 +13,8 @@
 namespace {
 
 const std::vector<DefinicaoColuna> Colunas = {
-    {"Nome do nó", 720}, {"Coordenada N\n(m)", 2070}, {"Coordenada E\n(m)", 2070}, {"Cota do Terreno\n(m)", 2070},
-    {"Nome da Vazão importada", 2160},
+    {"Nome do nó", 720, true}, {"Coordenada N\n(m)", 2070}, {"Coordenada E\n(m)", 2070}, {"Cota do Terreno\n(m)", 2070},
+    {"Nome da Vazão importada", 2160, true},
 };
 
 // The text of a node field as the sheet shows it.

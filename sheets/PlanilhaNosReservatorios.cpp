@@ -14,9 +14,10 @@
 namespace {
 
 const std::vector<DefinicaoColuna> Colunas = {
-    {"Nome do nó", 720}, {"Tipo do nó", 1440}, {"Res InLine\nNAini\n(m)", 960}, {"Res InLine\nCota x Vol", 990},
-    {"Res InLine\nCota x Desc", 990}, {"Res OffLine\nNAini\n(m)", 960}, {"Res OffLine\nCota x Vol", 990},
-    {"Res OffLine\nCota x Desc\n(captação)", 990}, {"Res OffLine\nCota x Desc\n(controle)", 990},
+    {"Nome do nó", 720, true}, {"Tipo do nó", 1440, true}, {"Res InLine\nNAini\n(m)", 960},
+    {"Res InLine\nCota x Vol", 990, true}, {"Res InLine\nCota x Desc", 990, true}, {"Res OffLine\nNAini\n(m)", 960},
+    {"Res OffLine\nCota x Vol", 990, true}, {"Res OffLine\nCota x Desc\n(captação)", 990, true},
+    {"Res OffLine\nCota x Desc\n(controle)", 990, true},
 };
 
 std::string NomeDoTipo(int16_t tipo)

@@ -11,8 +11,8 @@
 namespace {
 
 const std::vector<DefinicaoColuna> Colunas = {
-    {"Nome da bacia", 720}, {"Nó Inicial", 720}, {"Nó Final", 720}, {"Equação IDF?", 1770},
-    {"Nome da precipitação", 1710}, {"Nome da Equação IDF", 1710}, {"Duração IDF\n(h)", 1710},
+    {"Nome da bacia", 720, true}, {"Nó Inicial", 720, true}, {"Nó Final", 720, true}, {"Equação IDF?", 1770},
+    {"Nome da precipitação", 1710, true}, {"Nome da Equação IDF", 1710, true}, {"Duração IDF\n(h)", 1710},
 };
 
 constexpr int ColunaIDF = 4;

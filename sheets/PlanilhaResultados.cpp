@@ -9,7 +9,7 @@
 namespace {
 
 const std::vector<DefinicaoColuna> Colunas = {
-    {"Nome da bacia", 700}, {"Nó Inicial", 700}, {"Nó Final", 700}, {"Qmax Inicial\n(m³/s)", 600},
+    {"Nome da bacia", 700, true}, {"Nó Inicial", 700, true}, {"Nó Final", 700, true}, {"Qmax Inicial\n(m³/s)", 600},
     {"Qsaída max\n(m³/s)", 600}, {"Qmax Final\n(m³/s)", 600}, {"Aacum Inicial\n(km²)", 600}, {"Abacia\n(km²)", 600},
     {"Aacum Final\n(km²)", 600}, {"CN\nmédio", 630}, {"Qesp\n(m³/s/km²)", 600}, {"Aimp\n(%)", 450},
     {"Adir\n(%)", 450}, {"NA max\n(m)", 600}, {"Vol max\n(10³m³)", 600},

@@ -12,7 +12,7 @@
 namespace {
 
 const std::vector<DefinicaoColuna> Colunas = {
-    {"Nome da bacia", 700}, {"Nó Inicial", 700}, {"Nó Final", 700}, {"Compr.\n(km)", 800},
+    {"Nome da bacia", 700, true}, {"Nó Inicial", 700, true}, {"Nó Final", 700, true}, {"Compr.\n(km)", 800},
     {"Compr. no mapa\n(km)", 800}, {"Veloc.\n(m/s)", 850}, {"Cota Inicial\n(m)", 800}, {"Cota Final\n(m)", 800},
     {"Dif. de cotas\n(m)", 800}, {"Amortece?", 600}, {"Coef. X", 850}, {"% Redução\nda Chuva", 600},
 };

@@ -2,6 +2,7 @@
 
 #include "base/FiltrosTecla.h"
 #include "base/GlobaisApp.h"
+#include "platform/Dialogos.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -186,4 +187,23 @@ void PlanilhaParesVisao::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QTableView::keyPressEvent(evento);
+}
+
+void PlanilhaParesVisao::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica)
+{
+    const QModelIndex editada = currentIndex();
+    QTableView::closeEditor(editor, dica);
+    if (dica != QAbstractItemDelegate::SubmitModelCache || !editada.isValid()) return;
+    const QModelIndex proxima = modelo_->index(editada.row() + 1, 0);
+    if (proxima.isValid()) setCurrentIndex(proxima);
+}
+
+QModelIndex PlanilhaParesVisao::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores)
+{
+    const QModelIndex atual = currentIndex();
+    if (acao == MovePrevious && atual.isValid() && atual.row() == 0 && atual.column() == 0) {
+        Bipe();
+        return atual;
+    }
+    return QTableView::moveCursor(acao, modificadores);
 }

@@ -49,6 +49,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // Enter ends an edit on the first cell of the next row, so that pairs
+    // typed "x Tab y Enter" follow one another.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint dica) override;
+    // Shift+Tab on the first cell beeps and stays.
+    QModelIndex moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) override;
 
 private:
     EditorPares& editor_;

@@ -1,5 +1,7 @@
 #include "sheets/gui/EscreveXlsx.h"
 
+#include "base/GlobaisApp.h"
+#include "sheets/ExportacaoPlanilha.h"
 #include "sheets/Planilha.h"
 
 #include <QFile>
@@ -8,14 +10,30 @@
 
 #include <xlsxwriter.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 
 namespace {
 
-using ChaveFormato = std::tuple<uint32_t, uint32_t, bool, bool>;  // background, text, rule below, left
+// background, text, rule below, left, decimals of a number (-1 for a text)
+using ChaveFormato = std::tuple<uint32_t, uint32_t, bool, bool, int>;
+
+// The number format of a cell with `casas` decimals: "0", "0.0", "0.00"...
+std::string MascaraNumero(int casas) { return casas > 0 ? "0." + std::string(static_cast<std::size_t>(casas), '0') : "0"; }
+
+// The permissions a new file gets under the process's umask.
+mode_t ModoNovoArquivo()
+{
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return 0666 & ~mascara;
+}
 
 class Formatos {
 public:
@@ -32,9 +50,9 @@ public:
         }
         return cabecalho_;
     }
-    lxw_format* Da(const TipoCelula& c, bool regra)
+    lxw_format* Da(const TipoCelula& c, bool regra, int casas)
     {
-        const ChaveFormato chave{c.Fundo, c.Cor, regra, c.Esquerda};
+        const ChaveFormato chave{c.Fundo, c.Cor, regra, c.Esquerda, casas};
         auto it = formatos_.find(chave);
         if (it != formatos_.end()) return it->second;
         lxw_format* f = workbook_add_format(livro_);
@@ -44,6 +62,7 @@ public:
         }
         if (c.Cor != CorPreta) format_set_font_color(f, c.Cor);
         format_set_align(f, c.Esquerda ? LXW_ALIGN_LEFT : LXW_ALIGN_CENTER);
+        if (casas >= 0) format_set_num_format(f, MascaraNumero(casas).c_str());
         if (regra) {
             format_set_bottom(f, LXW_BORDER_THIN);
             format_set_bottom_color(f, CorVermelha);
@@ -80,8 +99,15 @@ bool EscreveLivro(const TipoPlanilha& grade, const std::string& nomeAba, const s
         const bool regra = grade.BordaInferior(l);
         for (int c = 1; c <= grade.Colunas(); ++c) {
             const TipoCelula& cel = grade.Celula(c, l);
-            worksheet_write_string(folha, static_cast<lxw_row_t>(l), static_cast<lxw_col_t>(c - 1), cel.Texto.c_str(),
-                                   formatos.Da(cel, regra));
+            const auto linha = static_cast<lxw_row_t>(l);
+            const auto coluna = static_cast<lxw_col_t>(c - 1);
+            // A number stays a number, so that the workbook can sum and chart it.
+            const std::optional<NumeroDaCelula> numero =
+                grade.Coluna(c).Nomes || cel.Caixa ? std::nullopt : NumeroDoTexto(cel.Texto, SeparadorDecimal);
+            if (numero)
+                worksheet_write_number(folha, linha, coluna, numero->Valor, formatos.Da(cel, regra, numero->Casas));
+            else
+                worksheet_write_string(folha, linha, coluna, cel.Texto.c_str(), formatos.Da(cel, regra, -1));
         }
     }
     return workbook_close(livro) == LXW_NO_ERROR;
@@ -97,6 +123,8 @@ bool EscreveXlsx(const TipoPlanilha& grade, const std::string& nomeAba, const st
     const QString caminhoTemporario = temporario.fileName();
     temporario.close();
     if (!EscreveLivro(grade, nomeAba, caminhoTemporario.toStdString())) return false;
+    // The temporary file was made private; the workbook is the user's like any file he saves.
+    if (::chmod(QFile::encodeName(caminhoTemporario).constData(), ModoNovoArquivo()) != 0) return false;
     // rename() replaces the old file in one step: it is there whole or not at all.
     const QByteArray final = QFile::encodeName(destino.absoluteFilePath());
     return std::rename(QFile::encodeName(caminhoTemporario).constData(), final.constData()) == 0;

@@ -13,16 +13,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -187,6 +190,7 @@ void GradePlanilha::Recarrega()
     const int altura = fontMetrics().lineSpacing() * linhasCabecalho + 8;
     horizontalHeader()->setFixedHeight(altura);
     congelada_->horizontalHeader()->setFixedHeight(altura);
+    larguraAjustada_ = viewport()->width();
     clearSelection();
     if (modelo_->rowCount() > 0) setCurrentIndex(modelo_->index(0, 0));
     scrollToTop();
@@ -198,11 +202,60 @@ void GradePlanilha::AtualizaCelulas() { modelo_->AtualizaTudo(); }
 
 void GradePlanilha::AplicaLarguras()
 {
-    for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c) {
-        const int px = std::max(1, PlanTrechoNo.Coluna(c).Largura / TwipsPorPixel);
-        setColumnWidth(c - 1, px);
-        congelada_->setColumnWidth(c - 1, px);
+    const int n = PlanTrechoNo.Colunas();
+    std::vector<int> px;
+    for (int c = 1; c <= n; ++c) px.push_back(std::max(1, PlanTrechoNo.Coluna(c).Largura / TwipsPorPixel));
+    if (n >= 2) {
+        // Names wider than their columns take what the stretched last column
+        // has beyond its own width, so that they can be read whole.
+        const int ultimaBase = PlanTrechoNo.Coluna(n).LarguraBase * LarguraDaTelaTwips() / LarguraTelaBaseTwips / TwipsPorPixel;
+        int sobra = px.back() - ultimaBase;
+        for (int c = 1; c < n && sobra > 0; ++c) {
+            if (!PlanTrechoNo.Coluna(c).Nomes) continue;
+            const int mais = std::min(sobra, LarguraDosTextos(c) - px[static_cast<std::size_t>(c - 1)]);
+            if (mais <= 0) continue;
+            px[static_cast<std::size_t>(c - 1)] += mais;
+            px.back() -= mais;
+            sobra -= mais;
+        }
     }
+    for (int c = 1; c <= n; ++c) {
+        setColumnWidth(c - 1, px[static_cast<std::size_t>(c - 1)]);
+        congelada_->setColumnWidth(c - 1, px[static_cast<std::size_t>(c - 1)]);
+    }
+}
+
+// The widest cell text of a column with room for the cell's margins, pixels.
+int GradePlanilha::LarguraDosTextos(int coluna) const
+{
+    const QFontMetrics metricas(font());
+    int maior = 0;
+    for (int l = 1; l <= PlanTrechoNo.Linhas(); ++l)
+        maior = std::max(maior, metricas.horizontalAdvance(QString::fromStdString(PlanTrechoNo.Celula(coluna, l).Texto)));
+    return maior + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+}
+
+int GradePlanilha::LarguraTwips() const
+{
+    return std::max(1, viewport()->width()) * TwipsPorPixel + 255 + 15 * PlanTrechoNo.Colunas();
+}
+
+int LarguraDaTelaTwips()
+{
+    const QScreen* tela = QApplication::primaryScreen();
+    return tela ? tela->geometry().width() * TwipsPorPixel : LarguraTelaBaseTwips;
+}
+
+// A sheet filled before the panel had its size (its first showing) or a
+// window resized: the last column takes up the view's width again.
+void GradePlanilha::AjustaAoViewport()
+{
+    const int largura = viewport()->width();
+    if (largura == larguraAjustada_ || PlanTrechoNo.Colunas() < 1 || modelo_->columnCount() != PlanTrechoNo.Colunas())
+        return;
+    larguraAjustada_ = largura;
+    AjustaLargurasColunas(PlanTrechoNo, LarguraDaTelaTwips(), LarguraTwips());
+    AplicaLarguras();
 }
 
 TipoBloco GradePlanilha::Selecao() const
@@ -301,22 +354,33 @@ void GradePlanilha::contextMenuEvent(QContextMenuEvent* evento)
     const int c = i.column() + 1;
     const int l = i.row() + 1;
     if (c != s.coluna1 || l < s.linha1 || l > s.linha2) SelecionaBloco({c, l, c, l});
-    AbreListaDeOpcoes(c, l);
+    AbreListaDeOpcoes(c, l, viewport()->mapFromGlobal(evento->globalPos()));
 }
 
 void GradePlanilha::AbreListaDeOpcoes(int coluna, int linha)
+{
+    AbreListaDeOpcoes(coluna, linha, visualRect(modelo_->index(linha - 1, coluna - 1)).topLeft());
+}
+
+void GradePlanilha::AbreListaDeOpcoes(int coluna, int linha, QPoint ponto)
 {
     const auto lista = ListaDaCelula(coluna, linha);
     if (!lista) return;
     ColunaDaLista = coluna;
     LinhaDaLista = linha;
     frmListaOps janela(lista->Titulo, lista->Itens, lista->AlturaTwips, this);
-    const QRect r = visualRect(modelo_->index(linha - 1, coluna - 1));
-    const QPoint p = viewport()->mapToGlobal(r.topLeft());
-    janela.move(std::max(0, p.x() - 240 / TwipsPorPixel - janela.width() + r.width()), p.y() + r.height());
+    // Placed within the sheet panel, as the list's offsets count.
+    QWidget* painel = this;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (w->objectName() == QStringLiteral("pnbaseplan")) painel = w;
+    const QPoint p = painel->mapFromGlobal(viewport()->mapToGlobal(ponto));
+    const PosicaoListaOpcoes onde =
+        PosicionaListaOpcoes(p.x() * TwipsPorPixel, p.y() * TwipsPorPixel, lista->AlturaTwips, painel->height() * TwipsPorPixel);
+    janela.move(painel->mapToGlobal(QPoint(onde.Esquerda / TwipsPorPixel, onde.Topo / TwipsPorPixel)));
     janela.exec();
     if (janela.Escolha()) GravaOpcaoDaLista(*janela.Escolha(), coluna, Selecao());
     DesabilitaAbaResultados();
+    setFocus();
 }
 
 void GradePlanilha::resizeEvent(QResizeEvent* evento)
@@ -351,6 +415,7 @@ void GradePlanilha::scrollTo(const QModelIndex& indice, ScrollHint dica)
 void GradePlanilha::updateGeometries()
 {
     QTableView::updateGeometries();
+    AjustaAoViewport();
     PosicionaCongelada();
 }
 

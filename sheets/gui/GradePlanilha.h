@@ -27,8 +27,13 @@ public:
     // its first cell current.
     void SelecionaBloco(const TipoBloco& bloco);
     void AtivaCelula(int coluna, int linha);
-    // The pick list of a cell, as a right click opens it.
+    // The pick list of a cell, placed by the point `ponto` of the viewport
+    // (a right click's, or the cell's corner for a key).
+    void AbreListaDeOpcoes(int coluna, int linha, QPoint ponto);
     void AbreListaDeOpcoes(int coluna, int linha);
+    // The grid's width as the column-width rule counts it, twips: the view
+    // plus the row-number column and the lines it has not.
+    int LarguraTwips() const;
     QTableView* VistaCongelada() const { return congelada_; }
 
 protected:
@@ -44,7 +49,13 @@ private:
     void CopiaSelecao();
     void PosicionaCongelada();
     void AplicaLarguras();
+    int LarguraDosTextos(int coluna) const;
+    void AjustaAoViewport();
 
     ModeloPlanilha* modelo_ = nullptr;
     QTableView* congelada_ = nullptr;
+    int larguraAjustada_ = -1;  // view width, pixels, the columns were last fitted to
 };
+
+// The screen's width, twips.
+int LarguraDaTelaTwips();

@@ -42,6 +42,10 @@ QVariant ModeloPlanilha::data(const QModelIndex& indice, int papel) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter | (c.Esquerda ? Qt::AlignLeft : Qt::AlignHCenter));
     case PapelBordaInferior: return PlanTrechoNo.BordaInferior(linha);
+    // A name cut short by its column can still be read whole.
+    case Qt::ToolTipRole:
+        if (!PlanTrechoNo.Coluna(coluna).Nomes || c.Texto.empty()) return {};
+        return QString::fromStdString(c.Texto);
     default: return {};
     }
 }

@@ -102,17 +102,9 @@ void PainelPlanilhasQt::AtivaCelula(int coluna, int linha)
 // The grid's width as the stretch rule counts it: the rule keeps 255 twips
 // for a row-number column and 15 per column for its line, which this grid
 // has not or draws inside the column; so the columns fill the view.
-int PainelPlanilhasQt::LarguraGradeTwips() const
-{
-    if (!grade_) return LarguraTelaBaseTwips;
-    return std::max(1, grade_->viewport()->width()) * TwipsPorPixel + 255 + 15 * PlanTrechoNo.Colunas();
-}
+int PainelPlanilhasQt::LarguraGradeTwips() const { return grade_ ? grade_->LarguraTwips() : LarguraTelaBaseTwips; }
 
-int PainelPlanilhasQt::LarguraTelaTwips() const
-{
-    const QScreen* tela = QApplication::primaryScreen();
-    return tela ? tela->geometry().width() * TwipsPorPixel : LarguraTelaBaseTwips;
-}
+int PainelPlanilhasQt::LarguraTelaTwips() const { return LarguraDaTelaTwips(); }
 
 void PainelPlanilhasQt::CursorEspera(bool ligado)
 {
@@ -152,6 +144,7 @@ std::unique_ptr<PintorPaginas> PintorDaPlanilha()
 void VisualizaImpressaoPlanilha()
 {
     QApplication::restoreOverrideCursor();
+    if (!PlanilhaEmExibicao()) return;
     QPrinter impressora(QPrinter::HighResolution);
     if (!ConfiguraImpressaoPlanilha(impressora, PlanTrechoNo)) {
         Mostra(Msg::ErroVisualizacaoImpressao);
@@ -166,6 +159,8 @@ void VisualizaImpressaoPlanilha()
 
 void ExportaPlanilha()
 {
+    // With the plan on show the grid still holds the last sheet filled, maybe another network's.
+    if (!PlanilhaEmExibicao()) return;
     PedidoArquivo pedido;
     pedido.titulo = "Exporta planilha";
     pedido.filtro = "Pasta de trabalho do MS Excel|*.xlsx|Arquivo HTML|*.html";

@@ -28,6 +28,24 @@ int LarguraBaseTwips(const TipoPlanilha& grade)
     return total;
 }
 
+// What a cell prints: a check box as "[ ]" or "[X]".
+QString TextoImpresso(const TipoPlanilha& grade, int coluna, int linha)
+{
+    std::string texto = grade.Texto(coluna, linha);
+    if (linha > 0 && grade.Celula(coluna, linha).Caixa) texto = texto == "0" || texto.empty() ? "[ ]" : "[X]";
+    return QString::fromStdString(texto);
+}
+
+// The widest text of a column, header lines included, with room at both sides.
+double LarguraDoConteudo(const TipoPlanilha& grade, int coluna, const QFontMetricsF& metricas)
+{
+    double maior = 0;
+    for (int l = 0; l <= grade.Linhas(); ++l)
+        for (const QString& parte : TextoImpresso(grade, coluna, l).split(QLatin1Char('\n')))
+            maior = std::max(maior, metricas.horizontalAdvance(parte));
+    return maior + 2 * metricas.averageCharWidth();
+}
+
 // Geometry of the printed grid on one printer, in device pixels.
 struct Geometria {
     QRectF area;                  // the page's printable rectangle
@@ -48,30 +66,26 @@ int LinhasDoCabecalho(const TipoPlanilha& grade)
     return linhas;
 }
 
+QFont FonteImpressa(QPaintDevice* dispositivo)
+{
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPointSize(PontosFonte);
+    return QFont(fonte, dispositivo);
+}
+
 Geometria MedeGeometria(QPrinter& impressora, const TipoPlanilha& grade)
 {
     Geometria g;
     g.area = impressora.pageLayout().paintRectPixels(impressora.resolution()).toRectF();
     g.area.moveTo(0, 0);
     const double porTwip = impressora.resolution() / TwipsPorPolegada;
-    // The columns keep the proportions of their base widths and take the
-    // page's width between the margins, whatever the screen made of them.
-    const int total = LarguraBaseTwips(grade);
-    const double escala = total > 0 ? g.area.width() / total : 1.0;
-    for (int c = 1; c <= grade.Colunas(); ++c) g.larguras.push_back(grade.Coluna(c).LarguraBase * escala);
+    g.larguras = LargurasImpressas(grade, QFontMetricsF(FonteImpressa(&impressora)), g.area.width());
     g.alturaLinha = AlturaLinhaTwips * porTwip;
     g.alturaCabecalhoPagina = 1.5 * g.alturaLinha;
     g.alturaCabecalho = g.alturaLinha * LinhasDoCabecalho(grade);
     const double resto = g.area.height() - g.alturaCabecalhoPagina - g.alturaCabecalho;
     g.linhasPorPagina = std::max(1, static_cast<int>(std::floor(resto / g.alturaLinha)));
     return g;
-}
-
-QFont FonteImpressa(QPaintDevice* dispositivo)
-{
-    QFont fonte(QStringLiteral("Arial"));
-    fonte.setPointSize(PontosFonte);
-    return QFont(fonte, dispositivo);
 }
 
 void PintaLinha(QPainter& p, const Geometria& g, double y, double altura, const TipoPlanilha& grade, int linha)
@@ -87,16 +101,36 @@ void PintaLinha(QPainter& p, const Geometria& g, double y, double altura, const 
         const QRectF celula(x0 + x, y, g.larguras[static_cast<std::size_t>(c - 1)], altura);
         if (linha == 0) p.fillRect(celula, QColor(224, 224, 224));
         p.drawRect(celula);
-        std::string texto = grade.Texto(c, linha);
-        if (linha > 0 && grade.Celula(c, linha).Caixa) texto = texto == "0" || texto.empty() ? "[ ]" : "[X]";
         const bool esquerda = linha > 0 && grade.Celula(c, linha).Esquerda;
-        p.drawText(celula.adjusted(2, 0, -2, 0), Qt::AlignVCenter | (esquerda ? Qt::AlignLeft : Qt::AlignHCenter),
-                   QString::fromStdString(texto));
+        const QRectF dentro = celula.adjusted(2, 0, -2, 0);
+        // A text wider than a page allows keeps its start, cut with "…".
+        QString texto = TextoImpresso(grade, c, linha);
+        if (linha > 0) texto = p.fontMetrics().elidedText(texto, Qt::ElideRight, static_cast<int>(dentro.width()));
+        p.drawText(dentro, Qt::AlignVCenter | (esquerda ? Qt::AlignLeft : Qt::AlignHCenter), texto);
         x += g.larguras[static_cast<std::size_t>(c - 1)];
     }
 }
 
 } // namespace
+
+std::vector<double> LargurasImpressas(const TipoPlanilha& grade, const QFontMetricsF& metricas, double largura)
+{
+    std::vector<double> conteudo;
+    double soma = 0;
+    for (int c = 1; c <= grade.Colunas(); ++c) {
+        conteudo.push_back(LarguraDoConteudo(grade, c, metricas));
+        soma += conteudo.back();
+    }
+    const int base = LarguraBaseTwips(grade);
+    std::vector<double> larguras;
+    for (int c = 1; c <= grade.Colunas(); ++c) {
+        const double precisa = conteudo[static_cast<std::size_t>(c - 1)];
+        if (soma > largura) larguras.push_back(precisa * largura / soma);
+        else if (base > 0) larguras.push_back(precisa + (largura - soma) * grade.Coluna(c).LarguraBase / base);
+        else larguras.push_back(largura / grade.Colunas());
+    }
+    return larguras;
+}
 
 bool ConfiguraImpressaoPlanilha(QPrinter& impressora, const TipoPlanilha& grade)
 {

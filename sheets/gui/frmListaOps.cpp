@@ -1,17 +1,11 @@
 #include "sheets/gui/frmListaOps.h"
 
 #include "base/TransformacoesPlanta.h"
+#include "sheets/ListasOpcoes.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int LarguraListaTwips = 3525;
-constexpr int MolduraTwips = 330;
-
-} // namespace
 
 frmListaOps::frmListaOps(const std::string& titulo, const std::vector<std::string>& itens, int alturaListaTwips,
                          QWidget* pai)
@@ -28,8 +22,8 @@ frmListaOps::frmListaOps(const std::string& titulo, const std::vector<std::strin
     auto* leiaute = new QVBoxLayout(this);
     leiaute->setContentsMargins(0, 0, 0, 0);
     leiaute->addWidget(lista_);
-    lista_->setFixedSize(LarguraListaTwips / TwipsPorPixel, alturaListaTwips / TwipsPorPixel);
-    setFixedSize(LarguraListaTwips / TwipsPorPixel, (alturaListaTwips + MolduraTwips) / TwipsPorPixel);
+    lista_->setFixedSize(LarguraListaOpcoesTwips / TwipsPorPixel, alturaListaTwips / TwipsPorPixel);
+    setFixedSize(LarguraListaOpcoesTwips / TwipsPorPixel, (alturaListaTwips + MolduraListaOpcoesTwips) / TwipsPorPixel);
     lista_->installEventFilter(this);
     connect(lista_, &QListWidget::itemClicked, this, [this] { Escolhe(); });
 }
@@ -44,6 +38,15 @@ bool frmListaOps::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+// Focus gone elsewhere closes the list without a pick.
+void frmListaOps::changeEvent(QEvent* evento)
+{
+    QDialog::changeEvent(evento);
+    if (evento->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow()) ativada_ = true;
+    else if (ativada_ && isVisible()) reject();
 }
 
 // A press without an item chosen picks nothing.

@@ -1,6 +1,7 @@
 #pragma once
 // The pick list "Opções": a small tool window with one list; a click, Enter
-// or Space picks the item, Esc or leaving it closes it without a pick.
+// or Space picks the item, Esc or the focus going elsewhere closes it
+// without a pick.
 
 #include <QDialog>
 
@@ -21,9 +22,11 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     void Escolhe();
+    bool ativada_ = false;
     QListWidget* lista_ = nullptr;
     std::optional<std::string> escolha_;
 };

@@ -137,6 +137,26 @@ TEST_F(EditorParesTeste, ColarCopiarCortar)
     EXPECT_FALSE(editor->TeclaNaPlanilha(TeclaEditor::Outra, 0, Celula1(1, 1)));
 }
 
+TEST_F(EditorParesTeste, CopiaPeloMenuNaoAlteraATabela)
+{
+    Serie("A", {1, 2}, {3, 4});
+    ASSERT_TRUE(Abre("A"));
+    DadosAlterados = 0;
+    editor->SelecionaBloco();
+    editor->Copia(Bloco(1, 1, 2, 2));
+    EXPECT_EQ("1\t3\r\n2\t4\r\n", area.texto);
+    EXPECT_TRUE(editor->ColarHabilitado());
+    EXPECT_EQ(0, DadosAlterados);
+    // O&k on the untouched table closes without a question.
+    EXPECT_TRUE(editor->Ok());
+    EXPECT_TRUE(Mensagens().empty());
+    // A cut and a paste from the menu do change it.
+    ASSERT_TRUE(Abre("A"));
+    DadosAlterados = 0;
+    editor->Cola(Celula1(5, 1));
+    EXPECT_EQ(-1, DadosAlterados);
+}
+
 TEST_F(EditorParesTeste, ColarAlemDoLimiteNaoMudaNada)
 {
     ASSERT_TRUE(Abre("T"));
@@ -300,7 +320,9 @@ TEST_F(EditorParesTeste, ImportacaoNoEditor)
     dialogos.roteiro.Limpa();
     dialogos.roteiro.Responde(ArquivoEscolhido{ruim, 1});
     DadosAlterados = 0;
+    editor->SelecionaBloco();
     editor->Importa();
+    EXPECT_FALSE(editor->MenusBlocoHabilitados());
     EXPECT_EQ("A", editor->TextoNomes());
     EXPECT_EQ("3", Texto(1, 2));
     EXPECT_EQ(0, DadosAlterados);

@@ -181,6 +181,37 @@ TEST_F(FormDadosTeste, DigitarNaPlanilhaECopiar)
     EXPECT_EQ(7, TabelaPontos.NumPontos);
 }
 
+TEST_F(FormDadosTeste, ParesDigitadosComTabEEnterSeguemPorLinha)
+{
+    auto j = Janela("OUTRA");
+    ASSERT_TRUE(j);
+    PlanilhaParesVisao* p = j->Tabdados();
+    p->setFocus();
+    p->setCurrentIndex(p->model()->index(2, 0));
+    for (const char* par : {"56", "78"}) {
+        QTest::keyClick(p, par[0]);
+        ASSERT_TRUE(EditorAberto(p));
+        QTest::keyClick(EditorAberto(p), Qt::Key_Tab);
+        ASSERT_TRUE(EditorAberto(p));
+        QTest::keyClick(EditorAberto(p), par[1]);
+        QTest::keyClick(EditorAberto(p), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ("5", Celula(*j, 3, 1).toStdString());
+    EXPECT_EQ("6", Celula(*j, 3, 2).toStdString());
+    EXPECT_EQ("7", Celula(*j, 4, 1).toStdString());
+    EXPECT_EQ("8", Celula(*j, 4, 2).toStdString());
+    EXPECT_EQ(p->currentIndex(), p->model()->index(4, 0));
+    EXPECT_EQ(4, TabelaPontos.NumPontos);
+
+    // Shift+Tab on the first cell beeps and stays there.
+    p->setCurrentIndex(p->model()->index(0, 0));
+    dialogos.roteiro.bipes = 0;
+    QTest::keyClick(p, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(1, Bipes());
+    EXPECT_EQ(p->currentIndex(), p->model()->index(0, 0));
+}
+
 TEST_F(FormDadosTeste, FecharPelaMoldura)
 {
     struct Caso {

@@ -11,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,9 +27,10 @@ struct Convencao {
     const char* nome;
     const char* decimal;
     const char* lista;
+    const char* milhar;
 };
-const Convencao EnUS{"en_US", ".", ","};
-const Convencao PtBR{"pt_BR", ",", ";"};
+const Convencao EnUS{"en_US", ".", ",", ","};
+const Convencao PtBR{"pt_BR", ",", ";", "."};
 
 class ParesTextoTeste : public testing::Test {
 protected:
@@ -32,11 +39,13 @@ protected:
     {
         SeparadorDecimal = ".";
         SeparadorLista = ",";
+        SeparadorMilhar = ",";
     }
     static void Usa(const Convencao& c)
     {
         SeparadorDecimal = c.decimal;
         SeparadorLista = c.lista;
+        SeparadorMilhar = c.milhar;
     }
     // A sheet that already holds a table, to see that failures leave it alone.
     static PlanilhaPares PlanilhaComDados()
@@ -90,12 +99,16 @@ TEST_F(ParesTextoTeste, LeituraDasLinhas)
         {"sem separador", "1 2", ";", F::Separador, 1, {}, {}},
         {"coluna faltando", "1;", ";", F::Numero, 1, {}, {}},
         {"letras", "1;2\r\nabc;4", ";", F::Numero, 2, {}, {}},
-        {"linha em branco no fim", "1;2\r\n\r\n  \r\n", ";", F::Nenhuma, 0, {1}, {2}},
+        {"linha em branco no fim", "1;2\r\n\r\n", ";", F::Separador, 2, {}, {}},
+        {"fim de linha no fim", "1;2\r\n", ";", F::Nenhuma, 0, {1}, {2}},
         {"linha em branco no meio", "1;2\r\n\r\n3;4", ";", F::Separador, 2, {}, {}},
         {"so LF", "1;2\n3;4\n", ";", F::Nenhuma, 0, {1, 3}, {2, 4}},
         {"so CR", "1;2\r3;4\r", ";", F::Nenhuma, 0, {1, 3}, {2, 4}},
-        {"ponto como decimal", "1.500;2", ";", F::Nenhuma, 0, {1.5f}, {2}},
-        {"agrupamento", "1.500,5;2", ";", F::Numero, 1, {}, {}},
+        {"ponto como decimal", "1.5;0.500", ";", F::Nenhuma, 0, {1.5f}, {0.5f}},
+        {"quatro casas depois do ponto", "1.5000;2", ";", F::Nenhuma, 0, {1.5f}, {2}},
+        {"milhar", "1.500;2", ";", F::Agrupamento, 1, {}, {}},
+        {"milhar negativo no y", "1;-12.345.678", ";", F::Agrupamento, 1, {}, {}},
+        {"milhar com decimal", "1.500,5;2", ";", F::Agrupamento, 1, {}, {}},
         {"nan", "nan;1", ";", F::Numero, 1, {}, {}},
         {"inf", "1;inf", ";", F::Numero, 1, {}, {}},
         {"alem de um single", "1e39;1", ";", F::Numero, 1, {}, {}},
@@ -105,7 +118,7 @@ TEST_F(ParesTextoTeste, LeituraDasLinhas)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const LeituraPares r = LeParesDeTexto(c.texto, c.lista, ",");
+        const LeituraPares r = LeParesDeTexto(c.texto, {c.lista, ",", "."});
         EXPECT_EQ(c.falha, r.Falha);
         EXPECT_EQ(c.linha, r.Linha);
         if (c.falha == F::Nenhuma) {
@@ -125,10 +138,10 @@ TEST_F(ParesTextoTeste, ContagemMaximaDePares)
 
     std::string texto;
     for (int i = 1; i <= 10000; ++i) texto += std::to_string(i) + ";1\r\n";
-    const LeituraPares dezMil = LeParesDeTexto(texto, ";", ",");
+    const LeituraPares dezMil = LeParesDeTexto(texto, {";", ",", "."});
     EXPECT_EQ(FalhaPares::Nenhuma, dezMil.Falha);
     EXPECT_EQ(10000u, dezMil.X.size());
-    const LeituraPares demais = LeParesDeTexto(texto + "10001;1\r\n", ";", ",");
+    const LeituraPares demais = LeParesDeTexto(texto + "10001;1\r\n", {";", ",", "."});
     EXPECT_EQ(FalhaPares::Excesso, demais.Falha);
     EXPECT_EQ(10001, demais.Linha);
 }
@@ -174,8 +187,10 @@ TEST_F(ParesTextoTeste, EntradaRuimDeixaAPlanilhaComoEstava)
         {"linha em branco no meio", "1;2\r\n\r\n3;4\r\n", separador, "Importa dados"},
         {"valor nao finito", "1;nan\r\n", "@", ""},
         {"pares demais", demais, "@\nLinha 10001: mais de 10000 pares de dados.", ""},
+        {"milhar", "1;2\r\n1.500;3\r\n", "@\nLinha 2: número com separador de milhares.", ""},
+        {"linha em branco no fim", "1;2\r\n\r\n", separador, "Importa dados"},
+        {"so linhas em branco", "\r\n  \r\n", separador, "Importa dados"},
         {"arquivo vazio", "", "", ""},
-        {"so linhas em branco", "\r\n  \r\n", "", ""},
         {"sem arquivo", "-", "@", ""},
     };
     for (const Caso& c : casos) {
@@ -198,6 +213,68 @@ TEST_F(ParesTextoTeste, EntradaRuimDeixaAPlanilhaComoEstava)
         EXPECT_EQ(esperada, dialogos.roteiro.Registros()[0].texto);
         EXPECT_EQ(c.titulo, dialogos.roteiro.Registros()[0].titulo);
         EXPECT_EQ(Icone::Critico, dialogos.roteiro.Registros()[0].icone);
+    }
+}
+
+namespace {
+
+// The address space the process holds now, bytes.
+std::size_t MemoriaVirtual()
+{
+    std::size_t paginas = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%zu", &paginas) != 1) paginas = 0;
+        std::fclose(f);
+    }
+    return paginas * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+} // namespace
+
+// A file of 48 MB read under a limit of 32 MB more than the process holds:
+// the import stops where the file goes wrong, in a child process so that
+// running out of memory cannot take the tests down.
+TEST_F(ParesTextoTeste, ArquivoEnormeLidoComPoucaMemoria)
+{
+    const std::string separador = "Erro: Separador de lista inválido\n\nVerifique se o separador de lista do arquivo\n"
+                                  "é igual ao definido no Painel de Controle do\nWindows.";
+    struct Caso {
+        const char* nome;
+        std::string linha;     // repeated to fill the file
+        std::string mensagem;  // "@" for the read error of this file
+    };
+    const Caso casos[] = {
+        {"linhas em branco", "\r\n", separador},
+        {"pares demais", "1;2\r\n", "@\nLinha 10001: mais de 10000 pares de dados."},
+        {"uma linha sem fim", "1", "@"},
+    };
+    constexpr std::size_t Tamanho = 48u << 20;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string caminho = pasta.Arquivo(std::string(c.nome) + ".txt");
+        {
+            std::string bloco;
+            while (bloco.size() < (1u << 20)) bloco += c.linha;
+            std::ofstream f(caminho, std::ios::binary);
+            for (std::size_t escritos = 0; escritos < Tamanho; escritos += bloco.size()) f << bloco;
+        }
+        std::string esperada = c.mensagem;
+        if (esperada[0] == '@') esperada = "Erro na leitura do arquivo " + caminho + esperada.substr(1);
+        dialogos.roteiro.Limpa();
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            const rlimit limite{MemoriaVirtual() + (32u << 20), RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &limite);
+            PlanilhaPares p;
+            const bool certo = ImportaDadosTXT(caminho, p) == 0 && dialogos.roteiro.Registros().size() == 1 &&
+                               dialogos.roteiro.Registros()[0].texto == esperada;
+            _exit(certo ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(filho, waitpid(filho, &estado, 0));
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "estado " << estado;
+        std::remove(caminho.c_str());
     }
 }
 

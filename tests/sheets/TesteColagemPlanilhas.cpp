@@ -9,6 +9,7 @@
 #include "sheets/ExportacaoPlanilha.h"
 #include "sheets/ListasOpcoes.h"
 #include "sheets/LocalizaPlanilha.h"
+#include "platform/Win1252.h"
 
 #include <QString>
 
@@ -87,6 +88,47 @@ TEST_F(TestePlanilhas, ColagemGrandeEhCortadaNaBorda)
     EXPECT_EQ(Bacias[LinhasTrechos[2]].IdBacia.str(), "<b>&\"0");
 }
 
+TEST_F(TestePlanilhas, ColagemComValoresRecusadosMostraUmaSoMensagem)
+{
+    Monta(0);
+    std::vector<float> antes;
+    for (int l = 1; l <= 3; ++l) antes.push_back(Bacias[LinhasTrechos[l]].CN);
+    // CN (column 8): rows 1 and 3 refused, row 2 stored.
+    EXPECT_TRUE(ColaNaPlanilha({8, 1, 8, 1}, "150\r\n50\r\n-3\r\n"));
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0], "Valores recusados: 2.\nO primeiro, na linha 1, coluna \"CN\":\n\n"
+                              "O CN não pode ser negativo e nem maior do que 99.");
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Exclamacao);
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[1]].CN, antes[0]);
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[2]].CN, 50);
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[3]].CN, antes[2]);
+    EXPECT_EQ(Celula(8, 3), FormataCelula(antes[2], "0"));
+    // A paste of valid values only shows nothing.
+    EXPECT_TRUE(ColaNaPlanilha({8, 1, 8, 2}, "40"));
+    EXPECT_EQ(Mensagens().size(), 1u);
+}
+
+TEST_F(TestePlanilhas, NomeDeBaciaEmBrancoEhRecusado)
+{
+    Monta(0);
+    std::vector<std::string> nomes;
+    for (int l = 1; l <= 3; ++l) nomes.push_back(Bacias[LinhasTrechos[l]].IdBacia.str());
+    // Delete over the name column: every name kept, one message.
+    ApagaBloco({1, 1, 1, 3});
+    for (int l = 1; l <= 3; ++l) {
+        EXPECT_EQ(Bacias[LinhasTrechos[l]].IdBacia.str(), nomes[static_cast<std::size_t>(l - 1)]);
+        EXPECT_EQ(Celula(1, l), SemBrancos(nomes[static_cast<std::size_t>(l - 1)]));
+    }
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0], "Valores recusados: 3.\nO primeiro, na linha 1, coluna \"Nome da bacia\":\n\n"
+                              "O nome da bacia não pode ficar em branco.\nNão será alterada!");
+    // Typed blanks: the same refusal, shown at once.
+    EXPECT_TRUE(ConfirmaTextoDaCelula(1, 2, "   "));
+    ASSERT_EQ(Mensagens().size(), 2u);
+    EXPECT_EQ(Mensagens()[1], "O nome da bacia não pode ficar em branco.\nNão será alterada!");
+    EXPECT_EQ(Bacias[LinhasTrechos[2]].IdBacia.str(), nomes[1]);
+}
+
 TEST_F(TestePlanilhas, DeleteLimpaNomesEMantemNumeros)
 {
     Monta(2);
@@ -121,6 +163,22 @@ TEST_F(TestePlanilhas, ListasDeOpcoesPorColuna)
     GravaOpcaoDaLista(" Res In Line ", 2, {2, 1, 2, 6});
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(Nos[i].TipoDoNo, NoReservatorioInLine);
     EXPECT_EQ(RedeAlterada, -1);
+}
+
+TEST(ListasOpcoes, PosicaoDaListaNoPainel)
+{
+    struct Caso { int x, y, alturaLista, alturaPainel, esquerda, topo; };
+    const Caso casos[] = {
+        {6000, 1000, 675, 6000, 6000 - 240 - 3525, 1800},           // below and to the left of the point
+        {6000, 5000, 675, 6000, 6000 - 240 - 3525, 5800 - 1005 + 450},  // would pass the panel's bottom
+        {6000, 4195, 675, 6000, 2235, 4995},                       // just fits
+        {1000, 1000, 450, 6000, 0, 1800},                          // never left of the panel
+    };
+    for (const Caso& c : casos) {
+        const PosicaoListaOpcoes p = PosicionaListaOpcoes(c.x, c.y, c.alturaLista, c.alturaPainel);
+        EXPECT_EQ(p.Esquerda, c.esquerda) << c.x << "," << c.y;
+        EXPECT_EQ(p.Topo, c.topo) << c.x << "," << c.y;
+    }
 }
 
 TEST(ListasOpcoes, TeclasQueAbremALista)

@@ -10,10 +10,12 @@
 #include "sheets/gui/ModeloPlanilha.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
 #include "sheets/gui/PintorPlanilha.h"
+#include "sheets/gui/frmListaOps.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -26,6 +28,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace {
@@ -35,7 +39,7 @@ QJsonObject LeDeVolta(const std::string& caminho)
 {
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(DROX_PASTA_TESTE_PLANILHAS "/le_planilha.py"),
-                                         QString::fromStdString(caminho)});
+                                         QString::fromStdString(caminho), QString::fromStdString(SeparadorDecimal)});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         ADD_FAILURE() << p.readAllStandardError().toStdString();
         return {};
@@ -164,8 +168,9 @@ TEST_F(GradeComJanela, ColarDoisPorDoisDaAreaDeTransferencia)
     grade->SelecionaBloco({1, 1, 2, 1});
     QTest::keyClick(grade, Qt::Key_Delete);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), antes);
-    EXPECT_EQ(PlanTrechoNo.Texto(1, 1), "");  // the name cleared; the locked node name kept
-    EXPECT_NE(PlanTrechoNo.Texto(2, 1), "");
+    // A basin keeps its name (refused once, blank); the locked node name is kept.
+    EXPECT_EQ(PlanTrechoNo.Texto(1, 1) + "\t" + PlanTrechoNo.Texto(2, 1) + "\r\n", antes);
+    EXPECT_EQ(Mensagens().size(), 1u);
 }
 
 TEST_F(GradeComJanela, XlsxLidoDeVoltaCelulaPorCelula)
@@ -255,4 +260,141 @@ TEST_F(GradeComJanela, PlanilhaImpressaEmPdfPaisagem)
     const auto tamanho = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
     ASSERT_TRUE(tamanho.hasMatch());
     EXPECT_GT(tamanho.captured(1).toDouble(), tamanho.captured(2).toDouble());
+}
+
+TEST_F(GradeComJanela, ExportacaoSoDaPlanilhaNaTela)
+{
+    Mostra(0);
+    // The plan on show again (a results file read, the layout state): the
+    // grid still holds the sheet, but nothing is exported.
+    LimpaComandoPlanta();
+    ExportaPlanilha();
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(pasta.Caminho()));
+}
+
+TEST_F(GradeComJanela, XlsxGuardaNumerosComoNumeros)
+{
+    SeparadorDecimal = ",";
+    Nos[1].NomeNo = TextoCampo("12", LarguraNomeNo);  // a name, though it reads as a number
+    Mostra(0);
+    const std::string caminho = (pasta.Caminho() / "numeros.xlsx").string();
+    ASSERT_TRUE(EscreveXlsx(PlanTrechoNo, "BC", caminho));
+    const QJsonObject lido = LeDeVolta(caminho);
+    ComparaCelulas(lido);
+    const QJsonArray tipos = lido.value(QStringLiteral("tipos")).toArray();
+    const QJsonArray formatos = lido.value(QStringLiteral("formatos")).toArray();
+    const auto tipo = [&](int c, int l) { return tipos[l].toArray()[c - 1].toString().toStdString(); };
+    const auto formato = [&](int c, int l) { return formatos[l].toArray()[c - 1].toString().toStdString(); };
+    const int l = LinhaDoTrecho(1);
+    struct Caso { int coluna; const char* tipo; const char* formato; };
+    const Caso casos[] = {{1, "s", "General"}, {2, "s", "General"}, {4, "n", "0.000"}, {6, "n", "0.00"},
+                          {8, "n", "0"}, {13, "n", "0.000"}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(tipo(c.coluna, l), c.tipo) << c.coluna;
+        EXPECT_EQ(formato(c.coluna, l), c.formato) << c.coluna;
+    }
+    EXPECT_EQ(PlanTrechoNo.Texto(2, l), "12");
+    // Headers and the "-----" of an estimate that cannot be made stay texts.
+    int tracos = 0;
+    for (int linha = 0; linha <= PlanTrechoNo.Linhas(); ++linha)
+        for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c)
+            if (linha == 0 || PlanTrechoNo.Texto(c, linha) == "-----") {
+                EXPECT_EQ(tipo(c, linha), "s") << c << "/" << linha;
+                tracos += linha > 0;
+            }
+    EXPECT_GT(tracos, 0);
+}
+
+TEST_F(GradeComJanela, XlsxCriadoSegundoAUmask)
+{
+    Mostra(0);
+    for (const mode_t mascara : {mode_t{022}, mode_t{027}}) {
+        const std::string caminho = (pasta.Caminho() / ("umask" + std::to_string(mascara) + ".xlsx")).string();
+        const mode_t antiga = ::umask(mascara);
+        const bool escrito = EscreveXlsx(PlanTrechoNo, "BC", caminho);
+        ::umask(antiga);
+        ASSERT_TRUE(escrito);
+        struct stat st {};
+        ASSERT_EQ(::stat(caminho.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mascara) << std::oct << mascara;
+    }
+}
+
+TEST_F(GradeComJanela, UltimaColunaAcompanhaALarguraDaGrade)
+{
+    // Filled for a grid of another width, as on the panel's first showing.
+    Mostra(0);
+    for (const int largura : {1400, 900}) {
+        janelaQt.resize(largura, 600);
+        QApplication::processEvents();
+        int soma = 0;
+        for (int c = 0; c < PlanTrechoNo.Colunas(); ++c) soma += grade->columnWidth(c);
+        EXPECT_NEAR(soma, grade->viewport()->width(), PlanTrechoNo.Colunas()) << largura;
+    }
+}
+
+TEST_F(GradeComJanela, NomesLongosLegiveisQuandoHaLugar)
+{
+    const QString longo = QStringLiteral("Confluência do Ribeirão Grande");
+    Nos[1].NomeNo = TextoCampo(longo.toStdString(), LarguraNomeNo);
+    Mostra(0);
+    const QFontMetrics metricas(grade->font());
+    for (const int largura : {1400, 700}) {
+        janelaQt.resize(largura, 600);
+        QApplication::processEvents();
+        // Room to spare: the start node's column takes the name whole and
+        // the columns still fill the view; none: the columns keep their widths.
+        if (largura == 1400) {
+            int soma = 0;
+            for (int c = 0; c < PlanTrechoNo.Colunas(); ++c) soma += grade->columnWidth(c);
+            EXPECT_NEAR(soma, grade->viewport()->width(), PlanTrechoNo.Colunas());
+            EXPECT_GT(grade->columnWidth(1), metricas.horizontalAdvance(longo));
+        } else {
+            EXPECT_LT(grade->columnWidth(1), metricas.horizontalAdvance(longo));
+        }
+        // Cut short or not, the name shows whole in its tip.
+        const QModelIndex inicio = grade->Modelo()->index(LinhaDoTrecho(1) - 1, 1);
+        EXPECT_EQ(grade->Modelo()->data(inicio, Qt::ToolTipRole).toString(), longo);
+    }
+}
+
+TEST_F(GradeComJanela, ListaDeOpcoesFechaAoPerderOFoco)
+{
+    frmListaOps lista("Tipo do nó", {"Passagem", "Res In Line"}, 675, &janelaQt);
+    lista.show();
+    lista.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    QWidget outra;
+    outra.show();
+    outra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+    EXPECT_FALSE(lista.isVisible());
+    EXPECT_FALSE(lista.Escolha());
+}
+
+TEST_F(GradeComJanela, NomesDosNosCabemNaPaginaImpressa)
+{
+    Nos[1].NomeNo = TextoCampo("Confluência do Ribeirão Grande", LarguraNomeNo);
+    Nos[2].NomeNo = TextoCampo("Ponte da Estrada Velha", LarguraNomeNo);
+    Mostra(0);
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(QString::fromStdString((pasta.Caminho() / "nomes.pdf").string()));
+    impressora.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(ConfiguraImpressaoPlanilha(impressora, PlanTrechoNo));
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPointSize(8);
+    const QFontMetricsF metricas(QFont(fonte, &impressora));
+    const double pagina = impressora.pageLayout().paintRectPixels(impressora.resolution()).width();
+    const std::vector<double> larguras = LargurasImpressas(PlanTrechoNo, metricas, pagina);
+    ASSERT_EQ(larguras.size(), static_cast<std::size_t>(PlanTrechoNo.Colunas()));
+    double soma = 0;
+    for (double l : larguras) soma += l;
+    EXPECT_NEAR(soma, pagina, 1.0);
+    for (int l = 1; l <= PlanTrechoNo.Linhas(); ++l)
+        for (int c : {1, 2, 3})
+            EXPECT_LE(metricas.horizontalAdvance(QString::fromStdString(PlanTrechoNo.Texto(c, l))),
+                      larguras[static_cast<std::size_t>(c - 1)] - 4)
+                << PlanTrechoNo.Texto(c, l);
 }

@@ -1,18 +1,34 @@
 #!/usr/bin/env python3
 """Reads back an exported sheet (.xlsx with openpyxl, .html with the
 standard HTML parser) and prints its name and cells as JSON, rows of texts,
-the header row first."""
+the header row first. A number of a workbook is shown as its number format
+shows it, with the decimal symbol given as the second argument; "tipos"
+gives each cell's openpyxl data type and "formatos" its number format."""
 import json
 import sys
 from html.parser import HTMLParser
 
 
-def le_xlsx(caminho):
+def mostrado(celula, decimal):
+    v = celula.value
+    if v is None:
+        return ""
+    if celula.data_type != "n":
+        return str(v)
+    formato = celula.number_format
+    casas = len(formato.split(".")[1]) if "." in formato else 0
+    return f"{v:.{casas}f}".replace(".", decimal)
+
+
+def le_xlsx(caminho, decimal):
     import openpyxl
     livro = openpyxl.load_workbook(caminho)
     folha = livro.worksheets[0]
-    linhas = [["" if v is None else str(v) for v in linha] for linha in folha.iter_rows(values_only=True)]
-    return {"aba": folha.title, "congelada": folha.freeze_panes, "celulas": linhas}
+    linhas = [[mostrado(c, decimal) for c in linha] for linha in folha.iter_rows()]
+    tipos = [[c.data_type for c in linha] for linha in folha.iter_rows()]
+    formatos = [[c.number_format for c in linha] for linha in folha.iter_rows()]
+    return {"aba": folha.title, "congelada": folha.freeze_panes, "celulas": linhas, "tipos": tipos,
+            "formatos": formatos}
 
 
 class Tabela(HTMLParser):
@@ -53,5 +69,6 @@ def le_html(caminho):
 
 if __name__ == "__main__":
     caminho = sys.argv[1]
-    dados = le_xlsx(caminho) if caminho.endswith(".xlsx") else le_html(caminho)
+    decimal = sys.argv[2] if len(sys.argv) > 2 else "."
+    dados = le_xlsx(caminho, decimal) if caminho.endswith(".xlsx") else le_html(caminho)
     json.dump(dados, sys.stdout, ensure_ascii=False)

@@ -108,6 +108,7 @@ Medida MedeQuarnel(const std::string& caminho)
 struct Externo {
     bool ok = false;
     double segundos = 0;
+    double cpu = 0;  // user + system, s: what the process cost, whatever else the machine ran
     long picoKb = 0;
 };
 
@@ -133,6 +134,8 @@ Externo MedeExterno(std::vector<std::string> argumentos)
     struct rusage uso {};
     wait4(pid, &estado, 0, &uso);
     e.segundos = Segundos(t0);
+    e.cpu = static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec)
+        + static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) * 1e-6;
     e.picoKb = uso.ru_maxrss;
     e.ok = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
     return e;
@@ -174,10 +177,13 @@ Comparacao Compara(const std::vector<std::string>& nosso, const std::vector<std:
 {
     Comparacao c{MedeExterno(nosso), MedeExterno(outro)};
     for (int i = 1; i < repeticoes && c.nosso.ok && c.outro.ok; ++i) {
-        const Externo a = MedeExterno(nosso);
-        if (a.segundos < c.nosso.segundos) c.nosso = a;
-        const Externo b = MedeExterno(outro);
-        if (b.segundos < c.outro.segundos) c.outro = b;
+        for (auto [argumentos, melhor] : {std::pair{&nosso, &c.nosso}, std::pair{&outro, &c.outro}}) {
+            const Externo e = MedeExterno(*argumentos);
+            melhor->segundos = std::min(melhor->segundos, e.segundos);
+            melhor->cpu = std::min(melhor->cpu, e.cpu);
+            melhor->picoKb = std::max(melhor->picoKb, e.picoKb);
+            melhor->ok = melhor->ok && e.ok;
+        }
     }
     return c;
 }
@@ -197,11 +203,13 @@ void ImprimeComparacao(const char* quem, const char* nome, int64_t bytes, const 
         std::printf("  %-10s %-14s falhou ou ausente (le_dxf %s)\n", quem, nome, c.nosso.ok ? "ok" : "falhou");
         return;
     }
-    const double vezes = c.outro.segundos / c.nosso.segundos;
-    std::printf("  le_dxf     %-14s %7.1f MB  %6.3f s  %7.1f MB/s  pico %6.1f MB\n", nome, mb, c.nosso.segundos,
-                mb / c.nosso.segundos, static_cast<double>(c.nosso.picoKb) / 1024.0);
-    std::printf("  %-10s %-14s %7.1f MB  %6.3f s  %7.1f MB/s  pico %6.1f MB   quarnel32 %.1fx mais rapido", quem, nome,
-                mb, c.outro.segundos, mb / c.outro.segundos, static_cast<double>(c.outro.picoKb) / 1024.0, vezes);
+    const double vezes = c.outro.segundos / c.nosso.segundos, vezesCpu = c.outro.cpu / c.nosso.cpu;
+    std::printf("  le_dxf     %-14s %7.1f MB  %6.3f s (CPU %6.3f s)  %7.1f MB/s  pico %6.1f MB\n", nome, mb,
+                c.nosso.segundos, c.nosso.cpu, mb / c.nosso.segundos, static_cast<double>(c.nosso.picoKb) / 1024.0);
+    std::printf("  %-10s %-14s %7.1f MB  %6.3f s (CPU %6.3f s)  %7.1f MB/s  pico %6.1f MB   quarnel32 %.1fx mais "
+                "rapido (%.1fx pelo tempo de CPU)",
+                quem, nome, mb, c.outro.segundos, c.outro.cpu, mb / c.outro.segundos,
+                static_cast<double>(c.outro.picoKb) / 1024.0, vezes, vezesCpu);
     if (meta > 0) std::printf(" (meta >= %.0fx: %s)", meta, vezes >= meta ? "atingida" : "NAO atingida");
     std::printf("  [carga %s]\n", Carga().c_str());
 }

@@ -61,6 +61,11 @@ inline float PrecisaoPontoCotado = 5;   // radius within which a spot height giv
 // The library keeps the addresses of Polilinhas, Vertices and Linhas for the
 // elevation queries of Leitor: they are sized once per load and never resized
 // while the store holds that handle.
+// A polyline's bounding box, world cm; empty when xmin > xmax.
+struct CaixaPolilinhaDXF {
+    int32_t xmin, ymin, xmax, ymax;
+};
+
 struct TipoArquivoDXF {
     std::string NomeArquivo;
     QuarnelDXF Leitor = nullptr;
@@ -76,6 +81,9 @@ struct TipoArquivoDXF {
     std::vector<TipoTextoDXF> Textos;
     std::vector<TipoVerticeDXF> Vertices;
     std::vector<TipoPontoDXF> Pontos;
+    // The polylines' boxes, built by the plan's first drawing of these arrays
+    // and kept with them: a load starts the store without any.
+    mutable std::vector<CaixaPolilinhaDXF> CaixasPolilinhas;
 
     int32_t NumLayers() const { return static_cast<int32_t>(Layers.size()); }
 };

@@ -1,15 +1,18 @@
 // DXF reading benchmark: synthetic contour drawings of about 10 MB and 100 MB,
 // ASCII and binary, read through libquarnel32.so exactly as the program reads
 // them (the program's yield callback installed; each read in a fresh process,
-// best of three), beside GDAL's ogrinfo
-// (ASCII, whole process, best of three) and ezdxf (binary, which GDAL cannot
-// open; one run) on the same files; then contour elevation queries per second.
+// best of three). Beside other readers the comparison is whole process
+// against whole process on the same file, each reading it once: our small
+// reader `le_dxf` against GDAL's ogrinfo with a single-pass query (ASCII) and
+// ezdxf (binary, which GDAL cannot open; one run), in alternate runs. Then
+// contour elevation queries per second.
 //
 //   bench_dxf [folder for the generated drawings] [cotas]   (default /tmp/drox-bench-dxf)
 // With "cotas" only the elevation queries run, on the 100 MB ASCII R2000 drawing.
 // GDAL comes from bench/setup-bench.sh.
 
 #include "bench/GeraContornosDXF.h"
+#include "bench/LeituraDXF.h"
 #include "dxf/BibliotecaQuarnel.h"
 
 #include <algorithm>
@@ -65,62 +68,6 @@ struct Medida {
     TipoContagemDXF contagem{};
 };
 
-// The program's order of calls; the caller's arrays stay alive for queries.
-struct Leitura {
-    QuarnelDXF h = nullptr;
-    TipoContagemDXF c{};
-    std::vector<TipoLayerDXF> layers;
-    std::vector<TipoPolilinhaDXF> p;
-    std::vector<TipoArcoDXF> a;
-    std::vector<TipoLinhaDXF> l;
-    std::vector<TipoCirculoDXF> ci;
-    std::vector<TipoTextoDXF> t;
-    std::vector<TipoVerticeDXF> v;
-    std::vector<TipoPontoDXF> pt;
-    int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-};
-
-// The program's yield callback: the library calls it once per entity, and it
-// lets the host's events run at most every 30 ms (here there are none to run).
-struct Vez {
-    Relogio::time_point ultima = Relogio::now();
-    long vezes = 0;
-};
-
-void CedeAoHospedeiro(void* ctx)
-{
-    auto* v = static_cast<Vez*>(ctx);
-    const auto agora = Relogio::now();
-    if (agora - v->ultima < std::chrono::milliseconds(30)) return;
-    v->ultima = agora;
-    ++v->vezes;
-}
-
-void LeComoOPrograma(const std::string& caminho, Leitura& r)
-{
-    InterfaceQuarnel& q = Quarnel();
-    static Vez vez;
-    q.Define_Processa_Mensagens(&CedeAoHospedeiro, &vez);
-    r.h = q.cria(caminho);
-    TipoIdentificacaoDXF id{};
-    q.Identifica2(&id, r.h);
-    const int32_t n = q.Conta_Layers(r.h);
-    r.layers.resize(static_cast<size_t>(std::max(n, 0)) + 1);
-    q.CopiaLayers(r.h, r.layers.data());
-    float progresso = 0, zmin = 0, zmax = 0;
-    q.Le_DXF3(&r.c, r.h, &progresso, &r.xmin, &r.xmax, &r.ymin, &r.ymax, &zmin, &zmax);
-    auto tam = [](int32_t v) { return static_cast<size_t>(std::max(v, 0)) + 1; };
-    r.p.resize(tam(r.c.NumPolilinhas));
-    r.a.resize(tam(r.c.NumArcos));
-    r.l.resize(tam(r.c.NumLinhas));
-    r.ci.resize(tam(r.c.NumCirculos));
-    r.t.resize(tam(r.c.NumTextos));
-    r.v.resize(tam(r.c.NumVertices));
-    r.pt.resize(tam(r.c.NumPontos));
-    q.Le_Entidades(r.h, r.p.data(), r.a.data(), r.l.data(), r.ci.data(), r.t.data(), r.v.data(), r.pt.data());
-    q.Limpa(r.h);
-}
-
 int64_t BytesArrays(const TipoContagemDXF& c)
 {
     return int64_t{c.NumPolilinhas} * 12 + int64_t{c.NumArcos} * 24 + int64_t{c.NumLinhas} * 20 +
@@ -141,7 +88,7 @@ Medida MedeQuarnel(const std::string& caminho)
         const long base = StatusKb("VmRSS:");
         Medida m;
         const auto t0 = Relogio::now();
-        Leitura r;
+        LeituraDXF r;
         LeComoOPrograma(caminho, r);
         m.segundos = Segundos(t0);
         m.picoKb = StatusKb("VmHWM:") - base;
@@ -161,6 +108,7 @@ Medida MedeQuarnel(const std::string& caminho)
 struct Externo {
     bool ok = false;
     double segundos = 0;
+    double cpu = 0;  // user + system, s: what the process cost, whatever else the machine ran
     long picoKb = 0;
 };
 
@@ -186,6 +134,8 @@ Externo MedeExterno(std::vector<std::string> argumentos)
     struct rusage uso {};
     wait4(pid, &estado, 0, &uso);
     e.segundos = Segundos(t0);
+    e.cpu = static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec)
+        + static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) * 1e-6;
     e.picoKb = uso.ru_maxrss;
     e.ok = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
     return e;
@@ -193,6 +143,8 @@ Externo MedeExterno(std::vector<std::string> argumentos)
 
 // Best of three runs of each reader: the machine may be busy with other work.
 constexpr int kRepeticoes = 3;
+// Whole processes: best of five, ours and the other tool's in turn.
+constexpr int kRepeticoesProcesso = 5;
 
 Medida MelhorQuarnel(const std::string& caminho)
 {
@@ -200,16 +152,6 @@ Medida MelhorQuarnel(const std::string& caminho)
     for (int i = 1; i < kRepeticoes; ++i) {
         const Medida m = MedeQuarnel(caminho);
         if (m.segundos < melhor.segundos) melhor = m;
-    }
-    return melhor;
-}
-
-Externo MelhorExterno(const std::vector<std::string>& argumentos, int repeticoes)
-{
-    Externo melhor = MedeExterno(argumentos);
-    for (int i = 1; i < repeticoes && melhor.ok; ++i) {
-        const Externo e = MedeExterno(argumentos);
-        if (e.segundos < melhor.segundos) melhor = e;
     }
     return melhor;
 }
@@ -225,21 +167,61 @@ void ImprimeQuarnel(const char* nome, int64_t bytes, const Medida& m)
                 m.contagem.NumVertices);
 }
 
-void ImprimeExterno(const char* quem, const char* nome, int64_t bytes, const Externo& e, const Medida& nosso)
+// Our whole-process reader and another tool on the same file, each reading it
+// once, in alternate runs so that both meet the same load; the best of each.
+struct Comparacao {
+    Externo nosso, outro;
+};
+
+Comparacao Compara(const std::vector<std::string>& nosso, const std::vector<std::string>& outro, int repeticoes)
+{
+    Comparacao c{MedeExterno(nosso), MedeExterno(outro)};
+    for (int i = 1; i < repeticoes && c.nosso.ok && c.outro.ok; ++i) {
+        for (auto [argumentos, melhor] : {std::pair{&nosso, &c.nosso}, std::pair{&outro, &c.outro}}) {
+            const Externo e = MedeExterno(*argumentos);
+            melhor->segundos = std::min(melhor->segundos, e.segundos);
+            melhor->cpu = std::min(melhor->cpu, e.cpu);
+            melhor->picoKb = std::max(melhor->picoKb, e.picoKb);
+            melhor->ok = melhor->ok && e.ok;
+        }
+    }
+    return c;
+}
+
+std::string Carga()
+{
+    std::ifstream f("/proc/loadavg");
+    std::string a, b, c;
+    f >> a >> b >> c;
+    return a + " " + b + " " + c;
+}
+
+void ImprimeComparacao(const char* quem, const char* nome, int64_t bytes, const Comparacao& c, double meta)
 {
     const double mb = static_cast<double>(bytes) / 1e6;
-    if (!e.ok) {
-        std::printf("  %-10s %-14s falhou ou ausente\n", quem, nome);
+    if (!c.nosso.ok || !c.outro.ok) {
+        std::printf("  %-10s %-14s falhou ou ausente (le_dxf %s)\n", quem, nome, c.nosso.ok ? "ok" : "falhou");
         return;
     }
-    std::printf("  %-10s %-14s %7.1f MB  %6.3f s  %7.1f MB/s  pico %6.1f MB   quarnel32 %.1fx mais rapido\n", quem,
-                nome, mb, e.segundos, mb / e.segundos, static_cast<double>(e.picoKb) / 1024.0,
-                e.segundos / nosso.segundos);
+    const double vezes = c.outro.segundos / c.nosso.segundos, vezesCpu = c.outro.cpu / c.nosso.cpu;
+    std::printf("  le_dxf     %-14s %7.1f MB  %6.3f s (CPU %6.3f s)  %7.1f MB/s  pico %6.1f MB\n", nome, mb,
+                c.nosso.segundos, c.nosso.cpu, mb / c.nosso.segundos, static_cast<double>(c.nosso.picoKb) / 1024.0);
+    std::printf("  %-10s %-14s %7.1f MB  %6.3f s (CPU %6.3f s)  %7.1f MB/s  pico %6.1f MB   quarnel32 %.1fx mais "
+                "rapido (%.1fx pelo tempo de CPU)",
+                quem, nome, mb, c.outro.segundos, c.outro.cpu, mb / c.outro.segundos,
+                static_cast<double>(c.outro.picoKb) / 1024.0, vezes, vezesCpu);
+    if (meta > 0) std::printf(" (meta >= %.0fx: %s)", meta, vezes >= meta ? "atingida" : "NAO atingida");
+    std::printf("  [carga %s]\n", Carga().c_str());
+}
+
+std::string PastaDoBench()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
 }
 
 void ConsultasDeCota(const std::string& caminho)
 {
-    Leitura r;
+    LeituraDXF r;
     LeComoOPrograma(caminho, r);
     InterfaceQuarnel& q = Quarnel();
     std::mt19937 gerador(42);
@@ -298,6 +280,11 @@ int main(int argc, char** argv)
     const Formato formatos[] = {{FormatoBench::AsciiR2000, "ascii-r2000", false},
                                 {FormatoBench::AsciiR12, "ascii-r12", false},
                                 {FormatoBench::BinarioR2000, "binario-r2000", true}};
+    std::printf("quarnel32 (dentro do processo): so a leitura, num processo ja iniciado, melhor de %d.\n"
+                "le_dxf contra outra ferramenta: processo inteiro contra processo inteiro (partida incluida), uma\n"
+                "passada cada pelo mesmo arquivo (ogrinfo -ro -so -sql \"SELECT COUNT(*) FROM entities\"), rodadas\n"
+                "alternadas nos mesmos minutos, melhor de %d.\n",
+                kRepeticoes, kRepeticoesProcesso);
     std::string maior;
     for (const int64_t mb : {10, 100}) {
         std::printf("== desenhos de cerca de %lld MB\n", static_cast<long long>(mb));
@@ -313,15 +300,18 @@ int main(int argc, char** argv)
                                                                    m.contagem.NumVertices,
                                                                    static_cast<long long>(g.vertices));
             ImprimeQuarnel(f.nome, g.bytes, m);
+            const std::vector<std::string> nosso = {PastaDoBench() + "/le_dxf", caminho};
             if (!f.binario) {
-                ImprimeExterno("ogrinfo", f.nome, g.bytes,
-                               MelhorExterno({"ogrinfo", "-ro", "-al", "-so", caminho}, kRepeticoes), m);
+                ImprimeComparacao("ogrinfo", f.nome, g.bytes,
+                                  Compara(nosso, {"ogrinfo", "-ro", "-so", caminho, "-sql", "SELECT COUNT(*) FROM entities"},
+                                          kRepeticoesProcesso),
+                                  5.0);
             } else if (mb == 10) {
-                ImprimeExterno("ezdxf", f.nome, g.bytes,
-                               MelhorExterno({"/usr/bin/python3", "-c",
-                                              "import ezdxf,sys; ezdxf.readfile(sys.argv[1])", caminho},
-                                             1),
-                               m);
+                ImprimeComparacao("ezdxf", f.nome, g.bytes,
+                                  Compara(nosso, {"/usr/bin/python3", "-c", "import ezdxf,sys; ezdxf.readfile(sys.argv[1])",
+                                                  caminho},
+                                          1),
+                                  0);
             }
             if (mb == 100 && f.f == FormatoBench::AsciiR2000) maior = caminho;
         }

@@ -33,6 +33,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -144,9 +145,19 @@ void ResultadosDasCopias(const std::vector<ResultadoResumido>& exemplo)
     }
 }
 
+// CPU time of this thread: on a machine busy with other work it tells the
+// export's own cost where the wall clock tells what a user would wait.
+double SegundosDeCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 struct Fase {
     const char* nome;
     double segundos = 0;
+    double cpu = 0;
     std::streamoff bytes = 0;
 };
 
@@ -159,8 +170,9 @@ std::vector<Fase> ExportaPorFases(const std::string& caminho)
     auto mede = [&](const char* nome, const std::function<void()>& f) {
         const std::streamoff antes = a.tellp();
         const auto t0 = Relogio::now();
+        const double c0 = SegundosDeCpu();
         f();
-        fases.push_back({nome, Segundos(t0), a.tellp() - antes});
+        fases.push_back({nome, Segundos(t0), SegundosDeCpu() - c0, a.tellp() - antes});
     };
     const PosicionamentoRedeDXF rede;
     mede("cabecalho e tabelas", [&] {
@@ -189,8 +201,9 @@ std::vector<Fase> ExportaPorFases(const std::string& caminho)
         for (const char* l : {"  0", "ENDSEC", "  0", "EOF"}) EscreveLinhaTextoDXF(a, l);
     });
     const auto t0 = Relogio::now();
+    const double c0 = SegundosDeCpu();
     saida.Conclui();
-    fases.push_back({"fecha, sincroniza e renomeia", Segundos(t0), 0});
+    fases.push_back({"fecha, sincroniza e renomeia", Segundos(t0), SegundosDeCpu() - c0, 0});
     return fases;
 }
 
@@ -253,24 +266,30 @@ int main(int argc, char** argv)
     AreaTrabalho.EspacamentoGrid = 100;
 
     const std::string porFases = pasta + "/planta-fases.dxf";
-    double total = 0;
+    double total = 0, totalCpu = 0;
     std::streamoff bytes = 0;
+    std::printf("  %-32s %8s %10s %10s %10s %12s\n", "fase", "relogio", "CPU", "MB", "MB/s", "MB/s de CPU");
     for (const Fase& f : ExportaPorFases(porFases)) {
-        std::printf("  %-32s %8.3f s %10.1f MB %8.1f MB/s\n", f.nome, f.segundos, f.bytes / 1e6,
-                    f.segundos > 0 ? f.bytes / 1e6 / f.segundos : 0.0);
+        std::printf("  %-32s %8.3f s %8.3f s %10.1f %10.1f %12.1f\n", f.nome, f.segundos, f.cpu, f.bytes / 1e6,
+                    f.segundos > 0 ? f.bytes / 1e6 / f.segundos : 0.0, f.cpu > 0 ? f.bytes / 1e6 / f.cpu : 0.0);
         total += f.segundos;
+        totalCpu += f.cpu;
         bytes += f.bytes;
     }
-    std::printf("  %-32s %8.3f s %10.1f MB %8.1f MB/s\n", "soma das fases", total, bytes / 1e6, bytes / 1e6 / total);
+    std::printf("  %-32s %8.3f s %8.3f s %10.1f %10.1f %12.1f\n", "soma das fases", total, totalCpu, bytes / 1e6,
+                bytes / 1e6 / total, bytes / 1e6 / totalCpu);
 
     const std::string inteira = pasta + "/planta-10000.dxf";
     std::filesystem::remove(inteira);
     for (const char* como : {"arquivo novo", "substituindo o anterior"}) {
         const auto t0 = Relogio::now();
+        const double c0 = SegundosDeCpu();
         ExportaPlantaDXF(inteira);
-        const double s = Segundos(t0);
+        const double s = Segundos(t0), cpu = SegundosDeCpu() - c0;
         const double mb = static_cast<double>(std::filesystem::file_size(inteira)) / 1e6;
-        std::printf("ExportaPlantaDXF inteira, %s: %.3f s, %.1f MB, %.1f MB/s\n", como, s, mb, mb / s);
+        std::printf("ExportaPlantaDXF inteira, %s: %.3f s (CPU %.3f s), %.1f MB, %.1f MB/s (%.1f MB/s de CPU; "
+                    "meta >= 300 MB/s: %s) [carga %s]\n",
+                    como, s, cpu, mb, mb / s, mb / cpu, mb / s >= 300 ? "atingida" : "NAO atingida", Carga().c_str());
     }
     std::printf("carga (uptime) no fim: %s\n", Carga().c_str());
     return 0;

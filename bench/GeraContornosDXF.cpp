@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kX0 = 300000.0;    // m
 constexpr double kY0 = 7500000.0;   // m
-constexpr int kVerticesPorCurva = 500;
 constexpr double kPasso = 2.0;      // m between vertices
 constexpr double kEspacamento = 5.0;  // m between contours
 
@@ -180,7 +179,8 @@ struct FechaArquivo {
 
 } // namespace
 
-bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t bytesAlvo, DesenhoGerado& gerado)
+bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t bytesAlvo, DesenhoGerado& gerado,
+                      int verticesPorCurva)
 {
     std::unique_ptr<std::FILE, FechaArquivo> f(std::fopen(caminho.c_str(), "wb"));
     if (!f) return false;
@@ -195,7 +195,7 @@ bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t 
         e.Texto(0, "SECTION");
         e.Texto(2, "ENTITIES");
         gerado.xmin = kX0;
-        gerado.xmax = kX0 + (kVerticesPorCurva - 1) * kPasso;
+        gerado.xmax = kX0 + (verticesPorCurva - 1) * kPasso;
         gerado.ymin = kY0 - 3;
         for (int64_t nivel = 0; e.Escritos() < bytesAlvo - 64; ++nivel) {
             const double z = 100.0 + static_cast<double>(nivel);
@@ -216,12 +216,12 @@ bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t 
                 e.Texto(100, "AcDbEntity");
                 e.Texto(8, "CURVAS");
                 e.Texto(100, "AcDbPolyline");
-                e.Inteiro(90, kVerticesPorCurva);
+                e.Inteiro(90, verticesPorCurva);
                 e.Inteiro(70, 0);
                 e.Real(43, 0);
                 e.Real(38, z);
             }
-            for (int k = 0; k < kVerticesPorCurva; ++k) {
+            for (int k = 0; k < verticesPorCurva; ++k) {
                 const double x = kX0 + k * kPasso;
                 const double y = base + 1.5 * std::sin(k * 0.05 + static_cast<double>(nivel) * 0.3);
                 if (r12) {
@@ -240,7 +240,7 @@ bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t 
                 e.Texto(8, "CURVAS");
             }
             ++gerado.polilinhas;
-            gerado.vertices += kVerticesPorCurva;
+            gerado.vertices += verticesPorCurva;
             gerado.ymax = base + 1.5;
         }
         e.Texto(0, "ENDSEC");

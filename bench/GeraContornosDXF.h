@@ -17,5 +17,8 @@ struct DesenhoGerado {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;  // m
 };
 
-// Writes the drawing; false when the file cannot be written.
-bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t bytesAlvo, DesenhoGerado& gerado);
+// Writes the drawing; false when the file cannot be written. Contours of 500
+// vertices make a strip 1 km wide; of 3000 vertices, a square of about 6 km
+// that fills a plan at full extent.
+bool GeraContornosDXF(const std::string& caminho, FormatoBench formato, int64_t bytesAlvo, DesenhoGerado& gerado,
+                      int verticesPorCurva = 500);

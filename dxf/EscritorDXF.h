@@ -4,7 +4,8 @@
 // line, each line ended by CR LF, texts in Windows-1252 (a character the code
 // page lacks becomes '?'). The writers compute nothing but the text of each
 // line; they neither open, position nor close the stream, and they check
-// nothing: the caller tests the stream's state.
+// nothing: the caller tests the stream's state. While a long export runs they
+// let the window paint now and then (user input waits).
 //
 // Coordinates, radii and heights in metres; colours are DXF colour numbers.
 

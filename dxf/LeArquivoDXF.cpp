@@ -11,7 +11,6 @@
 #include "platform/Dialogos.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace {
 
@@ -39,13 +38,7 @@ void AvisaErroDXF(const std::string& caminho)
 // The library's turn to the window while it parses: timers and painting run
 // (the progress bar, a pending redraw of the stores as they were), user input
 // waits. At most one turn every 30 ms so that small entities do not pay for it.
-void ProcessaMensagens(void* contexto)
-{
-    auto* relogio = static_cast<QElapsedTimer*>(contexto);
-    if (relogio->elapsed() < 30) return;
-    relogio->restart();
-    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void ProcessaMensagens(void* contexto) { static_cast<AndamentoDXF*>(contexto)->Turno(); }
 
 // Marks the load as running for its whole length, however it ends.
 class LeituraEmAndamento {
@@ -93,6 +86,8 @@ void SubstituiArquivo(TipoArquivoDXF& arquivo)
     InterfaceQuarnel& q = Quarnel();
     const QuarnelDXF anterior = arquivo.Leitor;
     arquivo = DXFLido;
+    // What the plan kept of the previous drawing goes with it.
+    arquivo.CaixasPolilinhas.clear();
     const TipoContagemDXF& c = arquivo.Contagem;
     Dimensiona(arquivo.Polilinhas, c.NumPolilinhas);
     Dimensiona(arquivo.Arcos, c.NumArcos);
@@ -111,16 +106,11 @@ void SubstituiArquivo(TipoArquivoDXF& arquivo)
 bool LeEntidades()
 {
     InterfaceQuarnel& q = Quarnel();
-    JanelaPrincipal& janela = Janela();
-    QElapsedTimer relogio;
-    relogio.start();
-    FracaoLeituraDXF = 0;
-    janela.IniciaTimer(TimerJanela::Timer1);
-    q.Define_Processa_Mensagens(&ProcessaMensagens, &relogio);
+    AndamentoDXF andamento;
+    q.Define_Processa_Mensagens(&ProcessaMensagens, &andamento);
     q.Le_DXF3(&DXFLido.Contagem, DXFLido.Leitor, &FracaoLeituraDXF, &DXFLido.Xmin, &DXFLido.Xmax, &DXFLido.Ymin,
               &DXFLido.Ymax, &DXFLido.Zmin, &DXFLido.Zmax);
     q.Define_Processa_Mensagens(nullptr, nullptr);
-    janela.ParaTimer(TimerJanela::Timer1);
     return q.Estado_Leitura(DXFLido.Leitor) != -2;
 }
 
@@ -142,6 +132,28 @@ int16_t LeConfirmado(int16_t tipo, const std::string& caminho)
 }
 
 } // namespace
+
+AndamentoDXF::AndamentoDXF()
+{
+    relogio_.start();
+    FracaoLeituraDXF = 0;
+    Janela().IniciaTimer(TimerJanela::Timer1);
+}
+
+AndamentoDXF::~AndamentoDXF() { Janela().ParaTimer(TimerJanela::Timer1); }
+
+void AndamentoDXF::Avanca(float fracao)
+{
+    FracaoLeituraDXF = fracao;
+    Turno();
+}
+
+void AndamentoDXF::Turno()
+{
+    if (relogio_.elapsed() < 30) return;
+    relogio_.restart();
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void InstalaEscolhaLayersDXF(EscolhaLayersDXF* escolha) { g_escolha = escolha; }
 

@@ -6,6 +6,8 @@
 
 #include "dxf/EscolhaLayersDXF.h"
 
+#include <QElapsedTimer>
+
 #include <cstdint>
 #include <string>
 
@@ -24,3 +26,21 @@ void RestauraSelecaoLayers();
 // The layer dialog's content for the load under way: names of DXFLido,
 // ticked by position from the store of the same kind (all when it has none).
 PedidoLayers MontaPedidoLayers(int16_t tipo, const std::string& caminho);
+
+// A long DXF step in the status bar's progress, as a load shows it: the
+// window's progress timer runs while this lives, `FracaoLeituraDXF` tells how
+// far the step has gone, and the window paints and runs its timers (user
+// input waits) at most every 30 ms.
+class AndamentoDXF {
+public:
+    AndamentoDXF();
+    ~AndamentoDXF();
+    AndamentoDXF(const AndamentoDXF&) = delete;
+    AndamentoDXF& operator=(const AndamentoDXF&) = delete;
+    void Avanca(float fracao);
+    // The window's turn, when 30 ms have passed since the last one.
+    void Turno();
+
+private:
+    QElapsedTimer relogio_;
+};

@@ -7,24 +7,13 @@
 #include "platform/Win1252.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
 
 constexpr int32_t kVerdeEscuro = 0x008000;  // colour 2 of the basic palette
 
-struct Caixa {
-    int32_t xmin, ymin, xmax, ymax;
-};
-
-// Bounding boxes of a store's polylines, kept while the store holds the same arrays.
-struct CaixasPolilinhas {
-    const TipoVerticeDXF* vertices = nullptr;
-    const TipoPolilinhaDXF* polilinhas = nullptr;
-    int32_t num = -1;
-    std::vector<Caixa> caixas;
-};
+using Caixa = CaixaPolilinhaDXF;
 
 bool VerticesValidos(const TipoArquivoDXF& a, const TipoPolilinhaDXF& p)
 {
@@ -38,20 +27,13 @@ int32_t NumPolilinhas(const TipoArquivoDXF& a)
     return std::clamp<int32_t>(a.Contagem.NumPolilinhas, 0, static_cast<int32_t>(a.Polilinhas.size()));
 }
 
+// The store's polyline boxes, built on the first drawing of its arrays.
 const std::vector<Caixa>& CaixasDe(const TipoArquivoDXF& a)
 {
-    static std::array<CaixasPolilinhas, 4> cache;
-    static std::array<const TipoArquivoDXF*, 4> donos{};
-    std::size_t i = 0;
-    while (i < 3 && donos[i] && donos[i] != &a) ++i;
-    donos[i] = &a;
-    CaixasPolilinhas& c = cache[i];
     const int32_t n = NumPolilinhas(a);
-    if (c.vertices == a.Vertices.data() && c.polilinhas == a.Polilinhas.data() && c.num == n) return c.caixas;
-    c.vertices = a.Vertices.data();
-    c.polilinhas = a.Polilinhas.data();
-    c.num = n;
-    c.caixas.assign(static_cast<std::size_t>(n), Caixa{1, 1, 0, 0});
+    std::vector<Caixa>& caixas = a.CaixasPolilinhas;
+    if (caixas.size() == static_cast<std::size_t>(n)) return caixas;
+    caixas.assign(static_cast<std::size_t>(n), Caixa{1, 1, 0, 0});
     for (int32_t k = 0; k < n; ++k) {
         const TipoPolilinhaDXF& p = a.Polilinhas[static_cast<std::size_t>(k)];
         if (!VerticesValidos(a, p)) continue;
@@ -63,9 +45,9 @@ const std::vector<Caixa>& CaixasDe(const TipoArquivoDXF& a)
             cx.ymin = std::min(cx.ymin, q.Y);
             cx.ymax = std::max(cx.ymax, q.Y);
         }
-        c.caixas[static_cast<std::size_t>(k)] = cx;
+        caixas[static_cast<std::size_t>(k)] = cx;
     }
-    return c.caixas;
+    return caixas;
 }
 
 // Whether a world box lies at least partly in the visible window.

@@ -7,6 +7,8 @@
 #include "base/SuperficiePlanta.h"
 #include "dxf/ListaDesenhoDXF.h"
 #include "dxf/Geometria.h"
+#include "dxf/LeArquivoDXF.h"
+#include "dxf/TextosCotados.h"
 #include "dxf/TextosDXF.h"
 #include "platform/Dialogos.h"
 #include "platform/NumeroEstrito.h"
@@ -66,33 +68,37 @@ int32_t PontosDosTextos(TipoArquivoDXF& a)
 }
 
 // Points at Z 0 take the nearest numeric text; each text that was the
-// nearest so far widens the extents, as the scan meets it.
+// nearest so far in a scan of the texts widens the extents. The grids give
+// the scan's answers; the status bar shows how far the points have gone.
 int32_t CotasDosTextosProximos(TipoArquivoDXF& a)
 {
     const int32_t nt = NumTextos(a);
-    std::vector<std::optional<float>> valores(static_cast<std::size_t>(nt));
+    std::vector<TextoCotado> textos;
+    textos.reserve(static_cast<std::size_t>(nt));
     int32_t naoNumericos = 0;
     for (int32_t j = 0; j < nt; ++j) {
-        valores[static_cast<std::size_t>(j)] = LeCotaDoTexto(ShortStringParaTexto(a.Textos[static_cast<std::size_t>(j)].Texto));
-        if (!valores[static_cast<std::size_t>(j)]) ++naoNumericos;
+        const TipoTextoDXF& t = a.Textos[static_cast<std::size_t>(j)];
+        if (const auto v = LeCotaDoTexto(ShortStringParaTexto(t.Texto))) textos.push_back({t.X, t.Y, *v});
+        else ++naoNumericos;
     }
+    if (textos.empty()) return naoNumericos;
+    const BuscaTextosCotados busca(std::move(textos));
     const int32_t np = NumPontos(a);
+    std::vector<BuscaTextosCotados::PontoResolvido> resolvidos;
+    AndamentoDXF andamento;
     for (int32_t i = 0; i < np; ++i) {
         TipoPontoDXF& p = a.Pontos[static_cast<std::size_t>(i)];
         if (p.Z != 0.0f) continue;
-        float melhor = static_cast<float>(kDistanciaTextoMaxima);
-        for (int32_t j = 0; j < nt; ++j) {
-            const auto& v = valores[static_cast<std::size_t>(j)];
-            if (!v) continue;
-            const TipoTextoDXF& t = a.Textos[static_cast<std::size_t>(j)];
-            const float d = DistanciaEmMetros(p.X / 100.0, p.Y / 100.0, t.X, t.Y);
-            if (d < melhor) {
-                melhor = d;
-                p.Z = *v;
-                AlargaExtensao(a, *v);
-            }
+        const int32_t k = busca.TextoDoPonto(p.X, p.Y);
+        resolvidos.push_back({p.X, p.Y, k});
+        if (k >= 0) {
+            p.Z = busca.Textos()[static_cast<std::size_t>(k)].Valor;
+            AlargaExtensao(a, p.Z);
         }
+        if ((i & 1023) == 0) andamento.Avanca(static_cast<float>(i) / static_cast<float>(np));
     }
+    busca.AlargaExtensao(resolvidos, a.Zmin, a.Zmax);
+    andamento.Avanca(1);
     return naoNumericos;
 }
 

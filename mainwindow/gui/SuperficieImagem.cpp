@@ -75,9 +75,18 @@ namespace {
 
 constexpr double LimitePixel = 1'000'000;
 
+// nearbyint in the default rounding mode, without the library call: adding
+// and taking away 1.5 * 2^52 rounds half to even any value below 2^51.
+double ArredondaPar(double v)
+{
+    constexpr double kMagico = 6755399441055744.0;
+    if (!(std::fabs(v) < 2251799813685248.0)) return std::nearbyint(v);
+    return (v + kMagico) - kMagico;  // no fast-math here: the sum is rounded, not folded away
+}
+
 int ParaPixel(double tw)
 {
-    const double v = std::nearbyint(tw / 15.0);
+    const double v = ArredondaPar(tw / 15.0);
     if (!(v > -LimitePixel)) return static_cast<int>(-LimitePixel);
     return v > LimitePixel ? static_cast<int>(LimitePixel) : static_cast<int>(v);
 }
@@ -196,11 +205,19 @@ void SuperficieImagem::LinhaPixels(int x0, int y0, int x1, int y1, uint32_t cor)
     int64_t num = 2 * iMin * menor + n;
     int64_t q = num >= 0 ? num / dois_n : -((-num + dois_n - 1) / dois_n);
     int64_t r = num - q * dois_n;
+    // The pixels written as Ponto writes them, the image's memory looked up once per line.
+    uchar* const bits = imagem_.bits();
+    const qsizetype passoLinha = imagem_.bytesPerLine();
+    const int64_t limiteMenor = eixoX ? imagem_.height() : imagem_.width();
+    const bool ouExclusivo = Caneta.ModoDesenho == ModoXorCaneta;
+    const uint32_t mascara = cor & 0xFFFFFF;
     for (int64_t i = iMin; i <= iMax; ++i) {
         const int64_t a = inicioMaior + i * passoMaior, b = inicioMenor + q;
         for (int k = 0; k < largura; ++k) {
-            if (eixoX) Ponto(static_cast<int>(a), static_cast<int>(b + k), cor);
-            else Ponto(static_cast<int>(b + k), static_cast<int>(a), cor);
+            if (b + k < 0 || b + k >= limiteMenor) continue;
+            const int64_t x = eixoX ? a : b + k, y = eixoX ? b + k : a;
+            auto* p = reinterpret_cast<uint32_t*>(bits + y * passoLinha) + x;
+            *p = ouExclusivo ? (*p ^ mascara) : cor;
         }
         r += 2 * menor;
         if (r >= dois_n) { r -= dois_n; ++q; }

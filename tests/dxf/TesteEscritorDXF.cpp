@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +65,41 @@ TEST(EscritorDXF, TextoDosReais)
         {0.1f, ".1"}, {1e7f, "1E+07"}, {1.5f, "1.5"}, {90.0f, "90"}, {-0.5f, "-.5"}, {3.1415927f, "3.141593"},
     };
     for (const auto& c : simples) EXPECT_EQ(TextoRealDXF(c.valor), c.texto) << c.valor;
+}
+
+// The reals as the C library's %.15G writes them, the "0" before the point
+// dropped and "-0" as "0": coordinates of cm over 100, their thousandths, the
+// edges of the exponent form, digits beyond the 15th, and any double at all.
+TEST(EscritorDXF, ReaisComoOPrintfDoC)
+{
+    auto printf15 = [](double v) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.15G", v);
+        std::string s = b;
+        if (s == "-0") return std::string("0");
+        for (std::size_t j = 0; j + 1 < s.size(); ++j)
+            if (s[j] == '0' && s[j + 1] == '.' && (j == 0 || s[j - 1] == '-')) {
+                s.erase(j, 1);
+                break;
+            }
+        return s;
+    };
+    std::vector<double> valores = {1e15, 999999999999999.0, 1e15 - 0.5, 99999.99999999999, 1e-4, 9.99999999999999e-5,
+                                   1e-5, 0.1 + 0.2, 1.0 / 3, -2.0 / 3, 5e-324, 1.7976931348623157e308, 123456789012345678.0,
+                                   0.5, -0.0, 0.0, 1e100, -1e-100, 9.9999999999999995e14};
+    std::mt19937_64 g(11);
+    std::uniform_int_distribution<int64_t> cm(-2000000000LL, 2000000000LL);
+    std::uniform_int_distribution<uint64_t> bits;
+    for (int i = 0; i < 20000; ++i) {
+        valores.push_back(cm(g) / 100.0);
+        valores.push_back(cm(g) / 1000.0);
+        valores.push_back(cm(g) * 1e-9);
+        double d;
+        const uint64_t b = bits(g);
+        std::memcpy(&d, &b, sizeof d);
+        if (std::isfinite(d)) valores.push_back(d);
+    }
+    for (const double v : valores) ASSERT_EQ(TextoRealDXF(v), printf15(v)) << std::hexfloat << v;
 }
 
 TEST(EscritorDXF, TextoDasCores)

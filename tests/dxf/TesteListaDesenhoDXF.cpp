@@ -244,3 +244,49 @@ TEST_F(ListaDXF, CamadasDesenhamNoPassoQuandoCarregadasEVisiveis)
 }
 
 } // namespace
+
+#include "dxf/LeArquivoDXF.h"
+#include "tests/support/PastaTemporaria.h"
+
+namespace {
+
+std::vector<float> Coordenadas(const ListaDesenhoDXF& l)
+{
+    std::vector<float> v;
+    for (const TracosDXF& g : l.tracos)
+        for (const SegmentoDXF& s : g.segmentos) v.insert(v.end(), {s.x1, s.y1, s.x2, s.y2});
+    return v;
+}
+
+// Reloading an edited contour file, or re-reading it with other layers, hands
+// the store arrays of the same sizes: the plan must draw the new contours.
+TEST_F(ListaDXF, OutroDesenhoComAsMesmasContagensEhDesenhadoComoNumaCargaNova)
+{
+    PastaTemporaria pasta;
+    const std::string arquivo = pasta.Arquivo("curvas.dxf");
+    GravaArquivoInteiro(arquivo, "0\nSECTION\n");
+    BibliotecaFalsa lib;
+    lib.layers = {LayerFalso("CURVAS")};
+    const JanelaVisivel janela{0, 0, 30000, 30000};
+    const EstiloCurvas estilo{0, kPrincipal, kSecundaria, 1};
+    // Two polylines of 3 vertices each: first beside the window, then inside it.
+    lib.polilinhas = {{1, 700, 3}, {4, 705, 3}};
+    lib.vertices = {{500000, 500000}, {510000, 500000}, {520000, 500000},
+                    {500000, 510000}, {510000, 510000}, {520000, 510000}};
+    ASSERT_EQ(LeArquivoDXF(DXFTipoTopografia, arquivo, false), -1);
+    ListaDesenhoDXF antes;
+    DesenhaPolilinhasDXF(antes, DXFTopografia, Identidade(), janela, estilo);
+    EXPECT_EQ(antes.NumSegmentos(), 0u);
+    lib.vertices = {{1000, 90000}, {5000, 90000}, {9000, 90000}, {1000, 80000}, {5000, 80000}, {9000, 80000}};
+    ASSERT_EQ(LeArquivoDXF(DXFTipoTopografia, arquivo, false), -1);
+    TipoArquivoDXF cargaNova = DXFTopografia;
+    cargaNova.CaixasPolilinhas.clear();
+    ListaDesenhoDXF esperado, desenhado;
+    DesenhaPolilinhasDXF(esperado, cargaNova, Identidade(), janela, estilo);
+    DesenhaPolilinhasDXF(desenhado, DXFTopografia, Identidade(), janela, estilo);
+    EXPECT_EQ(esperado.NumSegmentos(), 4u);
+    EXPECT_EQ(Coordenadas(desenhado), Coordenadas(esperado));
+    ZeraEstadoDXF();  // the handles go back to this fake library
+}
+
+} // namespace

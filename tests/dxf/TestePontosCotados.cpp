@@ -7,6 +7,8 @@
 #include "base/GlobaisDXF.h"
 #include "tests/dxf/SuperficieGravadora.h"
 #include "dxf/PontosCotados.h"
+#include "dxf/TextosCotados.h"
+#include "dxf/TextosDXF.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 
@@ -97,6 +99,66 @@ TEST_P(PontosCotados, SemPontosNemTextosNadaMuda)
     EXPECT_EQ(DXFPontosCotados.Contagem.NumPontos, 0);
     EXPECT_EQ(janela.paineis[4], "");
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+}
+
+// Random drawings of each kind the scan meets: exact ties on a coarse
+// lattice, texts on the same spot, texts in survey order, points beyond
+// 10 km, points that keep their Z, texts that are not numbers. The grids
+// must leave every point and the extents as the scan over all texts does.
+TEST_P(PontosCotados, CotasDosTextosComoAVarreduraDeTodosOsTextos)
+{
+    struct Caso {
+        const char* nome;
+        int32_t lado;        // cm, the drawing's side
+        int32_t passo;       // cm, the coordinates' lattice
+        bool ordemDeLevantamento;
+        int pontos, textos;
+    } casos[] = {
+        {"reticulado com empates", 20000, 1000, false, 400, 500},
+        {"levantamento em linhas", 300000, 1, true, 500, 500},
+        {"alem de 10 km", 2500000, 1, false, 300, 200},
+        {"poucos textos", 100000, 1, false, 300, 30},
+    };
+    for (const Caso& c : casos) {
+        for (uint32_t semente = 1; semente <= 4; ++semente) {
+            std::mt19937 g(semente);
+            std::uniform_int_distribution<int32_t> coord(0, c.lado / c.passo);
+            std::uniform_int_distribution<int> valor(0, 200), sorteio(0, 19);
+            std::vector<TipoPontoDXF> pontos;
+            for (int i = 0; i < c.pontos; ++i)
+                pontos.push_back({coord(g) * c.passo, coord(g) * c.passo, sorteio(g) == 0 ? 7.5f : 0.0f});
+            std::vector<TipoTextoDXF> textos;
+            for (int j = 0; j < c.textos; ++j) {
+                int32_t x = coord(g) * c.passo, y = coord(g) * c.passo;
+                if (c.ordemDeLevantamento) {
+                    const int porLinha = 23;
+                    x = (j % porLinha) * (c.lado / porLinha) + coord(g) % 500;
+                    y = (j / porLinha) * (c.lado / porLinha);
+                }
+                if (j > 0 && sorteio(g) == 0) {  // on the spot of an earlier text
+                    x = textos[static_cast<std::size_t>(j - 1)].X;
+                    y = textos[static_cast<std::size_t>(j - 1)].Y;
+                }
+                const int v = valor(g);
+                textos.push_back(Texto(x, y, sorteio(g) == 0 ? "PT" : std::to_string(v) + "," + std::to_string(j % 10)));
+            }
+            DefineLoja(pontos, textos);
+            std::vector<TextoCotado> numericos;
+            for (const TipoTextoDXF& t : textos)
+                if (const auto v = LeCotaDoTexto(ShortStringParaTexto(t.Texto))) numericos.push_back({t.X, t.Y, *v});
+            std::vector<TipoPontoDXF> esperado = DXFPontosCotados.Pontos;
+            float zmin = DXFPontosCotados.Zmin, zmax = DXFPontosCotados.Zmax;
+            CotasPorVarredura(esperado, c.pontos, numericos, zmin, zmax);
+            AtribuiCotasPontosCotados();
+            const TipoArquivoDXF& a = DXFPontosCotados;
+            for (int i = 0; i < c.pontos; ++i)
+                ASSERT_EQ(a.Pontos[static_cast<std::size_t>(i)].Z, esperado[static_cast<std::size_t>(i)].Z)
+                    << c.nome << " semente " << semente << " ponto " << i;
+            EXPECT_EQ(a.Zmin, zmin) << c.nome << " semente " << semente;
+            EXPECT_EQ(a.Zmax, zmax) << c.nome << " semente " << semente;
+        }
+    }
+    EXPECT_EQ(janela.paineis[4], "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, PontosCotados, ::testing::Values("C", "pt_BR.UTF-8"));

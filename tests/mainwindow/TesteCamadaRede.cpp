@@ -666,3 +666,36 @@ TEST_F(Tracado_, EnterSemBotaoCancela)
 }
 
 } // namespace
+
+namespace {
+
+// Ends on exact halves of a pixel round to the even pixel, far ends too.
+TEST(PixelsDaPlanta, LinhaArredondaAsPontasAoParEmQualquerLugar)
+{
+    SuperficieImagem s;
+    s.DefineTamanhoJanela(20, 4);
+    s.DefinePicture(0, 0, 300, 60);
+    struct Caso { float x1, x2; int primeiro, ultimo; } casos[] = {
+        {22.5f, 157.5f, 2, 9},     // 1.5 -> 2, 10.5 -> 10 (end left out: 9)
+        {37.5f, 142.5f, 2, 9},     // 2.5 -> 2, 9.5 -> 10
+        {-7.5f, 52.5f, 0, 3},      // -0.5 -> 0, 3.5 -> 4
+    };
+    for (const Caso& c : casos) {
+        s.Limpa();
+        s.Linha(c.x1, 15, c.x2, 15, RGB(0, 0, 0));
+        int primeiro = -1, ultimo = -1;
+        for (int x = 0; x < 20; ++x)
+            if ((s.Imagem().pixel(x, 1) & 0xFFFFFF) == 0) {
+                if (primeiro < 0) primeiro = x;
+                ultimo = x;
+            }
+        EXPECT_EQ(primeiro, c.primeiro) << c.x1;
+        EXPECT_EQ(ultimo, c.ultimo) << c.x2;
+    }
+    // Far beyond the picture: held at the pixel limit, nothing drawn.
+    s.Limpa();
+    s.Linha(1e17f, 15, 1e17f, 15, RGB(0, 0, 0));
+    EXPECT_EQ(s.Imagem().pixel(19, 1) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+} // namespace

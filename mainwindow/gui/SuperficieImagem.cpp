@@ -139,18 +139,23 @@ SuperficieImagem::~SuperficieImagem() = default;
 
 QFont SuperficieImagem::FontePlanta()
 {
+    // A narrow bold face, as the plan's small labels need: at 8 pixels the
+    // wide face draws "M10" as "M1 0" (its digits share one wide advance)
+    // and blots the "2". The wide face stands in when the narrow one is missing.
     static const QString familia = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
-        const QStringList familias = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"));
+        for (const QString& f : id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList())
+            if (f.contains(QLatin1String("Condensed"))) return f;
+        const int larga = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+        const QStringList familias = larga >= 0 ? QFontDatabase::applicationFontFamilies(larga) : QStringList();
         return familias.isEmpty() ? QStringLiteral("DejaVu Sans") : familias.first();
     }();
     QFont f(familia);
     f.setPixelSize(8);
     f.setBold(true);
     f.setStyleStrategy(QFont::NoAntialias);
-    // Whole-pixel advances would space "M10" as "M1 0": the digits share one
-    // width at this size. Advances stay fractional, outlines fit the pixel rows.
-    f.setHintingPreference(QFont::PreferVerticalHinting);
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

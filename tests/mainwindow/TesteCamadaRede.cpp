@@ -23,7 +23,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <numbers>
 #include <random>
@@ -165,6 +167,26 @@ TEST(PixelsDaPlanta, RotuloComoAFonteODesenha)
         EXPECT_FLOAT_EQ(s.LarguraTexto(texto),
                         15 * std::ceil(QFontMetricsF(SuperficieImagem::FontePlanta()).horizontalAdvance(QString::fromUtf8(texto)) - 1e-6))
             << texto;
+    }
+}
+
+// "M10" reads as one label: no wider gap inside it than between letters.
+TEST(PixelsDaPlanta, DigitosSemVaoNoRotulo)
+{
+    SuperficieImagem s;
+    s.DefineTamanhoJanela(60, 14);
+    s.DefinePicture(0, 0, 60 * 15, 14 * 15);
+    for (const char* texto : {"M10", "R10", "R12"}) {
+        s.Limpa();
+        s.Texto(2, 2, texto);
+        std::vector<bool> tinta(60);
+        for (int x = 0; x < 60; ++x)
+            for (int y = 0; y < 14; ++y) tinta[x] = tinta[x] || s.Imagem().pixel(x, y) != qRgb(255, 255, 255);
+        const auto primeira = std::find(tinta.begin(), tinta.end(), true);
+        const auto ultima = std::find(tinta.rbegin(), tinta.rend(), true).base();
+        int vao = 0, maior = 0;
+        for (auto it = primeira; it != ultima; ++it) maior = std::max(maior, vao = *it ? 0 : vao + 1);
+        EXPECT_LE(maior, 2) << texto;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 #include <array>
 #include <unordered_map>
 
@@ -39,18 +41,26 @@ public:
     // How far the pen moves over `c` when `seguinte` follows.
     double Avanco(char32_t c, char32_t seguinte)
     {
+        // ASCII pairs, nearly every label, from a table filled as they come.
+        if (c < 128 && seguinte < 128) {
+            float& v = paresAscii_[c * 128 + seguinte];
+            if (std::isnan(v)) v = static_cast<float>(MedeAvanco(c, seguinte));
+            return v;
+        }
         const uint64_t chave = uint64_t(c) << 32 | seguinte;
         auto it = pares_.find(chave);
-        if (it == pares_.end()) {
-            const char32_t par[2] = {c, seguinte};
-            const double v = metricasF_.horizontalAdvance(QString::fromUcs4(par, 2))
-                - metricasF_.horizontalAdvance(QString::fromUcs4(&seguinte, 1));
-            it = pares_.emplace(chave, v).first;
-        }
+        if (it == pares_.end()) it = pares_.emplace(chave, MedeAvanco(c, seguinte)).first;
         return it->second;
     }
 
 private:
+    double MedeAvanco(char32_t c, char32_t seguinte) const
+    {
+        const char32_t par[2] = {c, seguinte};
+        return metricasF_.horizontalAdvance(QString::fromUcs4(par, 2))
+            - metricasF_.horizontalAdvance(QString::fromUcs4(&seguinte, 1));
+    }
+
     const Glifo& DoMapa(char32_t c)
     {
         auto it = glifos_.find(c);
@@ -89,6 +99,7 @@ private:
     std::unordered_map<char32_t, Glifo> glifos_;  // node-based: references stay valid
     std::array<const Glifo*, 128> ascii_{};
     std::unordered_map<uint64_t, double> pares_;
+    std::vector<float> paresAscii_ = std::vector<float>(128 * 128, std::numeric_limits<float>::quiet_NaN());
 };
 
 namespace {

@@ -5,6 +5,7 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/GlobaisPlanta.h"
+#include "base/Redesenho.h"
 #include "base/TransformacoesPlanta.h"
 #include "platform/Conversoes.h"
 #include "platform/Dialogos.h"
@@ -80,5 +81,5 @@ void LimpaEstadoDaPlanta()
     Janela().DefineTextoStatus(4, "");
     HabilitaMenu(Menu::mnarqImpimir, false);
     HabilitaMenu(Menu::mnarqVisualizar, false);
-    NivelRedesenho = 1;
+    VoltaNivelRedesenhoNormal();
 }

@@ -11,6 +11,13 @@ namespace {
 
 std::array<CamadaPlanta*, NumCamadasPlanta> camadas{};
 
+// A pass is waiting: the timer runs, or a clear was asked for by setting the
+// level alone. Either way what it will draw must not shrink.
+bool PassePendente()
+{
+    return Janela().TimerAtivo(TimerJanela::DrawTimer) || NivelRedesenho == 2;
+}
+
 void Desenha(PosicaoCamada posicao)
 {
     if (CamadaPlanta* camada = camadas[static_cast<std::size_t>(posicao)]) camada->Desenha();
@@ -23,10 +30,24 @@ void RegistraCamadaPlanta(PosicaoCamada posicao, CamadaPlanta* camada)
     camadas[static_cast<std::size_t>(posicao)] = camada;
 }
 
+int16_t NivelCombinado(int16_t pendente, int16_t novo)
+{
+    const auto desenha = [](int16_t n) { return n >= 1 && n <= 4; };
+    if (!desenha(pendente)) return novo;
+    if (!desenha(novo) || pendente == novo) return pendente;
+    if (pendente == 2 || novo == 2) return 2;
+    return 1;
+}
+
 void SolicitaRedesenho(int16_t nivel)
 {
-    NivelRedesenho = nivel;
+    NivelRedesenho = PassePendente() ? NivelCombinado(NivelRedesenho, nivel) : nivel;
     if (!Janela().TimerAtivo(TimerJanela::DrawTimer)) Janela().IniciaTimer(TimerJanela::DrawTimer);
+}
+
+void VoltaNivelRedesenhoNormal()
+{
+    NivelRedesenho = PassePendente() ? NivelCombinado(NivelRedesenho, 1) : int16_t{1};
 }
 
 void RedesenhaPlanta()
@@ -46,5 +67,9 @@ void RedesenhaPlanta()
     if (TimerP1P2) Desenha(PosicaoCamada::PontosReferencia);
     if (!janela.TimerAtivo(TimerJanela::Timerd) && !janela.TimerAtivo(TimerJanela::Timerg))
         janela.IniciaTimer(TimerJanela::Timerd);
+    // Drawn: the next pass starts from the usual level, even when the
+    // network layer (which resets it) is switched off. A hidden plan drew
+    // nothing, and what was asked for still waits.
+    if (janela.PlantaVisivel()) NivelRedesenho = 1;
     janela.RestauraCursor();
 }

@@ -22,11 +22,24 @@ public:
 void RegistraCamadaPlanta(PosicaoCamada posicao, CamadaPlanta* camada);
 
 // Sets `NivelRedesenho` and starts DrawTimer unless it is already running
-// (several requests within its interval give one pass).
+// (several requests within its interval give one pass). While a pass is
+// pending (the timer runs, or level 2 was set alone) the level only rises: the pass must draw all that each request asked for
+// (see NivelCombinado).
 void SolicitaRedesenho(int16_t nivel);
+
+// The level of one pass that serves two requests: 2 (clear first) over all;
+// then 1 (every layer); 3 (network symbols only) and 4 (no grid nor
+// drawings) each leave out what the other draws, so together they give 1.
+// A level that draws nothing (0, 5) gives way to any other.
+int16_t NivelCombinado(int16_t pendente, int16_t novo);
+
+// Puts the level back to 1 (every layer over the present picture); a pending
+// pass's level does not go down.
+void VoltaNivelRedesenhoNormal();
 
 // Draws, by `NivelRedesenho`: grid, topography, streets, spot heights, basin
 // outlines, network, each only when loaded and switched on; then the
-// reference marks while they are being picked (`TimerP1P2`). Does nothing while
+// reference marks while they are being picked (`TimerP1P2`); the level is
+// then 1 again unless the plan is hidden. Does nothing while
 // `RedesenhoSuspenso` is set, leaving the timer running so the pass comes after.
 void RedesenhaPlanta();

@@ -8,6 +8,7 @@
 #include "base/GlobaisRede.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Mensagens.h"
+#include "base/Redesenho.h"
 #include "base/TransicoesMenus.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/GlobaisEditor.h"
@@ -161,7 +162,7 @@ bool FechaContorno(float x, float y, int16_t vertice)
     LimpaMarcasDosTrechos();
     BaciaDaArea = 0;
     LinhaElasticaDe(VerticesArea[vertice], x, y);
-    PedeRedesenho(1);
+    SolicitaRedesenho(1);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Mensagens.h"
 #include "base/Menus.h"
+#include "base/Redesenho.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/ApagaTrechos.h"
 #include "editor/ContornoBacia.h"
@@ -19,6 +20,8 @@
 #include "editor/MarcasTrechos.h"
 #include "editor/Sobreposicao.h"
 #include "editor/TextosStatus.h"
+#include "mainwindow/DesenhoRede.h"
+#include "mainwindow/RealceCursor.h"
 #include "model/Rios.h"
 #include "model/TestesPlanta.h"
 #include "platform/Win1252.h"
@@ -309,7 +312,7 @@ RespostaMouse CliqueBacias(int16_t botao, int16_t shift, float x, float y)
                 b.PoligonoBacia = 0;
                 b.AreaPoligono = 0;
                 RegistraAlteracaoRede();
-                PedeRedesenho(2);
+                SolicitaRedesenho(2);
             }
             MarcaTrecho(BaciaDaArea);
             HabilitaMenu(Menu::mnTreMark, true);
@@ -424,10 +427,15 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
             Painel(8, "Dist: " + FormataAgrupado(static_cast<float>(std::sqrt(dn * dn + de * de) / 100.0), false));
         } else {
             Painel(8, "Dist: ");
-            if (!VistaPlanta.ModoPan && !VistaPlanta.ModoJanelaZoom) resposta = {Seguimento::RealcaSobCursor, x, y};
+        }
+        // A label turning red under a rubber line would only get in the way.
+        const bool gesto = ElasticoAtivo || AreaAberta || NoEmArraste;
+        if (!gesto && !VistaPlanta.ModoPan && !VistaPlanta.ModoJanelaZoom) {
+            RealcaElementoSobCursor(x, y);
+            resposta = {Seguimento::RealcaSobCursor, x, y};
         }
         if (rios && (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) && TemDXFPontosCotados)
-            PontoCotadoMarcado = MarcaPontoCotadoProximo(n, e, 0.0f, false);
+            MarcaPontoCotadoProximo(n, e, 0.0f, false);  // a miss keeps the highlight
         return resposta;
     } catch (const std::exception&) {
         // A move beyond the transforms' range shows nothing; the next one will.
@@ -450,6 +458,8 @@ void IniciaArrasteDoNo(int16_t no)
         ElasticoY.push_back(NoValido(outro) ? Nos[outro].YPlanta : 0);
     }
     NumLinhasElastico = static_cast<int16_t>(ElasticoX.size());
+    CobreNoArrastado(no);
+    Janela().AtualizaPlanta();
     ElasticoXAtual = FatorZoom * Nos[no].XPlanta;
     ElasticoYAtual = FatorZoom * Nos[no].YPlanta;
     ElasticoAtivo = -1;
@@ -515,7 +525,7 @@ void EncerraArraste()
     NoClicado = 0;
     ElasticoAtivo = 0;
     NumLinhasElastico = 0;
-    PedeRedesenho(2);
+    SolicitaRedesenho(2);
     PonteiroDaPlanta = PonteiroPlanta::Seta;
     for (const Menu m : {Menu::mnarq, Menu::mnop, Menu::mnzoom, Menu::mnzoomjan, Menu::mnHelp})
         HabilitaMenu(m, true);

@@ -19,7 +19,7 @@ enum class Seguimento {
     IniciaJanelaZoom,     // the zoom window's first corner at (x, y)
     AplicaZoomJanela,     // the zoom window's rectangle is complete
     GeorreferenciaImagem, // a reference point of the background image at (x, y)
-    RealcaSobCursor,      // hover highlight at (x, y)
+    RealcaSobCursor,      // the hover highlight followed the pointer to (x, y)
 };
 
 struct RespostaMouse {

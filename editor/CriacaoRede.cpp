@@ -8,6 +8,7 @@
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "base/Mensagens.h"
+#include "base/Redesenho.h"
 #include "base/TransicoesMenus.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/CotasDoNo.h"
@@ -168,7 +169,7 @@ bool CriaNoNovo(float x, float y, int16_t classe)
         UltimoNoDoRio = NumNos;
     AcrescentaNoAoRio(RioEmTracado, NumNos);
     RegistraAlteracaoRede();
-    PedeRedesenho(1);
+    SolicitaRedesenho(1);
     return true;
 }
 
@@ -245,7 +246,7 @@ bool JuntaNo(float x, float y, int16_t no)
     }
     LinhaElasticaDe(Nos[no], x, y);
     RegistraAlteracaoRede();
-    PedeRedesenho(1);
+    SolicitaRedesenho(1);
     return true;
 }
 

@@ -8,9 +8,11 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Mensagens.h"
 #include "base/Menus.h"
+#include "base/Redesenho.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/GlobaisEditor.h"
 #include "editor/MarcasTrechos.h"
+#include "mainwindow/MarcasReferencia.h"
 #include "platform/Conversoes.h"
 #include "platform/NumeroEstrito.h"
 
@@ -30,12 +32,26 @@ struct Ponto {
 
 double Sinal(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
+// The clicked points' marks on the plan, kept by every pass until the command ends.
+void MarcaPontoClicado(float x, float y)
+{
+    NumPontosMarcados = NumPontosDesloca;
+    PontosMarcados.X[NumPontosMarcados] = x;
+    PontosMarcados.Y[NumPontosMarcados] = y;
+    MarcandoPontos = -1;
+    DesenhaPontosDeReferencia();
+    Janela().AtualizaPlanta();
+}
+
 void EncerraComando(int16_t nivel)
 {
     NumPontosDesloca = 0;
+    NumPontosMarcados = 0;
+    MarcandoPontos = 0;
+    TimerP1P2 = 0;
     ModoDeslocaTrecho = 0;
     DesmarcaTrechos();
-    PedeRedesenho(nivel);
+    SolicitaRedesenho(nivel);
     RestauraEstadoBotoes();
     for (const Menu m : MenusDoComando) HabilitaMenu(m, true);
     for (const Menu m : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide})
@@ -78,7 +94,7 @@ void IniciaDeslocaTrecho()
     GuardaEstadoBotoes();
     for (const Menu m : MenusDoComando) HabilitaMenu(m, false);
     HabilitaMenu(Menu::mnBanco, false);
-    MsgBox("Clique no ponto de referência.", Botoes::Ok, Icone::Nenhum, NomeProduto);
+    MsgBox("Clique no ponto de referência.", Botoes::Ok, Icone::Nenhum, TituloAplicacao);
 }
 
 void ComandoDeslocaTrecho(float x, float y)
@@ -86,13 +102,14 @@ void ComandoDeslocaTrecho(float x, float y)
     try {
         if (x == 0 || y == 0) {
             Mostra(Msg::PontoInvalido);
-            PedeRedesenho(1);
+            SolicitaRedesenho(1);
             return;
         }
         if (NumPontosDesloca >= 2) NumPontosDesloca = 0;
         PontosDeslocaX[NumPontosDesloca] = x / FatorZoom;
         PontosDeslocaY[NumPontosDesloca] = y / FatorZoom;
         ++NumPontosDesloca;
+        MarcaPontoClicado(PontosDeslocaX[NumPontosDesloca - 1], PontosDeslocaY[NumPontosDesloca - 1]);
         if (NumPontosDesloca == 1) {
             Mostra(Msg::LadoDoDeslocamento);
             return;

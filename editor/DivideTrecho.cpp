@@ -124,6 +124,6 @@ void DivideTrechoMarcado()
         // A midpoint beyond the work area's range: nothing was changed yet.
         Mostra(Msg::ErroNaPlanta, {erro.what()});
     }
-    PedeRedesenho(2);
+    SolicitaRedesenho(2);
     HabilitaMenu(Menu::mnTreDivide, false);
 }

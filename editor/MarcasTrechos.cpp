@@ -4,7 +4,6 @@
 #include "base/Menus.h"
 #include "base/NomesMenus.h"
 #include "base/Redesenho.h"
-#include "editor/AlteracaoRede.h"
 #include "editor/GlobaisEditor.h"
 #include "model/Rios.h"
 
@@ -35,7 +34,7 @@ void MenusPelasMarcas()
     HabilitaMenu(Menu::mnTreMark, NumTrechosMarcados != 0);
     HabilitaMenu(Menu::mnTreOffset, NumTrechosMarcados == 1);
     HabilitaMenu(Menu::mnTreDivide, NumTrechosMarcados == 1);
-    PedeRedesenho(4);
+    SolicitaRedesenho(4);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
+#include "base/JanelaPrincipal.h"
 #include "editor/GlobaisEditor.h"
 
 #include <algorithm>
@@ -43,6 +44,11 @@ std::vector<ItemSobreposicao> ItensSobreposicao()
             itens.push_back(Linha(z * VerticesArea[a].XPlanta, z * VerticesArea[a].YPlanta,
                                   z * VerticesArea[b].XPlanta, z * VerticesArea[b].YPlanta, 2));
         }
+        // Each vertex's marker over its edges.
+        for (const int16_t v : lista) {
+            if (OpcoesTracado.SoLinhas || v < 1 || v > NumVerticesArea) continue;
+            itens.push_back({FormaSobreposicao::Vertice, z * VerticesArea[v].XPlanta, z * VerticesArea[v].YPlanta});
+        }
     }
     const float* c = VistaPlanta.CantosJanelaZoom;
     if (VistaPlanta.ModoJanelaZoom && c[0] >= 0 && RetanguloZoomVisivel)
@@ -52,8 +58,19 @@ std::vector<ItemSobreposicao> ItensSobreposicao()
     return itens;
 }
 
-void AcrescentaMarca(const ItemSobreposicao& item) { marcas.push_back(item); }
-void LimpaMarcas() { marcas.clear(); }
+void AcrescentaMarca(const ItemSobreposicao& item)
+{
+    marcas.push_back(item);
+    Janela().AtualizaPlanta();
+}
+
+void LimpaMarcas()
+{
+    if (marcas.empty()) return;
+    marcas.clear();
+    Janela().AtualizaPlanta();
+}
+
 const std::vector<ItemSobreposicao>& Marcas() { return marcas; }
 
 void MarcaRastroBusca(int32_t leste, float xPlanta, float yPlanta)
@@ -61,4 +78,11 @@ void MarcaRastroBusca(int32_t leste, float xPlanta, float yPlanta)
     const auto raio = static_cast<int32_t>(std::nearbyint(RaioBuscaCota * 100.0));
     const float r = (ConverteXParaTela(leste + raio) - ConverteXParaTela(leste)) * FatorZoom;
     AcrescentaMarca({FormaSobreposicao::Circulo, xPlanta * FatorZoom, yPlanta * FatorZoom, r, 0, RGB(0, 255, 0), 1});
+}
+
+void EsqueceCirculos()
+{
+    marcas.erase(std::remove_if(marcas.begin(), marcas.end(),
+                                [](const ItemSobreposicao& m) { return m.forma == FormaSobreposicao::Circulo; }),
+                 marcas.end());
 }

@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-enum class FormaSobreposicao { Linha, Retangulo, Circulo };
+enum class FormaSobreposicao { Linha, Retangulo, Circulo, Vertice };
 
 // Coordinates in picture twips at the current zoom. A line or rectangle runs
-// from (x1, y1) to (x2, y2); a circle has its centre at (x1, y1) and radius x2.
+// from (x1, y1) to (x2, y2); a circle has its centre at (x1, y1) and radius x2;
+// a vertex is the outline-vertex cell of the node sprites centred on (x1, y1).
 struct ItemSobreposicao {
     FormaSobreposicao forma = FormaSobreposicao::Linha;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -23,11 +24,12 @@ struct ItemSobreposicao {
 };
 
 // The rubber figures of the present editing state: the pan line, the river
-// or drag lines, the outline line and the zoom rectangle, then the marks.
+// or drag lines, the outline line, the open outline's edges and vertex
+// markers (no markers with lines only), the zoom rectangle, then the marks.
 std::vector<ItemSobreposicao> ItensSobreposicao();
 
-// Marks that stay until the next redraw pass (circles) or the next mouse-up
-// (a highlighted river).
+// Marks that stay until the plan is next cleared (circles) or the next
+// mouse-up (a highlighted river). Adding or clearing shows at once.
 void AcrescentaMarca(const ItemSobreposicao& item);
 void LimpaMarcas();
 const std::vector<ItemSobreposicao>& Marcas();
@@ -36,3 +38,5 @@ const std::vector<ItemSobreposicao>& Marcas();
 // at (xPlanta, yPlanta) (plan units at zoom 1): green, the search radius
 // RaioBuscaCota drawn to scale.
 void MarcaRastroBusca(int32_t leste, float xPlanta, float yPlanta);
+// The plan was cleared: the circles go, a highlighted river stays.
+void EsqueceCirculos();

@@ -89,6 +89,26 @@ void DesenhaTrecho(int i, int c)
     if (NomesDesenhados()) IdDoTrecho(b);
 }
 
+void CobreNoArrastado(int i)
+{
+    if (!NoValido(i) || OpcoesTracado.SoLinhas) return;
+    SuperficiePlanta& s = Superficie();
+    const CorRGB branco = CorBasica(15);
+    const bool nomes = OpcoesTracado.NomesVisiveis != 0;
+    const TipoNo& no = Nos[i];
+    const float x = no.XPlanta * FatorZoom, y = no.YPlanta * FatorZoom;
+    // The ring and the unconfirmed-elevation cross; then the name.
+    s.Caixa(x - 75, y - 75, x + 75, y + 75, branco, true);
+    if (nomes) s.Caixa(x + 90, y + 45, x + 90 + s.LarguraTexto(Aparado(no.NomeNo)), y - 90, branco, true);
+    for (int t = 1; t <= NumBacias; ++t) {
+        if (!TrechoValido(t) || (Bacias[t].NoInicial != i && Bacias[t].NoFinal != i)) continue;
+        const TipoBacia& b = Bacias[t];
+        const float lx = b.XRotulo * FatorZoom, ly = b.YRotulo * FatorZoom;
+        if (nomes) s.Caixa(lx - 120, ly - 250, lx - 120 + s.LarguraTexto(Aparado(b.IdBacia)), ly - 120, branco, true);
+        s.Caixa(lx - 120, ly - 90, lx + 90, ly + 75, branco, true);  // the flow arrow
+    }
+}
+
 void DesenhaNo(int i)
 {
     if (!NoValido(i)) return;

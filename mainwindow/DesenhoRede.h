@@ -16,6 +16,10 @@ void PreparaCanetaTrechos();
 // marked), 0..15 a basic colour, anything else black.
 void DesenhaTrecho(int i, int c);
 void DesenhaNo(int i);
+// A node about to be dragged leaves no mark where it was: its ring, cross
+// and name, and the ids and arrows of its reaches, are covered in white
+// (nothing with lines only).
+void CobreNoArrastado(int i);
 // One reach's arrow, or every reach's with 0.
 void DesenhaSetasDeFluxo(int i);
 // Every reach of river r in colour code c, with its arrow.

@@ -9,7 +9,6 @@
 #include "base/Menus.h"
 #include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
-#include "mainwindow/RealceCursor.h"
 #include "model/ConteudoDaRede.h"
 #include "platform/Conversoes.h"
 #include "platform/Dialogos.h"
@@ -127,7 +126,7 @@ void GuardaUltimoZoom()
     VistaPlanta.UltimoZoomV[1] = VistaPlanta.UltimoZoomV[0];
     VistaPlanta.UltimoZoomH[0] = static_cast<float>(janela.ValorBarraRolagem(true));
     VistaPlanta.UltimoZoomV[0] = static_cast<float>(janela.ValorBarraRolagem(false));
-    NivelRedesenho = 1;
+    VoltaNivelRedesenhoNormal();
 }
 
 void ComandoUltimoZoom()
@@ -393,7 +392,6 @@ void MouseMoveVista(float x, float y)
         } catch (const ErroTransformacao&) {
             // A point beyond the world's range shows no coordinates.
         }
-        if (!VistaPlanta.ModoPan && !VistaPlanta.ModoJanelaZoom) RealcaElementoSobCursor(x, y);
     }
     if (VistaPlanta.ModoJanelaZoom) janela.DefineCursorTela(CursorPlanta::Cruz);
     else if (VistaPlanta.ModoPan) janela.DefineCursorTela(CursorPlanta::Pan);

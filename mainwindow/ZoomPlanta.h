@@ -54,8 +54,9 @@ void DesenhaLinhasElasticas(float x, float y);
 // Esc: ends the zoom window, else pan mode; false when neither was on.
 bool EncerraModosVista();
 
-// The view's part of the plan's mouse handlers: pan, zoom window, the
-// cursor's position in the status bar and the hover. Down and up answer
+// The view's part of the plan's mouse handlers: pan, zoom window and the
+// cursor's position in the status bar (the editor, which knows when a
+// gesture is under way, does the hover). Down and up answer
 // whether they took the click.
 bool MouseDownVista(int botao, int shift, float x, float y);
 void MouseMoveVista(float x, float y);

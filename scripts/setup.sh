@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-qpa-plugins qt6-translations-l10n libqt6opengl6-dev libxkbcommon-dev
   libgl-dev libsqlite3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth x11-apps imagemagick xdotool
+  fonts-dejavu-core fonts-dejavu-extra xvfb xauth x11-apps imagemagick xdotool
   python3 python3-ezdxf python3-openpyxl poppler-utils gdal-bin
 )
 # scripts/fuzz.sh: clang with libFuzzer and the sanitizer runtimes.

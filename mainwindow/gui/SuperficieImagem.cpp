@@ -2,23 +2,29 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 #include <array>
 #include <unordered_map>
 
 // Glyphs of the picture's font as lists of set pixels, drawn once each: the
-// font is drawn without antialiasing, so a glyph is on or off per pixel.
+// font is drawn without antialiasing, so a glyph is on or off per pixel, and
+// its shape does not depend on where the pen stands. Glyphs stand where the
+// font's own layout puts them: at whole pixels below the pen, which moves by
+// fractional advances with the kerning of each pair.
 class FonteBitmap {
 public:
-    explicit FonteBitmap(const QFont& fonte) : fonte_(fonte), metricas_(fonte) {}
+    explicit FonteBitmap(const QFont& fonte) : fonte_(fonte), metricas_(fonte), metricasF_(fonte) {}
 
     struct Glifo {
-        int avanco = 0;
+        double avanco = 0;                              // pixels, alone
         std::vector<std::pair<int8_t, int8_t>> pontos;  // relative to the pen's top-left
     };
 
@@ -32,7 +38,29 @@ public:
         return DoMapa(c);
     }
 
+    // How far the pen moves over `c` when `seguinte` follows.
+    double Avanco(char32_t c, char32_t seguinte)
+    {
+        // ASCII pairs, nearly every label, from a table filled as they come.
+        if (c < 128 && seguinte < 128) {
+            float& v = paresAscii_[c * 128 + seguinte];
+            if (std::isnan(v)) v = static_cast<float>(MedeAvanco(c, seguinte));
+            return v;
+        }
+        const uint64_t chave = uint64_t(c) << 32 | seguinte;
+        auto it = pares_.find(chave);
+        if (it == pares_.end()) it = pares_.emplace(chave, MedeAvanco(c, seguinte)).first;
+        return it->second;
+    }
+
 private:
+    double MedeAvanco(char32_t c, char32_t seguinte) const
+    {
+        const char32_t par[2] = {c, seguinte};
+        return metricasF_.horizontalAdvance(QString::fromUcs4(par, 2))
+            - metricasF_.horizontalAdvance(QString::fromUcs4(&seguinte, 1));
+    }
+
     const Glifo& DoMapa(char32_t c)
     {
         auto it = glifos_.find(c);
@@ -44,9 +72,9 @@ private:
     {
         const QString s = QString::fromUcs4(&c, 1);
         Glifo g;
-        g.avanco = metricas_.horizontalAdvance(s);
+        g.avanco = metricasF_.horizontalAdvance(s);
         constexpr int margem = 4;
-        const int w = g.avanco + 2 * margem + 4, h = metricas_.height() + 2;
+        const int w = static_cast<int>(std::ceil(g.avanco)) + 2 * margem + 4, h = metricas_.height() + 2;
         QImage img(w, h, QImage::Format_RGB32);
         img.fill(Qt::white);
         {
@@ -67,8 +95,11 @@ private:
 
     QFont fonte_;
     QFontMetrics metricas_;
+    QFontMetricsF metricasF_;
     std::unordered_map<char32_t, Glifo> glifos_;  // node-based: references stay valid
     std::array<const Glifo*, 128> ascii_{};
+    std::unordered_map<uint64_t, double> pares_;
+    std::vector<float> paresAscii_ = std::vector<float>(128 * 128, std::numeric_limits<float>::quiet_NaN());
 };
 
 namespace {
@@ -128,9 +159,16 @@ SuperficieImagem::~SuperficieImagem() = default;
 
 QFont SuperficieImagem::FontePlanta()
 {
+    // A narrow bold face, as the plan's small labels need: at 8 pixels the
+    // wide face draws "M10" as "M1 0" (its digits share one wide advance)
+    // and blots the "2". The wide face stands in when the narrow one is missing.
     static const QString familia = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
-        const QStringList familias = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"));
+        for (const QString& f : id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList())
+            if (f.contains(QLatin1String("Condensed"))) return f;
+        const int larga = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+        const QStringList familias = larga >= 0 ? QFontDatabase::applicationFontFamilies(larga) : QStringList();
         return familias.isEmpty() ? QStringLiteral("DejaVu Sans") : familias.first();
     }();
     QFont f(familia);
@@ -288,26 +326,43 @@ void SuperficieImagem::Circulo(float x, float y, float raio, CorRGB cor)
 void SuperficieImagem::Texto(int px, int py, std::string_view texto)
 {
     const uint32_t cor = PixelDaCor(Caneta.CorFrente);
-    int x = px + dx_;
+    const int x0 = px + dx_;
     const int y = py + dy_;
-    if (y > imagem_.height() || y < -40) return;
-    for (std::size_t i = 0; i < texto.size();) {
-        const FonteBitmap::Glifo& g = fonte_->Do(ProximoCodigo(texto, i));
-        if (x > imagem_.width()) break;
+    const int largura = imagem_.width(), altura = imagem_.height();
+    if (y > altura || y < -40) return;
+    // The image's pixels and stride once per text: asking the image for a
+    // line per pixel costs a detach check each time.
+    uchar* const bits = imagem_.bits();
+    const qsizetype passo = imagem_.bytesPerLine();
+    double caneta = 0;
+    std::size_t i = 0;
+    char32_t c = texto.empty() ? 0 : ProximoCodigo(texto, i);
+    while (c) {
+        const char32_t seguinte = i < texto.size() ? ProximoCodigo(texto, i) : 0;
+        const FonteBitmap::Glifo& g = fonte_->Do(c);
+        const int x = x0 + static_cast<int>(std::floor(caneta + 1e-6));
+        if (x > largura) break;
         for (auto [u, v] : g.pontos) {
             const int qx = x + u, qy = y + v;
-            if (qx >= 0 && qy >= 0 && qx < imagem_.width() && qy < imagem_.height())
-                reinterpret_cast<uint32_t*>(imagem_.scanLine(qy))[qx] = cor;
+            if (qx >= 0 && qy >= 0 && qx < largura && qy < altura)
+                reinterpret_cast<uint32_t*>(bits + qy * passo)[qx] = cor;
         }
-        x += g.avanco;
+        caneta += seguinte ? fonte_->Avanco(c, seguinte) : g.avanco;
+        c = seguinte;
     }
 }
 
 float SuperficieImagem::LarguraTexto(std::string_view texto) const
 {
-    int largura = 0;
-    for (std::size_t i = 0; i < texto.size();) largura += fonte_->Do(ProximoCodigo(texto, i)).avanco;
-    return static_cast<float>(largura * 15);
+    double largura = 0;
+    std::size_t i = 0;
+    char32_t c = texto.empty() ? 0 : ProximoCodigo(texto, i);
+    while (c) {
+        const char32_t seguinte = i < texto.size() ? ProximoCodigo(texto, i) : 0;
+        largura += seguinte ? fonte_->Avanco(c, seguinte) : fonte_->Do(c).avanco;
+        c = seguinte;
+    }
+    return static_cast<float>(std::ceil(largura - 1e-6) * 15);
 }
 
 void SuperficieImagem::CopiaBloco(const TipoFolhaSprites& folha, int sx, int sy, int largura, int altura, int dx,

@@ -4,7 +4,8 @@
 // every primitive lands at its pixel minus the picture's offset, and what
 // falls outside the image is not drawn. Lines are drawn pixel by pixel (no
 // antialiasing, end point left out), so the XOR pen undoes itself; texts come
-// from a glyph cache of an 8-pixel bold font drawn without antialiasing.
+// from a glyph cache of an 8-pixel narrow bold font drawn without antialiasing,
+// placed as the font lays the text out.
 
 #include "base/SuperficiePlanta.h"
 

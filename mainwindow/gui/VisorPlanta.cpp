@@ -2,7 +2,9 @@
 
 #include "mainwindow/gui/ImagemFundoQt.h"
 
+#include "base/GlobaisPlanta.h"
 #include "base/TransformacoesPlanta.h"
+#include "editor/Sobreposicao.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,7 +41,9 @@ VisorPlanta::VisorPlanta(QWidget* pai) : QWidget(pai)
 
 void VisorPlanta::DefinePicBase(double esquerda, double topo, double largura, double altura)
 {
-    if (largura != largura_ || altura != altura_) baseDesatualizada_ = true;
+    // A picture given its size anew starts blank, even at the size it had:
+    // what the old one held (another network, another grid) must not stay.
+    baseDesatualizada_ = true;
     largura_ = largura;
     altura_ = altura;
     MovePicBase(esquerda, topo);
@@ -67,8 +71,12 @@ QPointF VisorPlanta::PixelDoPonto(double x_tw, double y_tw) const
 void VisorPlanta::Limpa()
 {
     superficie_.Limpa();
-    // The background picture is what the clear leaves under the layers.
-    if (const ImagemFundoQt* fundo = ImagemFundoDaPlanta())
+    // The figures that last until the plan is cleared go with it.
+    EsqueceCirculos();
+    // The background picture is what the clear leaves under the layers,
+    // unless the drawing options switched it off (no file name in use).
+    const ImagemFundoQt* fundo = ImagemFundoDaPlanta();
+    if (fundo && !ArquivoImagemFundo.empty())
         DesenhaParteVisivel(superficie_.Imagem(), fundo->Imagem(),
                             RetanguloImagemFundo(fundo->Imagem(), esquerda_, topo_));
     baseDesatualizada_ = false;

@@ -36,9 +36,10 @@ public:
     const QImage& Imagem() const { return superficie_.Imagem(); }
     QPointF PixelDoPonto(double x_tw, double y_tw) const;
 
-    // Clears the whole picture to white with the background picture, if any, on it.
+    // Clears the whole picture to white with the background picture, if one
+    // is in use, on it; the overlay's circles go too.
     void Limpa();
-    // The picture moved or the viewport changed size since the last clear:
+    // The picture was sized or moved, or the viewport resized, since the last clear:
     // what the backing image holds no longer matches the picture.
     bool BaseDesatualizada() const { return baseDesatualizada_; }
     // Shows what was drawn since the last call.

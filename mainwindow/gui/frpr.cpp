@@ -1,5 +1,6 @@
 #include "mainwindow/gui/frpr.h"
 #include "editor/ControlePlanta.h"
+#include "editor/MarcasTrechos.h"
 
 #include "app/ComandosDocumento.h"
 #include "base/ComandosMenu.h"
@@ -221,6 +222,12 @@ bool Disponivel(std::string_view controle)
 
 void frpr::HabilitaControleMenu(std::string_view controle, bool ligado)
 {
+    // The mode toolbar is switched as a whole, as a control of its own.
+    if (QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size()))
+            .compare(QStringLiteral("ToolbarPylse"), Qt::CaseInsensitive) == 0) {
+        toolbarPylse_->setEnabled(ligado);
+        return;
+    }
     if (QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size()))))
         a->setEnabled(ligado && Disponivel(controle));
 }
@@ -277,6 +284,9 @@ void frpr::MostraPlanta()
 
 void frpr::SaiDoTracado()
 {
+    // Marks belong to the plan's editing: kept, they would block new rivers
+    // with their menu entries switched off.
+    DesmarcaTrechos();
     resetlabdist();
     for (const Menu nome : {Menu::mnTreErase, Menu::mnTreOffset, Menu::mnTreMark, Menu::mnTreDivide}) HabilitaMenu(nome, false);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -199,7 +200,7 @@ TEST_F(Estados, RedesenhoSuspensoEsperaOTimerSemPerderOPedido)
     SolicitaRedesenho(2);
     SolicitaRedesenho(1);
     EXPECT_EQ(janela.chamadas, (Chamadas{"IniciaTimer DrawTimer"}));  // one pass asked for
-    EXPECT_EQ(NivelRedesenho, 1);
+    EXPECT_EQ(NivelRedesenho, 2) << "o pedido mais fraco não apaga o mais forte";
     for (int tique = 0; tique < 3; ++tique) RedesenhaPlanta();
     EXPECT_EQ(janela.chamadas.size(), 1u);
     EXPECT_TRUE(janela.TimerAtivo(TimerJanela::DrawTimer));
@@ -209,6 +210,52 @@ TEST_F(Estados, RedesenhoSuspensoEsperaOTimerSemPerderOPedido)
     EXPECT_FALSE(janela.TimerAtivo(TimerJanela::DrawTimer));
     EXPECT_EQ(janela.chamadas.at(1), "ParaTimer DrawTimer");
     EXPECT_EQ(janela.chamadas.back(), "RestauraCursor");
+}
+
+// Two requests before one pass: the pass draws what both asked for.
+TEST_F(Estados, PedidoPendenteNuncaBaixaONivel)
+{
+    struct Caso {
+        int16_t primeiro, segundo, esperado;
+    };
+    const Caso casos[] = {
+        {2, 1, 2}, {1, 2, 2}, {2, 4, 2}, {3, 2, 2}, {4, 1, 1}, {1, 3, 1},
+        {3, 4, 1}, {4, 3, 1}, {4, 4, 4}, {0, 3, 3}, {3, 0, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.primeiro) + " e " + std::to_string(c.segundo));
+        janela.timers.clear();
+        NivelRedesenho = 1;
+        SolicitaRedesenho(c.primeiro);
+        SolicitaRedesenho(c.segundo);
+        EXPECT_EQ(NivelRedesenho, c.esperado);
+        // Putting the level back (opening the View menu, a new plan) lowers nothing either.
+        VoltaNivelRedesenhoNormal();
+        EXPECT_EQ(NivelRedesenho, c.esperado == 2 ? 2 : 1);
+    }
+}
+
+TEST_F(Estados, NivelDoisPostoSemTimerEsperaOPasse)
+{
+    // A DXF load sets the level alone, then asks for its own pass.
+    janela.timers.clear();
+    NivelRedesenho = 2;
+    SolicitaRedesenho(1);
+    EXPECT_EQ(NivelRedesenho, 2);
+    RedesenhaPlanta();
+    EXPECT_NE(std::find(janela.chamadas.begin(), janela.chamadas.end(), "LimpaPlanta"), janela.chamadas.end());
+    // After the pass a light request is taken as it is.
+    EXPECT_EQ(NivelRedesenho, 1);
+    SolicitaRedesenho(4);
+    EXPECT_EQ(NivelRedesenho, 4);
+    // A hidden plan drew nothing: the clear still waits.
+    janela.timers.clear();
+    janela.plantaVisivel = false;
+    NivelRedesenho = 2;
+    RedesenhaPlanta();
+    SolicitaRedesenho(4);
+    EXPECT_EQ(NivelRedesenho, 2);
+    janela.plantaVisivel = true;
 }
 
 TEST_F(Estados, TrocaModo)

@@ -4,7 +4,13 @@
 #include "FixtureEditor.h"
 
 #include "app/gui/EventosPlanta.h"
+#include "base/SuperficiePlanta.h"
+#include "editor/DeslocaTrecho.h"
+#include "editor/LocalizaElemento.h"
+#include "editor/MarcasTrechos.h"
 #include "editor/gui/CamadaContornos.h"
+#include "mainwindow/DesenhoRede.h"
+#include "mainwindow/RealceCursor.h"
 #include "mainwindow/gui/VisorPlanta.h"
 
 #include <QApplication>
@@ -30,6 +36,31 @@ protected:
         QApplication::sendEvent(&visor, &e);
     }
     VisorPlanta visor;
+};
+
+// The layers draw on the viewport's own image, cleared white.
+class PlantaDesenhada : public PlantaQt {
+protected:
+    void SetUp() override
+    {
+        PlantaQt::SetUp();
+        InstalaSuperficiePlanta(&visor.Superficie());
+        visor.Limpa();
+    }
+    void TearDown() override
+    {
+        InstalaSuperficiePlanta(nullptr);
+        EsqueceRealce();
+        PlantaQt::TearDown();
+    }
+    int PixelsDaCor(const QColor& cor) const
+    {
+        int n = 0;
+        const QImage& img = visor.Imagem();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == cor;
+        return n;
+    }
 };
 
 TEST_F(PlantaQt, DesenhaUmRioComElastico)
@@ -153,6 +184,151 @@ TEST_F(PlantaQt, PreenchimentoPelaHachura)
         EXPECT_EQ(visor.Imagem().pixelColor(200, 200), c.centro) << c.hachura << " " << c.ativo;
         EXPECT_EQ(visor.Imagem().pixelColor(100, 200), c.borda) << c.hachura << " " << c.ativo;
     }
+}
+
+// While a river is drawn or a node dragged, labels under the pointer stay
+// as they are; idle, the label turns red.
+TEST_F(PlantaDesenhada, RealceSoForaDosGestos)
+{
+    const QColor vermelho(255, 0, 0);
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+    ASSERT_NE(ElasticoAtivo, 0);
+    Move(QPoint(100, 100));
+    EXPECT_EQ(NoRealcado, 0) << "desenhando um rio";
+    EXPECT_EQ(PixelsDaCor(vermelho), 0);
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+    ASSERT_EQ(ElasticoAtivo, 0);
+    QTest::mousePress(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    ASSERT_EQ(NoEmArraste, 2);
+    Move(QPoint(100, 100), Qt::LeftButton);
+    EXPECT_EQ(NoRealcado, 0) << "arrastando um nó de dois trechos";
+    EXPECT_EQ(PixelsDaCor(vermelho), 0);
+    QTest::mouseRelease(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    Move(QPoint(300, 100));
+    EXPECT_EQ(NoRealcado, 3) << "parado";
+    EXPECT_GT(PixelsDaCor(vermelho), 0);
+}
+
+// A spot height highlighted by the pointer loses its circle when the next one
+// is highlighted, even after a move that found none.
+TEST_F(PlantaDesenhada, PontoCotadoRealcadoSobreviveAUmaFalha)
+{
+    // 8 cm per twip: (120 m, 340 m) is pixel (100, 50); (480 m, 100 m) pixel (400, 250).
+    DXFPontosCotados = {};
+    DXFPontosCotados.Pontos = {{12000, 34000, 5.0f}, {48000, 10000, 7.0f}};
+    DXFPontosCotados.Contagem.NumPontos = 2;
+    TemDXFPontosCotados = -1;
+    ModoCotaAutomatica = 1;
+    const QColor vermelhoEscuro(128, 0, 0);
+    Move(QPoint(101, 50));
+    ASSERT_EQ(PontoCotadoMarcado, 1);
+    EXPECT_EQ(visor.Imagem().pixelColor(100, 46), vermelhoEscuro);
+    // Far beyond 1000 m of both points.
+    TrataMouseMovePlanta(0, 0, 90000, 90000);
+    EXPECT_EQ(PontoCotadoMarcado, 1);
+    Move(QPoint(399, 250));
+    EXPECT_EQ(PontoCotadoMarcado, 2);
+    EXPECT_EQ(visor.Imagem().pixelColor(100, 46), QColor(Qt::white)) << "o círculo anterior fica";
+    EXPECT_EQ(visor.Imagem().pixelColor(400, 246), vermelhoEscuro);
+    DXFPontosCotados = {};
+    TemDXFPontosCotados = 0;
+    ModoCotaAutomatica = 0;
+}
+
+// The offset's two clicks are marked on the plan until the command ends.
+TEST_F(PlantaDesenhada, DeslocaTrechoMarcaOsDoisPontos)
+{
+    DesenhaRio({{1500, 1500}, {4500, 1500}});
+    MarcaTrecho(1);
+    dialogos.roteiro.Responde(Resposta::Ok);
+    IniciaDeslocaTrecho();
+    EXPECT_EQ(dialogos.roteiro.Registros().back().titulo, "Drox2002");
+    const QColor ciano(0, 255, 255);
+    dialogos.roteiro.Responde(Resposta::Ok);
+    TrataMouseDownPlanta(Esquerdo, SemTecla, 3000, 3000);
+    EXPECT_EQ(visor.Imagem().pixelColor(202, 202), ciano) << "P1";
+    dialogos.roteiro.Responde(std::monostate{});
+    TrataMouseDownPlanta(Esquerdo, SemTecla, 3000, 4500);
+    EXPECT_EQ(visor.Imagem().pixelColor(202, 302), ciano) << "P2, visto enquanto a distância é pedida";
+    EXPECT_EQ(ModoDeslocaTrecho, 0);
+    EXPECT_EQ(TimerP1P2, 0) << "as marcas acabam com o comando";
+    EXPECT_EQ(NumPontosMarcados, 0);
+    EXPECT_EQ(MarcandoPontos, 0);
+}
+
+// The found element's circle shows at once and lasts until the plan is cleared.
+TEST_F(PlantaDesenhada, CirculoDoLocalizarAteLimparAPlanta)
+{
+    DesenhaRio({{1500, 1500}, {4500, 1500}});
+    const int antes = janela.atualizacoes;
+    dialogos.roteiro.Responde(std::string("R1"));
+    LocalizaElemento(nullptr);
+    ASSERT_EQ(Marcas().size(), 1u);
+    EXPECT_GT(janela.atualizacoes, antes) << "sem esperar o mouse";
+    const QColor magenta(255, 0, 255);
+    EXPECT_EQ(visor.grab().toImage().pixelColor(200 + 40, 100), magenta);
+    visor.Limpa();
+    EXPECT_TRUE(Marcas().empty());
+    EXPECT_NE(visor.grab().toImage().pixelColor(200 + 40, 100), magenta);
+}
+
+// An outline being drawn shows a marker on each vertex over its green edges;
+// none with lines only, none once it closes.
+TEST_F(PlantaQt, ContornoAbertoMostraOsVertices)
+{
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+    ModoTrabalho = ModoBacias;
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::ControlModifier, QPoint(150, 100));
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(50, 150));
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(250, 150));
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(250, 250));
+    ASSERT_NE(AreaAberta, 0);
+    const QColor mais(0, 255, 0), verde(0, 128, 0);
+    QImage tela = visor.grab().toImage();
+    EXPECT_EQ(tela.pixelColor(250, 150), mais) << "o centro do marcador";
+    EXPECT_EQ(tela.pixelColor(246, 146), QColor(Qt::white)) << "o canto da célula";
+    EXPECT_EQ(tela.pixelColor(150, 150), verde) << "a aresta";
+    OpcoesTracado.SoLinhas = -1;
+    tela = visor.grab().toImage();
+    EXPECT_NE(tela.pixelColor(250, 150), mais);
+    EXPECT_EQ(tela.pixelColor(150, 150), verde);
+    OpcoesTracado.SoLinhas = 0;
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(50, 250));
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+    ASSERT_EQ(AreaAberta, 0);
+    EXPECT_NE(visor.grab().toImage().pixelColor(250, 150), mais);
+}
+
+// Pressing on a node to drag it takes its ring and name off the plan, and
+// its reaches' ids and arrows; the rubber lines stand for them.
+TEST_F(PlantaDesenhada, NoArrastadoSaiDoLugarAntigo)
+{
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseClick(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+    NivelRedesenho = 1;
+    DesenhaRede();
+    const auto marcados = [&](QRect r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += visor.Imagem().pixelColor(x, y) != QColor(Qt::white);
+        return n;
+    };
+    // Above the reach line, which stays until the first move.
+    const QRect anel(96, 96, 9, 4), nome(106, 94, 12, 5), trecho(142, 83, 14, 6);
+    ASSERT_GT(marcados(anel), 0);
+    ASSERT_GT(marcados(nome), 0);
+    ASSERT_GT(marcados(trecho), 0);
+    QTest::mousePress(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_EQ(NoEmArraste, 1);
+    EXPECT_EQ(marcados(anel), 0);
+    EXPECT_EQ(marcados(nome), 0);
+    EXPECT_EQ(marcados(trecho), 0);
+    QTest::mouseRelease(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(100, 150));
 }
 
 } // namespace

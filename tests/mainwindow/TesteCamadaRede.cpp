@@ -19,6 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <numbers>
 #include <random>
 #include <string>
@@ -131,6 +139,55 @@ TEST(PixelsDaPlanta, TextoArredondaParSpriteTrunca)
     EXPECT_EQ(PixelSprite(-20), -1);      // -20 \ 15 truncates to -1
     EXPECT_EQ(PixelSprite(1500), 100);
     EXPECT_EQ(PixelTexto(1e30f), 1'000'000);  // far outside, never undefined
+}
+
+// A label on the plan is the font's own drawing of the same text: same
+// glyphs, same spacing (digits of one width, kerned pairs), same pixels.
+TEST(PixelsDaPlanta, RotuloComoAFonteODesenha)
+{
+    SuperficieImagem s;
+    s.DefineTamanhoJanela(80, 14);
+    s.DefinePicture(0, 0, 80 * 15, 14 * 15);
+    for (const char* texto : {"M10", "R10", "N23 R25", "AVATAR", "Tietê", "Rio Tejo"}) {
+        s.Limpa();
+        s.Texto(3, 2, texto);
+        QImage fonte(80, 14, QImage::Format_RGB32);
+        fonte.fill(Qt::white);
+        {
+            QPainter p(&fonte);
+            p.setFont(SuperficieImagem::FontePlanta());
+            p.setPen(Qt::black);
+            p.drawText(3, 2 + QFontMetrics(SuperficieImagem::FontePlanta()).ascent(), QString::fromUtf8(texto));
+        }
+        int diferentes = 0;
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 80; ++x)
+                diferentes += (s.Imagem().pixel(x, y) == qRgb(255, 255, 255)) != (fonte.pixel(x, y) == qRgb(255, 255, 255));
+        EXPECT_EQ(diferentes, 0) << texto;
+        EXPECT_FLOAT_EQ(s.LarguraTexto(texto),
+                        15 * std::ceil(QFontMetricsF(SuperficieImagem::FontePlanta()).horizontalAdvance(QString::fromUtf8(texto)) - 1e-6))
+            << texto;
+    }
+}
+
+// "M10" reads as one label: no wider gap inside it than between letters.
+TEST(PixelsDaPlanta, DigitosSemVaoNoRotulo)
+{
+    SuperficieImagem s;
+    s.DefineTamanhoJanela(60, 14);
+    s.DefinePicture(0, 0, 60 * 15, 14 * 15);
+    for (const char* texto : {"M10", "R10", "R12"}) {
+        s.Limpa();
+        s.Texto(2, 2, texto);
+        std::vector<bool> tinta(60);
+        for (int x = 0; x < 60; ++x)
+            for (int y = 0; y < 14; ++y) tinta[x] = tinta[x] || s.Imagem().pixel(x, y) != qRgb(255, 255, 255);
+        const auto primeira = std::find(tinta.begin(), tinta.end(), true);
+        const auto ultima = std::find(tinta.rbegin(), tinta.rend(), true).base();
+        int vao = 0, maior = 0;
+        for (auto it = primeira; it != ultima; ++it) maior = std::max(maior, vao = *it ? 0 : vao + 1);
+        EXPECT_LE(maior, 2) << texto;
+    }
 }
 
 TEST_F(Planta_, XorDuasVezesDevolveCadaPixel)

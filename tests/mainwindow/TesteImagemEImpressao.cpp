@@ -14,6 +14,7 @@
 #include "base/Redesenho.h"
 #include "mainwindow/GradePlanta.h"
 #include "mainwindow/MarcasReferencia.h"
+#include "mainwindow/OpcoesTracado.h"
 #include "model/ControleBancoSeries.h"
 #include "mainwindow/gui/SuperficieImagem.h"
 #include "mainwindow/gui/VisorPlanta.h"
@@ -186,27 +187,54 @@ TEST(DesenhaPontosDeReferencia, MarcasNoLugarEDepoisParam)
     NumPontosMarcados = 0;
 }
 
-TEST(VisorPlanta_, LimparDeixaAImagemDeFundoSobAsCamadas)
-{
+// A 50 x 40 viewport over a 200 x 160 gradient picture in use, scrolled by (30, 40) pixels.
+class VisorPlanta_ : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString png = QString::fromStdString(pasta.Arquivo("fundo.png"));
+        ASSERT_TRUE(Gradiente(200, 160).save(png));
+        std::string erro;
+        ASSERT_TRUE(fundo.Carrega(png.toStdString(), erro)) << erro;
+        InstalaImagemFundoDaPlanta(&fundo);
+        VistaPlanta = {};
+        ImagemFundoProjeto = ArquivoImagemFundo = png.toStdString();
+        visor.resize(50, 40);
+        visor.show();
+        visor.DefinePicBase(-30 * 15, -40 * 15, 200 * 15, 160 * 15);
+    }
+    void TearDown() override
+    {
+        InstalaImagemFundoDaPlanta(nullptr);
+        ImagemFundoProjeto.clear();
+        ArquivoImagemFundo.clear();
+    }
     PastaTemporaria pasta;
-    const QString png = QString::fromStdString(pasta.Arquivo("fundo.png"));
-    ASSERT_TRUE(Gradiente(200, 160).save(png));
     ImagemFundoQt fundo;
-    std::string erro;
-    ASSERT_TRUE(fundo.Carrega(png.toStdString(), erro)) << erro;
-    InstalaImagemFundoDaPlanta(&fundo);
-    VistaPlanta = {};
     VisorPlanta visor;
-    visor.resize(50, 40);
-    visor.show();
-    visor.DefinePicBase(-30 * 15, -40 * 15, 200 * 15, 160 * 15);  // scrolled by (30, 40) pixels
+};
+
+TEST_F(VisorPlanta_, LimparDeixaAImagemDeFundoSobAsCamadas)
+{
     visor.Limpa();
     EXPECT_EQ(visor.Imagem().pixel(0, 0), qRgb(30, 40, 0));
     EXPECT_EQ(visor.Imagem().pixel(49, 39), qRgb(79, 79, 0));
     fundo.Esvazia();
     visor.Limpa();
     EXPECT_EQ(visor.Imagem().pixelColor(0, 0), QColor(Qt::white));
-    InstalaImagemFundoDaPlanta(nullptr);
+}
+
+// Unticking "&Imagem de Fundo" in the drawing options takes the picture off
+// the plan; ticking it again brings the same picture back.
+TEST_F(VisorPlanta_, ImagemDesligadaNasOpcoesSaiDaPlanta)
+{
+    for (const bool marcada : {false, true}) {
+        TipoEstadoTracado e = CarregaEstadoTracado();
+        e.CamadaImagemFundo = marcada;
+        ASSERT_TRUE(AplicaEstadoTracado(e));
+        visor.Limpa();
+        EXPECT_EQ(visor.Imagem().pixelColor(10, 10), marcada ? QColor(40, 50, 0) : QColor(Qt::white)) << marcada;
+    }
 }
 
 // Runs `acao` on the modal dialog once it shows.

@@ -22,7 +22,9 @@
 #include "model/ControleBancoSeries.h"
 #include "app/ArquivosRecentes.h"
 #include "platform/Pastas.h"
+#include "editor/ControlePlanta.h"
 #include "editor/GlobaisEditor.h"
+#include "editor/Sobreposicao.h"
 #include "model/TabelasRede.h"
 #include "platform/Registro.h"
 #include "base/GlobaisCalculo.h"
@@ -722,6 +724,56 @@ TEST_F(ProgramaComArquivos, NovoMostraOPeriodoDeRetornoDosDadosNovos)
     Janela().Acao(QStringLiteral("mnarqnovo"))->trigger();
     EXPECT_EQ(Janela().Painel(9)->text(), QString::fromStdString("TR = " + std::to_string(DadosGerais.PeriodoRetorno) + " anos"));
     EXPECT_EQ(DadosGerais.PeriodoRetorno, TipoDadosGerais{}.PeriodoRetorno);
+}
+
+// Waits for the pending redraw passes of the plan.
+void EsperaRedesenho(frpr& j)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !j.DrawTimer().isActive(); }, 5000));
+}
+
+// "&Novo" after a network was on the plan: the new plan is what a full
+// redraw ("&Redesenha") gives, with no drawing or circle of the old network.
+TEST_F(ProgramaComArquivos, NovoDeixaAPlantaComoUmRedesenhoCompleto)
+{
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
+    frpr& j = Janela();
+    EsperaRedesenho(j);
+    dialogos.roteiro.Responde(std::string("R5"));
+    j.Acao(QStringLiteral("mnopLocaliza"))->trigger();
+    ASSERT_EQ(Marcas().size(), 1u);
+    j.Acao(QStringLiteral("mnarqnovo"))->trigger();
+    EsperaRedesenho(j);
+    const QImage aposNovo = j.Planta()->Imagem().copy();
+    EXPECT_TRUE(Marcas().empty()) << "o círculo do Localizar";
+    j.Acao(QStringLiteral("mnzoomredraw"))->trigger();
+    EsperaRedesenho(j);
+    EXPECT_TRUE(aposNovo == j.Planta()->Imagem()) << "o desenho anterior ficou na planta";
+}
+
+// Leaving the plan for the sheets ends its editing: the marks go, and a
+// right click on the empty plan starts a river again.
+TEST_F(ProgramaComArquivos, SairDaPlantaDesmarcaOsTrechos)
+{
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
+    frpr& j = Janela();
+    TrataMouseDownPlanta(1, 2, Bacias[1].XRotulo * FatorZoom, Bacias[1].YRotulo * FatorZoom);
+    ASSERT_EQ(NumTrechosMarcados, 1);
+    j.Acao(QStringLiteral("mnplan"))->trigger();
+    EXPECT_EQ(NumTrechosMarcados, 0);
+    EXPECT_EQ(Bacias[1].Marcado, 0);
+    j.Acao(QStringLiteral("mntracado"))->trigger();
+    const int16_t nos = NumNos;
+    TrataMouseDownPlanta(2, 0, 30, 30);
+    EXPECT_EQ(NumNos, nos + 1);
+    // Drawing a river locks the mode toolbar with the menus.
+    EXPECT_NE(ElasticoAtivo, 0);
+    EXPECT_FALSE(j.BarraModo()->isEnabled());
+    j.TrataEsc();
+    EXPECT_EQ(ElasticoAtivo, 0);
+    EXPECT_TRUE(j.BarraModo()->isEnabled());
 }
 
 TEST(Splash, VersaoEFechaComTecla)

@@ -106,6 +106,8 @@ public:
     bool MenuMarcado(std::string_view controle) const override { return Le(marcados, controle); }
     void DefineCursorTela(CursorPlanta c) override { cursorTela = c; }
     void DefineCursorPlanta(CursorPlanta c) override { cursorPlanta = c; }
+    void AtualizaPlanta() override { ++atualizacoes; }
+    int atualizacoes = 0;  // requests to show what was drawn
     CursorPlanta cursorTela = CursorPlanta::Seta;
     CursorPlanta cursorPlanta = CursorPlanta::Seta;
 

@@ -141,7 +141,7 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnzoomaj: ComandoAjusteMaximo(); break;
     case C::mnzoomredraw: ComandoRedesenha(); break;
     case C::mntracado: EntraTracado(); break;
-    case C::mndimen: IniciaCalculo(); break;
+    case C::mndimen: ComandoDimensionamento(); break;
     case C::mnParamPylse: MostraDefinicoesGerais(); break;
     case C::mnhelpcont: MostraAjuda(); break;
     case C::mnhelpcomo: ComandoComoUsarAjuda(); break;

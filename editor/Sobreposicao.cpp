@@ -44,10 +44,6 @@ std::vector<ItemSobreposicao> ItensSobreposicao()
                                   z * VerticesArea[b].XPlanta, z * VerticesArea[b].YPlanta, 2));
         }
     }
-    const float* c = VistaPlanta.CantosJanelaZoom;
-    if (VistaPlanta.ModoJanelaZoom && c[0] >= 0 && RetanguloZoomVisivel)
-        itens.push_back({FormaSobreposicao::Retangulo, c[0], c[1], VistaPlanta.UltimoCursorX,
-                         VistaPlanta.UltimoCursorY, CorBasica(6), 1});
     itens.insert(itens.end(), marcas.begin(), marcas.end());
     return itens;
 }

@@ -7,9 +7,11 @@
 
 namespace {
 
+// Paths differing only in letter case name two files here: only the
+// surrounding blanks are left out of the comparison.
 QString ChaveComparacao(const std::string& caminho)
 {
-    return QString::fromStdString(caminho).trimmed().toUpper();
+    return QString::fromStdString(caminho).trimmed();
 }
 
 } // namespace

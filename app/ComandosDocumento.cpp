@@ -163,7 +163,8 @@ void SelecionaArquivoParaLer()
     if (RedeAlterada && PerguntaSalvaRede() == 2) return;
     PedidoArquivo pedido;
     const bool rede = TipoDocumento == "PRJ";
-    pedido.nome = rede ? ArquivoRede : ArquivoResultados;
+    // The dialog opens in the data folder: the open file proposes its name only.
+    pedido.nome = QFileInfo(QString::fromStdString(rede ? ArquivoRede : ArquivoResultados)).fileName().toStdString();
     pedido.indiceFiltro = rede ? 1 : 2;
     pedido.titulo = "Lê arquivo Rede/Resultados";
     pedido.filtro = "Arquivos Rede (*.PRJ)|*.PRJ;*.prj|Arquivos Resultados (*.RES)|*.RES;*.res|Qualquer Arquivo|*";
@@ -187,12 +188,12 @@ void SelecionaArquivoParaLer()
 
 void ComandoNovo()
 {
-    // The question comes first, so that Cancel leaves the network and its work
-    // area as they were; the drawing is then fitted before the new plan is sized.
+    // Picking ends whatever the answer; Cancel then leaves the network and its
+    // work area as they were. The drawing is fitted before the new plan is sized.
+    LimpaEstadoDaPlanta();
     if (!PerguntaAntesDeTrocar()) return;
     AjustaAreaDeTrabalho();
     DocumentoEmLugar({});
-    LimpaEstadoDaPlanta();
 }
 
 void ComandoSalva() { SalvaRedeAtual(!ArquivoRede.empty()); }

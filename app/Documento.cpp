@@ -90,7 +90,8 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
     VistaPlanta.LarguraDesenho = d.Rede.Desenho.largura;
     VistaPlanta.AlturaDesenho = d.Rede.Desenho.altura;
     HabilitaMenusAposLeitura(d.Entrada == EntradaDocumento::Rede && !importada, importada);
-    janela.DefineTitulo(TituloDoDocumento(d.Caminho));
+    // A results file's caption names the network the results came from.
+    janela.DefineTitulo(TituloDoDocumento(d.Entrada == EntradaDocumento::Rede ? d.Caminho : d.Rede.CaminhoRede));
     RedeAlterada = 0;
     ImagemDaRedeLida(d.Caminho);
     // A picture chosen in place of a missing one changes the network: its

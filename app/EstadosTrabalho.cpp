@@ -1,6 +1,7 @@
 #include "app/EstadosTrabalho.h"
 
 #include "base/GlobaisApp.h"
+#include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/NomesMenus.h"
@@ -12,6 +13,21 @@
 namespace {
 
 using N = Menu;
+
+// Holds the spot heights off while both elevation sources are on, and gives
+// them back however the run ends.
+class PontosCotadosSuspensos {
+public:
+    PontosCotadosSuspensos() : anterior_(UsaPontosCotados)
+    {
+        if (UsaCurvasDeNivel && UsaPontosCotados) UsaPontosCotados = 0;
+    }
+    ~PontosCotadosSuspensos() { UsaPontosCotados = anterior_; }
+    PontosCotadosSuspensos(const PontosCotadosSuspensos&) = delete;
+    PontosCotadosSuspensos& operator=(const PontosCotadosSuspensos&) = delete;
+private:
+    int16_t anterior_;
+};
 
 } // namespace
 
@@ -50,6 +66,13 @@ void IniciaCalculo()
     HabilitaMenu(N::mnplan, false);
     HabilitaMenu(N::mndimen, false);
     ExecutaCalculo();
+}
+
+void ComandoDimensionamento()
+{
+    // The run takes its elevations from the contours alone when both are on.
+    PontosCotadosSuspensos suspensos;
+    IniciaCalculo();
 }
 
 void ExecutaCalculo()

@@ -15,6 +15,9 @@ void EntraTracado();
 void CarregaPropriedades();
 // The calculation command: opens the run window on a network of two nodes or more.
 void IniciaCalculo();
+// "&Dimensionamento": the calculation command, with the spot heights held off
+// for the run while the contour lines are in use as well.
+void ComandoDimensionamento();
 void ExecutaCalculo();
 // Hides the sheet panel.
 void EscondePlanilhas();

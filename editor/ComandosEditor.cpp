@@ -2,7 +2,6 @@
 
 #include "base/Mensagens.h"
 #include "editor/ApagaTrechos.h"
-#include "editor/LocalizaElemento.h"
 #include "mainwindow/RealceCursor.h"
 
 void ComandoApagaMarcados()
@@ -12,5 +11,3 @@ void ComandoApagaMarcados()
     // The tables shrank: the highlighted labels may be gone.
     EsqueceRealce();
 }
-
-void ComandoLocalizaNaPlanta() { LocalizaElemento(nullptr); }

@@ -3,5 +3,3 @@
 
 // "&Apaga marcados": asks "Deseja apagar trechos?" and erases on Yes.
 void ComandoApagaMarcados();
-// "&Localizar" over the plan (a sheet on show searches its own cells).
-void ComandoLocalizaNaPlanta();

@@ -125,32 +125,6 @@ void TiraRealceRio()
     Painel(4, "");
 }
 
-RespostaMouse Pan(float x, float y)
-{
-    TipoVistaPlanta& v = VistaPlanta;
-    if (!v.PanPontoInicial) {
-        v.PanPontoInicial = -1;
-        v.PanInicioX = static_cast<int32_t>(std::nearbyint(x));
-        v.PanInicioY = static_cast<int32_t>(std::nearbyint(y));
-        NumAncoras = 1;
-        AncoraX = x / FatorZoom;
-        AncoraY = y / FatorZoom;
-        v.UltimoCursorX = x;
-        v.UltimoCursorY = y;
-        Painel(4, "PAN: Clique no segundo ponto de referência para deslocamento.");
-        return {};
-    }
-    const float dx = static_cast<float>(std::nearbyint(x) - v.PanInicioX);
-    const float dy = static_cast<float>(std::nearbyint(y) - v.PanInicioY);
-    v.ModoPan = 0;
-    v.PanPontoInicial = 0;
-    NumAncoras = 0;
-    Painel(4, "");
-    PonteiroDaTela = PonteiroPlanta::Seta;
-    for (const Menu m : {Menu::mnzoom, Menu::mnzoomjan, Menu::mnzoompan}) HabilitaMenu(m, true);
-    return {Seguimento::MovePlanta, dx, dy};
-}
-
 RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
 {
     const float z = FatorZoom;
@@ -185,10 +159,6 @@ RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
     if (ModoDeslocaTrecho) {
         ComandoDeslocaTrecho(x, y);
         return {};
-    }
-    if (VistaPlanta.ModoJanelaZoom) {
-        RetanguloZoomVisivel = false;
-        return {Seguimento::IniciaJanelaZoom, x, y};
     }
     if (MarcandoPontos) return {Seguimento::GeorreferenciaImagem, x, y};
     if (EmCalculo) {
@@ -276,10 +246,6 @@ RespostaMouse CliqueBacias(int16_t botao, int16_t shift, float x, float y)
                 return {};
         }
     }
-    if (VistaPlanta.ModoJanelaZoom) {
-        RetanguloZoomVisivel = false;
-        return {Seguimento::IniciaJanelaZoom, x, y};
-    }
     if (shift == 0 && NumTrechosMarcados == 0) {
         Mostra(Msg::SemTrechoMarcado);
         return {};
@@ -329,31 +295,6 @@ void MostraErro(const std::exception& erro)
     Mostra(Msg::ErroNaPlanta, {erro.what()});
 }
 
-// The zoom rectangle follows the cursor in the viewport's proportions.
-void DesenhaJanelaZoom(float& x, float& y)
-{
-    const float x1 = VistaPlanta.CantosJanelaZoom[0];
-    const float y1 = VistaPlanta.CantosJanelaZoom[1];
-    if (x1 < 0) return;
-    const double dx = std::nearbyint(x - x1);
-    const double dy = std::nearbyint(y - y1);
-    if (std::fabs(dx) < 15 || std::fabs(dy) < 15) return;
-    PonteiroDaTela = PonteiroPlanta::Cruz;
-    const double largura = VistaPlanta.LarguraMaxJanela;
-    const double altura = VistaPlanta.AlturaMaxJanela;
-    if (largura > 0 && altura > 0) {
-        const double ry = std::fabs(altura / dy);
-        const double rx = std::fabs(largura / dx);
-        if (ry > rx)
-            y = static_cast<float>(y1 + (dy > 0 ? 1 : -1) * altura / rx);
-        else
-            x = static_cast<float>(x1 + (dx > 0 ? 1 : -1) * largura / ry);
-    }
-    VistaPlanta.UltimoCursorX = x;
-    VistaPlanta.UltimoCursorY = y;
-    RetanguloZoomVisivel = true;
-}
-
 // The reference point for the distance panel, 0 when none.
 const TipoNo* ReferenciaDistancia()
 {
@@ -380,7 +321,6 @@ PonteiroPlanta PonteiroAtual() { return PonteiroDaTela != PonteiroPlanta::Seta ?
 RespostaMouse TrataMouseDownPlanta(int16_t botao, int16_t shift, float x, float y)
 {
     try {
-        if (VistaPlanta.ModoPan) return Pan(x, y);
         if (ModoTrabalho == ModoRios) return CliqueRios(botao, shift, x, y);
         if (ModoTrabalho == ModoBacias) return CliqueBacias(botao, shift, x, y);
     } catch (const std::exception& erro) {
@@ -400,13 +340,9 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
             PonteiroDaTela = PonteiroPlanta::Proibido;
             return {};
         }
-        if (!VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan) PonteiroDaTela = PonteiroPlanta::Seta;
-        if (VistaPlanta.ModoJanelaZoom) DesenhaJanelaZoom(x, y);
-        if (VistaPlanta.PanPontoInicial || (desenhando && SemComando())) {
-            if (VistaPlanta.ModoPan) {
-                VistaPlanta.UltimoCursorX = x;
-                VistaPlanta.UltimoCursorY = y;
-            } else if (rios) {
+        PonteiroDaTela = PonteiroPlanta::Seta;
+        if (desenhando && SemComando()) {
+            if (rios) {
                 ElasticoXAtual = x;
                 ElasticoYAtual = y;
             } else {
@@ -550,7 +486,6 @@ RespostaMouse TrataMouseUpPlanta(int16_t, int16_t, float, float)
         } else if (ModoTrabalho == ModoBacias) {
             if (AreaAberta && SemComando()) PonteiroDaPlanta = PonteiroPlanta::Cruz;
         }
-        if (VistaPlanta.ModoJanelaZoom) return {Seguimento::AplicaZoomJanela, 0, 0};
         if (!VistaPlanta.ModoPan) PonteiroDaTela = PonteiroPlanta::Seta;
     } catch (const std::exception& erro) {
         MostraErro(erro);
@@ -560,20 +495,6 @@ RespostaMouse TrataMouseUpPlanta(int16_t, int16_t, float, float)
 
 void TrataEscPlanta()
 {
-    if (VistaPlanta.ModoJanelaZoom) {
-        VistaPlanta.ModoJanelaZoom = 0;
-        for (float& c : VistaPlanta.CantosJanelaZoom) c = -1;
-        RetanguloZoomVisivel = false;
-        PonteiroDaTela = PonteiroPlanta::Seta;
-    }
-    if (VistaPlanta.ModoPan) {
-        VistaPlanta.ModoPan = 0;
-        VistaPlanta.PanPontoInicial = 0;
-        NumAncoras = 0;
-        Painel(4, "");
-        PonteiroDaTela = PonteiroPlanta::Seta;
-        for (const Menu m : {Menu::mnzoom, Menu::mnzoomjan, Menu::mnzoompan}) HabilitaMenu(m, true);
-    }
     if (ModoTrabalho == ModoRios && ElasticoAtivo && !NoEmArraste) {
         try {
             TerminaRio();

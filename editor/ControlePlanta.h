@@ -15,9 +15,6 @@ enum class Seguimento {
     Nenhum,
     DialogoNo,            // the node dialog for NoClicado
     DialogoBacia,         // the basin dialog for TrechoClicado
-    MovePlanta,           // pan: move the picture by (x, y) twips, kept inside the viewport
-    IniciaJanelaZoom,     // the zoom window's first corner at (x, y)
-    AplicaZoomJanela,     // the zoom window's rectangle is complete
     GeorreferenciaImagem, // a reference point of the background image at (x, y)
     RealcaSobCursor,      // the hover highlight followed the pointer to (x, y)
 };
@@ -40,8 +37,8 @@ RespostaMouse TrataMouseUpPlanta(int16_t botao, int16_t shift, float x, float y)
 // Starts dragging node `no`: one rubber line per reach that touches it.
 void IniciaArrasteDoNo(int16_t no);
 
-// Esc on the main window: ends the zoom window, the pan mode or the river
-// being drawn.
+// Esc on the main window: ends the river being drawn. The zoom window and
+// pan are the view's (mainwindow/ZoomPlanta), which takes their clicks and Esc.
 void TrataEscPlanta();
 
 // The pointer the plan shows now.

@@ -306,26 +306,6 @@ void ApagaRio(int16_t rio)
     if (NumRios > 0) RiosDaRede.Redimensiona(NumRios);
 }
 
-void AtualizaPosicoesNaPlanta()
-{
-    for (int i = 1; i <= NumNos; ++i) {
-        Nos[i].XPlanta = ConverteXParaTela(Nos[i].CoordE);
-        Nos[i].YPlanta = ConverteYParaTela(Nos[i].CoordN);
-    }
-    for (int i = 1; i <= NumBacias; ++i) {
-        Bacias[i].XRotulo = ConverteXParaTela(Bacias[i].MeioE);
-        Bacias[i].YRotulo = ConverteYParaTela(Bacias[i].MeioN);
-    }
-    for (int i = 1; i <= NumVerticesArea; ++i) {
-        VerticesArea[i].XPlanta = ConverteXParaTela(VerticesArea[i].CoordE);
-        VerticesArea[i].YPlanta = ConverteYParaTela(VerticesArea[i].CoordN);
-    }
-    for (int i = 1; i <= NumArestasArea; ++i) {
-        ArestasArea[i].XRotulo = ConverteXParaTela(ArestasArea[i].MeioE);
-        ArestasArea[i].YRotulo = ConverteYParaTela(ArestasArea[i].MeioN);
-    }
-}
-
 bool SaiTrechoDoNo(int16_t no) { return TrechoQueSai(no) != 0; }
 
 bool EstaAJusante(int16_t origem, int16_t destino)

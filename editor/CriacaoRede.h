@@ -29,11 +29,6 @@ void ContinuaRio(float x, float y, int16_t no);
 // Removes river record `rio`; the later ones move down.
 void ApagaRio(int16_t rio);
 
-// Plan positions of every node, reach label, outline vertex and edge label
-// again from their world positions, after the work area or the drawing
-// size changed.
-void AtualizaPosicoesNaPlanta();
-
 // True when a reach leaves node `no` (it is some reach's start node).
 bool SaiTrechoDoNo(int16_t no);
 // True when node `destino` lies downstream of node `origem` along the

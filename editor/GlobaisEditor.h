@@ -45,8 +45,6 @@ inline PonteiroPlanta PonteiroDaTela = PonteiroPlanta::Seta;
 inline bool EdicaoBloqueada = false;
 // A river shown highlighted by a Ctrl+right click, until the next mouse-up.
 inline int16_t RioRealcado = 0;
-// The zoom rectangle was drawn since the zoom window's first corner.
-inline bool RetanguloZoomVisivel = false;
 
 // Points of the reach-offset command, drawing units at zoom 1.
 inline float PontosDeslocaX[2] = {0, 0}, PontosDeslocaY[2] = {0, 0};
@@ -65,6 +63,5 @@ inline void ZeraEstadoEditor()
     PonteiroDaPlanta = PonteiroDaTela = PonteiroPlanta::Seta;
     EdicaoBloqueada = false;
     RioRealcado = 0;
-    RetanguloZoomVisivel = false;
     NumPontosDesloca = 0;
 }

@@ -50,10 +50,6 @@ std::vector<ItemSobreposicao> ItensSobreposicao()
             itens.push_back({FormaSobreposicao::Vertice, z * VerticesArea[v].XPlanta, z * VerticesArea[v].YPlanta});
         }
     }
-    const float* c = VistaPlanta.CantosJanelaZoom;
-    if (VistaPlanta.ModoJanelaZoom && c[0] >= 0 && RetanguloZoomVisivel)
-        itens.push_back({FormaSobreposicao::Retangulo, c[0], c[1], VistaPlanta.UltimoCursorX,
-                         VistaPlanta.UltimoCursorY, CorBasica(6), 1});
     itens.insert(itens.end(), marcas.begin(), marcas.end());
     return itens;
 }

@@ -164,6 +164,8 @@ TipoRedePosta ColocaRedeLida(TipoRedeLida&& lida)
 {
     TipoRedePosta posta;
     posta.Desenho = lida.Desenho;
+    // A network never saved is written with the bare extension in its header.
+    if (lida.Conteudo.CaminhoCabecalho != ".PRJ") posta.CaminhoRede = lida.Conteudo.CaminhoCabecalho;
     AplicaRede(std::move(lida.Conteudo));
     posta.BancoTrocado = TrocaBancoSeries(lida.CaminhoBancoLido);
     lida.CaminhoBancoLido.clear();

@@ -46,6 +46,7 @@ struct TipoRedePosta {
     TamanhoDesenho Desenho;    // drawing size fitted to the work area read
     bool Importada = false;    // an old text network was imported
     bool BancoTrocado = true;  // the series database read replaced the working one
+    std::string CaminhoRede;   // the network file the block's header names; empty when it names none
 };
 
 // Puts a prepared network in place: the tables, general data, work area,

@@ -19,9 +19,7 @@
 #include "model/ConteudoDaRede.h"
 #include "model/ControleBancoSeries.h"
 #include "platform/Dialogos.h"
-#include "sheets/Planilha.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
-#include "sheets/gui/PintorPlanilha.h"
 
 #include <QPointer>
 
@@ -95,23 +93,12 @@ void ComandoImagem(bool soImagem)
             HabilitaMenu(menu, true);
 }
 
-// The sheet on show, printed on a printer given the sheet's set-up first;
-// a set-up the printer refuses prints all the same.
-class PintorPlanilhaConfigurada final : public PintorPaginas {
-public:
-    bool Pinta(QPrinter& impressora) override
-    {
-        ConfiguraImpressaoPlanilha(impressora, PlanTrechoNo);
-        return PintorDaPlanilha()->Pinta(impressora);
-    }
-};
-
 } // namespace
 
 void ComandoImprimir()
 {
-    PintorPlanilhaConfigurada planilha;
-    BotImprime(&planilha);
+    const auto planilha = PintorDaPlanilha();
+    BotImprime(planilha.get());
 }
 
 void ComandoAreaDeTrabalho()

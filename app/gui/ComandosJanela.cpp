@@ -12,6 +12,7 @@
 #include "editor/ComandosEditor.h"
 #include "editor/DeslocaTrecho.h"
 #include "editor/DivideTrecho.h"
+#include "editor/LocalizaElemento.h"
 #include "editor/MarcasTrechos.h"
 #include "platform/Win1252.h"
 #include "dxf/ModosCota.h"
@@ -99,12 +100,10 @@ void ComandoZoom(float fator) { AplicaZoom(fator); }
 // Over the plan a reach or node by name; over a sheet on show, its cells.
 void ComandoLocaliza()
 {
-    if (SemBrancos(ComandoPlanta).empty()) {
-        ComandoLocalizaNaPlanta();
-        return;
-    }
     const auto resposta = Dialogo().EntradaTexto(TextoMensagem(Msg::NomeDoElemento), NomeProduto, "");
-    if (resposta && !resposta->empty()) LocalizaNaPlanilha(*resposta);
+    if (!resposta || resposta->empty()) return;
+    if (SemBrancos(ComandoPlanta).empty()) LocalizaNaPlanta(*resposta);
+    else LocalizaNaPlanilha(*resposta);
 }
 
 void ComandoNaInternet()
@@ -141,7 +140,7 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnzoomaj: ComandoAjusteMaximo(); break;
     case C::mnzoomredraw: ComandoRedesenha(); break;
     case C::mntracado: EntraTracado(); break;
-    case C::mndimen: IniciaCalculo(); break;
+    case C::mndimen: ComandoDimensionamento(); break;
     case C::mnParamPylse: MostraDefinicoesGerais(); break;
     case C::mnhelpcont: MostraAjuda(); break;
     case C::mnhelpcomo: ComandoComoUsarAjuda(); break;

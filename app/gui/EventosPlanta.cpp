@@ -12,8 +12,6 @@
 #include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 
-#include <algorithm>
-
 namespace {
 
 // What the viewport shows of the picture, in picture twips.
@@ -24,22 +22,9 @@ AreaVisivel Visivel(const VisorPlanta& v)
     return {esq, esq + static_cast<float>(v.width() * 15.0), topo, topo + static_cast<float>(v.height() * 15.0)};
 }
 
-// The pan's second click moves the picture, kept inside the viewport.
-void MovePlanta(VisorPlanta& v, float dx, float dy)
-{
-    const double largura = v.width() * 15.0, altura = v.height() * 15.0;
-    double l = v.EsquerdaPicBase() + dx, t = v.TopoPicBase() + dy;
-    l = std::min(0.0, std::max(l, largura - v.LarguraPicBase()));
-    t = std::min(0.0, std::max(t, altura - v.AlturaPicBase()));
-    v.MovePicBase(l, t);
-}
-
 void Segue(VisorPlanta& v, const RespostaMouse& r)
 {
     switch (r.seguimento) {
-    case Seguimento::MovePlanta: MovePlanta(v, r.x, r.y); break;
-    case Seguimento::IniciaJanelaZoom: IniciaJanelaZoom(r.x, r.y); break;
-    case Seguimento::AplicaZoomJanela: AplicaZoomJanela(); break;
     case Seguimento::DialogoNo: MostraDadosDoNo(NoClicado); break;
     case Seguimento::DialogoBacia: MostraDadosDaBacia(TrechoClicado); break;
     case Seguimento::GeorreferenciaImagem: GeorreferenciaImagem(r.x, r.y); break;

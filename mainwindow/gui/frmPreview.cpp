@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -64,6 +65,9 @@ void frmPreview::Ativa()
 {
     planPreview_->updatePreview();
     numPaginas_ = static_cast<int16_t>(std::clamp(planPreview_->pageCount(), 0, 32767));
+    // The screen's whole work area first: a desktop without a window manager
+    // leaves the maximized state unanswered.
+    if (const QScreen* tela = screen()) setGeometry(tela->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     planPreview_->setGeometry(0, Px(TopoPreview_tw), width(), std::max(1, height() - cmdAvanca_->height()));
     planPreview_->show();

@@ -85,6 +85,7 @@ frtracado::frtracado(QWidget* pai) : QDialog(pai)
     grupoGrid->addButton(opGrid_[1]);
     textgrid_ = new QLineEdit;
     textgrid_->setObjectName(QStringLiteral("Textgrid"));
+    TornaCaixaNumerica(textgrid_);
     grade->addWidget(opGrid_[0], 0, 0);
     grade->addWidget(opGrid_[1], 1, 0);
     grade->addWidget(new QLabel(Texto("Espaçamento:")), 0, 1);
@@ -181,9 +182,11 @@ void frtracado::CliqueEsquema(int indice)
 
 void frtracado::EscolheCor(int indice)
 {
-    // The colour dialog starts from black; the colour applies at once.
-    const auto cor = Dialogo().EscolheCor(0);
+    // The colour dialog opens on the last colour picked in it (black at first);
+    // the colour applies at once.
+    const auto cor = Dialogo().EscolheCor(corDialogo_);
     if (!cor) return;
+    corDialogo_ = *cor;
     (indice == 0 ? OpcoesTracado.CorRede : OpcoesTracado.CorArea) = static_cast<int32_t>(*cor);
     PintaAmostra(colorRede_[static_cast<std::size_t>(indice)], static_cast<int32_t>(*cor));
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 
 class QButtonGroup;
 class QCheckBox;
@@ -47,6 +48,7 @@ private:
     QPushButton* butok_ = nullptr;
     QPushButton* command1_ = nullptr;
     int esquemaEscolhido_ = EsquemaEsquematico;
+    uint32_t corDialogo_ = 0;  // the colour dialog's present colour, 0x00BBGGRR
 };
 
 // Options > "&Traçado da rede": the dialog, modal.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QUrl>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -134,8 +135,12 @@ std::optional<ArquivoEscolhido> EscolheArquivo(QWidget* pai, const PedidoArquivo
     const QStringList lista = filtros.split(QStringLiteral(";;"));
     QString selecionado = (pedido.indiceFiltro >= 1 && pedido.indiceFiltro <= lista.size())
                               ? lista[pedido.indiceFiltro - 1] : QString();
+    // The dialog opens in the folder asked for, with the name proposed there: a
+    // name given with its own folder keeps only its last part.
     QString inicial = Q(pedido.pasta);
-    if (!pedido.nome.empty()) inicial = inicial.isEmpty() ? Q(pedido.nome) : inicial + QLatin1Char('/') + Q(pedido.nome);
+    if (!pedido.nome.empty())
+        inicial = inicial.isEmpty() ? Q(pedido.nome)
+                                    : inicial + QLatin1Char('/') + QFileInfo(Q(pedido.nome)).fileName();
     QString caminho;
     if (salvar && !pedido.extensaoPadrao.empty()) {
         // The dialog adds the extension itself, so that its question about

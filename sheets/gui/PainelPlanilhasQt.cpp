@@ -1,7 +1,12 @@
 #include "sheets/gui/PainelPlanilhasQt.h"
 
+#include "base/GlobaisApp.h"
 #include "base/Mensagens.h"
 #include "base/TransformacoesPlanta.h"
+#include "mainwindow/gui/ImprimePlanta.h"
+#include "mainwindow/gui/VisorPlanta.h"
+#include "mainwindow/gui/frmPreview.h"
+#include "mainwindow/gui/frpr.h"
 #include "model/GravacaoSegura.h"
 #include "platform/Dialogos.h"
 #include "sheets/ExportacaoPlanilha.h"
@@ -14,7 +19,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QTabBar>
@@ -39,6 +43,32 @@ std::string TituloAba()
     if (!painelInstalado || !painelInstalado->Abas()) return {};
     QTabBar* abas = painelInstalado->Abas();
     return abas->tabText(abas->currentIndex()).toStdString();
+}
+
+// The sheet's print set-up, with its message when the printer refuses it.
+bool PreparaImpressaoPlanilha(QPrinter& impressora)
+{
+    if (ConfiguraImpressaoPlanilha(impressora, PlanTrechoNo)) return true;
+    Mostra(Msg::ErroVisualizacaoImpressao);
+    return false;
+}
+
+// The sheet on show for a print job: the set-up first; a set-up the printer
+// refuses is reported and the sheet printed all the same.
+class PintorPlanilhaImpressa final : public PintorPaginas {
+public:
+    bool Pinta(QPrinter& impressora) override
+    {
+        PreparaImpressaoPlanilha(impressora);
+        return PintorPlanilha(PlanTrechoNo, TituloJanela()).Pinta(impressora);
+    }
+};
+
+// The preview's "&Imprime": the Print command, which prints what is on show.
+void ImprimeDoPreview()
+{
+    PintorPlanilhaImpressa planilha;
+    BotImprime(&planilha);
 }
 
 } // namespace
@@ -138,23 +168,25 @@ PainelPlanilhasQt* PainelDasPlanilhas() { return painelInstalado; }
 
 std::unique_ptr<PintorPaginas> PintorDaPlanilha()
 {
-    return std::make_unique<PintorPlanilha>(PlanTrechoNo, TituloJanela());
+    return std::make_unique<PintorPlanilhaImpressa>();
 }
 
 void VisualizaImpressaoPlanilha()
 {
     QApplication::restoreOverrideCursor();
-    if (!PlanilhaEmExibicao()) return;
-    QPrinter impressora(QPrinter::HighResolution);
-    if (!ConfiguraImpressaoPlanilha(impressora, PlanTrechoNo)) {
-        Mostra(Msg::ErroVisualizacaoImpressao);
+    // With the plan on show the preview shows the plan as the Print command prints it.
+    if (ComandoPlanta.find_first_not_of(' ') == std::string::npos) {
+        if (!FormPrincipal) return;
+        const QImage figura = CapturaJanela(*FormPrincipal->Planta());
+        PintorPlanta planta(figura);
+        MostraPreview(planta, ImprimeDoPreview);
         return;
     }
+    if (!PlanilhaEmExibicao()) return;
     PintorPlanilha pintor(PlanTrechoNo, TituloJanela());
-    QPrintPreviewDialog previa(&impressora, Janela(painelInstalado));
-    previa.setObjectName(QStringLiteral("frmPreview"));
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&pintor](QPrinter* p) { pintor.Pinta(*p); });
-    previa.exec();
+    frmPreview preview(pintor, ImprimeDoPreview, Janela(painelInstalado));
+    if (!PreparaImpressaoPlanilha(preview.Impressora())) return;
+    preview.exec();
 }
 
 void ExportaPlanilha()

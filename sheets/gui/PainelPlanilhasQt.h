@@ -51,10 +51,14 @@ private:
 PainelPlanilhasQt* InstalaPainelPlanilhas(QWidget& janela);
 PainelPlanilhasQt* PainelDasPlanilhas();
 
-// The sheet on show as pages to print, headed by the window's caption.
+// The sheet on show as pages to print, headed by the window's caption; each
+// job runs the sheet's print set-up first, whose refusal is reported before
+// the sheet is printed all the same.
 std::unique_ptr<PintorPaginas> PintorDaPlanilha();
-// "Visualizar impressão de planilha": the print set-up, then the preview
-// (modal); the set-up's message when it fails.
+// "Visualizar impressão de planilha": with a sheet on show, the print set-up
+// (its message, and no preview, when it fails) and the preview window over the
+// sheet's pages; with the plan on show, the preview of the plan's page. The
+// preview's "&Imprime" is the Print command.
 void VisualizaImpressaoPlanilha();
 // "Exporta planilha": the save dialog, the name's extension, the overwrite
 // question, the workbook or the HTML file, and "Concluída." or "Não concluída.".

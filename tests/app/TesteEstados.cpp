@@ -151,6 +151,27 @@ TEST_F(Estados, CalculoComDoisNosAbreAJanelaDeCalculo)
     EXPECT_EQ(ResultadosCarregados, -1);  // left to the caller
 }
 
+TEST_F(Estados, DimensionamentoSoComCurvasQuandoAmbasAsCotasEstaoLigadas)
+{
+    // Contour lines and spot heights both on: the run sees the spot heights
+    // off, and finds them on again afterwards; any other pair is left alone.
+    struct Caso { int16_t curvas, pontos, duranteOCalculo; };
+    const Caso casos[] = {{-1, -1, 0}, {-1, 1, 0}, {0, -1, -1}, {-1, 0, 0}, {0, 0, 0}};
+    NumNos = 2;
+    for (const Caso& c : casos) {
+        UsaCurvasDeNivel = c.curvas;
+        UsaPontosCotados = c.pontos;
+        int16_t visto = 99;
+        janela.aoMostrarCalculo = [&] { visto = UsaPontosCotados; };
+        ComandoDimensionamento();
+        EXPECT_EQ(visto, c.duranteOCalculo) << c.curvas << "," << c.pontos;
+        EXPECT_EQ(UsaPontosCotados, c.pontos) << c.curvas << "," << c.pontos;
+        EXPECT_EQ(UsaCurvasDeNivel, c.curvas);
+    }
+    UsaCurvasDeNivel = UsaPontosCotados = 0;
+    janela.aoMostrarCalculo = nullptr;
+}
+
 TEST_F(Estados, RedesenhoNaOrdemDasCamadas)
 {
     struct Caso { const char* nome; int16_t nivel; int16_t exibeRuas; bool comDXF; Chamadas desenhos; int16_t marcas = 0; };

@@ -29,9 +29,18 @@ TEST(ArquivosRecentes, InclusaoEArrumacao)
         ArrumaListaRecentes(l);
         EXPECT_EQ(l, c.depois) << c.novo;
     }
-    ListaRecentes l = {"/x/A.prj", "/x/a.PRJ ", "", "/y/c.prj"};
-    ArrumaListaRecentes(l);
-    EXPECT_EQ(l, (ListaRecentes{"/x/A.prj", "/y/c.prj", "", ""}));
+    // Tidying: a repeat up to surrounding blanks goes; paths differing only in
+    // letter case are two files and both stay.
+    struct Arrumacao { ListaRecentes antes, depois; };
+    const Arrumacao arrumacoes[] = {
+        {{"/x/a.prj", " /x/a.prj ", "", "/y/c.prj"}, {"/x/a.prj", "/y/c.prj", "", ""}},
+        {{"/x/A.prj", "/x/a.PRJ", "/x/a.prj", "/x/A.prj"}, {"/x/A.prj", "/x/a.PRJ", "/x/a.prj", ""}},
+    };
+    for (const Arrumacao& a : arrumacoes) {
+        ListaRecentes l = a.antes;
+        ArrumaListaRecentes(l);
+        EXPECT_EQ(l, a.depois) << a.antes[1];
+    }
 }
 
 TEST(Inicio, TextosEFigurasDoInicio)

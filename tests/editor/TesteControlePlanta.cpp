@@ -190,62 +190,6 @@ TEST_F(ControlePlanta, TextosDoStatusAgrupamMilharesMenosADistancia)
     SeparadorDecimal = ".";
 }
 
-TEST_F(ControlePlanta, RetanguloDeZoomNasProporcoesDaVista)
-{
-    struct CasoZoom {
-        float x, y;
-        bool desenha;
-        float xEsperado, yEsperado;
-    };
-    const CasoZoom casos[] = {
-        {4000, 1300, true, 4000, 2666.67f},
-        {1300, 4000, true, 6400, 4000},
-        {400, 900, true, 400, 666.67f},
-        {1010, 2000, false, 0, 0},
-        {41000, 1300, true, 41000, 23222.22f},  // a drag longer than 16 bits of twips
-    };
-    for (const CasoZoom& c : casos) {
-        SetUp();
-        VistaPlanta.LarguraMaxJanela = 9000;
-        VistaPlanta.AlturaMaxJanela = 5000;
-        VistaPlanta.ModoJanelaZoom = -1;
-        VistaPlanta.CantosJanelaZoom[0] = 1000;
-        VistaPlanta.CantosJanelaZoom[1] = 1000;
-        Move(c.x, c.y);
-        EXPECT_EQ(RetanguloZoomVisivel, c.desenha) << c.x << "," << c.y;
-        if (!c.desenha) continue;
-        EXPECT_NEAR(VistaPlanta.UltimoCursorX, c.xEsperado, 0.01);
-        EXPECT_NEAR(VistaPlanta.UltimoCursorY, c.yEsperado, 0.01);
-        const auto itens = ItensSobreposicao();
-        ASSERT_EQ(itens.size(), 1u);
-        EXPECT_EQ(itens[0].forma, FormaSobreposicao::Retangulo);
-    }
-    SetUp();
-    VistaPlanta.ModoJanelaZoom = -1;
-    VistaPlanta.CantosJanelaZoom[0] = -1;
-    Move(4000, 4000);
-    EXPECT_FALSE(RetanguloZoomVisivel);
-}
-
-TEST_F(ControlePlanta, ZoomEPanVoltamAoChamador)
-{
-    VistaPlanta.ModoJanelaZoom = -1;
-    EXPECT_EQ(TrataMouseDownPlanta(Esquerdo, SemTecla, 100, 200).seguimento, Seguimento::IniciaJanelaZoom);
-    EXPECT_EQ(TrataMouseUpPlanta(Esquerdo, SemTecla, 100, 200).seguimento, Seguimento::AplicaZoomJanela);
-    VistaPlanta.ModoJanelaZoom = 0;
-    VistaPlanta.ModoPan = -1;
-    EXPECT_EQ(TrataMouseDownPlanta(Esquerdo, SemTecla, 5000, 3000).seguimento, Seguimento::Nenhum);
-    EXPECT_EQ(janela.paineis[4], "PAN: Clique no segundo ponto de referência para deslocamento.");
-    Move(3000, 2000);
-    ASSERT_EQ(ItensSobreposicao().size(), 1u);
-    const RespostaMouse r = TrataMouseDownPlanta(Esquerdo, SemTecla, 2000, 1000);
-    EXPECT_EQ(r.seguimento, Seguimento::MovePlanta);
-    EXPECT_FLOAT_EQ(r.x, -3000);
-    EXPECT_FLOAT_EQ(r.y, -2000);
-    EXPECT_EQ(VistaPlanta.ModoPan, 0);
-    EXPECT_TRUE(ItensSobreposicao().empty());
-}
-
 TEST_F(ControlePlanta, SoltarONoRecalculaPosicaoETrechos)
 {
     for (const bool georreferenciado : {true, false}) {

@@ -4,6 +4,7 @@
 #include "FixtureEditor.h"
 
 #include "editor/CriacaoRede.h"
+#include "model/ConteudoDaRede.h"
 #include "model/TestesPlanta.h"
 
 namespace {
@@ -291,12 +292,13 @@ TEST_F(CriacaoRede, RioDeUmSoNoSomeAoTerminar)
     EXPECT_EQ(NumRios, 0);
 }
 
-TEST_F(CriacaoRede, AtualizaPosicoesDesenhaDeNovoPelaPosicaoNoMundo)
+// A drawing resized: the plan positions follow the world positions drawn.
+TEST_F(CriacaoRede, PosicoesNaPlantaRefeitasPelaPosicaoNoMundo)
 {
     DesenhaRio({{1250, 2500}, {5000, 2500}});
     VistaPlanta.LarguraDesenho = 15000;
     VistaPlanta.AlturaDesenho = 10000;
-    AtualizaPosicoesNaPlanta();
+    ASSERT_TRUE(RecalculaPosicoesPlanta());
     EXPECT_FLOAT_EQ(Nos[1].XPlanta, 2500);
     EXPECT_FLOAT_EQ(Nos[1].YPlanta, 5000);
     EXPECT_FLOAT_EQ(Bacias[1].XRotulo, 6250);

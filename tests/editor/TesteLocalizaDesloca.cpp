@@ -1,5 +1,4 @@
-// Finding an element by name over the plan and over a sheet; the reach
-// offset command.
+// Finding an element by name over the plan; the reach offset command.
 
 #include "FixtureEditor.h"
 
@@ -10,20 +9,6 @@
 namespace {
 
 class Localiza : public EditorTeste {};
-
-// A sheet of texts, rows and columns from 1.
-class GradeDeTeste final : public GradeBusca {
-public:
-    explicit GradeDeTeste(std::vector<std::vector<std::string>> celulas) : celulas_(std::move(celulas)) {}
-    int Linhas() const override { return static_cast<int>(celulas_.size()); }
-    int Colunas() const override { return celulas_.empty() ? 0 : static_cast<int>(celulas_[0].size()); }
-    std::string Texto(int l, int c) const override { return celulas_[l - 1][c - 1]; }
-    void AtivaCelula(int l, int c) override { ativa = {l, c}; }
-    std::pair<int, int> ativa{0, 0};
-
-private:
-    std::vector<std::vector<std::string>> celulas_;
-};
 
 TEST_F(Localiza, NaPlantaTrechoAntesDeNo)
 {
@@ -36,64 +21,15 @@ TEST_F(Localiza, NaPlantaTrechoAntesDeNo)
     const Caso casos[] = {{"r1", 1500, 1000}, {" r1 ", 1500, 1000}, {"n1", 1000, 1000}};
     for (const Caso& c : casos) {
         LimpaMarcas();
-        dialogos.roteiro.Responde(std::string(c.texto));
-        LocalizaElemento(nullptr);
+        EXPECT_TRUE(LocalizaNaPlanta(c.texto)) << c.texto;
         ASSERT_EQ(Marcas().size(), 1u) << c.texto;
         EXPECT_EQ(Marcas()[0], (ItemSobreposicao{FormaSobreposicao::Circulo, c.x, c.y, 600, 0, CorBasica(13), 3}));
     }
     LimpaMarcas();
-    dialogos.roteiro.Responde(std::string("xyz"));
     dialogos.roteiro.Responde(Resposta::Ok);
-    LocalizaElemento(nullptr);
+    EXPECT_FALSE(LocalizaNaPlanta("xyz"));
     EXPECT_TRUE(Marcas().empty());
     EXPECT_EQ(dialogos.roteiro.Textos().back(), "Elemento não existe.");
-    dialogos.roteiro.Responde(std::monostate{});
-    LocalizaElemento(nullptr);
-    EXPECT_TRUE(Marcas().empty());
-}
-
-TEST_F(Localiza, NaPlanilhaPrimeiraCelulaQueContem)
-{
-    GradeDeTeste grade({{"a", "b", "c"}, {"x1", "y", "1"}, {"z", "w", "v"}});
-    dialogos.roteiro.Responde(std::string("1"));
-    LocalizaElemento(&grade);
-    EXPECT_EQ(grade.ativa, (std::pair<int, int>{2, 1}));
-    EXPECT_TRUE(janela.menus["mnopLocprox"]);
-    LocalizaProximo(&grade);
-    EXPECT_EQ(grade.ativa, (std::pair<int, int>{2, 3}));
-    LocalizaProximo(&grade);
-    EXPECT_EQ(grade.ativa, (std::pair<int, int>{2, 1}));
-
-    dialogos.roteiro.Responde(std::string(" 1"));
-    dialogos.roteiro.Responde(Resposta::Ok);
-    LocalizaElemento(&grade);
-    EXPECT_EQ(dialogos.roteiro.Textos().back(), "Não encontrado.");
-    EXPECT_FALSE(janela.menus["mnopLocprox"]);
-}
-
-TEST_F(Localiza, ProximaDaVoltaEAcabaMesmoForaDaPlanilha)
-{
-    GradeDeTeste grade({{"alvo", "b"}, {"c", "d"}});
-    TextoLocalizado = "ALVO";
-    LinhaLocalizada = 1;
-    ColunaLocalizada = 1;
-    LocalizaProximo(&grade);  // every other cell, then the start one again
-    EXPECT_EQ(grade.ativa, (std::pair<int, int>{1, 1}));
-    LinhaLocalizada = 2;
-    ColunaLocalizada = 2;
-    grade.ativa = {0, 0};
-    LocalizaProximo(&grade);  // from the last cell on to (1, 1)
-    EXPECT_EQ(grade.ativa, (std::pair<int, int>{1, 1}));
-
-    TextoLocalizado = "NADA";
-    LinhaLocalizada = 0;
-    ColunaLocalizada = 0;
-    dialogos.roteiro.Responde(Resposta::Ok);
-    LocalizaProximo(&grade);
-    EXPECT_EQ(dialogos.roteiro.Textos().back(), "Não encontrado");
-    GradeDeTeste vazia({});
-    dialogos.roteiro.Responde(Resposta::Ok);
-    LocalizaProximo(&vazia);
 }
 
 class Desloca : public EditorTeste {

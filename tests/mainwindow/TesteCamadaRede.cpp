@@ -565,10 +565,14 @@ TEST(ZoomPlanta, LimitesComBipe)
 #include "mainwindow/OpcoesTracado.h"
 #include "mainwindow/gui/frtracado.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -697,6 +701,36 @@ TEST_F(Tracado_, ImagemDesligadaGuardaONomeDoProjeto)
     EXPECT_EQ(ArquivoImagemFundo, "foto.jpg");
     ImagemFundoProjeto.clear();
     ArquivoImagemFundo.clear();
+}
+
+TEST_F(Tracado_, CaixaDoGridNumericaEDialogoDeCorNaUltimaCor)
+{
+    frtracado d;
+    d.show();
+    QLineEdit* grid = d.Textgrid();
+    grid->setText(QStringLiteral("250"));
+    grid->deselect();
+    QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(grid, &foco);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->selectedText(), QStringLiteral("250"));
+    // Typing replaces the selection; letters are refused, "," types the decimal symbol.
+    QTest::keyClicks(grid, QStringLiteral("1a2,5"));
+    EXPECT_EQ(grid->text(), QStringLiteral("12.5"));
+
+    // The colour dialog opens black, then on the colour last picked in it;
+    // Cancel changes nothing.
+    const auto botao = [&d](int i) { return d.findChild<QPushButton*>(QStringLiteral("btColorRede%1").arg(i)); };
+    struct Passo { int botao; std::optional<uint32_t> escolha; const char* abreEm; };
+    const Passo passos[] = {{0, 0x0000FFu, "0"}, {1, std::nullopt, "255"}, {1, 0x00FF00u, "255"}, {0, 0x0000FFu, "65280"}};
+    for (const Passo& p : passos) {
+        if (p.escolha) dialogos.roteiro.Responde(*p.escolha);
+        else dialogos.roteiro.Responde(std::monostate{});
+        QTest::mouseClick(botao(p.botao), Qt::LeftButton);
+        EXPECT_EQ(dialogos.roteiro.Registros().back().texto, p.abreEm);
+    }
+    EXPECT_EQ(OpcoesTracado.CorRede, 0x0000FF);
+    EXPECT_EQ(OpcoesTracado.CorArea, 0x00FF00);
 }
 
 TEST_F(Tracado_, EnterSemBotaoCancela)

@@ -15,6 +15,7 @@
 #include "base/GlobaisPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/MenusPrincipais.h"
+#include "mainwindow/gui/frmPreview.h"
 #include "mainwindow/gui/frpr.h"
 #include "base/PrefixoResultados.h"
 #include "model/ArquivoResultados.h"
@@ -52,6 +53,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -454,11 +456,25 @@ TEST_F(Programa_, NovoComRedeAlterada)
     PoeSerie();
     ArquivoRede = "/x/rede.PRJ";
     RedeAlterada = -1;
+    // Cancel keeps the network and its work area, but the reference-point
+    // picking of the plan ends all the same.
+    MarcandoPontos = -1;
+    NumPontosMarcados = 1;
+    AreaTrabalho.ComprimentoE = 1234;
+    const float larguraDesenho = VistaPlanta.LarguraDesenho;
+    Janela().DefineTextoStatus(4, "Clique no segundo ponto.");
+    PorNome("mnarqImpimir", true);
     dialogos.roteiro.Responde(Resposta::Cancela);
     Janela().Botao(1)->trigger();
     EXPECT_EQ(ArquivoRede, "/x/rede.PRJ");
     EXPECT_EQ(RedeAlterada, -1);
     EXPECT_TRUE(TemSerie());
+    EXPECT_EQ(MarcandoPontos, 0);
+    EXPECT_EQ(NumPontosMarcados, 0);
+    EXPECT_EQ(Janela().Painel(4)->text(), QString());
+    EXPECT_FALSE(Habilitado("mnarqImpimir"));
+    EXPECT_EQ(AreaTrabalho.ComprimentoE, 1234.0f);
+    EXPECT_EQ(VistaPlanta.LarguraDesenho, larguraDesenho);
     // No: a new network, and the series database emptied with the old one.
     dialogos.roteiro.Responde(Resposta::Nao);
     Janela().Acao(QStringLiteral("mnarqnovo"))->trigger();
@@ -473,6 +489,32 @@ TEST_F(Programa_, NovoComRedeAlterada)
     EXPECT_TRUE(TemSerie());
 }
 
+TEST_F(Programa_, PreviewDaPlantaNaJanelaDePaginasEImprimeDali)
+{
+    ASSERT_EQ(Inicia(), 0);
+    ASSERT_EQ(ComandoPlanta.find_first_not_of(' '), std::string::npos);  // the plan on show
+    PorNome("mnarqVisualizar", true);
+    int paginas = 0;
+    QString legenda;
+    QTimer::singleShot(0, [&] {
+        QWidget* aberta = QApplication::activeModalWidget();
+        auto* preview = qobject_cast<frmPreview*>(aberta);
+        if (!preview && aberta) aberta->close();
+        ASSERT_NE(preview, nullptr);
+        paginas = preview->NumPaginas();
+        legenda = preview->windowTitle();
+        dialogos.roteiro.Responde(std::monostate{});  // the print dialog, cancelled
+        preview->CmdImprime()->click();
+        preview->CmdFecha()->click();
+    });
+    Janela().Acao(QStringLiteral("mnarqVisualizar"))->trigger();
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(legenda, QString::fromUtf8("Drox - Software para simulação hidrológica de bacias complexas - Página 1 de 1"));
+    ASSERT_FALSE(dialogos.roteiro.Registros().empty());
+    EXPECT_EQ(dialogos.roteiro.Registros().back().tipo, "EscolheImpressao");
+    EXPECT_EQ(dialogos.roteiro.Registros().back().titulo, "Impressão da Rede em Planta");
+}
+
 TEST_F(Programa_, ListaDeRecentesNoMenu)
 {
     ASSERT_EQ(Inicia(), 0);
@@ -480,10 +522,12 @@ TEST_F(Programa_, ListaDeRecentesNoMenu)
     EXPECT_FALSE(j.Acao(QStringLiteral("mnarqlin4"))->isVisible());
     IncluiArquivoRecente("/a/um.PRJ");
     IncluiArquivoRecente("/a/dois.RES");
-    IncluiArquivoRecente("/A/UM.prj ");
-    EXPECT_EQ(j.Acao(QStringLiteral("mnarqlast1"))->text(), QStringLiteral("&1. /A/UM.prj "));
-    EXPECT_EQ(j.Acao(QStringLiteral("mnarqlast2"))->text(), QStringLiteral("&2. /a/dois.RES"));
-    EXPECT_FALSE(j.Acao(QStringLiteral("mnarqlast3"))->isVisible());
+    IncluiArquivoRecente("/A/UM.prj");   // another file: its letter case differs
+    IncluiArquivoRecente("/a/um.PRJ ");  // the first again, with a blank
+    EXPECT_EQ(j.Acao(QStringLiteral("mnarqlast1"))->text(), QStringLiteral("&1. /a/um.PRJ "));
+    EXPECT_EQ(j.Acao(QStringLiteral("mnarqlast2"))->text(), QStringLiteral("&2. /A/UM.prj"));
+    EXPECT_EQ(j.Acao(QStringLiteral("mnarqlast3"))->text(), QStringLiteral("&3. /a/dois.RES"));
+    EXPECT_FALSE(j.Acao(QStringLiteral("mnarqlast4"))->isVisible());
     EXPECT_TRUE(j.Acao(QStringLiteral("mnarqlin4"))->isVisible());
 }
 
@@ -596,6 +640,7 @@ TEST_F(ProgramaComArquivos, SalvaComoSalvaELeDeNovo)
     const RegistroDialogo& abrir = dialogos.roteiro.Registros().back();
     EXPECT_EQ(abrir.titulo, "Lê arquivo Rede/Resultados");
     EXPECT_EQ(abrir.pasta, pasta.ComBarra() + "outra");
+    EXPECT_EQ(abrir.nome, "");  // a new network has no name to propose
     EXPECT_EQ(NumNos, NosRedeExemplo);
     EXPECT_EQ(DiretorioDados, pasta.ComBarra());
     EXPECT_EQ(TipoDocumento, "PRJ");
@@ -687,6 +732,38 @@ TEST_F(ProgramaComArquivos, RedeDeResultadosSalvaPeloSalvarComo)
     EXPECT_EQ(dialogos.roteiro.Registros().back().tipo, "ArquivoParaSalvar");
     EXPECT_EQ(LeArquivoInteiro(rede), bytesDaRede);
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("rede.BAK")));
+}
+
+TEST_F(ProgramaComArquivos, LeAbreNaPastaDeDadosEOTituloNomeiaARede)
+{
+    const std::string titulo = "Drox - Software para simulação hidrológica de bacias complexas";
+    const std::string rede = CopiaExemplo("rede.PRJ");
+    ArquivoRede = rede;
+    const std::string resultados = CriaResultados();  // run on the saved network
+    ArquivoRede.clear();
+    const std::string semNome = CriaResultados();     // run on a network never saved
+    ASSERT_EQ(Inicia(), 0);
+    std::filesystem::create_directory(pasta.Arquivo("outra"));
+    struct Caso { std::string arquivo; int filtro; std::string doc, tituloEsperado, nomeProposto; };
+    const Caso casos[] = {
+        {resultados, 2, "RES", titulo + " - " + rede, std::filesystem::path(resultados).filename().string()},
+        {semNome, 2, "RES", titulo, std::filesystem::path(semNome).filename().string()},
+        {rede, 1, "PRJ", titulo + " - " + rede, "rede.PRJ"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        dialogos.roteiro.Responde(ArquivoEscolhido{c.arquivo, c.filtro});
+        Janela().Acao(QStringLiteral("mnarqle"))->trigger();
+        EXPECT_EQ(TipoDocumento, c.doc);
+        EXPECT_EQ(Janela().windowTitle().toStdString(), c.tituloEsperado);
+        // The next "&Lê..." opens in the data folder, proposing the open file by its name.
+        DiretorioDados = pasta.ComBarra() + "outra/";
+        dialogos.roteiro.Responde(std::monostate{});
+        Janela().Acao(QStringLiteral("mnarqle"))->trigger();
+        const RegistroDialogo& abrir = dialogos.roteiro.Registros().back();
+        EXPECT_EQ(abrir.pasta, pasta.ComBarra() + "outra");
+        EXPECT_EQ(abrir.nome, c.nomeProposto);
+    }
 }
 
 TEST_F(ProgramaComArquivos, BarraDeModoMostraHidrografiaAposNovoEAposAbrir)
@@ -875,16 +952,26 @@ TEST_F(Programa_, ZoomJanelaPanEEscPeloMouse)
     j.Acao(QStringLiteral("mnzoomjan"))->trigger();
     EXPECT_EQ(VistaPlanta.ModoJanelaZoom, -1);
     EXPECT_FALSE(Habilitado("mnzoom"));
+    const double zoomNoCanto = FatorZoom;
     QTest::mousePress(v, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseMove(v, QPoint(60, 40));
-    const float dx = VistaPlanta.UltimoCursorX - 300, dy = VistaPlanta.UltimoCursorY - 300;
-    EXPECT_GT(dx, 0);
-    const float esperado = FatorDaJanelaZoom(dx, dy, VistaPlanta.LarguraMaxJanela, VistaPlanta.AlturaMaxJanela);
+    // The second corner is the last one the rectangle drew (grown to the
+    // viewport's proportions); the zoom is the smaller of the two fits of the
+    // largest viewport, the height's on a tie.
+    const double larguraJ = VistaPlanta.UltimoCursorX - 300.0, alturaJ = VistaPlanta.UltimoCursorY - 300.0;
+    ASSERT_GT(larguraJ, 0);
+    ASSERT_GT(alturaJ, 0);
+    const double fV = VistaPlanta.AlturaMaxJanela / alturaJ, fH = VistaPlanta.LarguraMaxJanela / larguraJ;
+    const double esperado = fV > fH ? fH : fV;
     QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(60, 40));
     EXPECT_EQ(VistaPlanta.ModoJanelaZoom, 0);
     EXPECT_NEAR(FatorZoom, esperado, 1e-3);
-    const TipoGeometriaVisor g = j.GeometriaVisor();
-    EXPECT_EQ(j.BarraH()->value(), ValorBarraDaPosicao(300 * FatorZoom, static_cast<float>(g.Largura - g.LarguraJanela)));
+    // The first corner, carried to the new scale, comes to the viewport's left
+    // edge: scroll value = corner / (picture less viewport) x 100, nearest.
+    const double sobra = v->LarguraPicBase() - v->width() * 15.0;
+    ASSERT_GT(sobra, 0);
+    const double barra = 300.0 / zoomNoCanto * FatorZoom / sobra * 100;
+    EXPECT_EQ(j.BarraH()->value(), barra > 100 ? 100 : static_cast<int>(std::nearbyint(barra)));
     EXPECT_TRUE(j.BarraH()->isVisible());
     EXPECT_TRUE(j.BarraV()->isVisible());
     // Pan: two clicks move the picture by their difference, within its edges.
@@ -896,7 +983,13 @@ TEST_F(Programa_, ZoomJanelaPanEEscPeloMouse)
     EXPECT_EQ(j.Painel(4)->text(), QStringLiteral("PAN: Clique no segundo ponto de referência para deslocamento."));
     QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(80, 100));
     EXPECT_EQ(VistaPlanta.ModoPan, 0);
-    EXPECT_DOUBLE_EQ(v->EsquerdaPicBase(), PosicaoAposPan(esquerda, -300, g.Largura, g.LarguraJanela));
+    // 20 pixels to the left: the picture moves 300 twips left (to whole
+    // twips), stopping where its right edge meets the viewport's.
+    const double larguraJanela = v->width() * 15.0;
+    double l = std::nearbyint(esquerda - 300);
+    if (l > 0) l = 0;
+    else if (v->LarguraPicBase() + l < larguraJanela) l = larguraJanela - v->LarguraPicBase();
+    EXPECT_DOUBLE_EQ(v->EsquerdaPicBase(), l);
     EXPECT_TRUE(Habilitado("mnzoomjan"));
     // Esc ends the zoom window before its first corner; the mouse then zooms nothing.
     j.Acao(QStringLiteral("mnzoomjan"))->trigger();

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <filesystem>
+
 TEST(DialogosQt, FiltroGuardadoViraFiltroDoQt)
 {
     EXPECT_EQ(FiltroParaQt("Rede (*.prj)|*.prj|Resultados|*.res;*.RES").toStdString(),
@@ -49,4 +51,36 @@ TEST(DialogosQt, ExtensaoPadraoAntesDaPerguntaDeSubstituir)
     ASSERT_TRUE(escolhido);
     EXPECT_EQ(escolhido->caminho, pasta.Arquivo("planta.DXF"));
     EXPECT_TRUE(pergunta.contains(QStringLiteral("planta.DXF"))) << pergunta.toStdString();
+}
+
+// The open and save dialogs start in the folder asked for, whether the name
+// proposed comes bare or with a folder of its own.
+TEST(DialogosQt, DialogoDeArquivoAbreNaPastaPedida)
+{
+    PastaTemporaria pasta;
+    std::filesystem::create_directories(pasta.Arquivo("dados"));
+    std::filesystem::create_directories(pasta.Arquivo("outra"));
+    GravaArquivoInteiro(pasta.Arquivo("outra/rede.PRJ"), "x");
+    const QString dados = QString::fromStdString(pasta.Arquivo("dados"));
+    const std::string nomes[] = {pasta.Arquivo("outra/rede.PRJ"), "rede.PRJ", ""};
+    DialogosQt dialogos;
+    for (const bool salvar : {false, true}) {
+        for (const std::string& nome : nomes) {
+            PedidoArquivo pedido;
+            pedido.titulo = "Lê arquivo Rede/Resultados";
+            pedido.filtro = "Arquivos Rede (*.PRJ)|*.PRJ|Qualquer Arquivo|*";
+            pedido.pasta = dados.toStdString();
+            pedido.nome = nome;
+            QString pastaAberta;
+            QTimer::singleShot(0, [&] {
+                auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialogo, nullptr);
+                pastaAberta = dialogo->directory().absolutePath();
+                dialogo->reject();
+            });
+            if (salvar) dialogos.ArquivoParaSalvar(pedido);
+            else dialogos.ArquivoParaAbrir(pedido);
+            EXPECT_EQ(pastaAberta, dados) << nome << (salvar ? " (salvar)" : " (abrir)");
+        }
+    }
 }

@@ -17,12 +17,12 @@
 #include "sheets/gui/GradePlanilha.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
 #include "sheets/gui/PintorPlanilha.h"
+#include "mainwindow/gui/frmPreview.h"
 #include "simulation/RodadaCalculo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <QApplication>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTabBar>
@@ -104,10 +104,8 @@ int main(int argc, char** argv)
     ConfiguraImpressaoPlanilha(pdf, PlanTrechoNo);
     std::printf("pdf: %s, %d páginas\n", pintor.Pinta(pdf) ? "ok" : "FALHOU", pintor.Paginas(pdf));
 
-    QPrinter impressora(QPrinter::HighResolution);
-    ConfiguraImpressaoPlanilha(impressora, PlanTrechoNo);
-    QPrintPreviewDialog previa(&impressora, &janela);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&pintor](QPrinter* p) { pintor.Pinta(*p); });
+    frmPreview previa(pintor, {}, &janela);
+    ConfiguraImpressaoPlanilha(previa.Impressora(), PlanTrechoNo);
     previa.resize(1200, 850);
     previa.show();
     Grava(previa, saida + QStringLiteral("/planilha-previa.png"));

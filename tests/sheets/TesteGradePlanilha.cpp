@@ -11,6 +11,9 @@
 #include "sheets/gui/PainelPlanilhasQt.h"
 #include "sheets/gui/PintorPlanilha.h"
 #include "sheets/gui/frmListaOps.h"
+#include "base/GlobaisApp.h"
+#include "mainwindow/gui/ImprimePlanta.h"
+#include "mainwindow/gui/frmPreview.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <QApplication>
@@ -25,7 +28,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <sys/stat.h>
@@ -397,4 +403,65 @@ TEST_F(GradeComJanela, NomesDosNosCabemNaPaginaImpressa)
             EXPECT_LE(metricas.horizontalAdvance(QString::fromStdString(PlanTrechoNo.Texto(c, l))),
                       larguras[static_cast<std::size_t>(c - 1)] - 4)
                 << PlanTrechoNo.Texto(c, l);
+
+TEST_F(GradeComJanela, PreviewDaPlanilhaNaJanelaDePaginas)
+{
+    CriaNos(121);
+    for (int16_t i = 1; i <= 120; ++i) CriaTrecho(i, static_cast<int16_t>(i + 1));
+    Mostra(0);
+    ComandoPlanta = "BC";
+    int paginas = 0;
+    QString legenda, depois;
+    QTimer::singleShot(0, [&] {
+        QWidget* aberta = QApplication::activeModalWidget();
+        auto* preview = qobject_cast<frmPreview*>(aberta);
+        if (!preview && aberta) aberta->close();
+        ASSERT_NE(preview, nullptr);
+        paginas = preview->NumPaginas();
+        legenda = preview->windowTitle();
+        QTest::keyClick(preview->PlanPreview(), Qt::Key_PageDown);
+        depois = preview->windowTitle();
+        preview->CmdFecha()->click();
+    });
+    VisualizaImpressaoPlanilha();
+    EXPECT_GT(paginas, 1);
+    EXPECT_EQ(legenda, QString::fromUtf8("Drox - Software para simulação hidrológica de bacias complexas - Página 1 de ")
+                           + QString::number(paginas));
+    EXPECT_EQ(depois, QStringLiteral("Página 2 de ") + QString::number(paginas));
+    EXPECT_TRUE(Mensagens().empty());
+}
+
+TEST_F(GradeComJanela, ConfiguracaoRecusadaAvisaNoPreviewENaImpressao)
+{
+    // A sheet without columns: the printer set-up refuses it.
+    PlanTrechoNo.Limpa();
+    ComandoPlanta = "BC";
+    bool abriu = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            abriu = true;
+            w->close();
+        }
+    });
+    dialogos.roteiro.Responde(Resposta::Ok);
+    VisualizaImpressaoPlanilha();
+    QApplication::processEvents();
+    EXPECT_FALSE(abriu);
+    const std::vector<std::string> aviso = {
+        "Erro na visualização da impressão.\nVerifique se a impressora está instalada corretamente."};
+    EXPECT_EQ(Mensagens(), aviso);
+    EXPECT_EQ(dialogos.roteiro.Registros().back().titulo, "Aviso");
+
+    // The Print command reports the refusal and prints the sheet all the same.
+    dialogos.roteiro.Limpa();
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(QString::fromStdString((pasta.Caminho() / "recusada.pdf").string()));
+    dialogos.roteiro.Responde(EscolhaImpressao{"", 1});
+    dialogos.roteiro.Responde(Resposta::Ok);
+    const auto planilha = PintorDaPlanilha();
+    EXPECT_EQ(BotImprime(impressora, janelaQt, planilha.get(), 0), 1);
+    EXPECT_EQ(Mensagens(), aviso);
+    EXPECT_TRUE(std::filesystem::exists(pasta.Caminho() / "recusada.pdf"));
+    ComandoPlanta = "  ";
 }

@@ -37,7 +37,7 @@ std::optional<std::string> DialogosRoteiro::EntradaTexto(const std::string& perg
 std::optional<ArquivoEscolhido> DialogosRoteiro::ArquivoParaAbrir(const PedidoArquivo& pedido)
 {
     registros_.push_back({"ArquivoParaAbrir", pedido.titulo, pedido.filtro, Icone::Nenhum, Botoes::OkCancela,
-                          pedido.pasta});
+                          pedido.pasta, 0, pedido.nome});
     if (auto r = Proxima())
         if (auto* a = std::get_if<ArquivoEscolhido>(&*r)) return *a;
     return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<ArquivoEscolhido> DialogosRoteiro::ArquivoParaAbrir(const PedidoAr
 std::optional<ArquivoEscolhido> DialogosRoteiro::ArquivoParaSalvar(const PedidoArquivo& pedido)
 {
     registros_.push_back({"ArquivoParaSalvar", pedido.titulo, pedido.filtro, Icone::Nenhum, Botoes::OkCancela,
-                          pedido.pasta});
+                          pedido.pasta, 0, pedido.nome});
     if (auto r = Proxima())
         if (auto* a = std::get_if<ArquivoEscolhido>(&*r)) return *a;
     return std::nullopt;
@@ -60,9 +60,9 @@ std::optional<std::string> DialogosRoteiro::EscolhePasta(const std::string& titu
     return std::nullopt;
 }
 
-std::optional<uint32_t> DialogosRoteiro::EscolheCor(uint32_t)
+std::optional<uint32_t> DialogosRoteiro::EscolheCor(uint32_t inicial)
 {
-    registros_.push_back({"EscolheCor", {}, {}, Icone::Nenhum, Botoes::OkCancela, {}});
+    registros_.push_back({"EscolheCor", {}, std::to_string(inicial), Icone::Nenhum, Botoes::OkCancela, {}});
     if (auto r = Proxima())
         if (auto* c = std::get_if<uint32_t>(&*r)) return *c;
     return std::nullopt;

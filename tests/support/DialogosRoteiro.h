@@ -12,11 +12,12 @@
 struct RegistroDialogo {
     std::string tipo;   // "Mensagem", "EntradaTexto", "ArquivoParaAbrir", "ArquivoParaSalvar", "EscolhePasta", "EscolheCor", "EscolheImpressao"
     std::string titulo;
-    std::string texto;  // message text, question, or the file request's filter
+    std::string texto;  // message text, question, the file request's filter, or the colour a chooser opens on
     Icone icone = Icone::Nenhum;
     Botoes botoes = Botoes::Ok;
     std::string pasta;  // initial folder of a chooser
     int id = 0;         // the catalogue's id of a message (Msg); 0 for a text of its own
+    std::string nome;   // the name a file chooser proposes
 };
 
 class DialogosRoteiro final : public Dialogos {

@@ -5,6 +5,7 @@
 
 #include "base/JanelaPrincipal.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,7 +79,12 @@ public:
     void ParaTimer(TimerJanela t) override { timers[t] = false; Grava("ParaTimer " + Nome(t)); }
     void GuardaCursor() override { Grava("GuardaCursor"); }
     void RestauraCursor() override { Grava("RestauraCursor"); }
-    void MostraJanelaCalculo() override { Grava("MostraJanelaCalculo"); }
+    void MostraJanelaCalculo() override
+    {
+        Grava("MostraJanelaCalculo");
+        if (aoMostrarCalculo) aoMostrarCalculo();
+    }
+    std::function<void()> aoMostrarCalculo;  // runs while the run window would be open
     void MostraDialogoDefinicoesGerais() override { Grava("MostraDialogoDefinicoesGerais"); }
     void DefineTitulo(const std::string& titulo) override { this->titulo = titulo; Grava("DefineTitulo '" + titulo + "'"); }
     void AjustaPlantaAImagem(int16_t esticar) override { Grava("AjustaPlantaAImagem " + std::to_string(esticar)); }

@@ -3,6 +3,8 @@
 // names are compared: upper-cased through the Windows-1252 case table (never
 // the locale) with surrounding blanks dropped.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -18,18 +20,25 @@ std::string MaiusculasWin1252(std::string_view bytes);
 std::string ChaveNome(std::string_view utf8);
 
 // Counts every change of an indexed text (ids and names that the network's
-// lookups index); an index built at one count is stale at any other.
+// lookups index): every assignment and every construction in place, so a
+// record made anew where another was counts too.
 inline uint64_t GeracaoTextosIndexados = 0;
+
+// Where the last changes happened: the text whose change made count g is at
+// [g % TamanhoRegistroTextos]. An index at most that many changes behind
+// catches up with those texts alone; one further behind rebuilds.
+inline constexpr std::size_t TamanhoRegistroTextos = 4096;
+inline std::array<const void*, TamanhoRegistroTextos> RegistroTextosMudados{};
 
 // A record text that the name indexes follow. Reads like a std::string; every
 // assignment counts as a change, so no edit can leave an index stale.
 class TextoIndexado {
 public:
-    TextoIndexado() = default;
-    TextoIndexado(std::string valor) : valor_(std::move(valor)) {}
-    TextoIndexado(const char* valor) : valor_(valor) {}
-    TextoIndexado(const TextoIndexado&) = default;
-    TextoIndexado(TextoIndexado&&) noexcept = default;
+    TextoIndexado() { Registra(); }
+    TextoIndexado(std::string valor) : valor_(std::move(valor)) { Registra(); }
+    TextoIndexado(const char* valor) : valor_(valor) { Registra(); }
+    TextoIndexado(const TextoIndexado& outro) : valor_(outro.valor_) { Registra(); }
+    TextoIndexado(TextoIndexado&& outro) noexcept : valor_(std::move(outro.valor_)) { Registra(); }
     TextoIndexado& operator=(const TextoIndexado& outro) { return Muda(outro.valor_); }
     TextoIndexado& operator=(TextoIndexado&& outro) noexcept { return Muda(std::move(outro.valor_)); }
     TextoIndexado& operator=(std::string valor) { return Muda(std::move(valor)); }
@@ -61,8 +70,13 @@ private:
     TextoIndexado& Muda(std::string valor)
     {
         valor_ = std::move(valor);
-        ++GeracaoTextosIndexados;
+        Registra();
         return *this;
+    }
+    void Registra() const
+    {
+        ++GeracaoTextosIndexados;
+        RegistroTextosMudados[GeracaoTextosIndexados % TamanhoRegistroTextos] = this;
     }
     std::string valor_;
 };

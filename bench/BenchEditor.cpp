@@ -1,9 +1,12 @@
 // The network editor on comb networks of 1,000, 10,000 and 32,000 reaches
 // (rivers of 100 reaches flowing into a trunk): erasing 100 marked reaches,
 // dividing one reach, the click that creates a node and its reach, the click
-// that joins a node, and one mouse move with a rubber band. Prints each in
-// milliseconds; a single edit on 32,000 reaches should stay well under 50 ms
-// and no operation should grow faster than the network.
+// that joins a node, one mouse move with a rubber band, and the mean click of
+// a new river of 200 nodes drawn click by click. Prints each in milliseconds.
+// The single edits are timed after a first lookup, as every edit but the
+// first after a network is read finds the name indexes; the first edit after
+// a read ("1a edição") is timed apart. A node click and a division on 32,000
+// reaches should stay within 5 ms and no edit should grow with the network.
 
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisApp.h"
@@ -100,6 +103,15 @@ void MontaPente(int alvo)
     MontaNomesNosDosRios();
 }
 
+// A lookup in each name index, as any edit before the timed one makes.
+void AqueceIndices()
+{
+    ProcuraElementoPorNome("", ElementoNo);
+    GeraNomeUnico(ElementoNo);
+    GeraNomeUnico(ElementoTrecho);
+    GeraNomeUnico(ElementoRio);
+}
+
 double Ms(const std::function<void()>& preparo, const std::function<void()>& passo, int repeticoes = 5)
 {
     double melhor = 1e300;
@@ -125,8 +137,8 @@ int main()
     VistaPlanta.AlturaDesenho = 10000000;
     FatorZoom = 1;
     ModoTrabalho = ModoRios;
-    std::printf("%8s %8s %10s %10s %10s %10s %10s\n", "trechos", "nos", "apaga100", "divide", "cria no",
-                "junta no", "move");
+    std::printf("%8s %8s %10s %10s %10s %10s %10s %12s %12s\n", "trechos", "nos", "apaga100", "divide", "cria no",
+                "junta no", "move", "200 cliques", "1a edição");
     for (const int alvo : {1000, 10000, 32000}) {
         MontaPente(alvo);
         Copia copia;
@@ -134,12 +146,14 @@ int main()
         const double apaga = Ms(
             [&] {
                 copia.Restaura();
+                AqueceIndices();
                 for (int i = 0; i < 100; ++i) MarcaTrecho(static_cast<int16_t>(1 + i * (NumBacias / 100)));
             },
             [] { ApagaTrechosMarcados(); });
         const double divide = Ms(
             [&] {
                 copia.Restaura();
+                AqueceIndices();
                 MarcaTrecho(static_cast<int16_t>(NumBacias / 2));
             },
             [] { DivideTrechoMarcado(); });
@@ -148,6 +162,7 @@ int main()
         const double cria = Ms(
             [&] {
                 copia.Restaura();
+                AqueceIndices();
                 TrataMouseDownPlanta(2, 0, xLivre, yLivre);
             },
             [&] { TrataMouseDownPlanta(1, 0, xLivre, yLivre + 600); });
@@ -155,6 +170,7 @@ int main()
         const double junta = Ms(
             [&] {
                 copia.Restaura();
+                AqueceIndices();
                 TrataMouseDownPlanta(2, 0, xLivre, yLivre);
             },
             [&] {
@@ -164,11 +180,30 @@ int main()
         const double move = Ms(
             [&] {
                 copia.Restaura();
+                AqueceIndices();
                 TrataMouseDownPlanta(2, 0, xLivre, yLivre);
             },
             [&] { TrataMouseMovePlanta(0, 0, xLivre + 900, yLivre + 900); }, 50);
-        std::printf("%8d %8d %10.3f %10.3f %10.3f %10.3f %10.4f\n", copia.b, copia.n, apaga, divide, cria, junta,
-                    move);
+        // A river drawn click by click on the large network: the mean click.
+        const int cliques = 200;
+        const double rio = Ms(
+            [&] {
+                copia.Restaura();
+                AqueceIndices();
+                TrataMouseDownPlanta(2, 0, xLivre, yLivre);
+            },
+            [&] {
+                for (int k = 1; k <= cliques; ++k) TrataMouseDownPlanta(1, 0, xLivre, yLivre + 600.0f * k);
+            }, 3) / cliques;
+        // The first edit after the tables were put in place (a river's first two
+        // clicks): the indexes are built once.
+        const double primeira = Ms([&] { copia.Restaura(); },
+                                   [&] {
+                                       TrataMouseDownPlanta(2, 0, xLivre, yLivre);
+                                       TrataMouseDownPlanta(1, 0, xLivre, yLivre + 600);
+                                   });
+        std::printf("%8d %8d %10.3f %10.3f %10.3f %10.3f %10.4f %12.3f %12.3f\n", copia.b, copia.n, apaga, divide, cria,
+                    junta, move, rio, primeira);
     }
     return 0;
 }

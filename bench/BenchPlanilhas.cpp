@@ -2,12 +2,17 @@
 // 32,000 reaches, and exporting the results sheet as a workbook and as HTML.
 // Prints the time per size and per row, and the grid's memory per cell; the
 // time per row should stay flat across sizes and 10,000 reaches should fill
-// well under 0.5 s.
+// well under 0.5 s. Then, on the node sheet of 1,000, 10,000 and 16,000
+// reaches (up to 32,000 rows), a value pasted down a whole column (a name, a
+// coordinate that moves every node) and Delete over a whole column: each
+// should take well under 1 s at 32,000 rows. "bench_planilhas colagem" runs
+// the paste part alone.
 
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/ResultadosBacias.h"
 #include "model/GravacaoSegura.h"
+#include "sheets/ColagemPlanilha.h"
 #include "sheets/ExportacaoPlanilha.h"
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/Planilha.h"
@@ -66,10 +71,37 @@ void CarregaResultados()
     ResultadosCarregados = -1;
 }
 
+// A paste of one value down column `coluna` of the node sheet, and Delete
+// over column 4, timed once each on a freshly filled sheet.
+void MedeColagemNosCaracteristicas()
+{
+    std::printf("\n%8s %8s %14s %14s %14s\n", "trechos", "linhas", "cola nome (s)", "cola coord (s)", "apaga cota (s)");
+    for (const int n : {1000, 10000, 16000}) {
+        CriaArvoreAleatoria(n, 2026);
+        ResultadosCarregados = 0;
+        double tempos[3] = {};
+        int linhas = 0;
+        for (int caso = 0; caso < 3; ++caso) {
+            MontaPlanDaAba(3);
+            linhas = PlanTrechoNo.Linhas();
+            const auto inicio = std::chrono::steady_clock::now();
+            if (caso == 0) ColaNaPlanilha({1, 1, 1, linhas}, "Nome colado");
+            if (caso == 1) ColaNaPlanilha({3, 1, 3, linhas}, "1234.5");
+            if (caso == 2) ApagaBloco({4, 1, 4, linhas});
+            tempos[caso] = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        }
+        std::printf("%8d %8d %14.3f %14.3f %14.3f\n", n, linhas, tempos[0], tempos[1], tempos[2]);
+    }
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "colagem") {
+        MedeColagemNosCaracteristicas();
+        return 0;
+    }
     const char* nomes[6] = {"BC", "BR", "BP", "NC", "NR", "RT"};
     const std::filesystem::path pasta = std::filesystem::temp_directory_path() / "drox-bench-planilhas";
     std::filesystem::create_directories(pasta);
@@ -97,5 +129,6 @@ int main()
                     std::filesystem::file_size(html) / 1e6);
     }
     std::filesystem::remove_all(pasta);
+    MedeColagemNosCaracteristicas();
     return 0;
 }

@@ -1,9 +1,12 @@
 // Run time of a whole simulation on synthetic tree networks of 1,000, 10,000
 // and 32,000 reaches: a 24-hour storm at a 5-minute step, every reach routed
-// by Muskingum, a few in-line reservoirs. Prints the run time and the time
-// per reach; the time per reach should stay flat as the network grows.
-// Its series are read from a series database in a temporary folder, as a
-// run of the program reads them. Other sizes may be given on the command line.
+// by Muskingum, a few in-line reservoirs; the rain once from a table of the
+// series database and once from an IDF file. Each run is timed reading its
+// series and IDF file at every use and reading each once per run, with the
+// time of each step and of the results file, per reach; the time per reach
+// should stay flat as the network grows. Its series and files live in a
+// temporary folder, as a run of the program reads them. Other sizes may be
+// given on the command line.
 
 #include "base/GlobaisRede.h"
 #include "base/TextosRede.h"
@@ -11,6 +14,7 @@
 #include "simulation/ExecutaSimulacao.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
+#include "model/ArquivoResultados.h"
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
 
@@ -19,6 +23,8 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,7 +60,7 @@ void GravaSeries()
 }
 
 // A random recursive tree: node i drains to a random node before it, node 1 is the outlet.
-void MontaRede(int numTrechos, int numReservatorios)
+void MontaRede(int numTrechos, int numReservatorios, bool chuvaIDF)
 {
     std::mt19937 gerador(20021);
     DefineDadosGeraisPadrao();
@@ -86,6 +92,9 @@ void MontaRede(int numTrechos, int numReservatorios)
         b.Amortece = -1;
         b.XMuskingum = 0.2f;
         b.TabPrecip = TextoCampo("CHUVA", LarguraNomeTabela);
+        b.FonteChuva = chuvaIDF ? 1 : 0;
+        b.NomeArquivoIDF = TextoCampo("bench.idf", LarguraArquivoIDF);
+        b.DuracaoChuva = 24.0f;
     }
     // A few in-line reservoirs on nodes spread over the network.
     for (int k = 1; k <= numReservatorios; ++k) {
@@ -95,6 +104,69 @@ void MontaRede(int numTrechos, int numReservatorios)
         no.TabCotaDescInLine = TextoCampo("CD", LarguraNomeTabela);
         no.NivelInicialInLine = 100.0f;
     }
+}
+
+// An IDF file of our own (a type-1 equation) in the IDF folder.
+void GravaIDF()
+{
+    std::ofstream(DiretorioIDF + "bench.idf", std::ios::binary)
+        << "\"Bench\",\"Exemplo\",\"i = K T^m / (t + b)^n\",1,\"Uma faixa\",\"K, m, b, n\"\r\n29.1317,0.181,15,0.89\r\n";
+}
+
+// Best of `repeticoes` runs: the whole run and each of its steps, in ms, and
+// the results file written after it.
+struct TipoMedida {
+    double total = 1e30;
+    std::map<std::string, double> passos;
+    double arquivo = 1e30;
+    float pico = 0;
+};
+
+bool Mede(ModoLeituras modo, int repeticoes, TipoMedida& m)
+{
+    for (int r = 0; r < repeticoes; ++r) {
+        std::vector<TipoTempoPasso> tempos;
+        const auto inicio = std::chrono::steady_clock::now();
+        const bool terminou = ExecutaSimulacao(modo, &tempos) == DesfechoCalculo::Concluido;
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        if (!terminou) {
+            std::printf("a simulação não terminou\n");
+            return false;
+        }
+        m.total = std::min(m.total, ms);
+        for (const TipoTempoPasso& t : tempos) {
+            auto [lugar, novo] = m.passos.emplace(t.Nome, t.Segundos * 1e3);
+            if (!novo) lugar->second = std::min(lugar->second, t.Segundos * 1e3);
+        }
+        // A results file is never written over: the last one goes first.
+        const std::string resultados = DiretorioDados + "bench.RES";
+        std::filesystem::remove(resultados);
+        const auto inicioArquivo = std::chrono::steady_clock::now();
+        IniciaDiretorioResultados();
+        ArquivoResultados = resultados;
+        if (!CriaArquivoResultados() || !GravaResultadosBacias()) {
+            std::printf("o arquivo de resultados %s não foi gravado\n", ArquivoResultados.c_str());
+            return false;
+        }
+        m.arquivo = std::min(m.arquivo, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicioArquivo).count());
+        m.pico = 0;
+        for (int b = 1; b <= NumBacias; ++b)
+            if (Bacias[b].NoFinal == 1) m.pico = std::max(m.pico, ResultadosBacias[b].QmaxFinal);
+    }
+    return true;
+}
+
+const char* const NomesPassos[] = {"registros", "verificação", "ordem", "chuva", "excesso", "hidrograma unitário", "propagação"};
+
+void Imprime(int n, const char* chuva, const char* leitura, const TipoMedida& m)
+{
+    const double porTrecho = 1000.0 / n;
+    std::printf("%8d %6s %10s %10.2f %10.2f", n, chuva, leitura, m.total, m.total * porTrecho);
+    for (const char* nome : NomesPassos) {
+        const auto achado = m.passos.find(nome);
+        std::printf(" %8.2f", achado == m.passos.end() ? 0.0 : achado->second * porTrecho);
+    }
+    std::printf(" %8.2f %10.1f\n", m.arquivo * porTrecho, m.pico);
 }
 
 } // namespace
@@ -109,31 +181,32 @@ int main(int argc, char** argv)
     std::string modelo = (std::filesystem::temp_directory_path() / "drox-bench-XXXXXX").string();
     if (!mkdtemp(modelo.data())) return 1;
     DiretorioDados = modelo + "/";
+    DiretorioIDF = modelo + "/";
     if (!ControlaBancoSeries(0)) return 1;
     GravaSeries();
-    std::printf("%10s %12s %16s %14s\n", "trechos", "tempo (ms)", "por trecho (us)", "pico final");
+    GravaIDF();
+    std::printf("times per reach in us (run and its steps: fresh records, check, order, rain, excess, unit "
+                "hydrograph, routing; then the results file)\n");
+    std::printf("%8s %6s %10s %10s %10s %8s %8s %8s %8s %8s %8s %8s %8s %10s\n", "trechos", "chuva", "leitura",
+                "total ms", "us/trecho", "registr", "verif", "ordem", "chuva", "excesso", "HU", "propag", "arquivo",
+                "pico final");
+    int falhas = 0;
     for (int n : tamanhos) {
-        MontaRede(n, 5);
-        double melhor = 1e30;
-        float pico = 0;
-        for (int repeticao = 0; repeticao < 5; ++repeticao) {
-            const auto inicio = std::chrono::steady_clock::now();
-            const bool terminou = ExecutaSimulacao() == DesfechoCalculo::Concluido;
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-            if (!terminou) {
-                std::printf("a simulação de %d trechos não terminou\n", n);
-                ControlaBancoSeries(2);
-                std::filesystem::remove_all(modelo);
-                return 1;
+        for (const bool idf : {false, true}) {
+            MontaRede(n, 5, idf);
+            for (const ModoLeituras modo : {ModoLeituras::ACadaUso, ModoLeituras::UmaVezPorRodada}) {
+                TipoMedida m;
+                const char* leitura = modo == ModoLeituras::ACadaUso ? "cada uso" : "uma vez";
+                if (!Mede(modo, 5, m)) {
+                    std::printf("a simulação de %d trechos (%s, %s) não terminou\n", n, idf ? "IDF" : "tabela", leitura);
+                    ++falhas;
+                    continue;
+                }
+                Imprime(n, idf ? "IDF" : "tabela", leitura, m);
             }
-            melhor = std::min(melhor, ms);
-            pico = 0;
-            for (int r = 1; r <= NumBacias; ++r)
-                if (Bacias[r].NoFinal == 1) pico = std::max(pico, ResultadosBacias[r].QmaxFinal);
         }
-        std::printf("%10d %12.1f %16.2f %14.1f\n", n, melhor, melhor * 1000.0 / n, pico);
     }
     ControlaBancoSeries(2);
     std::filesystem::remove_all(modelo);
-    return 0;
+    return falhas == 0 ? 0 : 1;
 }

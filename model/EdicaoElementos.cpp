@@ -18,21 +18,39 @@ namespace {
 // Limit of a node's move on the plan that the label's repaint still covers.
 constexpr float MovimentoSemRedesenho = 5;
 
-// Lengths of every reach, and the label point and midpoint of those that touch `no`.
+bool TemNosValidos(const TipoBacia& b)
+{
+    return b.NoInicial >= 1 && b.NoInicial <= NumNos && b.NoFinal >= 1 && b.NoFinal <= NumNos;
+}
+
+// Plan length of a reach from its nodes; in the georeferenced layout the
+// calculation length follows it.
+void RefazComprimentos(TipoBacia& b)
+{
+    b.ComprimentoPlanta = ComprimentoEntreNos(Nos[b.NoInicial], Nos[b.NoFinal]);
+    if (OpcoesTracado.TracadoGeorreferenciado) b.ComprimentoCalculo = b.ComprimentoPlanta;
+}
+
+// Label point and world midpoint of a reach between its nodes.
+void RefazPontosMedios(TipoBacia& b)
+{
+    const TipoNo& a = Nos[b.NoInicial];
+    const TipoNo& f = Nos[b.NoFinal];
+    b.XRotulo = (a.XPlanta + f.XPlanta) / 2;
+    b.YRotulo = (a.YPlanta + f.YPlanta) / 2;
+    b.MeioN = MeioCentimetros(a.CoordN, f.CoordN);
+    b.MeioE = MeioCentimetros(a.CoordE, f.CoordE);
+}
+
+// The node dialog's pass: lengths of every reach, and the label point and
+// midpoint of those that touch `no`.
 void AtualizaTrechos(int16_t no)
 {
     for (int i = 1; i <= NumBacias; ++i) {
         TipoBacia& b = Bacias[i];
-        if (b.NoInicial < 1 || b.NoInicial > NumNos || b.NoFinal < 1 || b.NoFinal > NumNos) continue;
-        const TipoNo& a = Nos[b.NoInicial];
-        const TipoNo& f = Nos[b.NoFinal];
-        b.ComprimentoPlanta = ComprimentoEntreNos(a, f);
-        if (OpcoesTracado.TracadoGeorreferenciado) b.ComprimentoCalculo = b.ComprimentoPlanta;
-        if (b.NoInicial != no && b.NoFinal != no) continue;
-        b.XRotulo = (a.XPlanta + f.XPlanta) / 2;
-        b.YRotulo = (a.YPlanta + f.YPlanta) / 2;
-        b.MeioN = MeioCentimetros(a.CoordN, f.CoordN);
-        b.MeioE = MeioCentimetros(a.CoordE, f.CoordE);
+        if (!TemNosValidos(b)) continue;
+        RefazComprimentos(b);
+        if (b.NoInicial == no || b.NoFinal == no) RefazPontosMedios(b);
     }
 }
 
@@ -75,11 +93,24 @@ void AplicaNoAtual(float cotaCarregada, OrigemEdicao origem)
     TipoNo& no = Nos[IndiceNoAtual];
     const float xAntes = no.XPlanta, yAntes = no.YPlanta;
     no = NoAtual;
-    AtualizaTrechos(IndiceNoAtual);
+    // A sheet cell moves the node's own reaches itself (AtualizaTrechosDoNo),
+    // and only when a coordinate was typed.
+    if (origem == OrigemEdicao::Dialogo) AtualizaTrechos(IndiceNoAtual);
     if (std::fabs(no.CotaTerreno - cotaCarregada) > 0.0005f) no.CotaConfirmada = -1;
     if (std::fabs(no.XPlanta - xAntes) > MovimentoSemRedesenho || std::fabs(no.YPlanta - yAntes) > MovimentoSemRedesenho)
         NivelRedesenho = 2;
     MarcaAlterada(origem);
+}
+
+void AtualizaTrechosDoNo(int16_t no, std::span<const int16_t> trechos)
+{
+    for (const int16_t t : trechos) {
+        if (t < 1 || t > NumBacias) continue;
+        TipoBacia& b = Bacias[t];
+        if (!TemNosValidos(b) || (b.NoInicial != no && b.NoFinal != no)) continue;
+        RefazComprimentos(b);
+        RefazPontosMedios(b);
+    }
 }
 
 bool CarregaBaciaAtual(int16_t indice)

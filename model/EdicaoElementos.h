@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 // Where an applied edit comes from. A dialog's edit hides the sheets that
@@ -18,11 +19,16 @@ enum class OrigemEdicao { Dialogo, Planilha };
 bool CarregaNoAtual(int16_t indice);
 // An initial reservoir level that may be stored; else the message to show.
 std::optional<std::string> ValidaNivelInicial(float nivel_m);
-// Nos(IndiceNoAtual) := NoAtual, then what follows a node's change: lengths,
-// label points and midpoints of the reaches that touch it, the elevation's
-// confirmed flag when it moved from `cotaCarregada`, a full redraw when the
-// node moved on the plan by more than 5 drawing units.
+// Nos(IndiceNoAtual) := NoAtual, then what follows a node's change: from a
+// dialog, the lengths of every reach and the label points and midpoints of
+// those that touch it (a sheet leaves the reaches to AtualizaTrechosDoNo); the
+// elevation's confirmed flag when it moved from `cotaCarregada`, a full
+// redraw when the node moved on the plan by more than 5 drawing units.
 void AplicaNoAtual(float cotaCarregada, OrigemEdicao origem = OrigemEdicao::Dialogo);
+// A node moved from a sheet: plan length (and, in the georeferenced layout,
+// calculation length), label point and midpoint of each reach of `trechos`
+// that starts or ends at `no`, from its nodes. No other reach is looked at.
+void AtualizaTrechosDoNo(int16_t no, std::span<const int16_t> trechos);
 
 // BaciaAtual := Bacias(indice) and IndiceBaciaAtual := indice; false for an
 // index outside the table.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // LinhasNos for the reaches in order (rows 2k - 1 and 2k: the start and the
 // end node of the k-th reach; 0 where a reach names no node of the table)
@@ -14,6 +15,10 @@ void MontaLinhasNos();
 // Writes `texto` centred into column `coluna` of every row of node `no`
 // other than `linhaEditada`.
 void RepeteNasLinhasDoNo(int16_t no, int coluna, int linhaEditada, const std::string& texto);
+
+// The reaches that start or end at node `no`, from the rows that show it,
+// each once, in ascending index.
+std::vector<int16_t> TrechosDoNo(int16_t no);
 
 // The node of a sheet row; 0 outside the map.
 int16_t NoDaLinha(int linha);

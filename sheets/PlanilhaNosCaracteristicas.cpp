@@ -104,5 +104,6 @@ void ValidaPlanNosCaracteristicas(int16_t linha, int16_t coluna)
     const float cotaCarregada = NoAtual.CotaTerreno;
     if (!GuardaCampo(coluna, linha)) return;
     AplicaNoAtual(cotaCarregada, OrigemEdicao::Planilha);
+    if (coluna == 2 || coluna == 3) AtualizaTrechosDoNo(IndiceNoAtual, TrechosDoNo(IndiceNoAtual));
     RepeteNasLinhasDoNo(IndiceNoAtual, coluna, linha, TextoDoCampo(Nos[IndiceNoAtual], coluna));
 }

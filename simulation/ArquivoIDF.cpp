@@ -6,6 +6,7 @@
 #include "platform/NumeroEstrito.h"
 #include "platform/Win1252.h"
 #include "model/LeArquivoRede.h"
+#include "simulation/LeiturasDaRodada.h"
 
 #include <algorithm>
 #include <cctype>
@@ -183,6 +184,16 @@ std::optional<std::string> LeBytesIDF(const std::string& pasta, const std::strin
     return LeArquivoBinario(caminho, falha);
 }
 
+// The file's bytes, once per run while the run's store is open.
+std::optional<std::string> BytesIDF(const std::string& pasta, const std::string& nome)
+{
+    const std::string caminho = pasta + nome;
+    if (const std::string* guardados = BytesIDFGuardados(caminho)) return *guardados;
+    std::optional<std::string> bytes = LeBytesIDF(pasta, nome);
+    if (bytes) GuardaBytesIDF(caminho, *bytes);
+    return bytes;
+}
+
 } // namespace
 
 TipoEquacaoIDF EquacaoIDFAtual() { return TipoEquacaoIDF{TipoEquacao, CoeficientesIDF}; }
@@ -212,7 +223,7 @@ bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int1
 {
     const std::string caminho = pasta + nome;
     std::optional<TipoLeituraIDF> leitura;
-    if (const auto bytes = LeBytesIDF(pasta, nome)) leitura = InterpretaArquivoIDF(*bytes, modo, EquacaoIDFAtual());
+    if (const auto bytes = BytesIDF(pasta, nome)) leitura = InterpretaArquivoIDF(*bytes, modo, EquacaoIDFAtual());
     if (!leitura) {
         Mostra(Msg::ArquivoIDFInvalido, {caminho});
         return false;

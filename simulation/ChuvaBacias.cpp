@@ -3,6 +3,7 @@
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "simulation/AndamentoCalculo.h"
+#include "simulation/LeiturasDaRodada.h"
 #include "simulation/ArquivoIDF.h"
 #include "model/ControleBancoSeries.h"
 #include "base/GlobaisCalculo.h"
@@ -18,8 +19,15 @@ DesfechoCalculo MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string
     if (!TipoIDFSuportado(eq))
         return FalhaCalculo({Msg::IDFNaoSuportada, {id, arquivo}});
     const bool huff = DadosGerais.ModeloDesagregacao != 0;
+    const TipoChaveTormenta chave{arquivo, bacia.DuracaoChuva, huff};
+    if (const std::vector<float>* guardada = TormentaGuardada(chave, eq)) {
+        HietogramaIDF = *guardada;
+        NumPassosIDF = static_cast<int16_t>(HietogramaIDF.size());
+        return DesfechoCalculo::Concluido;
+    }
     if (!(huff ? MontaHietogramaHuff(bacia.DuracaoChuva) : MontaHietogramaBlocos(bacia.DuracaoChuva)))
         return FalhaCalculo({Msg::IDFForaDosLimites, {id, arquivo}});
+    GuardaTormenta(chave, eq, HietogramaIDF);
     return DesfechoCalculo::Concluido;
 }
 

@@ -33,6 +33,8 @@ struct TipoCoeficientesIDF {
     float a9 = 0, b9 = 0, c9 = 0, CV = 0, P1 = 0;
     // Type 10.
     float a10 = 0, b10 = 0, c10 = 0, d10 = 0, e10 = 0;
+
+    bool operator==(const TipoCoeficientesIDF&) const = default;
 };
 
 // Durations (min) and alpha of the Pfafstetter table, and the durations of the betas.

@@ -8,32 +8,70 @@
 #include "base/ResultadosBacias.h"
 #include "simulation/ValidacaoCalculo.h"
 
+#include <array>
+#include <chrono>
+
 namespace {
 
 constexpr DesfechoCalculo Concluido = DesfechoCalculo::Concluido;
 
-// The steps after the check, each only when the one before it was done.
-DesfechoCalculo CalculaRede()
+DesfechoCalculo NovosRegistros()
+{
+    RedimensionaResultadosBacias(NumBacias);
+    return Concluido;
+}
+
+DesfechoCalculo OrdemEDuracao()
 {
     DefineOrdemCalculo();
     AplicaDuracaoGeral();
-    DesfechoCalculo d = MontaChuvaBacias();
-    if (d == Concluido) d = AplicaPorcentagemChuva();
-    if (d == Concluido) d = CalculaChuvaExcedente();
-    if (d == Concluido) d = CalculaHidrogramaSCS();
-    if (d == Concluido) d = PropagaHidrogramas();
+    return Concluido;
+}
+
+DesfechoCalculo Chuva()
+{
+    const DesfechoCalculo d = MontaChuvaBacias();
+    return d == Concluido ? AplicaPorcentagemChuva() : d;
+}
+
+struct TipoPasso {
+    const char* nome;
+    DesfechoCalculo (*executa)();
+};
+
+// The steps after the check, each only when the one before it was done.
+constexpr std::array<TipoPasso, 5> Passos = {{
+    {"ordem", OrdemEDuracao},
+    {"chuva", Chuva},
+    {"excesso", CalculaChuvaExcedente},
+    {"hidrograma unitário", CalculaHidrogramaSCS},
+    {"propagação", PropagaHidrogramas},
+}};
+
+// Runs one step, adding its time to `tempos` when asked.
+DesfechoCalculo Executa(const TipoPasso& passo, std::vector<TipoTempoPasso>* tempos)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    const DesfechoCalculo d = passo.executa();
+    if (tempos)
+        tempos->push_back({passo.nome, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count()});
     return d;
 }
 
 } // namespace
 
-DesfechoCalculo ExecutaSimulacao()
+DesfechoCalculo ExecutaSimulacao(ModoLeituras leituras, std::vector<TipoTempoPasso>* tempos)
 {
+    const GuardaLeiturasDaRodada guarda(leituras);
     CalculoParado = 0;
     ExistemObservacoes = 0;
-    RedimensionaResultadosBacias(NumBacias);
-    DesfechoCalculo d = ValidaDadosCalculo();
-    if (d == Concluido && NumNos >= 1) d = CalculaRede();
+    Executa({"registros", NovosRegistros}, tempos);
+    DesfechoCalculo d = Executa({"verificação", ValidaDadosCalculo}, tempos);
+    if (NumNos >= 1)
+        for (const TipoPasso& passo : Passos) {
+            if (d != Concluido) break;
+            d = Executa(passo, tempos);
+        }
     CalculoParado = -1;
     return d;
 }

@@ -23,6 +23,8 @@ float CalculaFracaoHuff(float x);
 struct TipoEquacaoIDF {
     int16_t Tipo = 0;                // equation type, 0 when none was read
     TipoCoeficientesIDF Coeficientes;
+
+    bool operator==(const TipoEquacaoIDF&) const = default;
 };
 
 // Does a builder exist for the equation's type (and, type 7, its range count)?

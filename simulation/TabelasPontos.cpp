@@ -3,6 +3,7 @@
 #include "base/Formatacao.h"
 #include "platform/Win1252.h"
 #include "simulation/HietogramasIDF.h"
+#include "simulation/LeiturasDaRodada.h"
 
 #include <algorithm>
 
@@ -175,7 +176,7 @@ DesfechoCalculo CarregaTabelaPontos(const std::string& tabela, const std::string
 {
     const std::string aparado = SemBrancos(nome);
     if (aparado.empty()) return DesfechoCalculo::Concluido;
-    const TipoSerieLida serie = LeSerieDoBanco(tabela, aparado);
+    const TipoSerieLida& serie = SerieDaRodada(tabela, aparado);
     if (serie.Erro) {
         // The run cannot go on without a table it names.
         Bipe();

@@ -5,6 +5,7 @@
 #include "model/ControleBancoSeries.h"
 #include "base/GlobaisCalculo.h"
 #include "simulation/HidrogramaUnitarioSCS.h"
+#include "simulation/LeiturasDaRodada.h"
 #include "simulation/MensagensCalculo.h"
 #include "simulation/Muskingum.h"
 #include "simulation/OrdemCalculo.h"
@@ -84,7 +85,7 @@ Falha VerificaCurvas(const TipoNo& no)
     for (const Curva& c : curvas) {
         const std::string nome = SemBrancos(*c.nome);
         if (nome.empty()) continue;
-        const TipoSerieLida s = LeSerieDoBanco(NomeTabelaDoTipo(c.tipo), nome);
+        const TipoSerieLida& s = SerieDaRodada(NomeTabelaDoTipo(c.tipo), nome);
         if (s.Encontrada && s.X.size() == 1)
             return MensagemCurvaDeUmPonto(SemBrancos(no.NomeNo), TituloTabelaDoTipo(c.tipo));
     }

@@ -321,6 +321,70 @@ TEST_F(TestePlanilhas, NoMovidoRefazComprimentosDosTrechos)
     EXPECT_EQ(Bacias[3].MeioE, 20000);
 }
 
+// A node cell moves only the reaches of that node, and only for a typed
+// coordinate: a name, an elevation, a table name or a reservoir cell leaves
+// every reach as it was; in the schematic layout the calculation length stays.
+TEST_F(TestePlanilhas, CelulaDoNoMexeSoNosTrechosDoNoMovido)
+{
+    struct Caso {
+        int aba, coluna;
+        int16_t no;
+        const char* texto;
+        int16_t georreferenciado;
+        int16_t movido;  // the reach that must follow the node; 0 none
+        float comprimento;
+        int32_t meioE, meioN;
+    };
+    const Caso casos[] = {
+        {3, 1, 2, "Junção", -1, 0, 0, 0, 0},
+        {3, 4, 2, "101", -1, 0, 0, 0, 0},
+        {3, 5, 2, "", -1, 0, 0, 0, 0},
+        {4, 3, 2, "5", -1, 0, 0, 0, 0},
+        {3, 3, 3, "400", -1, 3, 400, 20000, 0},
+        {3, 3, 3, "400", 0, 3, 400, 20000, 0},
+        {3, 2, 1, "0", -1, 1, 10000, 500000, 0},
+    };
+    for (const Caso& c : casos) {
+        CriaRedePlanilhas();
+        OpcoesTracado.TracadoGeorreferenciado = c.georreferenciado;
+        Monta(c.aba);
+        // Stored geometry that no computation gives, so any rewrite shows.
+        for (int b = 1; b <= NumBacias; ++b) {
+            TipoBacia& t = Bacias[b];
+            t.ComprimentoPlanta = 1000.0f + b;
+            t.ComprimentoCalculo = 2000.0f + b;
+            t.XRotulo = -10.0f - b;
+            t.YRotulo = -20.0f - b;
+            t.MeioE = -30 - b;
+            t.MeioN = -40 - b;
+        }
+        int linha = 0;
+        for (int i = LinhasNos.Tamanho(); i >= 1; --i)
+            if (LinhasNos[i] == c.no) linha = i;
+        ASSERT_GT(linha, 0);
+        ConfirmaTextoDaCelula(c.coluna, linha, c.texto);
+        for (int b = 1; b <= NumBacias; ++b) {
+            const TipoBacia& t = Bacias[b];
+            const std::string caso = std::string(c.texto) + ", trecho " + std::to_string(b);
+            if (b != c.movido) {
+                EXPECT_EQ(t.ComprimentoPlanta, 1000.0f + b) << caso;
+                EXPECT_EQ(t.ComprimentoCalculo, 2000.0f + b) << caso;
+                EXPECT_EQ(t.XRotulo, -10.0f - b) << caso;
+                EXPECT_EQ(t.YRotulo, -20.0f - b) << caso;
+                EXPECT_EQ(t.MeioE, -30 - b) << caso;
+                EXPECT_EQ(t.MeioN, -40 - b) << caso;
+                continue;
+            }
+            EXPECT_FLOAT_EQ(t.ComprimentoPlanta, c.comprimento) << caso;
+            EXPECT_FLOAT_EQ(t.ComprimentoCalculo, c.georreferenciado ? c.comprimento : 2000.0f + b) << caso;
+            EXPECT_EQ(t.MeioE, c.meioE) << caso;
+            EXPECT_EQ(t.MeioN, c.meioN) << caso;
+            EXPECT_EQ(t.XRotulo, (Nos[t.NoInicial].XPlanta + Nos[t.NoFinal].XPlanta) / 2) << caso;
+            EXPECT_EQ(t.YRotulo, (Nos[t.NoInicial].YPlanta + Nos[t.NoFinal].YPlanta) / 2) << caso;
+        }
+    }
+}
+
 TEST_F(TestePlanilhas, TiposENiveisDosReservatorios)
 {
     Monta(4);

@@ -263,8 +263,7 @@ TEST_F(PlantaDesenhada, CirculoDoLocalizarAteLimparAPlanta)
 {
     DesenhaRio({{1500, 1500}, {4500, 1500}});
     const int antes = janela.atualizacoes;
-    dialogos.roteiro.Responde(std::string("R1"));
-    LocalizaElemento(nullptr);
+    ASSERT_TRUE(LocalizaNaPlanta("R1"));
     ASSERT_EQ(Marcas().size(), 1u);
     EXPECT_GT(janela.atualizacoes, antes) << "sem esperar o mouse";
     const QColor magenta(255, 0, 255);

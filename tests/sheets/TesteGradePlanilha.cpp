@@ -403,6 +403,7 @@ TEST_F(GradeComJanela, NomesDosNosCabemNaPaginaImpressa)
             EXPECT_LE(metricas.horizontalAdvance(QString::fromStdString(PlanTrechoNo.Texto(c, l))),
                       larguras[static_cast<std::size_t>(c - 1)] - 4)
                 << PlanTrechoNo.Texto(c, l);
+}
 
 TEST_F(GradeComJanela, PreviewDaPlanilhaNaJanelaDePaginas)
 {

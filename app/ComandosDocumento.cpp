@@ -7,6 +7,7 @@
 #include "app/InicializaGlobais.h"
 #include "base/AreaDeTrabalho.h"
 #include "base/Caminhos.h"
+#include "base/ComandosMenu.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
@@ -131,10 +132,11 @@ void SalvaRedeComo(int16_t& status)
     pedido.filtro = "Arquivos Rede |*.PRJ;*.prj";
     pedido.pasta = DiretorioDados;
     pedido.nome = ArquivoRede;
+    pedido.extensaoPadrao = "PRJ";
     const auto escolhido = Dialogo().ArquivoParaSalvar(pedido);
     if (!escolhido || escolhido->caminho.empty()) return;
     std::string caminho = escolhido->caminho;
-    // The default extension, added only when the name has none.
+    // The dialog adds the extension; a layer that did not still gets it here.
     if (QFileInfo(QString::fromStdString(caminho)).suffix().isEmpty()) caminho += ".PRJ";
     status = GravaRede(caminho);
     if (status != 6) {
@@ -165,6 +167,7 @@ void SelecionaArquivoParaLer()
     const bool rede = TipoDocumento == "PRJ";
     pedido.nome = rede ? ArquivoRede : ArquivoResultados;
     pedido.indiceFiltro = rede ? 1 : 2;
+    pedido.extensaoPadrao = rede ? "PRJ" : "RES";
     pedido.titulo = "Lê arquivo Rede/Resultados";
     pedido.filtro = "Arquivos Rede (*.PRJ)|*.PRJ;*.prj|Arquivos Resultados (*.RES)|*.RES;*.res|Qualquer Arquivo|*";
     pedido.pasta = SemBarraFinal(DiretorioDados);
@@ -235,6 +238,7 @@ bool PodeSair()
         Mostra(Msg::SaidaDuranteCalculo);
         return false;
     }
+    if (!ConcluiEdicaoEmCurso()) return false;
     if (RedeAlterada && PerguntaSalvaRede() == 2) return false;
     GravaConfiguracoes();
     return true;

@@ -30,6 +30,10 @@ public:
     // The pick list of a cell, as a right click opens it.
     void AbreListaDeOpcoes(int coluna, int linha);
     QTableView* VistaCongelada() const { return congelada_; }
+    // The text being typed into a cell (of either view) goes through the
+    // sheet's commit path and the editor closes; false when the validator
+    // refused it: the cell, with its old value, keeps the focus.
+    bool ConcluiEdicao();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

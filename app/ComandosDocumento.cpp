@@ -7,6 +7,7 @@
 #include "app/InicializaGlobais.h"
 #include "base/AreaDeTrabalho.h"
 #include "base/Caminhos.h"
+#include "base/ComandosMenu.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
@@ -131,10 +132,11 @@ void SalvaRedeComo(int16_t& status)
     pedido.filtro = "Arquivos Rede |*.PRJ;*.prj";
     pedido.pasta = DiretorioDados;
     pedido.nome = ArquivoRede;
+    pedido.extensaoPadrao = "PRJ";
     const auto escolhido = Dialogo().ArquivoParaSalvar(pedido);
     if (!escolhido || escolhido->caminho.empty()) return;
     std::string caminho = escolhido->caminho;
-    // The default extension, added only when the name has none.
+    // The dialog adds the extension; a layer that did not still gets it here.
     if (QFileInfo(QString::fromStdString(caminho)).suffix().isEmpty()) caminho += ".PRJ";
     status = GravaRede(caminho);
     if (status != 6) {
@@ -166,6 +168,7 @@ void SelecionaArquivoParaLer()
     // The dialog opens in the data folder: the open file proposes its name only.
     pedido.nome = QFileInfo(QString::fromStdString(rede ? ArquivoRede : ArquivoResultados)).fileName().toStdString();
     pedido.indiceFiltro = rede ? 1 : 2;
+    pedido.extensaoPadrao = rede ? "PRJ" : "RES";
     pedido.titulo = "Lê arquivo Rede/Resultados";
     pedido.filtro = "Arquivos Rede (*.PRJ)|*.PRJ;*.prj|Arquivos Resultados (*.RES)|*.RES;*.res|Qualquer Arquivo|*";
     pedido.pasta = SemBarraFinal(DiretorioDados);
@@ -236,6 +239,7 @@ bool PodeSair()
         Mostra(Msg::SaidaDuranteCalculo);
         return false;
     }
+    if (!ConcluiEdicaoEmCurso()) return false;
     if (RedeAlterada && PerguntaSalvaRede() == 2) return false;
     GravaConfiguracoes();
     return true;

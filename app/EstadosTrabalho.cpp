@@ -1,5 +1,6 @@
 #include "app/EstadosTrabalho.h"
 
+#include "base/ComandosMenu.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
@@ -107,7 +108,7 @@ void TrocaModo(std::string_view chave, bool pressionado)
         BaciaDaArea = 0;
         ModoTrabalho = chave == "ID_RIOS" ? ModoRios : ModoBacias;
     } else if (chave == "ID_DG") {
-        MostraDefinicoesGerais();
+        if (ConcluiEdicaoEmCurso()) MostraDefinicoesGerais();
     }
 }
 

@@ -1,5 +1,6 @@
 // Drox 2002: the program's entry.
 
+#include "app/gui/AplicacaoDrox.h"
 #include "app/gui/Inicializacao.h"
 #include "platform/gui/DialogosQt.h"
 
@@ -7,7 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    AplicacaoDrox app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("drox2002"));
     DialogosQt dialogos;
     InstalaDialogos(&dialogos);

@@ -29,7 +29,9 @@ void InstalaExecutorComandos(ExecutorComandos* executor) { Executor = executor; 
 
 void ExecutaComando(Comando comando)
 {
-    if (Executor) Executor->Executa(comando);
+    if (Executor && Executor->ConcluiEdicaoEmCurso()) Executor->Executa(comando);
 }
+
+bool ConcluiEdicaoEmCurso() { return !Executor || Executor->ConcluiEdicaoEmCurso(); }
 
 bool ComandoDisponivel(Comando comando) { return !Executor || Executor->Disponivel(comando); }

@@ -43,10 +43,19 @@ public:
     virtual void Executa(Comando comando) = 0;
     // False for a command this program does not carry: its entry and button stay disabled.
     virtual bool Disponivel(Comando) const { return true; }
+    // What the user typed and has not confirmed yet (a sheet cell being
+    // edited) goes in through its checks; false when they refused it, and
+    // the user stays on it.
+    virtual bool ConcluiEdicaoEmCurso() { return true; }
 };
 
 // Installs the executor (nullptr: commands do nothing). It must outlive its installation.
 void InstalaExecutorComandos(ExecutorComandos* executor);
+// Runs `comando` once the edit in course is concluded; nothing when that was refused.
 void ExecutaComando(Comando comando);
+// The edit in course concluded through the installed executor (true without
+// one), for what reads or leaves the tables outside a command: closing the
+// window, changing the sheet on show.
+bool ConcluiEdicaoEmCurso();
 // Whether the installed executor carries `comando` (true without one).
 bool ComandoDisponivel(Comando comando);

@@ -89,6 +89,10 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       NomeProduto)                                                                                                 \
     X(AjudaNaoExibida, "O " DROX_PRODUTO " não encontrou os arquivos necessários para exibir a ajuda."                    \
       DROX_VERIFIQUE_INSTALACAO, Ok, Critico, NomeProduto)                                                         \
+    X(PaginaNaoAberta, "Não foi possível abrir a página %1.\nVerifique se há um navegador instalado.", Ok,     \
+      Exclamacao, NomeProduto)                                                                                     \
+    X(ComandoAbandonado, "Erro inesperado em \"%1\": %2.\nO comando foi abandonado; a rede ficou como estava.", \
+      Ok, Critico, NomeProduto)                                                                                    \
     X(SaidaDuranteCalculo, "Impossível sair do " DROX_PRODUTO " durante o cálculo.", Ok, Informacao, TituloAviso)         \
     X(RegistroComDefeito, "Erro: %1\rRegistro não encontrado ou com defeito.\rReinstale o " DROX_PRODUTO, Ok,          \
       Critico, NomeProduto)                                                                                        \

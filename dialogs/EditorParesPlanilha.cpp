@@ -206,11 +206,12 @@ void EditorPares::Exporta()
     PedidoArquivo pedido;
     pedido.titulo = "Exporta Dados";
     pedido.filtro = FiltroPares;
+    pedido.extensaoPadrao = "TXT";
     const auto escolhido = Dialogo().ArquivoParaSalvar(pedido);
     foco_ = PedidoFoco::Planilha;
     if (!escolhido || escolhido->caminho.empty()) return;
     std::string caminho = escolhido->caminho;
-    // The default extension, added only when the name has none.
+    // The dialog adds the extension; a layer that did not still gets it here.
     if (std::filesystem::path(caminho).extension().empty()) caminho += ".TXT";
     ExportaDadosTXT(caminho, planilha_, TabelaPontos.NumPontos);
 }

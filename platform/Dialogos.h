@@ -18,9 +18,14 @@ struct PedidoArquivo {
     int indiceFiltro = 1;    // 1-based, as the filter list is given
     std::string pasta;       // initial folder
     std::string nome;        // initial file name
-    // Save dialogs: the extension (without the dot) given to a name typed
-    // without one, before the question about replacing an existing file.
+    // The extension (without the dot) given to a name typed without one:
+    // before a save dialog's question about replacing an existing file, or
+    // before an open dialog looks the file up. A filter chosen that does not
+    // list it gives its own first extension.
     std::string extensaoPadrao;
+    // Save dialogs: false when the caller asks itself about replacing the
+    // file it writes (its name may still change), so that nobody is asked twice.
+    bool perguntaSubstituir = true;
 };
 
 struct ArquivoEscolhido {

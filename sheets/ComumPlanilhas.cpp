@@ -166,6 +166,7 @@ std::optional<float> NumeroDigitado(int coluna, int linha, const std::string& an
 
 void RestauraCelula(int coluna, int linha, const std::string& antigo)
 {
+    CelulaRecusada = true;
     EscreveCelulaCentrada(PlanTrechoNo, coluna, linha, antigo);
 }
 

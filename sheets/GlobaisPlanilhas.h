@@ -29,6 +29,9 @@ inline int16_t DecimalDoTecladoNumerico = 0;
 // Names of the node kinds 0..2, as sheet NR shows them.
 inline const std::array<std::string, 3> NomesTiposNo = {"Passagem", "Res In Line", "Res Off Line"};
 
+// Set when a validator refused the cell it was given and put the old text back.
+inline bool CelulaRecusada = false;
+
 // Column and row of the cell whose pick list was opened last.
 inline int ColunaDaLista = 0;
 inline int LinhaDaLista = 0;

@@ -1,9 +1,11 @@
 #include "sheets/PainelPlanilhas.h"
 
+#include "base/AreaDeTrabalho.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisRede.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
+#include "base/Mensagens.h"
 #include "platform/Win1252.h"
 #include "sheets/GlobaisPlanilhas.h"
 #include "sheets/Planilha.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr int AbaResultados = 5;
 
 // Runs the validator of the sheet on show; false for a sheet without one.
-bool ValidaPelaPlanilha(int16_t linha, int16_t coluna)
+bool ValidaPelaPlanilha(int linha, int coluna)
 {
     if (ComandoPlanta == "BC") ValidaPlanBaciasCaracteristicas(linha, coluna);
     else if (ComandoPlanta == "BR") ValidaPlanBaciasRioPrincipal(linha, coluna);
@@ -106,14 +108,14 @@ void DesabilitaAbaResultados()
     VisaoDasPlanilhas().HabilitaAba(AbaResultados, false);
 }
 
-void TrataAlteracaoDaCelula(int16_t linha, int16_t coluna)
+void TrataAlteracaoDaCelula(int linha, int coluna)
 {
     if (ValidaPelaPlanilha(linha, coluna)) DesabilitaAbaResultados();
     MarcaRedeAlterada();
     VisaoDasPlanilhas().CelulasAlteradas();
 }
 
-void TrataCliqueNaCaixa(int16_t linha, int16_t coluna)
+void TrataCliqueNaCaixa(int linha, int coluna)
 {
     const bool caixaComValidador = (ComandoPlanta == "BR" && coluna == 10) || (ComandoPlanta == "BP" && coluna == 4);
     if (!caixaComValidador) return;
@@ -129,8 +131,18 @@ bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto)
     if (!PlanTrechoNo.Contem(coluna, linha)) return false;
     TipoCelula& celula = PlanTrechoNo.Celula(coluna, linha);
     if (celula.Travada || celula.Caixa) return false;
+    const std::string antigo = celula.Texto;
     celula.Texto = texto;
-    TrataAlteracaoDaCelula(static_cast<int16_t>(linha), static_cast<int16_t>(coluna));
+    CelulaRecusada = false;
+    try {
+        TrataAlteracaoDaCelula(linha, coluna);
+    } catch (const ErroTransformacao& e) {
+        // Thrown before anything was stored: the network stays as it was.
+        PlanTrechoNo.Celula(coluna, linha).Texto = antigo;
+        CelulaRecusada = true;
+        VisaoDasPlanilhas().CelulasAlteradas();
+        Mostra(Msg::ConversaoInvalida, {e.what()});
+    }
     return true;
 }
 
@@ -140,6 +152,6 @@ bool ConfirmaCaixaDaCelula(int coluna, int linha, bool marcada)
     TipoCelula& celula = PlanTrechoNo.Celula(coluna, linha);
     if (celula.Travada || !celula.Caixa) return false;
     celula.Texto.assign(1, marcada ? '1' : '0');
-    TrataCliqueNaCaixa(static_cast<int16_t>(linha), static_cast<int16_t>(coluna));
+    TrataCliqueNaCaixa(linha, coluna);
     return true;
 }

@@ -17,13 +17,16 @@ void DesabilitaAbaResultados();
 
 // A committed edit of (linha, coluna): the validator of the sheet on show,
 // then the network changed and its results dropped.
-void TrataAlteracaoDaCelula(int16_t linha, int16_t coluna);
+void TrataAlteracaoDaCelula(int linha, int coluna);
 // A click on a check-box cell: the validator of its sheet, the results tab
 // disabled, the network changed.
-void TrataCliqueNaCaixa(int16_t linha, int16_t coluna);
+void TrataCliqueNaCaixa(int linha, int coluna);
 
 // What the grid sends: the text typed into a cell (written, then
 // TrataAlteracaoDaCelula), or a check box set to `marcada`. Nothing for a
-// locked cell or a cell outside the sheet; false then.
+// locked cell or a cell outside the sheet; false then. CelulaRecusada tells
+// whether the validator refused the text (the cell shows the old value
+// again); a position the plan cannot hold is refused with the node dialog's
+// message.
 bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto);
 bool ConfirmaCaixaDaCelula(int coluna, int linha, bool marcada);

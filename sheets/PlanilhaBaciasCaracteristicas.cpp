@@ -89,7 +89,7 @@ void MontaPlanBaciasCaracteristicas()
     ConcluiPlanilha("BC");
 }
 
-void ValidaPlanBaciasCaracteristicas(int16_t linha, int16_t coluna)
+void ValidaPlanBaciasCaracteristicas(int linha, int coluna)
 {
     if (linha < 1 || linha > LinhasTrechos.Tamanho() || !CarregaBaciaAtual(LinhasTrechos[linha])) return;
     TipoBacia& r = BaciaAtual;

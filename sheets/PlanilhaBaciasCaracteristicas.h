@@ -21,4 +21,4 @@ EstimativasTc CalculaEstimativasTc(float area_m2, float comprimento_m, float cot
 void MontaPlanBaciasCaracteristicas();
 // Stores the text of an edited cell into the reach of its row, or refuses it
 // with its message and puts the stored value back.
-void ValidaPlanBaciasCaracteristicas(int16_t linha, int16_t coluna);
+void ValidaPlanBaciasCaracteristicas(int linha, int coluna);

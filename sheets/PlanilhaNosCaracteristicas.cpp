@@ -98,7 +98,7 @@ void MontaPlanNosCaracteristicas()
     ConcluiPlanilha("NC");
 }
 
-void ValidaPlanNosCaracteristicas(int16_t linha, int16_t coluna)
+void ValidaPlanNosCaracteristicas(int linha, int coluna)
 {
     if (!CarregaNoAtual(NoDaLinha(linha))) return;
     const float cotaCarregada = NoAtual.CotaTerreno;

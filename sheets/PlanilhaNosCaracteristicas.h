@@ -8,4 +8,4 @@
 void MontaPlanNosCaracteristicas();
 // Stores an edited cell into the node of its row and shows the stored value
 // in the node's other rows; a moved node moves its reaches.
-void ValidaPlanNosCaracteristicas(int16_t linha, int16_t coluna);
+void ValidaPlanNosCaracteristicas(int linha, int coluna);

@@ -132,7 +132,7 @@ void MontaPlanNosReservatorios()
     ConcluiPlanilha("NR");
 }
 
-void ValidaPlanNosReservatorios(int16_t linha, int16_t coluna)
+void ValidaPlanNosReservatorios(int linha, int coluna)
 {
     if (coluna < 1 || coluna > 9 || !CarregaNoAtual(NoDaLinha(linha))) return;
     if (!GuardaCampo(coluna, linha)) return;

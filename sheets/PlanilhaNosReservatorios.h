@@ -8,4 +8,4 @@
 void MontaPlanNosReservatorios();
 // Checks and stores an edited cell into the node of its row, shows the
 // stored value in the node's other rows and re-shades them after a change of kind.
-void ValidaPlanNosReservatorios(int16_t linha, int16_t coluna);
+void ValidaPlanNosReservatorios(int linha, int coluna);

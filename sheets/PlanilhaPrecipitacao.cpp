@@ -116,7 +116,7 @@ void MontaPlanBaciasPrecipitacao()
     ConcluiPlanilha("BP");
 }
 
-void ValidaPlanBaciasPrecipitacao(int16_t linha, int16_t coluna)
+void ValidaPlanBaciasPrecipitacao(int linha, int coluna)
 {
     if (linha < 1 || linha > LinhasTrechos.Tamanho() || !CarregaBaciaAtual(LinhasTrechos[linha])) return;
     TipoBacia& r = BaciaAtual;

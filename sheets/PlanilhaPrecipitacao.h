@@ -8,4 +8,4 @@
 void MontaPlanBaciasPrecipitacao();
 // Stores an edited cell (or a click on the "Equação IDF?" box, column 4, or a
 // name picked from a list) into the reach of its row, or refuses it.
-void ValidaPlanBaciasPrecipitacao(int16_t linha, int16_t coluna);
+void ValidaPlanBaciasPrecipitacao(int linha, int coluna);

@@ -84,7 +84,7 @@ void MontaPlanBaciasRioPrincipal()
     ConcluiPlanilha("BR");
 }
 
-void ValidaPlanBaciasRioPrincipal(int16_t linha, int16_t coluna)
+void ValidaPlanBaciasRioPrincipal(int linha, int coluna)
 {
     if (linha < 1 || linha > LinhasTrechos.Tamanho() || !CarregaBaciaAtual(LinhasTrechos[linha])) return;
     TipoBacia& r = BaciaAtual;

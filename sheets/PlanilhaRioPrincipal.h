@@ -8,4 +8,4 @@
 void MontaPlanBaciasRioPrincipal();
 // Stores an edited cell (or a click on the "Amortece?" box, column 10) into
 // the reach of its row, or refuses it.
-void ValidaPlanBaciasRioPrincipal(int16_t linha, int16_t coluna);
+void ValidaPlanBaciasRioPrincipal(int linha, int coluna);

@@ -3,6 +3,7 @@
 #include "base/Mensagens.h"
 
 #include "app/ComandosDocumento.h"
+#include "app/GuardaComandos.h"
 #include "app/EstadosTrabalho.h"
 #include "base/GlobaisApp.h"
 #include "app/InicializaGlobais.h"
@@ -110,12 +111,27 @@ void ComandoNaInternet()
 {
     const QString pagina = QString::fromUtf8(EnderecoFabricante) + QStringLiteral("software/")
         + QString::fromStdString(NomeCurtoProduto()).toLower() + QStringLiteral(".html");
-    Dialogo().AbreEndereco(pagina.toStdString());
+    if (!Dialogo().AbreEndereco(pagina.toStdString())) Mostra(Msg::PaginaNaoAberta, {pagina.toStdString()});
 }
 
 } // namespace
 
 void ComandosJanela::Executa(Comando comando)
+{
+    ExecutaProtegido(NomeParaMensagem(comando), [&] { Despacha(comando); });
+}
+
+// The entry's caption without its accelerator ("&Salva": "Salva"); the control name without an entry.
+std::string ComandosJanela::NomeParaMensagem(Comando comando) const
+{
+    const QAction* acao = janela_.Acao(QString::fromUtf8(NomeDoComando(comando)));
+    QString nome = acao ? acao->text() : QString();
+    nome.remove(QLatin1Char('&'));
+    nome = nome.trimmed();
+    return nome.isEmpty() ? std::string(NomeDoComando(comando)) : nome.toStdString();
+}
+
+void ComandosJanela::Despacha(Comando comando)
 {
     using C = Comando;
     switch (comando) {
@@ -172,6 +188,12 @@ void ComandosJanela::Executa(Comando comando)
     case C::mnarqImpimir: ComandoImprimir(); break;
     default: break;  // the entries Disponivel refuses
     }
+}
+
+bool ComandosJanela::ConcluiEdicaoEmCurso()
+{
+    PainelPlanilhasQt* painel = PainelDasPlanilhas();
+    return !painel || painel->ConcluiEdicao();
 }
 
 bool ComandosJanela::Disponivel(Comando comando) const

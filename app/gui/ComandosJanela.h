@@ -1,8 +1,11 @@
 #pragma once
 // Carries out the main window's menu and toolbar commands: the executor the
-// program installs at start-up, one case per command that exists.
+// program installs at start-up, one case per command that exists, each
+// under the guard of app/GuardaComandos.
 
 #include "base/ComandosMenu.h"
+
+#include <string>
 
 class frpr;
 
@@ -11,8 +14,12 @@ public:
     explicit ComandosJanela(frpr& janela) : janela_(janela) {}
     void Executa(Comando comando) override;
     bool Disponivel(Comando comando) const override;
+    // The sheet cell being typed into.
+    bool ConcluiEdicaoEmCurso() override;
 
 private:
+    void Despacha(Comando comando);
+    std::string NomeParaMensagem(Comando comando) const;
     frpr& janela_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/gui/EventosPlanta.h"
 
+#include "app/GuardaComandos.h"
 #include "app/gui/ComandosImagem.h"
 
 #include "base/GlobaisPlanta.h"
@@ -13,6 +14,8 @@
 #include "mainwindow/gui/VisorPlanta.h"
 
 namespace {
+
+constexpr const char* CliqueNaPlanta = "clique na planta";
 
 // What the viewport shows of the picture, in picture twips.
 AreaVisivel Visivel(const VisorPlanta& v)
@@ -43,18 +46,25 @@ void LigaEventosPlanta(VisorPlanta& v)
     v.setContextMenuPolicy(Qt::PreventContextMenu);
     // The view takes the pan and zoom-window clicks and keeps the status
     // bar and the hover; the editor takes the rest.
+    // Each under the command guard; a pointer move without the tables' snapshot.
     v.AoPressionar = [&v](int b, int s, float x, float y) {
-        if (MouseDownVista(b, s, x, y)) return;
-        Segue(v, TrataMouseDownPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+        ExecutaProtegido(CliqueNaPlanta, [&] {
+            if (MouseDownVista(b, s, x, y)) return;
+            Segue(v, TrataMouseDownPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+        });
     };
     v.AoMover = [&v](int b, int s, float x, float y) {
-        MouseMoveVista(x, y);
-        if (VistaPlanta.ModoJanelaZoom || VistaPlanta.ModoPan) return;
-        Segue(v, TrataMouseMovePlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y, Visivel(v)));
+        ExecutaProtegido(CliqueNaPlanta, [&] {
+            MouseMoveVista(x, y);
+            if (VistaPlanta.ModoJanelaZoom || VistaPlanta.ModoPan) return;
+            Segue(v, TrataMouseMovePlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y, Visivel(v)));
+        }, false);
     };
     v.AoSoltar = [&v](int b, int s, float x, float y) {
-        if (MouseUpVista()) return;
-        Segue(v, TrataMouseUpPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+        ExecutaProtegido(CliqueNaPlanta, [&] {
+            if (MouseUpVista()) return;
+            Segue(v, TrataMouseUpPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+        });
     };
     v.AoPintarSobreposicao = [&v](QPainter& p) { PintaSobreposicao(p, v); };
     RegistraCamadaContornos(&v);

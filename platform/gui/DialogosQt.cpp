@@ -129,6 +129,50 @@ std::optional<std::string> DialogosQt::EntradaTexto(const std::string& pergunta,
 
 namespace {
 
+// The extension a name typed without one takes under `filtro` (Qt's form
+// "Texto (*.a *.b)"): the default one where the filter lists it, else the
+// filter's first plain extension, else `semExtensao` (a filter of any file).
+QString SufixoDoFiltro(const QString& filtro, const QString& padrao, const QString& semExtensao)
+{
+    const auto abre = filtro.lastIndexOf(QLatin1Char('('));
+    const auto fecha = filtro.lastIndexOf(QLatin1Char(')'));
+    if (abre < 0 || fecha < abre) return semExtensao;
+    QString primeira;
+    for (const QString& p : filtro.mid(abre + 1, fecha - abre - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!p.startsWith(QStringLiteral("*."))) continue;
+        const QString ext = p.mid(2);
+        if (ext.isEmpty() || ext.contains(QLatin1Char('*')) || ext.contains(QLatin1Char('?'))) continue;
+        if (ext.compare(padrao, Qt::CaseInsensitive) == 0) return padrao;
+        if (primeira.isEmpty()) primeira = ext;
+    }
+    return primeira.isEmpty() ? semExtensao : primeira;
+}
+
+// The dialog adds the extension itself: a save dialog's question about
+// replacing a file then asks about the name that will be written, and an
+// open dialog finds the file named without its extension.
+QString EscolheNoDialogo(QWidget* pai, const PedidoArquivo& pedido, const QString& inicial, const QString& filtros,
+                         QString& selecionado, bool salvar)
+{
+    QFileDialog dialogo(pai, Q(pedido.titulo), inicial, filtros);
+    dialogo.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, !pedido.perguntaSubstituir);
+    const QString padrao = Q(pedido.extensaoPadrao);
+    // Under a filter of any file an existing name is opened as typed.
+    const QString semExtensao = salvar ? padrao : QString();
+    if (!selecionado.isEmpty()) dialogo.selectNameFilter(selecionado);
+    if (!padrao.isEmpty()) {
+        dialogo.setDefaultSuffix(SufixoDoFiltro(dialogo.selectedNameFilter(), padrao, semExtensao));
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo, padrao, semExtensao](const QString& f) {
+            dialogo.setDefaultSuffix(SufixoDoFiltro(f, padrao, semExtensao));
+        });
+    }
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    selecionado = dialogo.selectedNameFilter();
+    return dialogo.selectedFiles().constFirst();
+}
+
 std::optional<ArquivoEscolhido> EscolheArquivo(QWidget* pai, const PedidoArquivo& pedido, bool salvar)
 {
     const QString filtros = FiltroParaQt(pedido.filtro);
@@ -141,22 +185,7 @@ std::optional<ArquivoEscolhido> EscolheArquivo(QWidget* pai, const PedidoArquivo
     if (!pedido.nome.empty())
         inicial = inicial.isEmpty() ? Q(pedido.nome)
                                     : inicial + QLatin1Char('/') + QFileInfo(Q(pedido.nome)).fileName();
-    QString caminho;
-    if (salvar && !pedido.extensaoPadrao.empty()) {
-        // The dialog adds the extension itself, so that its question about
-        // replacing a file asks about the name that will be written.
-        QFileDialog dialogo(pai, Q(pedido.titulo), inicial, filtros);
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setDefaultSuffix(Q(pedido.extensaoPadrao));
-        if (!selecionado.isEmpty()) dialogo.selectNameFilter(selecionado);
-        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
-            caminho = dialogo.selectedFiles().constFirst();
-            selecionado = dialogo.selectedNameFilter();
-        }
-    } else {
-        caminho = salvar ? QFileDialog::getSaveFileName(pai, Q(pedido.titulo), inicial, filtros, &selecionado)
-                         : QFileDialog::getOpenFileName(pai, Q(pedido.titulo), inicial, filtros, &selecionado);
-    }
+    const QString caminho = EscolheNoDialogo(pai, pedido, inicial, filtros, selecionado, salvar);
     if (caminho.isEmpty()) return std::nullopt;
     ArquivoEscolhido e;
     e.caminho = caminho.toStdString();

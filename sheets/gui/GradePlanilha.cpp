@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -293,6 +294,34 @@ void GradePlanilha::AtivaCelula(int coluna, int linha)
     setFocus();
     setCurrentIndex(i);
     scrollTo(i);
+}
+
+namespace {
+
+// The open editor of `vista`, if any: the grid sets no widgets of its own on cells.
+QWidget* EditorAberto(const QTableView& vista) { return vista.indexWidget(vista.currentIndex()); }
+
+} // namespace
+
+bool GradePlanilha::ConcluiEdicao()
+{
+    QTableView* vista = EditorAberto(*this) ? static_cast<QTableView*>(this) : congelada_;
+    const QPointer<QWidget> editor = EditorAberto(*vista);
+    if (!editor) return true;
+    const QModelIndex celula = vista->currentIndex();
+    CelulaRecusada = false;
+    // An editor opened and left as it was changes nothing.
+    const auto* caixa = qobject_cast<const QLineEdit*>(editor.data());
+    const bool alterado = !caixa || caixa->text() != celula.data(Qt::EditRole).toString();
+    // As Enter does: the view commits (once, even when a message box takes
+    // the focus from the editor meanwhile), then closes the editor.
+    if (alterado) QMetaObject::invokeMethod(vista, "commitData", Q_ARG(QWidget*, editor.data()));
+    const bool aceita = !CelulaRecusada;
+    if (editor && vista->indexWidget(celula) == editor)
+        QMetaObject::invokeMethod(vista, "closeEditor", Q_ARG(QWidget*, editor.data()),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    if (!aceita) AtivaCelula(celula.column() + 1, celula.row() + 1);
+    return aceita;
 }
 
 void GradePlanilha::CopiaSelecao()

@@ -35,6 +35,10 @@ public:
     // plus the row-number column and the lines it has not.
     int LarguraTwips() const;
     QTableView* VistaCongelada() const { return congelada_; }
+    // The text being typed into a cell (of either view) goes through the
+    // sheet's commit path and the editor closes; false when the validator
+    // refused it: the cell, with its old value, keeps the focus.
+    bool ConcluiEdicao();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

@@ -10,6 +10,7 @@
 #include "model/GravacaoSegura.h"
 #include "platform/Dialogos.h"
 #include "sheets/ExportacaoPlanilha.h"
+#include "sheets/GlobaisPlanilhas.h"
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/Planilha.h"
 #include "sheets/gui/EscreveXlsx.h"
@@ -86,10 +87,7 @@ PainelPlanilhasQt::PainelPlanilhasQt(QWidget& janela) : QObject(&janela)
     if (painel_) painel_->installEventFilter(this);
     if (abas_) {
         abas_->installEventFilter(this);
-        // A tab chosen while the panel is up fills its sheet.
-        connect(abas_, &QTabBar::currentChanged, this, [this](int aba) {
-            if (painel_ && !painel_->isHidden() && aba >= 0) MontaPlanDaAba(aba);
-        });
+        connect(abas_, &QTabBar::currentChanged, this, &PainelPlanilhasQt::TrocaDeAba);
     }
     InstalaVisaoPlanilhas(this);
 }
@@ -98,6 +96,22 @@ PainelPlanilhasQt::~PainelPlanilhasQt()
 {
     if (painelInstalado == this) painelInstalado = nullptr;
     InstalaVisaoPlanilhas(nullptr);
+}
+
+bool PainelPlanilhasQt::ConcluiEdicao() { return !grade_ || grade_->ConcluiEdicao(); }
+
+// A tab chosen while the panel is up fills its sheet, once the cell being
+// typed into on the sheet still filled has gone in; a refused one keeps its tab.
+void PainelPlanilhasQt::TrocaDeAba(int aba)
+{
+    if (voltandoAba_ || !painel_ || painel_->isHidden() || aba < 0) return;
+    if (!ConcluiEdicao()) {
+        voltandoAba_ = true;
+        abas_->setCurrentIndex(AbaAtual);
+        voltandoAba_ = false;
+        return;
+    }
+    MontaPlanDaAba(aba);
 }
 
 void PainelPlanilhasQt::HabilitaAba(int aba, bool ligada)
@@ -197,6 +211,9 @@ void ExportaPlanilha()
     pedido.titulo = "Exporta planilha";
     pedido.filtro = "Pasta de trabalho do MS Excel|*.xlsx|Arquivo HTML|*.html";
     pedido.indiceFiltro = 1;
+    // The name written is settled below, and the question asked there about it.
+    pedido.extensaoPadrao = "xlsx";
+    pedido.perguntaSubstituir = false;
     const std::optional<ArquivoEscolhido> escolhido = Dialogo().ArquivoParaSalvar(pedido);
     if (!escolhido || escolhido->caminho.empty()) return;
     const auto formato = escolhido->indiceFiltro == 2 ? FormatoExportacao::Html

@@ -23,6 +23,9 @@ public:
     ~PainelPlanilhasQt() override;
 
     GradePlanilha* Grade() const { return grade_; }
+    // The cell being typed into committed (GradePlanilha::ConcluiEdicao);
+    // true when none is.
+    bool ConcluiEdicao();
     QTabBar* Abas() const { return abas_; }
 
     void HabilitaAba(int aba, bool ligada) override;
@@ -41,10 +44,12 @@ protected:
 
 private:
     void Posiciona();
+    void TrocaDeAba(int aba);
     QWidget* painel_ = nullptr;
     QWidget* lugar_ = nullptr;
     QTabBar* abas_ = nullptr;
     GradePlanilha* grade_ = nullptr;
+    bool voltandoAba_ = false;
 };
 
 // Puts the sheet panel into the main window (once, at start-up).

@@ -190,7 +190,7 @@ TEST_F(TestePlanilhas, ComprimentoTravadoNoTracadoGeorreferenciado)
     EXPECT_FALSE(ConfirmaTextoDaCelula(4, LinhaDoTrecho(1), "7"));
     // An edit that reaches the validator anyway changes nothing.
     PlanTrechoNo.Celula(4, LinhaDoTrecho(1)).Texto = "7";
-    TrataAlteracaoDaCelula(static_cast<int16_t>(LinhaDoTrecho(1)), 4);
+    TrataAlteracaoDaCelula(LinhaDoTrecho(1), 4);
     EXPECT_EQ(Bacias[1].ComprimentoCalculo, 2000);
 }
 

@@ -518,25 +518,28 @@ TEST_F(JanelaCalculoTeste, RodadaLongaPintaPiscaEParaNoCancelar)
             return std::count(vermelho.pinturas.begin() + static_cast<std::ptrdiff_t>(pinturasAntes),
                               vermelho.pinturas.end(), false);
         };
-        QTimer vigia;  // fires at each of the window's turns during the run
+        QTimer vigia;  // fires at the run's first turn
         vigia.setInterval(0);
         QObject::connect(&vigia, &QTimer::timeout, [&] {
-            if (++vezes == 1) {
-                EXPECT_TRUE(f.VermelhoAceso());
-                EXPECT_FALSE(f.VerdeAceso());
-                EXPECT_EQ(TextoCancelar, Legenda(f.botcancela()));
-                EXPECT_FALSE(f.BotInicia()->isEnabled());
-                EXPECT_TRUE(f.CalcTimer().isActive());
-                // Painted lit as the run started.
-                ASSERT_FALSE(vermelho.pinturas.empty());
-                EXPECT_TRUE(vermelho.pinturas.back());
-                pinturasAntes = vermelho.pinturas.size();
-                CliqueDoUsuario(f.BtnDefGerais());
+            vigia.stop();
+            ++vezes;
+            EXPECT_TRUE(f.VermelhoAceso());
+            EXPECT_FALSE(f.VerdeAceso());
+            EXPECT_EQ(TextoCancelar, Legenda(f.botcancela()));
+            EXPECT_FALSE(f.BotInicia()->isEnabled());
+            EXPECT_TRUE(f.CalcTimer().isActive());
+            // Painted lit as the run started.
+            ASSERT_FALSE(vermelho.pinturas.empty());
+            EXPECT_TRUE(vermelho.pinturas.back());
+            pinturasAntes = vermelho.pinturas.size();
+            CliqueDoUsuario(f.BtnDefGerais());
+            // The run waits here, inside its turn, however fast the build:
+            // the window's own events go on until the light has blinked.
+            if (c.esperaPiscar) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return Apagadas() > 0; }, 60000));
             }
-            if (c.esperaPiscar && Apagadas() == 0) return;
             progressoNoCancelar = Progresso();
             c.cancela(f);
-            vigia.stop();
         });
         vigia.start();
         f.BotInicia()->click();

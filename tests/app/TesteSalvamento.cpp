@@ -1,0 +1,401 @@
+// Nothing the user typed or saved is lost and nothing stops the program: the
+// replace question of every save dialog, a cell still being typed into when a
+// command comes, the guard around commands and events, the maker's page.
+
+#include "app/ComandosDocumento.h"
+#include "app/GuardaComandos.h"
+#include "app/gui/AplicacaoDrox.h"
+#include "app/gui/Inicializacao.h"
+#include "base/ComandosMenu.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisPlanta.h"
+#include "base/Menus.h"
+#include "dxf/ExportacaoPlantaDXF.h"
+#include "mainwindow/gui/frpr.h"
+#include "model/GravaArquivoRede.h"
+#include "platform/Pastas.h"
+#include "platform/Registro.h"
+#include "sheets/GlobaisPlanilhas.h"
+#include "sheets/gui/GradePlanilha.h"
+#include "sheets/gui/PainelPlanilhasQt.h"
+#include "tests/dialogs/EditorDeTeste.h"
+#include "tests/sheets/RedePlanilhas.h"
+#include "tests/support/UsuarioDialogosQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+// An existing file and what it holds; unchanged unless written over.
+struct ArquivoExistente {
+    std::string caminho;
+    std::string conteudo;
+    bool Intacto() const { return LeArquivoInteiro(caminho) == conteudo; }
+};
+
+ArquivoExistente Existente(const std::string& caminho, const std::string& conteudo)
+{
+    GravaArquivoInteiro(caminho, conteudo);
+    return {caminho, conteudo};
+}
+
+void Limpa()
+{
+    RedeAlterada = 0;
+    ArquivoRede.clear();
+    ZeraRede();
+}
+
+} // namespace
+
+// A name typed without extension over an existing network: the dialog asks
+// about the ".PRJ" file, whichever command opened it, and "No" keeps the
+// file and its backup.
+TEST(DialogosDeArquivo, RedeSalvaPerguntaPeloArquivoComExtensao)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<QMessageBox::StandardButton> antes;  // boxes answered before the dialog
+        std::function<void()> comando;
+    };
+    const Caso casos[] = {
+        {"Salva como", {}, [] { int16_t s = 0; SalvaRedeComo(s); }},
+        {"Salva, rede nunca gravada", {}, [] { ComandoSalva(); }},
+        {"Salva rede atual? Sim", {QMessageBox::Yes}, [] { PerguntaSalvaRede(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PastaTemporaria pasta;
+        Limpa();
+        RedeAlterada = -1;
+        DiretorioDados = pasta.ComBarra();
+        const ArquivoExistente rede = Existente(pasta.Arquivo("rede2.PRJ"), "rede antiga");
+        const ArquivoExistente copia = Existente(pasta.Arquivo("rede2.BAK"), "cópia");
+        UsuarioDialogosQt usuario(pasta.Arquivo("rede2"));
+        usuario.respostas = c.antes;
+        usuario.respostas.push_back(QMessageBox::No);
+        c.comando();
+        ASSERT_EQ(usuario.perguntas.size(), c.antes.size() + 1);
+        EXPECT_NE(usuario.perguntas.back().find("rede2.PRJ"), std::string::npos) << usuario.perguntas.back();
+        EXPECT_TRUE(rede.Intacto());
+        EXPECT_TRUE(copia.Intacto());
+        EXPECT_NE(RedeAlterada, 0);
+    }
+    Limpa();
+}
+
+// "Lê...": a network named without its extension is found and read.
+TEST(DialogosDeArquivo, LeAchaARedeNomeadaSemExtensao)
+{
+    PastaTemporaria pasta;
+    Limpa();
+    DiretorioDados = pasta.ComBarra();
+    CriaRedePlanilhas();
+    int16_t status = 0;
+    GravaArquivoRede(pasta.Arquivo("rede2.PRJ"), status);
+    ASSERT_EQ(status, 6);
+    Limpa();
+    UsuarioDialogosQt usuario(pasta.Arquivo("rede2"));
+    SelecionaArquivoParaLer();
+    EXPECT_TRUE(usuario.perguntas.empty());
+    EXPECT_EQ(ArquivoRede, pasta.Arquivo("rede2.PRJ"));
+    EXPECT_EQ(NumBacias, 3);
+    Limpa();
+}
+
+// The DXF export's dialog asks about the ".DXF" file the same way.
+TEST(DialogosDeArquivo, ExportacaoDXFPerguntaPeloArquivoComExtensao)
+{
+    PastaTemporaria pasta;
+    const ArquivoExistente planta = Existente(pasta.Arquivo("planta.DXF"), "desenho antigo");
+    UsuarioDialogosQt usuario(pasta.Arquivo("planta"));
+    exportadxfplanta();
+    ASSERT_EQ(usuario.perguntas.size(), 1u);
+    EXPECT_NE(usuario.perguntas[0].find("planta.DXF"), std::string::npos) << usuario.perguntas[0];
+    EXPECT_TRUE(planta.Intacto());
+}
+
+// The point-table editor's export asks about the ".TXT" file.
+TEST_F(EditorParesTeste, ExportacaoPerguntaPeloArquivoComExtensao)
+{
+    Serie("A", {1, 2}, {3, 4});
+    ASSERT_TRUE(Abre("A"));
+    const ArquivoExistente dados = Existente(pasta.Arquivo("dados.TXT"), "1;2\r\n");
+    UsuarioDialogosQt usuario(pasta.Arquivo("dados"));
+    editor->Exporta();
+    ASSERT_EQ(usuario.perguntas.size(), 1u);
+    EXPECT_NE(usuario.perguntas[0].find("dados.TXT"), std::string::npos) << usuario.perguntas[0];
+    EXPECT_TRUE(dados.Intacto());
+}
+
+// The sheet export settles its file name after the dialog, by the filter
+// chosen, and asks about that file once: never a second time for the same
+// file, and the name typed without extension takes the filter's.
+TEST_F(TestePlanilhas, ExportacaoPerguntaUmaVezPeloArquivoGravado)
+{
+    struct Caso {
+        const char* digitado;
+        int filtro;
+        const char* existente;
+    };
+    const Caso casos[] = {{"saida", 2, "saida.html"}, {"saida.html", 2, "saida.html"}, {"saida", 1, "saida.xlsx"}};
+    Monta(0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        PastaTemporaria pasta;
+        const ArquivoExistente existente = Existente(pasta.Arquivo(c.existente), "antigo");
+        UsuarioDialogosQt usuario(pasta.Arquivo(c.digitado), c.filtro);
+        ExportaPlanilha();
+        const std::vector<std::string> esperado = {"Deseja substituir o " + existente.caminho + " existente?"};
+        EXPECT_EQ(usuario.perguntas, esperado);
+        EXPECT_TRUE(existente.Intacto());
+    }
+}
+
+namespace {
+
+// The program started on the small sheet network, sheet "Bacias:
+// características" on show, the network saved once in a private folder.
+class ProgramaComPlanilha : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        std::filesystem::remove(CaminhoHive(RaizRegistro::Usuario));
+        HiveRegistro hive(CaminhoHive(RaizRegistro::Maquina));
+        for (const char* chave : {"DriveInst", "RotaDados", "RotaIDF"}) hive.GravaValor(ChaveRegistro, chave, pasta.ComBarra());
+        hive.GravaValor(ChaveRegistro, "InstKey", "TESTE");
+        ASSERT_TRUE(hive.Salva());
+        Limpa();
+        EmCalculo = 0;
+        ResultadosCarregados = 0;
+        DiretorioDados.clear();
+        AreaTrabalho = {};
+        VistaPlanta = {};
+        FatorZoom = 1;
+        programa = std::make_unique<Programa>();
+        programa->EsperaSplash = 0;
+        ASSERT_EQ(programa->Inicia({QStringLiteral("drox2002")}), 0);
+        Janela().show();
+        Janela().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Janela()));
+        CriaRedePlanilhas();
+        ArquivoRede = pasta.Arquivo("rede.PRJ");
+        RedeAlterada = 0;
+        ExecutaComando(Comando::mnplan);
+        ASSERT_EQ(ComandoPlanta, "BC");
+        // As after the network was saved once.
+        HabilitaMenu(Menu::mnarqSalva, true);
+        dialogos.roteiro.Limpa();
+    }
+    void TearDown() override
+    {
+        if (programa && Janela().isVisible()) {
+            Janela().SaidaAutorizada = true;
+            Janela().close();
+        }
+        programa.reset();
+        BancoSeriesAberto.reset();
+        Limpa();
+    }
+    frpr& Janela() { return *programa->Janela(); }
+    // The menu entry, as a click on it.
+    void Aciona(const char* nome) { Janela().Acao(QString::fromUtf8(nome))->trigger(); }
+    GradePlanilha& Grade() { return *PainelDasPlanilhas()->Grade(); }
+    // Types `texto` into the area cell of reach R1 and leaves it unconfirmed.
+    QLineEdit* Digita(const char* texto)
+    {
+        int linha = 0;
+        for (int k = 1; k <= LinhasTrechos.Tamanho(); ++k)
+            if (LinhasTrechos[k] == 1) linha = k;
+        const QModelIndex celula = Grade().model()->index(linha - 1, 3);
+        Grade().setFocus();
+        Grade().setCurrentIndex(celula);
+        Grade().edit(celula);
+        auto* caixa = qobject_cast<QLineEdit*>(Grade().indexWidget(celula));
+        if (caixa) caixa->setText(QString::fromUtf8(texto));
+        return caixa;
+    }
+    std::vector<std::string> Mensagens() const { return dialogos.roteiro.Textos(); }
+
+    PastaTemporaria pasta;
+    DialogosRoteiroInstalado dialogos;
+    std::unique_ptr<Programa> programa;
+};
+
+const char* const SalvaRede = "Salva rede atual?";
+
+} // namespace
+
+// A value typed and not confirmed goes into the tables before the command
+// reads, saves, runs, replaces the network, ends the program or fills
+// another sheet, and the command sees it.
+TEST_F(ProgramaComPlanilha, ValorDigitadoEntraAntesDoComando)
+{
+    struct Caso {
+        const char* nome;
+        bool perguntaSalvar;  // the save question comes (answered Cancel)
+        std::function<void(ProgramaComPlanilha&, QLineEdit&)> acao;
+    };
+    const Caso casos[] = {
+        {"Fim", true, [](ProgramaComPlanilha& t, QLineEdit&) { t.Aciona("mnarqfim"); }},
+        {"caixa de fechar", true, [](ProgramaComPlanilha& t, QLineEdit&) { EXPECT_FALSE(t.Janela().close()); }},
+        {"Salva", false, [](ProgramaComPlanilha& t, QLineEdit&) { t.Aciona("mnarqSalva"); }},
+        {"F2 na célula", false, [](ProgramaComPlanilha&, QLineEdit& c) { QTest::keyClick(&c, Qt::Key_F2); }},
+        {"Novo", true, [](ProgramaComPlanilha& t, QLineEdit&) { t.Aciona("mnarqnovo"); }},
+        {"Lê", true, [](ProgramaComPlanilha& t, QLineEdit&) { t.Aciona("mnarqle"); }},
+        {"Dimensionamento", false, [](ProgramaComPlanilha& t, QLineEdit&) {
+             // The run window: what the tables hold when it opens, then closed.
+             float areaNaJanela = 0;
+             QTimer vigia;
+             vigia.setInterval(5);
+             QObject::connect(&vigia, &QTimer::timeout, [&] {
+                 QWidget* janela = QApplication::activeModalWidget();
+                 if (!janela) return;
+                 vigia.stop();
+                 areaNaJanela = Bacias[1].AreaCalculo;
+                 janela->close();
+             });
+             vigia.start();
+             t.Aciona("mndimen");
+             EXPECT_EQ(areaNaJanela, 7500000.0f);
+         }},
+        {"outra aba", false, [](ProgramaComPlanilha&, QLineEdit&) {
+             QTabBar* abas = PainelDasPlanilhas()->Abas();
+             QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+             EXPECT_EQ(AbaAtual, 1);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!programa) SetUp();
+        QLineEdit* caixa = Digita("7.5");
+        ASSERT_NE(caixa, nullptr);
+        if (c.perguntaSalvar) dialogos.roteiro.Responde(Resposta::Cancela);
+        c.acao(*this, *caixa);
+        EXPECT_EQ(Bacias[1].AreaCalculo, 7500000.0f);
+        const auto mensagens = Mensagens();
+        EXPECT_EQ(std::count(mensagens.begin(), mensagens.end(), SalvaRede), c.perguntaSalvar ? 1 : 0);
+        if (std::string(c.nome) == "Salva" || std::string(c.nome) == "F2 na célula") {
+            EXPECT_EQ(RedeAlterada, 0);
+            EXPECT_TRUE(std::filesystem::exists(ArquivoRede));
+        }
+        TearDown();
+    }
+}
+
+// A typed value its sheet refuses: the message, the old value back, the
+// cell keeps the focus, and the command does not go on.
+TEST_F(ProgramaComPlanilha, ValorRecusadoDetemOComando)
+{
+    QLineEdit* caixa = Digita("-1");
+    ASSERT_NE(caixa, nullptr);
+    Aciona("mnarqfim");
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"A área da bacia hidrográfica não pode ser negativa."});
+    EXPECT_TRUE(Janela().isVisible());
+    EXPECT_EQ(Bacias[1].AreaCalculo, 4000000.0f);
+    EXPECT_EQ(Grade().indexWidget(Grade().currentIndex()), nullptr);
+    EXPECT_EQ(Grade().currentIndex().column(), 3);
+    EXPECT_EQ(PlanTrechoNo.Texto(4, Grade().currentIndex().row() + 1), "4.000");
+    // The next command, with nothing pending, runs.
+    dialogos.roteiro.Responde(Resposta::Cancela);
+    Aciona("mnarqfim");
+    EXPECT_EQ(Mensagens().back(), SalvaRede);
+}
+
+// A command that throws on a broken table is abandoned with a message naming
+// it; the tables stay as they were and the program goes on.
+TEST_F(ProgramaComPlanilha, ComandoQueLancaEAbandonado)
+{
+    ExecutaComando(Comando::mntracado);
+    // A count past its table.
+    Bacias.Redimensiona(NumBacias);
+    ++NumBacias;
+    ExecutaComando(Comando::mnplan);
+    const auto mensagens = Mensagens();
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0].rfind("Erro inesperado em \"Planilhas\": ", 0), 0u) << mensagens[0];
+    EXPECT_NE(mensagens[0].find("O comando foi abandonado; a rede ficou como estava."), std::string::npos);
+    EXPECT_EQ(NumBacias, 4);
+    EXPECT_EQ(Bacias.Tamanho(), 3);
+    EXPECT_EQ(RedeAlterada, 0);
+    --NumBacias;
+    ExecutaComando(Comando::mnplan);
+    EXPECT_EQ(ComandoPlanta, "BC");
+    EXPECT_EQ(Mensagens().size(), 1u);
+}
+
+// "Drox 2002 na Internet" without a browser says so.
+TEST_F(ProgramaComPlanilha, PaginaQueNaoAbreEDita)
+{
+    dialogos.roteiro.abreEnderecos = false;
+    Aciona("mnhelpInternet");
+    ASSERT_EQ(dialogos.roteiro.enderecos.size(), 1u);
+    const std::string& pagina = dialogos.roteiro.enderecos[0];
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Não foi possível abrir a página " + pagina +
+                                                    ".\nVerifique se há um navegador instalado."});
+    dialogos.roteiro.abreEnderecos = true;
+    Aciona("mnhelpInternet");
+    EXPECT_EQ(Mensagens().size(), 1u);
+}
+
+// The guard itself: whatever was thrown, the tables and flags come back,
+// the message says what failed, and nothing escapes.
+TEST(GuardaComandos, FalhaRestauraATabelaEDizOQueFalhou)
+{
+    DialogosRoteiroInstalado dialogos;
+    struct Caso {
+        const char* nome;
+        std::function<void()> lanca;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {"memória", [] { throw std::bad_alloc(); }, "memória insuficiente"},
+        {"invariante", [] { throw std::logic_error("ordem de cálculo quebrada"); }, "ordem de cálculo quebrada"},
+        {"outro", [] { throw 42; }, "erro desconhecido"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.roteiro.Limpa();
+        CriaRedePlanilhas();
+        RedeAlterada = 0;
+        const bool feito = ExecutaProtegido("Apaga marcados", [&] {
+            Nos[1].CotaTerreno = 1;
+            CriaTrecho(1, 3);
+            RedeAlterada = -1;
+            c.lanca();
+        });
+        EXPECT_FALSE(feito);
+        EXPECT_EQ(Nos[1].CotaTerreno, 110.0f);
+        EXPECT_EQ(NumBacias, 3);
+        EXPECT_EQ(RedeAlterada, 0);
+        EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{
+                                                 "Erro inesperado em \"Apaga marcados\": " + std::string(c.descricao) +
+                                                 ".\nO comando foi abandonado; a rede ficou como estava."});
+    }
+    Limpa();
+}
+
+// Every event goes through the same guard: a handler that throws leaves the
+// event unhandled, with the message naming the widget.
+TEST(GuardaComandos, EventoQueLancaNaoChegaAoLaco)
+{
+    DialogosRoteiroInstalado dialogos;
+    QObject alvo;
+    alvo.setObjectName(QStringLiteral("BotInicia"));
+    EXPECT_FALSE(EntregaProtegida(&alvo, []() -> bool { throw std::runtime_error("falhou"); }));
+    EXPECT_TRUE(EntregaProtegida(&alvo, [] { return true; }));
+    EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{
+                                             "Erro inesperado em \"QObject BotInicia\": falhou.\nO comando foi "
+                                             "abandonado; a rede ficou como estava."});
+}

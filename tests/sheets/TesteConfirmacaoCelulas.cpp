@@ -1,0 +1,93 @@
+// The commit path of a typed or pasted cell on what once went wrong: rows
+// past 32,767 on the node sheets, and a node position the plan cannot hold.
+
+#include "tests/sheets/RedePlanilhas.h"
+
+#include "base/GlobaisRede.h"
+#include "base/TextosRede.h"
+#include "platform/Win1252.h"
+#include "sheets/ColagemPlanilha.h"
+#include "sheets/LinhasNos.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A chain of `trechos` reaches N1 -> N2 -> ... with every node at 10 m.
+void CriaCadeia(int trechos)
+{
+    std::vector<std::pair<int16_t, int16_t>> pares;
+    for (int k = 1; k <= trechos; ++k) pares.emplace_back(static_cast<int16_t>(k), static_cast<int16_t>(k + 1));
+    CriaRede(trechos + 1, pares);
+    for (int i = 1; i <= NumNos; ++i) Nos[i].CotaTerreno = 10;
+}
+
+} // namespace
+
+// 16,400 reaches give the node sheets 32,800 rows: an edit on the last rows
+// reaches its node like one on the first.
+TEST_F(TestePlanilhas, NosPassadaALinha32767)
+{
+    CriaCadeia(16400);
+    struct Caso {
+        int aba;
+        int coluna;
+        const char* digitado;
+        std::string (*campo)(const TipoNo&);
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {3, 4, "123.5", [](const TipoNo& n) { return std::to_string(n.CotaTerreno); }, "123.500000"},
+        {4, 1, "NOVO", [](const TipoNo& n) { return SemBrancos(n.NomeNo.str()); }, "NOVO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aba);
+        Monta(c.aba);
+        ASSERT_EQ(PlanTrechoNo.Linhas(), 32800);
+        for (const int linha : {32768, 32800}) {
+            const int16_t no = NoDaLinha(linha);
+            ASSERT_NE(no, 0);
+            RedeAlterada = 0;
+            EXPECT_TRUE(ConfirmaTextoDaCelula(c.coluna, linha, c.digitado)) << linha;
+            EXPECT_EQ(c.campo(Nos[no]), c.esperado) << linha;
+            EXPECT_NE(RedeAlterada, 0);
+        }
+    }
+}
+
+// A north coordinate 15,000 km south of a work area in the south of Brazil
+// does not fit the plan: typed or pasted, the node dialog's message, the
+// old value back, the node and the changed flag as they were.
+TEST_F(TestePlanilhas, CoordenadaForaDaPlantaEhRecusada)
+{
+    AreaTrabalho.OrigemN = 750000000;  // 7,500 km north, cm
+    AreaTrabalho.OrigemE = 30000000;
+    struct Caso {
+        const char* nome;
+        bool (*confirma)(int coluna, int linha, const std::string& texto);
+    };
+    const Caso casos[] = {
+        {"digitada", [](int c, int l, const std::string& t) { return ConfirmaTextoDaCelula(c, l, t); }},
+        {"colada", [](int c, int l, const std::string& t) { return ColaNaPlanilha({c, l, c, l}, t + "\r\n"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.roteiro.Limpa();
+        Monta(3);
+        const int linha = 1;
+        const int16_t no = NoDaLinha(linha);
+        const TipoNo antes = Nos[no];
+        const std::string celula = Celula(2, linha);
+        RedeAlterada = 0;
+        c.confirma(2, linha, "-15000000");
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{
+                                   "Estouro de capacidade. Verifique erros de digitação e valores fora dos limites."});
+        EXPECT_EQ(Celula(2, linha), celula);
+        EXPECT_EQ(Nos[no].CoordN, antes.CoordN);
+        EXPECT_EQ(Nos[no].YPlanta, antes.YPlanta);
+        EXPECT_EQ(RedeAlterada, 0);
+    }
+    AreaTrabalho = {};
+}

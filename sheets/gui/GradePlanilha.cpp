@@ -251,8 +251,10 @@ int LarguraDaTelaTwips()
 // window resized: the last column takes up the view's width again.
 void GradePlanilha::AjustaAoViewport()
 {
+    // Not before the frozen view exists: the model is set in the constructor.
     const int largura = viewport()->width();
-    if (largura == larguraAjustada_ || PlanTrechoNo.Colunas() < 1 || modelo_->columnCount() != PlanTrechoNo.Colunas())
+    if (!congelada_ || largura == larguraAjustada_ || PlanTrechoNo.Colunas() < 1 ||
+        modelo_->columnCount() != PlanTrechoNo.Colunas())
         return;
     larguraAjustada_ = largura;
     AjustaLargurasColunas(PlanTrechoNo, LarguraDaTelaTwips(), LarguraTwips());

@@ -196,7 +196,6 @@ void VisualizaImpressaoPlanilha()
         MostraPreview(planta, ImprimeDoPreview);
         return;
     }
-    if (!PlanilhaEmExibicao()) return;
     PintorPlanilha pintor(PlanTrechoNo, TituloJanela());
     frmPreview preview(pintor, ImprimeDoPreview, Janela(painelInstalado));
     if (!PreparaImpressaoPlanilha(preview.Impressora())) return;

@@ -67,10 +67,15 @@ TEST_F(TestePlanilhas, CoordenadaForaDaPlantaEhRecusada)
     struct Caso {
         const char* nome;
         bool (*confirma)(int coluna, int linha, const std::string& texto);
+        const char* mensagem;
     };
+    // A paste tells its refusals in one box, the first one's text in it.
     const Caso casos[] = {
-        {"digitada", [](int c, int l, const std::string& t) { return ConfirmaTextoDaCelula(c, l, t); }},
-        {"colada", [](int c, int l, const std::string& t) { return ColaNaPlanilha({c, l, c, l}, t + "\r\n"); }},
+        {"digitada", [](int c, int l, const std::string& t) { return ConfirmaTextoDaCelula(c, l, t); },
+         "Estouro de capacidade. Verifique erros de digitação e valores fora dos limites."},
+        {"colada", [](int c, int l, const std::string& t) { return ColaNaPlanilha({c, l, c, l}, t + "\r\n"); },
+         "Valores recusados: 1.\nO primeiro, na linha 1, coluna \"Coordenada N (m)\":\n\n"
+         "Estouro de capacidade. Verifique erros de digitação e valores fora dos limites."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -82,8 +87,7 @@ TEST_F(TestePlanilhas, CoordenadaForaDaPlantaEhRecusada)
         const std::string celula = Celula(2, linha);
         RedeAlterada = 0;
         c.confirma(2, linha, "-15000000");
-        EXPECT_EQ(Mensagens(), std::vector<std::string>{
-                                   "Estouro de capacidade. Verifique erros de digitação e valores fora dos limites."});
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{c.mensagem});
         EXPECT_EQ(Celula(2, linha), celula);
         EXPECT_EQ(Nos[no].CoordN, antes.CoordN);
         EXPECT_EQ(Nos[no].YPlanta, antes.YPlanta);

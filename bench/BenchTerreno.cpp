@@ -10,6 +10,7 @@
 //   bench_terreno [folder for the generated drawing]   (default /tmp/drox-bench-dxf)
 
 #include "bench/GeraContornosDXF.h"
+#include "bench/LeituraDXF.h"
 #include "dxf/BibliotecaQuarnel.h"
 #include "tests/quarnel32/FuncoesQuarnel.h"
 
@@ -28,45 +29,8 @@ using Relogio = std::chrono::steady_clock;
 
 double Segundos(Relogio::time_point desde) { return std::chrono::duration<double>(Relogio::now() - desde).count(); }
 
-struct Leitura {
-    QuarnelDXF h = nullptr;
-    TipoContagemDXF c{};
-    std::vector<TipoLayerDXF> layers;
-    std::vector<TipoPolilinhaDXF> p;
-    std::vector<TipoArcoDXF> a;
-    std::vector<TipoLinhaDXF> l;
-    std::vector<TipoCirculoDXF> ci;
-    std::vector<TipoTextoDXF> t;
-    std::vector<TipoVerticeDXF> v;
-    std::vector<TipoPontoDXF> pt;
-    int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-};
-
-void LeComoOPrograma(const std::string& caminho, Leitura& r)
-{
-    InterfaceQuarnel& q = Quarnel();
-    r.h = q.cria(caminho);
-    TipoIdentificacaoDXF id{};
-    q.Identifica2(&id, r.h);
-    const int32_t n = q.Conta_Layers(r.h);
-    r.layers.resize(static_cast<size_t>(std::max(n, 0)) + 1);
-    q.CopiaLayers(r.h, r.layers.data());
-    float progresso = 0, zmin = 0, zmax = 0;
-    q.Le_DXF3(&r.c, r.h, &progresso, &r.xmin, &r.xmax, &r.ymin, &r.ymax, &zmin, &zmax);
-    auto tam = [](int32_t v) { return static_cast<size_t>(std::max(v, 0)) + 1; };
-    r.p.resize(tam(r.c.NumPolilinhas));
-    r.a.resize(tam(r.c.NumArcos));
-    r.l.resize(tam(r.c.NumLinhas));
-    r.ci.resize(tam(r.c.NumCirculos));
-    r.t.resize(tam(r.c.NumTextos));
-    r.v.resize(tam(r.c.NumVertices));
-    r.pt.resize(tam(r.c.NumPontos));
-    q.Le_Entidades(r.h, r.p.data(), r.a.data(), r.l.data(), r.ci.data(), r.t.data(), r.v.data(), r.pt.data());
-    q.Limpa(r.h);
-}
-
 // The cell value as the search describes it, offering every vertex in order.
-float ValorPorVarredura(const Leitura& r, int64_t cx, int64_t cy)
+float ValorPorVarredura(const LeituraDXF& r, int64_t cx, int64_t cy)
 {
     struct Vaga { float d, z; bool usada; } v[8] = {};
     auto oferece = [&](int64_t x, int64_t y, float z) {
@@ -123,7 +87,7 @@ GradeCalculada CalculaGrade(QuarnelDXF h, int32_t xmin, int32_t xmax, int32_t ym
 
 void Grade(const std::string& caminho)
 {
-    Leitura r;
+    LeituraDXF r;
     auto t0 = Relogio::now();
     LeComoOPrograma(caminho, r);
     std::printf("  desenho lido em %.2f s: %d polilinhas, %d vertices, %.0f x %.0f m\n", Segundos(t0),

@@ -196,33 +196,36 @@ TEST(LeituraInterrompida, ExcecaoNaLeituraEhErroDeLeitura)
     for (int i = 0; i < 5; ++i) grupos += Linha("0", i, 0, i + 1, 1, 10);
     const std::string caminho = GravaDXF(pasta.Caminho().string(), "linhas.dxf", SoEntidades(grupos));
     InterfaceQuarnel& q = Quarnel();
+    // The library keeps the layer array of CopiaLayers for the handle's life,
+    // as the program keeps its own: it lives as long as the handle here too.
     struct Caso {
         const char* nome;
-        void (*le)(InterfaceQuarnel&, QuarnelDXF, TipoContagemDXF*);
+        void (*le)(InterfaceQuarnel&, QuarnelDXF, TipoContagemDXF*, std::vector<TipoLayerDXF>&);
     };
     const Caso casos[] = {
         {"Le_DXF3",
-         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c) {
+         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c, std::vector<TipoLayerDXF>&) {
              q.Le_DXF3(c, h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
          }},
         {"Le_DXF4",
-         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c) {
-             std::vector<TipoLayerDXF> layers(static_cast<size_t>(std::max(q.Conta_Layers(h), 0)) + 1);
+         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c, std::vector<TipoLayerDXF>& layers) {
+             layers.resize(static_cast<size_t>(std::max(q.Conta_Layers(h), 0)) + 1);
              q.CopiaLayers(h, layers.data());
              q.Le_DXF4(c, h, layers.data(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
          }},
         {"Le_DXF2",
-         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c) {
+         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c, std::vector<TipoLayerDXF>&) {
              q.Le_DXF2(c, h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
          }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
+        std::vector<TipoLayerDXF> layers;
         QuarnelDXF h = q.cria(caminho);
         TipoContagemDXF c{};
         c.NumLinhas = 99;
         q.Define_Processa_Mensagens([](void*) { throw std::bad_alloc(); }, nullptr);
-        caso.le(q, h, &c);
+        caso.le(q, h, &c, layers);
         q.Define_Processa_Mensagens(nullptr, nullptr);
         EXPECT_EQ(c.NumLinhas, 0);
         EXPECT_EQ(q.Estado_Leitura(h), -2);

@@ -65,5 +65,5 @@ int DecimaisDasMarcas(const EixoEspec& eixo);
 
 // Grid lines whose labels, `larguraRotulo` wide each, fit side by side in
 // `largura`: `marcas` when they fit, else the most that keep every line on
-// one of the original lines (2 at least).
+// one of the full set's lines (2 at least).
 int MarcasQueCabem(int marcas, double larguraRotulo, double largura);

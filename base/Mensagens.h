@@ -187,6 +187,7 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(ErroLeituraPares, "Erro na leitura do arquivo %1%2", Ok, Critico, "")                                        \
     X(SeparadorListaInvalido, "Erro: Separador de lista inválido\n\nVerifique se o separador de lista do "        \
       "arquivo\né igual ao definido no Painel de Controle do\nWindows.", Ok, Critico, "Importa dados")            \
+    X(ArquivoParesVazio, "O arquivo %1 está vazio.", Ok, Informacao, "Importa dados")                              \
     X(ErroEditorPares, "Erro:%1", Ok, Critico, TituloEditorPares)                                                 \
     X(BancoEmUso, "Erro: %1\nBanco de dados em uso", Ok, Critico, NomeProduto)                                    \
     X(ItemModificado, "Item [%1] foi modificado. Grava em cima do existente?", SimNaoCancela, Pergunta,           \
@@ -231,7 +232,7 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       "cole\r     - Selecione um retângulo com o mesmo tamanho e forma e cole", Ok, Critico, NomeProduto)          \
     X(PlanilhaNaoEncontrado, "Não encontrado.", Ok, Nenhum, "")                                                    \
     X(PlanilhaProximaNaoEncontrada, "Não encontrado", Ok, Nenhum, "")                                              \
-    X(ErroVisualizacaoImpressao, "Erro na visualização da impressão.\nVerifique se a impressora está "           \
+    X(ErroVisualizacaoImpressao, "Erro na visualização da impressão.\r\nVerifique se a impressora está "           \
       "instalada corretamente.", Ok, Critico, TituloAviso)                                                         \
     X(SubstituiArquivoExportado, "Deseja substituir o %1 existente?", SimNao, Exclamacao, NomeProduto)            \
     X(ExcelConcluida, "Concluída.", Ok, Nenhum, "Exportação para MS Excel")                                        \

@@ -182,6 +182,7 @@ void EditorPares::Importa()
     PedidoArquivo pedido;
     pedido.titulo = "Importa Dados";
     pedido.filtro = FiltroPares;
+    pedido.extensaoPadrao = "TXT";
     const auto escolhido = Dialogo().ArquivoParaAbrir(pedido);
     foco_ = PedidoFoco::Planilha;
     if (!escolhido || escolhido->caminho.empty()) return;

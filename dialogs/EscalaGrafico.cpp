@@ -33,6 +33,23 @@ EixoGrafico Eixo(float minimo, float maximo, float& divisoes)
     return e;
 }
 
+// An axis whose limits were never given (both 0, as a new or imported
+// table has them) and that is not scaled automatically: the data's extent,
+// to whole numbers, so that the chart shows the points. Limits that still
+// do not grow give the axis 0 to 10 as any others.
+EixoGrafico EixoDosDados(std::span<const float> v, float& divisoes)
+{
+    const auto [menor, maior] = std::minmax_element(v.begin(), v.end());
+    const float minimo = static_cast<float>(std::floor(static_cast<double>(*menor)));
+    const float maximo = static_cast<float>(ArredondaParaCima(*maior));
+    return Eixo(minimo, maximo, divisoes);
+}
+
+bool SemLimites(int16_t automatica, float minimo, float maximo, std::span<const float> v)
+{
+    return automatica == 0 && minimo == 0 && maximo == 0 && !v.empty();
+}
+
 std::string TextoLimite(float valor, bool fora, std::string_view decimal)
 {
     return fora ? "0" : FormaGeralSingle(valor, decimal);
@@ -76,8 +93,10 @@ EixosGrafico AjustaEixosGrafico(TipoTabelaPontos& tabela, std::span<const float>
         tabela.Ymax = static_cast<float>(ArredondaParaCima(maior));
     }
     EixosGrafico eixos;
-    eixos.X = Eixo(tabela.Xmin, tabela.Xmax, tabela.Xgrid);
-    eixos.Y = Eixo(tabela.Ymin, tabela.Ymax, tabela.Ygrid);
+    eixos.X = SemLimites(tabela.EscalaAutoX, tabela.Xmin, tabela.Xmax, x) ? EixoDosDados(x, tabela.Xgrid)
+                                                                            : Eixo(tabela.Xmin, tabela.Xmax, tabela.Xgrid);
+    eixos.Y = SemLimites(tabela.EscalaAutoY, tabela.Ymin, tabela.Ymax, y) ? EixoDosDados(y, tabela.Ygrid)
+                                                                            : Eixo(tabela.Ymin, tabela.Ymax, tabela.Ygrid);
     return eixos;
 }
 

@@ -41,7 +41,9 @@ struct EixosGrafico {
 // largest x; y from ArredondaParaBaixo of the smallest y, starting from 9999,
 // to the ceiling of the largest, starting from 0), turns a division count of
 // 0 into 10, and gives the axes to show: 0 to 10 for limits that do not
-// grow, step = range / divisions, or 0.5 when the range is not positive.
+// grow, step = range / divisions, or 0.5 when the range is not positive. A
+// manual axis whose limits are both 0 (never given) spans the data instead,
+// from the floor of the smallest value to the ceiling of the largest.
 EixosGrafico AjustaEixosGrafico(TipoTabelaPontos& tabela, std::span<const float> x, std::span<const float> y);
 
 // The scale dialog's boxes: per axis minimum, maximum and divisions, and the

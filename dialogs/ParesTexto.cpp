@@ -110,8 +110,19 @@ LeituraPares LeParesDeFluxo(std::istream& entrada, const ConvencaoPares& c)
     LeitorLinhas leitor(entrada);
     std::string linha;
     bool longa = false;
+    // Blank lines end the data: only more blank lines may follow them.
+    int primeiraEmBranco = 0;
     for (int i = 1; leitor.Proxima(linha, longa); ++i) {
         r.Linha = i;
+        if (!longa && linha.find_first_not_of(" \t") == std::string::npos) {
+            if (primeiraEmBranco == 0) primeiraEmBranco = i;
+            continue;
+        }
+        if (primeiraEmBranco != 0) {
+            r.Linha = primeiraEmBranco;
+            r.Falha = FalhaPares::Separador;
+            return r;
+        }
         const std::size_t sep = c.Lista.empty() ? std::string::npos : linha.find(c.Lista);
         if (sep == std::string::npos && !longa) {
             r.Falha = FalhaPares::Separador;
@@ -183,7 +194,11 @@ int16_t ImportaDadosTXT(const std::string& caminho, PlanilhaPares& planilha)
     case FalhaPares::Nenhuma: break;
     }
     const int n = static_cast<int>(lidos.X.size());
-    if (n == 0) return 0;
+    if (n == 0) {
+        // Nothing to put in its place: the sheet keeps what it shows.
+        Mostra(Msg::ArquivoParesVazio, {caminho});
+        return 0;
+    }
     planilha.LimpaTudo();
     planilha.DefineMaximoLinhas(MaximoAposImportacao(n));
     XTabela.Redimensiona(n);

@@ -17,7 +17,8 @@ inline constexpr int MaximoParesImportados = PlanilhaPares::LimiteMaximo;
 
 enum class FalhaPares {
     Nenhuma,
-    Separador,  // a line without the list separator (a blank line among the data too)
+    Separador,  // a line without the list separator (a blank line among the data too;
+                // blank lines at the end are no data)
     Numero,     // a field that is not a number, beyond a single's range, or holding the separator
     Excesso,    // more pairs than MaximoParesImportados
     Agrupamento,  // a number written with the thousands separator ("1.500" where "." groups)
@@ -43,7 +44,8 @@ struct ConvencaoPares {
 // small whatever the stream holds. Each line splits at its first list
 // separator; both sides go through the strict parser (blanks around them
 // allowed); a value below 0.00001 in magnitude becomes 0. Every line needs
-// the separator, an empty one too (also at the end). A number written with
+// the separator, a blank one among the data too; blank lines at the end are
+// no data (an editor leaves one after the last line). A number written with
 // the thousands separator is refused: "1.500" might be 1.5 or 1500. An empty
 // stream gives no pairs and no failure.
 LeituraPares LeParesDeFluxo(std::istream& entrada, const ConvencaoPares& convencao);

@@ -60,7 +60,12 @@ bool RegistrosPares::AcrescentaPadrao(std::string& erro)
 {
     TipoSerieBanco padrao;
     padrao.Nome = NomeSeriePadrao;
-    return Grava(padrao, false, erro);
+    // The default row stands for "no table" and comes back whenever it is
+    // missing: putting it back changes nothing the user would save.
+    const int16_t alterada = RedeAlterada;
+    const bool gravou = Grava(padrao, false, erro);
+    RedeAlterada = alterada;
+    return gravou;
 }
 
 bool RegistrosPares::Grava(const TipoSerieBanco& serie, bool substitui, std::string& erro)

@@ -145,7 +145,10 @@ PlanilhaParesVisao::PlanilhaParesVisao(EditorPares& editor, QWidget* pai)
     verticalHeader()->setDefaultSectionSize(AlturaLinhaPixels);
     verticalHeader()->setMinimumSectionSize(AlturaLinhaPixels);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    horizontalHeader()->setFixedHeight(AlturaLinhaPixels + 2);
+    // Two lines: a title wider than its column ("Descarga (m³/s)") wraps
+    // at its blank rather than losing both ends.
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    horizontalHeader()->setFixedHeight(2 * AlturaLinhaPixels + 2);
     horizontalHeader()->setSectionsClickable(false);
     // The axis titles must fit the narrow columns.
     QFont titulos = horizontalHeader()->font();

@@ -139,6 +139,21 @@ TEST_F(EditorParesTeste, ExportacaoPerguntaPeloArquivoComExtensao)
     EXPECT_TRUE(dados.Intacto());
 }
 
+// The point-table editor's import finds the ".TXT" file named without it.
+TEST_F(EditorParesTeste, ImportacaoAchaOArquivoNomeadoSemExtensao)
+{
+    Serie("A", {1, 2}, {3, 4});
+    ASSERT_TRUE(Abre("A"));
+    SeparadorDecimal = ",";
+    SeparadorLista = ";";
+    GravaArquivoInteiro(pasta.Arquivo("dados.TXT"), "5;6\r\n7;8\r\n9;10\r\n");
+    UsuarioDialogosQt usuario(pasta.Arquivo("dados"));
+    editor->Importa();
+    EXPECT_TRUE(usuario.perguntas.empty());
+    EXPECT_EQ(3, TabelaPontos.NumPontos);
+    EXPECT_EQ("dados   ", editor->TextoNomes());
+}
+
 // The sheet export settles its file name after the dialog, by the filter
 // chosen, and asks about that file once: never a second time for the same
 // file, and the name typed without extension takes the filter's.

@@ -1,6 +1,8 @@
 // Saves pictures of the point-table editor on a stage-volume curve, with its
 // chart scaled from the data and after typed limits, and of its scale
-// dialog, into the folder given (/tmp by default), for a look by eye.
+// dialog, and of a stage-discharge curve whose limits were never given (the
+// axes then span its points), into the folder given (/tmp by default), for a
+// look by eye.
 
 #include "base/GlobaisApp.h"
 #include "dialogs/EditorPares.h"
@@ -98,6 +100,24 @@ int main(int argc, char** argv)
         janela.MostraEscala();
         std::cout << (destino + QStringLiteral("/escala_dados.png")).toStdString() << "\n";
         Grava(janela, destino + QStringLiteral("/editor_pares_reescalado.png"));
+        editor->Cancela();
+    }
+    {
+        TipoSerieBanco descarga;
+        descarga.Nome = "LIMODESC";
+        descarga.X = {700, 701, 702.5f, 704};
+        descarga.Y = {0, 1.5f, 6.2f, 14};
+        descarga.NumPontos = 4;
+        BancoSeriesAberto->CriaTabela("CotaDesc", erro);
+        BancoSeriesAberto->AcrescentaSerie("CotaDesc", descarga, erro);
+        TabelaPontos.Nome = NomeDeTabela("LIMODESC");
+        TabelaPontos.EscalaAutoX = 0;
+        TabelaPontos.EscalaAutoY = 0;
+        auto editor = EditorPares::Abre(CaminhoBancoSeries(), "CotaDesc",
+                                        {"Cota x Descarga", "Cota (m)", "Descarga (m³/s)", "Cota x Descarga"}, area);
+        if (!editor) return 1;
+        FormDados janela(*editor);
+        Grava(janela, destino + QStringLiteral("/editor_pares_sem_limites.png"));
         editor->Cancela();
     }
     ControlaBancoSeries(2);

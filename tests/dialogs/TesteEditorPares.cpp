@@ -133,8 +133,11 @@ TEST_F(EditorParesTeste, Abertura)
     EXPECT_EQ("0", Texto(1, 1));
     EXPECT_EQ("0", Texto(2, 2));
     EXPECT_FALSE(editor->RemoverHabilitado());
-    EXPECT_EQ(-1, RedeAlterada);
     EXPECT_TRUE(Mensagens().empty());
+    // Opened and cancelled, the editor leaves the network unchanged.
+    editor->Cancela();
+    EXPECT_EQ(0, RedeAlterada);
+    EXPECT_EQ(0, DadosAlterados);
 
     // A missing default row comes back; rows with an empty name go.
     editor.reset();

@@ -60,6 +60,10 @@ TEST(EscalaGrafico, EixosAutomaticosEDigitados)
         {"y maximo abaixo do minimo", true, false, 0, 0, 5, 3, {1, 2}, {1, 2}, {0, 2, 0.2f}, {0, 10, 0.5f}},
         {"x digitado", false, true, 700, 710, 0, 0, {701, 705}, {0, 50}, {700, 710, 1}, {-1, 50, 5.1f}},
         {"x sempre de 0 com dados negativos", true, true, 0, 0, 0, 0, {-4, -2}, {1, 2}, {0, 10, 0.5f}, {0, 2, 0.2f}},
+        // Limits never given (a new or imported table): the axes span the points.
+        {"sem limites", false, false, 0, 0, 0, 0, {700, 701.5f, 703}, {0, 12500, 1.5e7f}, {700, 703, 0.3f},
+         {0, 1.5e7f, 1.5e6f}},
+        {"sem limites, um valor so", false, false, 0, 0, 0, 0, {0, 0}, {2.5f, 2.5f}, {0, 10, 0.5f}, {2, 3, 0.1f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -246,6 +246,30 @@ TEST_F(FormDadosTeste, FecharPelaMoldura)
     }
 }
 
+// The longest axis title of the point tables, "Descarga (m³/s)", shows
+// whole in its column, wrapped at its blank.
+TEST_F(FormDadosTeste, TitulosDasColunasInteiros)
+{
+    editor.reset();
+    TabelaPontos.Nome = NomeDeTabela("OUTRA");
+    editor = EditorPares::Abre(CaminhoBancoSeries(), "CotaVol",
+                               {"Cota x Descarga", "Cota (m)", "Descarga (m³/s)", "Cota x Descarga"}, area);
+    ASSERT_TRUE(editor);
+    FormDados j(*editor);
+    j.show();
+    QApplication::processEvents();
+    QHeaderView* cabecalho = j.Tabdados()->horizontalHeader();
+    const QFontMetrics fm(cabecalho->font());
+    for (int c = 0; c < 2; ++c) {
+        const QString titulo = j.Tabdados()->model()->headerData(c, Qt::Horizontal).toString();
+        const QRect lugar(0, 0, cabecalho->sectionSize(c) - 4, 1000);
+        const QRect ocupado = fm.boundingRect(lugar, Qt::AlignCenter | Qt::TextWordWrap, titulo);
+        EXPECT_LE(ocupado.width(), lugar.width()) << titulo.toStdString();
+        EXPECT_LE(ocupado.height(), cabecalho->height()) << titulo.toStdString();
+    }
+    EXPECT_NE(0, cabecalho->defaultAlignment().toInt() & Qt::TextWordWrap);
+}
+
 TEST_F(FormDadosTeste, EscCancela)
 {
     auto j = Janela("RESERV1");
@@ -254,6 +278,8 @@ TEST_F(FormDadosTeste, EscCancela)
     EXPECT_FALSE(j->isVisible());
     EXPECT_EQ("        ", TabelaPontos.Nome);
     EXPECT_TRUE(Mensagens().empty());
+    // Opened and left: nothing for "Novo" or "Fim" to ask about.
+    EXPECT_EQ(0, RedeAlterada);
 }
 
 TEST_F(FormDadosTeste, DialogoDeEscala)

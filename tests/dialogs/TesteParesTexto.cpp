@@ -99,7 +99,9 @@ TEST_F(ParesTextoTeste, LeituraDasLinhas)
         {"sem separador", "1 2", ";", F::Separador, 1, {}, {}},
         {"coluna faltando", "1;", ";", F::Numero, 1, {}, {}},
         {"letras", "1;2\r\nabc;4", ";", F::Numero, 2, {}, {}},
-        {"linha em branco no fim", "1;2\r\n\r\n", ";", F::Separador, 2, {}, {}},
+        {"linha em branco no fim", "1;2\r\n\r\n", ";", F::Nenhuma, 0, {1}, {2}},
+        {"linhas em branco no fim", "1;2\r\n \t\r\n\r\n", ";", F::Nenhuma, 0, {1}, {2}},
+        {"so linhas em branco", "\r\n  \r\n", ";", F::Nenhuma, 0, {}, {}},
         {"fim de linha no fim", "1;2\r\n", ";", F::Nenhuma, 0, {1}, {2}},
         {"linha em branco no meio", "1;2\r\n\r\n3;4", ";", F::Separador, 2, {}, {}},
         {"so LF", "1;2\n3;4\n", ";", F::Nenhuma, 0, {1, 3}, {2, 4}},
@@ -167,6 +169,12 @@ TEST_F(ParesTextoTeste, ImportacaoPreencheAPlanilhaSoNoFim)
     EXPECT_EQ(3, XTabela.Tamanho());
     EXPECT_EQ(12500.0f, YTabela[2]);
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+
+    // A blank line after the last pair, as editors leave it, is no data.
+    GravaArquivoInteiro(caminho, "1;2\r\n3;4\r\n\r\n");
+    ASSERT_EQ(2, ImportaDadosTXT(caminho, p));
+    EXPECT_EQ(2, p.UltimaLinhaComDados());
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
 }
 
 TEST_F(ParesTextoTeste, EntradaRuimDeixaAPlanilhaComoEstava)
@@ -180,6 +188,10 @@ TEST_F(ParesTextoTeste, EntradaRuimDeixaAPlanilhaComoEstava)
         std::string conteudo;  // nothing written for "sem arquivo"
         std::string mensagem;  // "" for none; "@" for the read error of this file
         std::string titulo;
+        Icone icone = Icone::Critico;
+    };
+    const auto vazio = [&](const char* nome) {
+        return "O arquivo " + pasta.Arquivo(std::string(nome) + ".txt") + " está vazio.";
     };
     const Caso casos[] = {
         {"letras", "1;2\r\nx;3\r\n", "@", ""},
@@ -188,9 +200,9 @@ TEST_F(ParesTextoTeste, EntradaRuimDeixaAPlanilhaComoEstava)
         {"valor nao finito", "1;nan\r\n", "@", ""},
         {"pares demais", demais, "@\nLinha 10001: mais de 10000 pares de dados.", ""},
         {"milhar", "1;2\r\n1.500;3\r\n", "@\nLinha 2: número com separador de milhares.", ""},
-        {"linha em branco no fim", "1;2\r\n\r\n", separador, "Importa dados"},
-        {"so linhas em branco", "\r\n  \r\n", separador, "Importa dados"},
-        {"arquivo vazio", "", "", ""},
+        {"linha em branco depois do vazio", "\r\n1;2\r\n", separador, "Importa dados"},
+        {"so linhas em branco", "\r\n  \r\n", vazio("so linhas em branco"), "Importa dados", Icone::Informacao},
+        {"arquivo vazio", "", vazio("arquivo vazio"), "Importa dados", Icone::Informacao},
         {"sem arquivo", "-", "@", ""},
     };
     for (const Caso& c : casos) {
@@ -212,7 +224,7 @@ TEST_F(ParesTextoTeste, EntradaRuimDeixaAPlanilhaComoEstava)
         if (esperada[0] == '@') esperada = "Erro na leitura do arquivo " + caminho + esperada.substr(1);
         EXPECT_EQ(esperada, dialogos.roteiro.Registros()[0].texto);
         EXPECT_EQ(c.titulo, dialogos.roteiro.Registros()[0].titulo);
-        EXPECT_EQ(Icone::Critico, dialogos.roteiro.Registros()[0].icone);
+        EXPECT_EQ(c.icone, dialogos.roteiro.Registros()[0].icone);
     }
 }
 
@@ -232,19 +244,18 @@ std::size_t MemoriaVirtual()
 } // namespace
 
 // A file of 48 MB read under a limit of 32 MB more than the process holds:
-// the import stops where the file goes wrong, in a child process so that
+// the import stops where the file goes wrong, or reads through a file of
+// blank lines keeping nothing of them, in a child process so that
 // running out of memory cannot take the tests down.
 TEST_F(ParesTextoTeste, ArquivoEnormeLidoComPoucaMemoria)
 {
-    const std::string separador = "Erro: Separador de lista inválido\n\nVerifique se o separador de lista do arquivo\n"
-                                  "é igual ao definido no Painel de Controle do\nWindows.";
     struct Caso {
         const char* nome;
         std::string linha;     // repeated to fill the file
-        std::string mensagem;  // "@" for the read error of this file
+        std::string mensagem;  // "@" for the read error of this file, "=" for its being empty
     };
     const Caso casos[] = {
-        {"linhas em branco", "\r\n", separador},
+        {"linhas em branco", "\r\n", "="},
         {"pares demais", "1;2\r\n", "@\nLinha 10001: mais de 10000 pares de dados."},
         {"uma linha sem fim", "1", "@"},
     };
@@ -260,6 +271,7 @@ TEST_F(ParesTextoTeste, ArquivoEnormeLidoComPoucaMemoria)
         }
         std::string esperada = c.mensagem;
         if (esperada[0] == '@') esperada = "Erro na leitura do arquivo " + caminho + esperada.substr(1);
+        if (esperada == "=") esperada = "O arquivo " + caminho + " está vazio.";
         dialogos.roteiro.Limpa();
         const pid_t filho = fork();
         ASSERT_GE(filho, 0);

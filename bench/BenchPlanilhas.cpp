@@ -6,7 +6,9 @@
 // reaches (up to 32,000 rows), a value pasted down a whole column (a name, a
 // coordinate that moves every node) and Delete over a whole column: each
 // should take well under 1 s at 32,000 rows. "bench_planilhas colagem" runs
-// the paste part alone.
+// the paste part alone. Last, on the reservoir sheet of 4,000 to 32,000
+// rows, a node kind pasted down the kind column (each row re-shaded): its
+// time per row should stay flat. "bench_planilhas tipo" runs it alone.
 
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
@@ -94,12 +96,33 @@ void MedeColagemNosCaracteristicas()
     }
 }
 
+// "Res Off Line" pasted down the whole kind column of the reservoir sheet,
+// timed once on a freshly filled sheet.
+void MedeColagemTipoReservatorios()
+{
+    std::printf("\n%8s %8s %14s %12s\n", "trechos", "linhas", "cola tipo (s)", "us/linha");
+    for (const int n : {2000, 4000, 8000, 16000}) {
+        CriaArvoreAleatoria(n, 2026);
+        ResultadosCarregados = 0;
+        MontaPlanDaAba(4);
+        const int linhas = PlanTrechoNo.Linhas();
+        const auto inicio = std::chrono::steady_clock::now();
+        ColaNaPlanilha({2, 1, 2, linhas}, "Res Off Line");
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        std::printf("%8d %8d %14.3f %12.2f\n", n, linhas, t, t / linhas * 1e6);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == "colagem") {
         MedeColagemNosCaracteristicas();
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "tipo") {
+        MedeColagemTipoReservatorios();
         return 0;
     }
     const char* nomes[6] = {"BC", "BR", "BP", "NC", "NR", "RT"};
@@ -130,5 +153,6 @@ int main(int argc, char** argv)
     }
     std::filesystem::remove_all(pasta);
     MedeColagemNosCaracteristicas();
+    MedeColagemTipoReservatorios();
     return 0;
 }

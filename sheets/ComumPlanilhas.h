@@ -6,6 +6,7 @@
 
 #include "base/Mensagens.h"
 #include "model/EdicaoElementos.h"
+#include "sheets/Planilha.h"
 
 #include <cstdint>
 #include <optional>
@@ -86,11 +87,14 @@ void RestauraCelula(int coluna, int linha, const std::string& antigo);
 void ValidaNomeDaBacia(int linha, bool aparado);
 
 // A numeric cell of a basin sheet, BaciaAtual loaded: the typed number,
-// checked by `aceita`, stored into BaciaAtual by `guarda` and applied. A
-// refused number shows `recusa` and puts `antigo` back. True when stored.
-template <typename Aceita, typename Guarda>
-bool ValidaNumeroDaBacia(int linha, int coluna, const std::string& antigo, Msg recusa, Aceita aceita, Guarda guarda)
+// checked by `aceita`, stored into BaciaAtual by `guarda` and applied; the
+// cell then shows the stored value as `mostra` formats the column. A
+// refused number shows `recusa` and puts back what `mostra` gave before.
+// True when stored.
+template <typename Formata, typename Aceita, typename Guarda>
+bool ValidaNumeroDaBacia(int linha, int coluna, Formata mostra, Msg recusa, Aceita aceita, Guarda guarda)
 {
+    const std::string antigo = mostra();
     const std::optional<float> v = NumeroDigitado(coluna, linha, antigo);
     if (!v) return false;
     if (!aceita(*v)) {
@@ -100,5 +104,6 @@ bool ValidaNumeroDaBacia(int linha, int coluna, const std::string& antigo, Msg r
     }
     guarda(*v);
     AplicaBaciaAtual(OrigemEdicao::Planilha);
+    EscreveCelulaCentrada(PlanTrechoNo, coluna, linha, mostra());
     return true;
 }

@@ -10,13 +10,18 @@
 
 namespace {
 
-// Position of `sufixo` in `nome` from `inicio` on, case ignored.
+// Byte position of `sufixo` in `nome` from `inicio` on, case ignored. The
+// search walks the characters as written: an upper-case form may have
+// another length ("ſ" is one letter of two bytes, its "S" one byte; "ﬁ"
+// becomes "FI"), so a position found there would cut the name elsewhere.
 std::size_t Procura(const std::string& nome, const char* sufixo, std::size_t inicio)
 {
-    const QString n = QString::fromStdString(nome.substr(inicio)).toUpper();
-    const qsizetype p = n.indexOf(QString::fromLatin1(sufixo));
-    if (p < 0) return std::string::npos;
-    return inicio + QString(n.left(p)).toStdString().size();
+    const QString n = QString::fromStdString(nome.substr(inicio));
+    const QLatin1StringView procurado(sufixo);
+    for (qsizetype p = 0; p + procurado.size() <= n.size(); ++p)
+        if (QStringView(n).mid(p, procurado.size()).compare(procurado, Qt::CaseInsensitive) == 0)
+            return inicio + n.left(p).toStdString().size();
+    return std::string::npos;
 }
 
 std::string Escapa(const std::string& texto)

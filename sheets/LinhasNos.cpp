@@ -21,14 +21,14 @@ struct TipoIndiceLinhas {
 };
 TipoIndiceLinhas Indice;
 
+} // namespace
+
 const std::vector<int>& LinhasDoNo(int16_t no)
 {
     static const std::vector<int> nenhuma;
     if (no < 1 || static_cast<std::size_t>(no) >= Indice.linhasDoNo.size()) return nenhuma;
     return Indice.linhasDoNo[static_cast<std::size_t>(no)];
 }
-
-} // namespace
 
 void MontaLinhasNos()
 {

@@ -20,5 +20,8 @@ void RepeteNasLinhasDoNo(int16_t no, int coluna, int linhaEditada, const std::st
 // each once, in ascending index.
 std::vector<int16_t> TrechosDoNo(int16_t no);
 
+// The rows that show node `no`, ascending (none for a node outside the map).
+const std::vector<int>& LinhasDoNo(int16_t no);
+
 // The node of a sheet row; 0 outside the map.
 int16_t NoDaLinha(int linha);

@@ -110,8 +110,13 @@ void DesabilitaAbaResultados()
 
 void TrataAlteracaoDaCelula(int linha, int coluna)
 {
-    if (ValidaPelaPlanilha(linha, coluna)) DesabilitaAbaResultados();
-    MarcaRedeAlterada();
+    CelulaRecusada = false;
+    const bool validada = ValidaPelaPlanilha(linha, coluna);
+    // A refused value was put back: the network and its results are as they were.
+    if (!CelulaRecusada) {
+        if (validada) DesabilitaAbaResultados();
+        MarcaRedeAlterada();
+    }
     VisaoDasPlanilhas().CelulasAlteradas();
 }
 

@@ -98,7 +98,7 @@ void ValidaPlanBaciasCaracteristicas(int linha, int coluna)
         ValidaNomeDaBacia(linha, false);
         break;
     case 4:
-        if (ValidaNumeroDaBacia(linha, 4, FormataCelula(r.AreaCalculo / 1000000.0f, "0.000"), Msg::AreaBaciaNegativa,
+        if (ValidaNumeroDaBacia(linha, 4, [&] { return FormataCelula(r.AreaCalculo / 1000000.0f, "0.000"); }, Msg::AreaBaciaNegativa,
                          [](float v) { return v >= 0; }, [&](float v) { r.AreaCalculo = v * 1000000.0f; })) {
             const EstimativasTc e = EstimativasDaBacia(r);
             EscreveCelulaCentrada(PlanTrechoNo, 10, linha, Estimativa(e.TcArea));
@@ -107,18 +107,18 @@ void ValidaPlanBaciasCaracteristicas(int linha, int coluna)
         break;
     case 6: {
         const float adir = PercentualDaCelula(7, linha, r.Adir);
-        ValidaNumeroDaBacia(linha, 6, FormataCelula(r.Aimp, "0.00"), Msg::AimpForaDosLimites,
+        ValidaNumeroDaBacia(linha, 6, [&] { return FormataCelula(r.Aimp, "0.00"); }, Msg::AimpForaDosLimites,
                      [adir](float v) { return v <= 100 && v >= adir; }, [&](float v) { r.Aimp = v; });
         break;
     }
     case 7: {
         const float aimp = PercentualDaCelula(6, linha, r.Aimp);
-        ValidaNumeroDaBacia(linha, 7, FormataCelula(r.Adir, "0.00"), Msg::AdirForaDosLimites,
+        ValidaNumeroDaBacia(linha, 7, [&] { return FormataCelula(r.Adir, "0.00"); }, Msg::AdirForaDosLimites,
                      [aimp](float v) { return v >= 0 && v <= aimp; }, [&](float v) { r.Adir = v; });
         break;
     }
     case 8:
-        ValidaNumeroDaBacia(linha, 8, FormataCelula(r.CN, "0"), Msg::CNForaDosLimites,
+        ValidaNumeroDaBacia(linha, 8, [&] { return FormataCelula(r.CN, "0"); }, Msg::CNForaDosLimites,
                      [](float v) {
                          const auto n = ArredondaInt16(v);
                          return n && *n >= 0 && *n <= 99;
@@ -126,7 +126,7 @@ void ValidaPlanBaciasCaracteristicas(int linha, int coluna)
                      [&](float v) { r.CN = ArredondaInt16(v).value_or(r.CN); });
         break;
     case 9:
-        ValidaNumeroDaBacia(linha, 9, FormataCelula(r.Tc, "0.000"), Msg::TcNegativo, [](float v) { return v >= 0; },
+        ValidaNumeroDaBacia(linha, 9, [&] { return FormataCelula(r.Tc, "0.000"); }, Msg::TcNegativo, [](float v) { return v >= 0; },
                      [&](float v) { r.Tc = v; });
         break;
     default:

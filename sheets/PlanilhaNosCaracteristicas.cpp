@@ -105,5 +105,5 @@ void ValidaPlanNosCaracteristicas(int linha, int coluna)
     if (!GuardaCampo(coluna, linha)) return;
     AplicaNoAtual(cotaCarregada, OrigemEdicao::Planilha);
     if (coluna == 2 || coluna == 3) AtualizaTrechosDoNo(IndiceNoAtual, TrechosDoNo(IndiceNoAtual));
-    RepeteNasLinhasDoNo(IndiceNoAtual, coluna, linha, TextoDoCampo(Nos[IndiceNoAtual], coluna));
+    RepeteNasLinhasDoNo(IndiceNoAtual, coluna, 0, TextoDoCampo(Nos[IndiceNoAtual], coluna));
 }

@@ -138,8 +138,10 @@ void ValidaPlanNosReservatorios(int linha, int coluna)
     if (!GuardaCampo(coluna, linha)) return;
     AplicaNoAtual(NoAtual.CotaTerreno, OrigemEdicao::Planilha);
     const int16_t no = IndiceNoAtual;
-    RepeteNasLinhasDoNo(no, coluna, linha, TextoDoCampo(Nos[no], coluna));
+    RepeteNasLinhasDoNo(no, coluna, 0, TextoDoCampo(Nos[no], coluna));
     if (coluna != 2) return;
-    for (int i = 1; i <= PlanTrechoNo.Linhas(); ++i)
-        if (NoDaLinha(i) == no) SombreiaLinha(i, Nos[no].TipoDoNo);
+    // Only the node's own rows: a kind pasted down the column re-shades each
+    // row once, not the whole sheet per row.
+    for (const int i : LinhasDoNo(no))
+        if (i <= PlanTrechoNo.Linhas() && NoDaLinha(i) == no) SombreiaLinha(i, Nos[no].TipoDoNo);
 }

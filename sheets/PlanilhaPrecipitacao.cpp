@@ -55,10 +55,14 @@ void EscreveLinha(int k, int16_t b)
 void ValidaFonte(int linha)
 {
     TipoBacia& r = BaciaAtual;
-    const std::optional<float> v = NumeroDigitado(ColunaIDF, linha, r.FonteChuva != 0 ? "1" : "0");
+    const std::string antigo = r.FonteChuva != 0 ? "1" : "0";
+    const std::optional<float> v = NumeroDigitado(ColunaIDF, linha, antigo);
     if (!v) return;
     const std::optional<int16_t> fonte = ArredondaInt16(*v);
-    if (!fonte) return;
+    if (!fonte) {
+        RestauraCelula(ColunaIDF, linha, antigo);
+        return;
+    }
     r.FonteChuva = *fonte;
     TingePelaFonte(linha, r.FonteChuva);
     if (r.FonteChuva == 0)
@@ -134,7 +138,7 @@ void ValidaPlanBaciasPrecipitacao(int linha, int coluna)
         ValidaArquivoIDF(linha);
         break;
     case ColunaDuracao:
-        ValidaNumeroDaBacia(linha, ColunaDuracao, FormataCelula(r.DuracaoChuva, "0.000"), Msg::DuracaoChuvaNegativa,
+        ValidaNumeroDaBacia(linha, ColunaDuracao, [&] { return FormataCelula(r.DuracaoChuva, "0.000"); }, Msg::DuracaoChuvaNegativa,
                             [](float v) { return v >= 0; }, [&](float v) { r.DuracaoChuva = v; });
         break;
     default:

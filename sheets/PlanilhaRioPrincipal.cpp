@@ -54,10 +54,14 @@ void EscreveLinha(int k, int16_t b)
 void ValidaAmortece(int linha)
 {
     TipoBacia& r = BaciaAtual;
-    const std::optional<float> v = NumeroDigitado(ColunaAmortece, linha, r.Amortece != 0 ? "1" : "0");
+    const std::string antigo = r.Amortece != 0 ? "1" : "0";
+    const std::optional<float> v = NumeroDigitado(ColunaAmortece, linha, antigo);
     if (!v) return;
     const std::optional<int16_t> flag = ArredondaInt16(*v);
-    if (!flag) return;
+    if (!flag) {
+        RestauraCelula(ColunaAmortece, linha, antigo);
+        return;
+    }
     r.Amortece = *flag;
     if (r.Amortece == 0) {
         r.XMuskingum = 0;
@@ -94,22 +98,22 @@ void ValidaPlanBaciasRioPrincipal(int linha, int coluna)
         break;
     case 4:
         if (OpcoesTracado.TracadoGeorreferenciado != 0) break;
-        ValidaNumeroDaBacia(linha, 4, FormataCelula(r.ComprimentoCalculo / 1000.0f, "0.000"), Msg::ComprimentoNegativo,
+        ValidaNumeroDaBacia(linha, 4, [&] { return FormataCelula(r.ComprimentoCalculo / 1000.0f, "0.000"); }, Msg::ComprimentoNegativo,
                             [](float v) { return v >= 0; }, [&](float v) { r.ComprimentoCalculo = v * 1000.0f; });
         break;
     case 6:
-        ValidaNumeroDaBacia(linha, 6, FormataCelula(r.Velocidade, "0.00"), Msg::VelocidadeNegativa,
+        ValidaNumeroDaBacia(linha, 6, [&] { return FormataCelula(r.Velocidade, "0.00"); }, Msg::VelocidadeNegativa,
                             [](float v) { return v >= 0; }, [&](float v) { r.Velocidade = v; });
         break;
     case ColunaAmortece:
         ValidaAmortece(linha);
         break;
     case ColunaX:
-        ValidaNumeroDaBacia(linha, ColunaX, FormataCelula(r.XMuskingum, "0.00"), Msg::XMuskingumForaDosLimites,
+        ValidaNumeroDaBacia(linha, ColunaX, [&] { return FormataCelula(r.XMuskingum, "0.00"); }, Msg::XMuskingumForaDosLimites,
                             [](float v) { return v >= 0 && v <= 0.5f; }, [&](float v) { r.XMuskingum = v; });
         break;
     case 12:
-        ValidaNumeroDaBacia(linha, 12, FormataCelula(r.PorcentagemChuva, "0.00"), Msg::PorcentagemChuvaForaDosLimites,
+        ValidaNumeroDaBacia(linha, 12, [&] { return FormataCelula(r.PorcentagemChuva, "0.00"); }, Msg::PorcentagemChuvaForaDosLimites,
                             [](float v) { return v >= 0 && v <= 100; }, [&](float v) { r.PorcentagemChuva = v; });
         break;
     default:

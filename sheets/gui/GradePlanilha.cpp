@@ -156,7 +156,9 @@ GradePlanilha::GradePlanilha(QWidget* pai) : QTableView(pai)
     congelada_->setObjectName(QStringLiteral("GradeCongelada"));
     congelada_->setModel(modelo_);
     congelada_->setSelectionModel(selectionModel());
-    congelada_->setItemDelegate(itemDelegate());
+    // A delegate of its own: a shared one would hand each view the other's
+    // editors when an edit is committed.
+    congelada_->setItemDelegate(new DelegadoPlanilha(congelada_));
     congelada_->setFont(fonte);
     PreparaVista(*congelada_);
     congelada_->setFocusPolicy(Qt::NoFocus);

@@ -231,6 +231,11 @@ TEST(ExportacaoPlanilha, NomesDoArquivo)
         {"/t/semext", FormatoExportacao::Html, "/t/semext.html"},
         {"/t/b.xlsx", FormatoExportacao::Excel, "/t/b.xlsx"},
         {"/pasta.xls/c", FormatoExportacao::Excel, "/pasta.xls/c.xlsx"},
+        // Letters whose upper case has another length are cut as letters.
+        {"/t/aſ.xls", FormatoExportacao::Excel, "/t/aſ.xlsx"},
+        {"/t/ﬁm.xls", FormatoExportacao::Excel, "/t/ﬁm.xlsx"},
+        {"/t/ﬁm.HTML.xls", FormatoExportacao::Html, "/t/ﬁm.html"},
+        {"/t/São.Xls", FormatoExportacao::Excel, "/t/São.xlsx"},
     };
     for (const Caso& c : casos) EXPECT_EQ(NomeArquivoExportacao(c.escolhido, c.formato), c.arquivo) << c.escolhido;
     EXPECT_EQ(NomeDaAbaExcel("Bacias: características"), "Bacias_ características");

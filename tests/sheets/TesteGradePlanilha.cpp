@@ -34,6 +34,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -119,18 +122,40 @@ TEST_F(GradeComJanela, ModeloMostraAPlanilhaComColunasCongeladas)
     EXPECT_EQ(Bacias[1].Amortece, 0);
 }
 
+// Qt's warnings while the object lives.
+class AvisosDoQt {
+public:
+    AvisosDoQt() { anterior_ = qInstallMessageHandler(&AvisosDoQt::Guarda); }
+    ~AvisosDoQt() { qInstallMessageHandler(anterior_); }
+    static inline std::vector<std::string> avisos;
+
+private:
+    static void Guarda(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
+    {
+        if (tipo == QtWarningMsg) avisos.push_back(texto.toStdString());
+    }
+    QtMessageHandler anterior_ = nullptr;
+};
+
+// A typed value is stored, then shown as the column formats it; the commit
+// by Enter leaves Qt nothing to warn about (the frozen view has a delegate
+// of its own).
 TEST_F(GradeComJanela, DigitarSubstituiOTextoEConfirmaPelaPlanilha)
 {
     Mostra(0);
     const int linha = LinhaDoTrecho(1);
+    AvisosDoQt::avisos.clear();
+    AvisosDoQt avisos;
     grade->setFocus();
     grade->AtivaCelula(4, linha);
     QTest::keyClick(grade, Qt::Key_7);
     QTest::keyClick(Editor(*grade), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 7000000);
-    EXPECT_EQ(PlanTrechoNo.Texto(4, linha), "7");
+    EXPECT_EQ(PlanTrechoNo.Texto(4, linha), "7.000");
+    EXPECT_EQ(grade->Modelo()->index(linha - 1, 3).data().toString().toStdString(), "7.000");
     EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_TRUE(AvisosDoQt::avisos.empty()) << AvisosDoQt::avisos.front();
 }
 
 TEST_F(GradeComJanela, TeclaDecimalDoTecladoNumericoDaOSimboloDoLocale)
@@ -142,9 +167,13 @@ TEST_F(GradeComJanela, TeclaDecimalDoTecladoNumericoDaOSimboloDoLocale)
     QTest::keyClick(grade, Qt::Key_2);
     QTest::keyClick(Editor(*grade), Qt::Key_Period, Qt::KeypadModifier);
     QTest::keyClick(Editor(*grade), Qt::Key_5);
-    QTest::keyClick(Editor(*grade), Qt::Key_Return);
+    auto* caixa = qobject_cast<QLineEdit*>(Editor(*grade));
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->text().toStdString(), "2,5");
+    QTest::keyClick(caixa, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(PlanTrechoNo.Texto(4, linha), "2,5");
+    // Stored, the value shows as the column formats it.
+    EXPECT_EQ(PlanTrechoNo.Texto(4, linha), "2,500");
     EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 2500000);
 }
 
@@ -449,7 +478,7 @@ TEST_F(GradeComJanela, ConfiguracaoRecusadaAvisaNoPreviewENaImpressao)
     QApplication::processEvents();
     EXPECT_FALSE(abriu);
     const std::vector<std::string> aviso = {
-        "Erro na visualização da impressão.\nVerifique se a impressora está instalada corretamente."};
+        "Erro na visualização da impressão.\r\nVerifique se a impressora está instalada corretamente."};
     EXPECT_EQ(Mensagens(), aviso);
     EXPECT_EQ(dialogos.roteiro.Registros().back().titulo, "Aviso");
 

@@ -5,6 +5,8 @@
 
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
+#include "sheets/ComumPlanilhas.h"
+#include "sheets/LinhasNos.h"
 #include "sheets/PlanilhaBaciasCaracteristicas.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -33,32 +35,32 @@ const char* const AdirRecusa = "A área diretamente conectada não pode ser nega
 
 const CasoBacia CasosBacia[] = {
     {0, 4, ".", "-1", "4.000", AreaNegativa, &TipoBacia::AreaCalculo, 4000000},
-    {0, 4, ",", "2,5", "2,5", SemMensagem, &TipoBacia::AreaCalculo, 2500000},
-    {0, 4, ",", "2.5", "2.5", SemMensagem, &TipoBacia::AreaCalculo, 2500000},
+    {0, 4, ",", "2,5", "2,500", SemMensagem, &TipoBacia::AreaCalculo, 2500000},
+    {0, 4, ",", "2.5", "2,500", SemMensagem, &TipoBacia::AreaCalculo, 2500000},
     {0, 4, ".", "abc", "4.000", SemMensagem, &TipoBacia::AreaCalculo, 4000000},
     {0, 4, ".", "", "4.000", SemMensagem, &TipoBacia::AreaCalculo, 4000000},
     {0, 4, ".", "1,000.5", "4.000", SemMensagem, &TipoBacia::AreaCalculo, 4000000},
-    {0, 6, ".", "100", "100", SemMensagem, &TipoBacia::Aimp, 100},
+    {0, 6, ".", "100", "100.00", SemMensagem, &TipoBacia::Aimp, 100},
     {0, 6, ".", "19.99", "30.00", AimpRecusa, &TipoBacia::Aimp, 30},
     {0, 6, ".", "100.5", "30.00", AimpRecusa, &TipoBacia::Aimp, 30},
     {0, 7, ".", "35", "20.00", AdirRecusa, &TipoBacia::Adir, 20},
     {0, 7, ".", "-1", "20.00", AdirRecusa, &TipoBacia::Adir, 20},
-    {0, 7, ".", "0", "0", SemMensagem, &TipoBacia::Adir, 0},
+    {0, 7, ".", "0", "0.00", SemMensagem, &TipoBacia::Adir, 0},
     {0, 9, ".", "-0.001", "1.250", "O tempo de concentraçao não pode ser negativo.", &TipoBacia::Tc, 1.25f},
-    {0, 9, ".", "0", "0", SemMensagem, &TipoBacia::Tc, 0},
-    {1, 4, ",", "1,5", "1,5", SemMensagem, &TipoBacia::ComprimentoCalculo, 1500},
+    {0, 9, ".", "0", "0.000", SemMensagem, &TipoBacia::Tc, 0},
+    {1, 4, ",", "1,5", "1,500", SemMensagem, &TipoBacia::ComprimentoCalculo, 1500},
     {1, 4, ".", "-1", "2.000", "O comprimento do curso d`água principal não pode ser negativo.",
      &TipoBacia::ComprimentoCalculo, 2000},
     {1, 6, ".", "-0.01", "1.50", "A velocidade no curso d`água principal não pode ser negativa.", &TipoBacia::Velocidade,
      1.5f},
-    {1, 11, ".", "0.5", "0.5", SemMensagem, &TipoBacia::XMuskingum, 0.5f},
+    {1, 11, ".", "0.5", "0.50", SemMensagem, &TipoBacia::XMuskingum, 0.5f},
     {1, 11, ".", "0.51", "0.25", "O coeficiente de amortecimento X não pode ser negativo e nem maior do que 0,5.",
      &TipoBacia::XMuskingum, 0.25f},
-    {1, 12, ".", "100", "100", SemMensagem, &TipoBacia::PorcentagemChuva, 100},
+    {1, 12, ".", "100", "100.00", SemMensagem, &TipoBacia::PorcentagemChuva, 100},
     {1, 12, ".", "100.5", "100.00", "A porcentagem da chuva na bacia deve ser um valor entre 0% e 100%.",
      &TipoBacia::PorcentagemChuva, 100},
     {1, 12, ".", "muito", "100.00", SemMensagem, &TipoBacia::PorcentagemChuva, 100},
-    {2, 7, ".", "0", "0", SemMensagem, &TipoBacia::DuracaoChuva, 0},
+    {2, 7, ".", "0", "0.000", SemMensagem, &TipoBacia::DuracaoChuva, 0},
     {2, 7, ".", "-0.5", "2.000", "A duração da precipitação não pode ser negativa.", &TipoBacia::DuracaoChuva, 2},
 };
 
@@ -88,10 +90,12 @@ TEST_F(TestePlanilhas, ValoresDigitadosNasPlanilhasDeBacias)
         } else {
             EXPECT_TRUE(msgs.empty());
         }
-        // Every commit, refused or not, drops the results and marks the network changed.
-        EXPECT_EQ(ResultadosCarregados, 0);
-        EXPECT_EQ(RedeAlterada, -1);
-        EXPECT_FALSE(visao.abas[5]);
+        // A stored value drops the results and marks the network changed; a
+        // refused one, put back, leaves both as they were.
+        const bool recusado = *c.mensagem || !LeNumeroCelula(c.digitado);
+        EXPECT_EQ(ResultadosCarregados, recusado ? -1 : 0);
+        EXPECT_EQ(RedeAlterada, recusado ? 0 : -1);
+        if (!recusado) EXPECT_FALSE(visao.abas[5]);
     }
 }
 
@@ -158,6 +162,46 @@ TEST_F(TestePlanilhas, SetimoCaractereNaoFazIdRepetido)
     ASSERT_EQ(Mensagens().size(), 1u);
     EXPECT_EQ(Mensagens()[0], "A bacia ABCDEF já existe.\nNão será alterada!");
     EXPECT_EQ(Bacias[1].IdBacia.str(), "R1    ");
+}
+
+// A number beyond 16 bits reaching a check-box column (damping, IDF) is
+// refused: the old text comes back, the record and the changed flag stay.
+TEST_F(TestePlanilhas, CaixaComValorAlemDe16BitsVoltaAoAntigo)
+{
+    struct Caso { int aba; int coluna; int16_t TipoBacia::*campo; };
+    for (const Caso c : {Caso{1, 10, &TipoBacia::Amortece}, Caso{2, 4, &TipoBacia::FonteChuva}}) {
+        SCOPED_TRACE(c.aba);
+        CriaRedePlanilhas();
+        Monta(c.aba);
+        const int linha = LinhaDoTrecho(1);
+        const std::string antes = Celula(c.coluna, linha);
+        const int16_t valor = Bacias[1].*c.campo;
+        ResultadosCarregados = -1;
+        RedeAlterada = 0;
+        PlanTrechoNo.Celula(c.coluna, linha).Texto = "70000";
+        TrataAlteracaoDaCelula(linha, c.coluna);
+        EXPECT_EQ(Celula(c.coluna, linha), antes);
+        EXPECT_EQ(Bacias[1].*c.campo, valor);
+        EXPECT_EQ(RedeAlterada, 0);
+        EXPECT_EQ(ResultadosCarregados, -1);
+    }
+}
+
+// A node's typed elevation and level show, once stored, as their columns
+// format them, in every row of the node.
+TEST_F(TestePlanilhas, NumeroDoNoMostradoComoAColunaFormata)
+{
+    SeparadorDecimal = ",";
+    struct Caso { int aba; int coluna; const char* digitado; const char* celula; };
+    for (const Caso c : {Caso{3, 4, "847", "847,000"}, Caso{4, 3, "0.3", "0,300"}}) {
+        SCOPED_TRACE(c.aba);
+        CriaRedePlanilhas();
+        Monta(c.aba);
+        const int16_t no = NoDaLinha(1);
+        ASSERT_TRUE(ConfirmaTextoDaCelula(c.coluna, 1, c.digitado));
+        for (int linha = 1; linha <= PlanTrechoNo.Linhas(); ++linha)
+            if (NoDaLinha(linha) == no) EXPECT_EQ(Celula(c.coluna, linha), c.celula) << linha;
+    }
 }
 
 TEST_F(TestePlanilhas, CaixaAmorteceGovernaCoeficienteX)
@@ -274,7 +318,8 @@ TEST_F(TestePlanilhas, NoEmTresLinhasRecebeOValorEmTodas)
     ASSERT_EQ(linhasN2.size(), 3u);
     ConfirmaTextoDaCelula(1, linhasN2[0], "  Junção  ");
     EXPECT_EQ(SemBrancos(Nos[2].NomeNo.str()), "Junção");
-    EXPECT_EQ(Celula(1, linhasN2[0]), "  Junção  ");
+    // Stored, the name shows as the column shows names, in the edited row too.
+    EXPECT_EQ(Celula(1, linhasN2[0]), "Junção");
     EXPECT_EQ(Celula(1, linhasN2[1]), "Junção");
     EXPECT_EQ(Celula(1, linhasN2[2]), "Junção");
 }
@@ -305,6 +350,7 @@ TEST_F(TestePlanilhas, CoordenadasECotasDosNos)
         EXPECT_FLOAT_EQ(Nos[2].CotaTerreno, c.cota) << c.digitado;
         EXPECT_EQ(Nos[2].CotaConfirmada, c.confirmada) << c.digitado;
         EXPECT_EQ(Celula(c.coluna, linhasN2[1]), c.outra) << c.digitado;
+        EXPECT_EQ(Celula(c.coluna, linhasN2[0]), c.outra) << c.digitado;
     }
 }
 
@@ -388,16 +434,19 @@ TEST_F(TestePlanilhas, CelulaDoNoMexeSoNosTrechosDoNoMovido)
 TEST_F(TestePlanilhas, TiposENiveisDosReservatorios)
 {
     Monta(4);
-    std::vector<int> linhasN2;
-    for (int i = 1; i <= 6; ++i)
-        if (LinhasNos[i] == 2) linhasN2.push_back(i);
+    std::vector<int> linhasN2, outras;
+    for (int i = 1; i <= 6; ++i) (LinhasNos[i] == 2 ? linhasN2 : outras).push_back(i);
+    std::vector<uint32_t> sombras;
+    for (const int l : outras) sombras.push_back(PlanTrechoNo.Celula(6, l).Fundo);
     ConfirmaTextoDaCelula(2, linhasN2[0], "  res off line ");
     EXPECT_EQ(Nos[2].TipoDoNo, NoReservatorioOffLine);
+    // Every row of the node is re-shaded, and no other.
     for (int l : linhasN2) {
         EXPECT_EQ(Celula(2, l), "Res Off Line");
         EXPECT_EQ(PlanTrechoNo.Celula(3, l).Fundo, CorCianoClaro);
         EXPECT_EQ(PlanTrechoNo.Celula(6, l).Fundo, CorBranca);
     }
+    for (std::size_t k = 0; k < outras.size(); ++k) EXPECT_EQ(PlanTrechoNo.Celula(6, outras[k]).Fundo, sombras[k]);
     ConfirmaTextoDaCelula(2, linhasN2[1], "xyz");
     EXPECT_EQ(Nos[2].TipoDoNo, NoReservatorioOffLine);
     EXPECT_EQ(Celula(2, linhasN2[1]), "Res Off Line");

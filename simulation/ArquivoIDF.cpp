@@ -198,23 +198,24 @@ std::optional<std::string> BytesIDF(const std::string& pasta, const std::string&
 
 TipoEquacaoIDF EquacaoIDFAtual() { return TipoEquacaoIDF{TipoEquacao, CoeficientesIDF}; }
 
-std::optional<TipoLeituraIDF> InterpretaArquivoIDF(std::string_view bytes, int16_t modo,
-                                                  const TipoEquacaoIDF& anterior)
+TipoLeituraIDF InterpretaArquivoIDF(std::string_view bytes, int16_t modo, const TipoLeituraIDF& anterior)
 {
     LeitorItens l(bytes);
-    TipoLeituraIDF leitura{{}, anterior};
-    if (!PulaTexto(l)) return std::nullopt;
+    TipoLeituraIDF leitura{anterior.Localidade, anterior.Equacao, false};
+    if (!PulaTexto(l)) return leitura;
     const auto localidade = l.Texto();
-    if (!localidade) return std::nullopt;
+    if (!localidade) return leitura;
     leitura.Localidade = *localidade;
-    if (modo == ModoIDFLocalidade) return leitura;
-    if (!PulaTexto(l)) return std::nullopt;
+    if (modo == ModoIDFLocalidade) {
+        leitura.Completa = true;
+        return leitura;
+    }
+    if (!PulaTexto(l)) return leitura;
     const auto tipo = l.Inteiro();
-    if (!tipo) return std::nullopt;
+    if (!tipo) return leitura;
     leitura.Equacao.Tipo = *tipo;
-    if (!TemCoeficientes(*tipo)) return leitura;
-    if (!PulaTexto(l) || !PulaTexto(l)) return std::nullopt;
-    if (!LeCoeficientes(l, *tipo, leitura.Equacao.Coeficientes)) return std::nullopt;
+    if (TemCoeficientes(*tipo) && (!PulaTexto(l) || !PulaTexto(l))) return leitura;
+    leitura.Completa = LeCoeficientes(l, *tipo, leitura.Equacao.Coeficientes);
     return leitura;
 }
 
@@ -222,16 +223,17 @@ std::optional<TipoLeituraIDF> InterpretaArquivoIDF(std::string_view bytes, int16
 bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int16_t modo)
 {
     const std::string caminho = pasta + nome;
-    std::optional<TipoLeituraIDF> leitura;
-    if (const auto bytes = BytesIDF(pasta, nome)) leitura = InterpretaArquivoIDF(*bytes, modo, EquacaoIDFAtual());
-    if (!leitura) {
+    const TipoLeituraIDF atual{LocalidadeIDF, EquacaoIDFAtual(), true};
+    const auto bytes = BytesIDF(pasta, nome);
+    const TipoLeituraIDF leitura = bytes ? InterpretaArquivoIDF(*bytes, modo, atual) : TipoLeituraIDF{};
+    if (bytes) {
+        LocalidadeIDF = leitura.Localidade;
+        TipoEquacao = leitura.Equacao.Tipo;
+        CoeficientesIDF = leitura.Equacao.Coeficientes;
+    }
+    if (!bytes || !leitura.Completa) {
         Mostra(Msg::ArquivoIDFInvalido, {caminho});
         return false;
-    }
-    LocalidadeIDF = leitura->Localidade;
-    if (modo != ModoIDFLocalidade) {
-        TipoEquacao = leitura->Equacao.Tipo;
-        CoeficientesIDF = leitura->Equacao.Coeficientes;
     }
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // IDF equation files (".idf"): the reader and the IDF module state that the
-// run and the basin and IDF dialogs share. Each read replaces the state; a
-// file that cannot be read leaves the previous state whole.
+// run and the basin and IDF dialogs share. Each read replaces the state item
+// by item; a read that fails tells its caller, who builds no storm from it.
 
 #include "simulation/HietogramasIDF.h"
 
@@ -26,17 +26,22 @@ TipoEquacaoIDF EquacaoIDFAtual();
 inline constexpr int16_t ModoIDFLocalidade = 1;
 inline constexpr int16_t ModoIDFCompleto = 0;
 
-// Interprets the bytes of an IDF file (Windows-1252). Starts from `anterior`
-// (the groups of the other types stay as they were). Nothing on any error.
+// Interprets the bytes of an IDF file (Windows-1252), starting from the state
+// `anterior`: each item read replaces its field at once, so a file that
+// fails half-way leaves what it read so far beside the earlier values of the
+// rest (the groups of the other types always stay). `Completa` is false on
+// any error.
 struct TipoLeituraIDF {
     std::string Localidade;  // UTF-8
     TipoEquacaoIDF Equacao;
+    bool Completa = false;
 };
-std::optional<TipoLeituraIDF> InterpretaArquivoIDF(std::string_view bytes, int16_t modo,
-                                                  const TipoEquacaoIDF& anterior);
+TipoLeituraIDF InterpretaArquivoIDF(std::string_view bytes, int16_t modo, const TipoLeituraIDF& anterior);
 
 // Reads `pasta` + `nome` into the module state (mode 1: the locality only).
-// On failure shows the reader's message, keeps the state and gives false.
+// On failure shows the reader's message and gives false; the state keeps
+// what the items read before the failure stored (nothing when the file
+// cannot be read at all), so the dialogs show the locality that was read.
 bool LeArquivoIDFNaPasta(const std::string& pasta, const std::string& nome, int16_t modo);
 // The same in the IDF folder DiretorioIDF.
 bool LeArquivoIDF(const std::string& nome, int16_t modo);

@@ -11,6 +11,7 @@
 #include "dialogs/gui/PropTrechoSarj.h"
 #include "dialogs/gui/QuadroResultado.h"
 #include "model/BancoSeries.h"
+#include "simulation/ArquivoIDF.h"
 #include "base/TextosRede.h"
 #include "model/ControleBancoSeries.h"
 #include "tests/model/RedeNasTabelas.h"
@@ -357,6 +358,22 @@ TEST_F(DialogosElementos, BaciaComTormentaImpossivelDizPorqueSemTormentaAntiga)
     EXPECT_EQ(d.PlanPrecip()->Linhas(), 12);
     EXPECT_EQ(d.PlanPrecip()->Celula(1, 2).toStdString(), "0.000");
     EXPECT_EQ(d.GrafPrecip()->EixoY()->max(), 1.0);
+}
+
+// A basin whose IDF file cannot be read shows no locality: not the one an
+// earlier read left in the IDF state.
+TEST_F(DialogosElementos, BaciaComArquivoIDFIlegivelNaoMostraLocalidadeAntiga)
+{
+    DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+    LocalidadeIDF = "Cidade anterior";
+    Bacias[1].FonteChuva = 1;
+    Bacias[1].NomeArquivoIDF = TextoCampo("nao_existe.idf", LarguraArquivoIDF);
+    PropTrechoSarj d(1);
+    d.show();
+    EXPECT_EQ(d.LabelDad(8)->text().toStdString(), "nao_existe.idf");
+    EXPECT_EQ(d.LabelDad(9)->text().toStdString(), "");
+    ASSERT_FALSE(dialogos.roteiro.Textos().empty());
+    EXPECT_NE(dialogos.roteiro.Textos()[0].find("Não encontrado arquivo com curva IDF:"), std::string::npos);
 }
 
 } // namespace

@@ -89,23 +89,41 @@ TEST_F(ArquivoIDFTeste, Tipo7ComUmaOuTresFaixas)
     EXPECT_EQ(8.0f, CoeficientesIDF.h7[0]);
     const TipoCoeficientesIDF antes = CoeficientesIDF;
     EXPECT_FALSE(Le("b.idf", "t,Outra,x,7,a,b,3,p,q,r,120,s,1,2,3,4,5,6,7,8,p,q,r,60,s,1,2,3,4,5,6,7,8"));
-    // The refused file leaves the previous equation whole.
-    EXPECT_EQ("L", LocalidadeIDF);
+    // The refused count is never stored: the locality and type read before it
+    // stand beside the previous ranges.
+    EXPECT_EQ("Outra", LocalidadeIDF);
     EXPECT_EQ(7, TipoEquacao);
+    EXPECT_EQ(1, CoeficientesIDF.NumFaixas);
     EXPECT_EQ(antes.h7, CoeficientesIDF.h7);
 }
 
-TEST_F(ArquivoIDFTeste, ArquivoAusenteOuTruncadoMostraOCaminhoEMantemAEquacao)
+// A file that cannot be opened keeps the whole state; one that fails
+// half-way keeps what it read before the failure, beside the earlier values
+// of the rest, and the caller is told it failed.
+TEST_F(ArquivoIDFTeste, ArquivoAusenteOuTruncadoMostraOCaminhoEGuardaOQueLeu)
 {
     ASSERT_TRUE(Le("a.idf", "t,L,x,10,a,b,1,2,3,4,5"));
+    ASSERT_TRUE(Le("d.idf", "t,L,x,8,a,b,9,9,9,9,9,9"));
     EXPECT_FALSE(LeArquivoIDFNaPasta(pasta.ComBarra(), "nao_existe.idf", ModoIDFCompleto));
-    EXPECT_FALSE(Le("b.idf", "t,M,x,8,a,b,1,2,3"));
-    EXPECT_FALSE(Le("c.idf", "t,M,x,8,a,b,1,2,3,letras,5,6"));
     EXPECT_EQ("L", LocalidadeIDF);
+    EXPECT_EQ(8, TipoEquacao);
+    EXPECT_FALSE(Le("b.idf", "t,M,x,8,a,b,1,2,3"));
+    EXPECT_EQ("M", LocalidadeIDF);
+    EXPECT_EQ(8, TipoEquacao);
+    EXPECT_EQ(3.0f, CoeficientesIDF.C8);
+    EXPECT_EQ(9.0f, CoeficientesIDF.D8);
+    EXPECT_FALSE(Le("c.idf", "t,N,x,letras"));
+    EXPECT_EQ("N", LocalidadeIDF);
+    EXPECT_EQ(8, TipoEquacao);
+    EXPECT_FALSE(Le("e.idf", "t,P,x,10,a,b,6,7,letras,5,6"));
+    EXPECT_EQ("P", LocalidadeIDF);
     EXPECT_EQ(10, TipoEquacao);
+    EXPECT_EQ(7.0f, CoeficientesIDF.b10);
+    EXPECT_EQ(3.0f, CoeficientesIDF.c10);
     EXPECT_EQ(5.0f, CoeficientesIDF.e10);
+    EXPECT_EQ(3.0f, CoeficientesIDF.C8);  // the other type's group as the last read left it
     const auto& r = dialogos.roteiro.Registros();
-    ASSERT_EQ(3u, r.size());
+    ASSERT_EQ(4u, r.size());
     EXPECT_EQ("Erro:\nNão encontrado arquivo com curva IDF:\n\n" + pasta.ComBarra() +
                   "nao_existe.idf\n\nSelecione um arquivo válido na opção de banco de dados.",
               r[0].texto);

@@ -349,6 +349,31 @@ TEST_F(SimulacaoTeste, CabeceiraSemChuvaReservatorioSemTabelaEPercursoCurto)
     for (int j = 1; j <= R3.NumPassosAfluente; ++j) EXPECT_EQ(R3.HidrogramaAfluente[j], R3.HidrogramaAmortecido[j]);
 }
 
+// An off-line reservoir that names none of its tables, or only some, is
+// passed by the river unchanged and without a word, as a reservoir whose
+// table is not found.
+TEST_F(SimulacaoTeste, ReservatorioOffLineSemTabelasDeixaORioPassarCalado)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("Lagoa1", NoReservatorioOffLine),
+                  n3 = rede.No("Lagoa2", NoReservatorioOffLine), n4 = rede.No("C");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3), r3 = rede.Trecho("R3", n3, n4);
+    rede.Chuva(r1, "CHUVA");
+    Nos[n3].TabCotaVolOffLine = TextoCampo("CVO", LarguraNomeTabela);
+    rede.Serie("CotaVol", "CVO", {0, 2, 6}, {0, 5000000, 20000000});
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    for (const auto [acima, reservatorio] : {std::pair{r1, r2}, std::pair{r2, r3}}) {
+        const TipoResultadoBacia& R1 = ResultadosBacias[acima];
+        const TipoResultadoBacia& R2 = ResultadosBacias[reservatorio];
+        ASSERT_EQ(R1.NumPassosEfluente, R2.NumPassosAfluente);
+        for (int j = 1; j <= R2.NumPassosAfluente; ++j)
+            EXPECT_EQ(R1.HidrogramaEfluente[j], R2.HidrogramaAfluente[j]) << reservatorio << " " << j;
+        EXPECT_GT(R2.QmaxAfluenteReserv, 0.0f);
+        EXPECT_EQ(0.0f, R2.QsaidaMax);
+        EXPECT_TRUE(R2.VolumeReservOff.empty());
+    }
+}
+
 TEST_F(SimulacaoTeste, SemMetodoDeHidrogramaSoAsVazoesImportadasCorrem)
 {
     const int16_t n1 = rede.No("A"), n2 = rede.No("B");

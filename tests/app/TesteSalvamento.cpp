@@ -322,7 +322,11 @@ TEST_F(ProgramaComPlanilha, ValorRecusadoDetemOComando)
     EXPECT_EQ(Grade().indexWidget(Grade().currentIndex()), nullptr);
     EXPECT_EQ(Grade().currentIndex().column(), 3);
     EXPECT_EQ(PlanTrechoNo.Texto(4, Grade().currentIndex().row() + 1), "4.000");
-    // The next command, with nothing pending, runs.
+    // Nothing was stored: the network is as it was.
+    EXPECT_EQ(RedeAlterada, 0);
+    // The next command, with nothing pending, runs (a change marked here so
+    // that "Fim" asks, which shows it ran).
+    RedeAlterada = -1;
     dialogos.roteiro.Responde(Resposta::Cancela);
     Aciona("mnarqfim");
     EXPECT_EQ(Mensagens().back(), SalvaRede);

@@ -198,6 +198,8 @@ TEST_F(ControlePlanta, SoltarONoRecalculaPosicaoETrechos)
         DesenhaRio({{1250, 2500}, {5000, 2500}});
         TrataMouseDownPlanta(Esquerdo, SemTecla, 5000, 2500);
         ASSERT_EQ(NoEmArraste, 2);
+        EXPECT_EQ(janela.paineis[8], "Dist: ") << "o fim do rio não deixa distância";
+        Move(5000, 2500);
         EXPECT_EQ(janela.paineis[8], "Dist: 300.00") << "um trecho: a distância do outro nó";
         Move(5000, 1250);
         EXPECT_EQ(janela.paineis[8], "Dist: 316.23");
@@ -271,6 +273,18 @@ TEST_F(ControlePlanta, EscTerminaORioMesmoComNoDeClasse5NaOrigem)
     TrataEscPlanta();
     EXPECT_EQ(ElasticoAtivo, 0);
     EXPECT_FALSE(EdicaoBloqueada);
+}
+
+// A river left with Esc leaves no distance behind in the status bar, even
+// when the pointer does not come back over the plan.
+TEST_F(ControlePlanta, EscApagaADistancia)
+{
+    Clique(Direito, SemTecla, 1250, 2500);
+    Move(5000, 2500);
+    ASSERT_EQ(janela.paineis[8], "Dist: 300.00");
+    TrataEscPlanta();
+    EXPECT_EQ(ElasticoAtivo, 0);
+    EXPECT_EQ(janela.paineis[8], "Dist: ");
 }
 
 } // namespace

@@ -324,7 +324,13 @@ const TipoNo* ReferenciaDistancia()
 
 } // namespace
 
-PonteiroPlanta PonteiroAtual() { return PonteiroDaTela != PonteiroPlanta::Seta ? PonteiroDaTela : PonteiroDaPlanta; }
+PonteiroPlanta PonteiroAtual()
+{
+    if (PonteiroDaTela != PonteiroPlanta::Seta) return PonteiroDaTela;
+    // The background image takes its reference points under the cross-hair.
+    if (MarcandoPontos) return PonteiroPlanta::Cruz;
+    return PonteiroDaPlanta;
+}
 
 RespostaMouse TrataMouseDownPlanta(int16_t botao, int16_t shift, float x, float y)
 {

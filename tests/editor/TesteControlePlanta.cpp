@@ -169,6 +169,18 @@ TEST_F(ControlePlanta, MoverForaDaVistaCongelaOElastico)
     EXPECT_FLOAT_EQ(ElasticoXAtual, 5000);
 }
 
+// While the background image's reference points are picked, the plan shows
+// the cross-hair; afterwards the arrow again.
+TEST_F(ControlePlanta, PontosDaImagemSobACruz)
+{
+    MarcandoPontos = -1;
+    TrataMouseMovePlanta(0, 0, 5000, 2500);
+    EXPECT_EQ(PonteiroAtual(), PonteiroPlanta::Cruz);
+    MarcandoPontos = 0;
+    TrataMouseMovePlanta(0, 0, 5000, 2500);
+    EXPECT_EQ(PonteiroAtual(), PonteiroPlanta::Seta);
+}
+
 TEST_F(ControlePlanta, ParadoNaoHaDistanciaEHaRealceSobOCursor)
 {
     const RespostaMouse r = TrataMouseMovePlanta(0, 0, 5000, 2500);

@@ -169,6 +169,16 @@ TEST_F(ControlePlanta, MoverForaDaVistaCongelaOElastico)
     EXPECT_FLOAT_EQ(ElasticoXAtual, 5000);
 }
 
+// The release takes away a river highlight that is there; a status text that
+// merely names a river (left by the basins layer) stays.
+TEST_F(ControlePlanta, SolturaSoTiraORealceQueHa)
+{
+    janela.paineis[4] = "Marcando área para o rio R1";
+    TrataMouseUpPlanta(Esquerdo, SemTecla, 0, 0);
+    EXPECT_EQ(janela.paineis[4], "Marcando área para o rio R1");
+    EXPECT_EQ(RioRealcado, 0);
+}
+
 // While the background image's reference points are picked, the plan shows
 // the cross-hair; afterwards the arrow again.
 TEST_F(ControlePlanta, PontosDaImagemSobACruz)

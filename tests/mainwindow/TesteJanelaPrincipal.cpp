@@ -27,6 +27,7 @@
 #include "editor/GlobaisEditor.h"
 #include "editor/Sobreposicao.h"
 #include "model/TabelasRede.h"
+#include "sheets/Planilha.h"
 #include "platform/Registro.h"
 #include "platform/Win1252.h"
 #include "base/GlobaisCalculo.h"
@@ -877,6 +878,26 @@ TEST_F(ProgramaComArquivos, NovoDeixaAPlantaComoUmRedesenhoCompleto)
     j.Acao(QStringLiteral("mnzoomredraw"))->trigger();
     EsperaRedesenho(j);
     EXPECT_TRUE(aposNovo == j.Planta()->Imagem()) << "o desenho anterior ficou na planta";
+}
+
+// After Novo the sheets show nothing of the network that was left: a river
+// begun and left with Esc turns "Planilhas" on while the new network has no reach.
+TEST_F(ProgramaComArquivos, PlanilhaDaRedeNovaNaoMostraARedeAnterior)
+{
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
+    frpr& j = Janela();
+    j.Acao(QStringLiteral("mnplan"))->trigger();
+    ASSERT_GT(PlanTrechoNo.Linhas(), 0);
+    j.Acao(QStringLiteral("mntracado"))->trigger();
+    ASSERT_TRUE(NovaRede(0));
+    TrataMouseDownPlanta(2, 0, 300, 300);
+    ASSERT_NE(ElasticoAtivo, 0);
+    QTest::keyClick(&j, Qt::Key_Escape);
+    ASSERT_EQ(NumBacias, 0);
+    ASSERT_TRUE(Habilitado("mnplan"));
+    j.Acao(QStringLiteral("mnplan"))->trigger();
+    EXPECT_EQ(PlanTrechoNo.Linhas(), 0);
 }
 
 // Leaving the plan for the sheets ends its editing: the marks go, and a

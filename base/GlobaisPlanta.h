@@ -92,5 +92,10 @@ inline TipoPontosMarcados PontosMarcados;
 inline int16_t NumPontosMarcados = 0;  // points taken so far, 0..2
 inline int16_t SoImagemDeFundo = 0;    // flag: the georeferencing keeps the present network
 // Flag: the reference marks are drawn again at the end of every redraw pass;
-// each drawing sets it to MarcandoPontos, so it ends with the picking.
+// each drawing sets it to MarcandoPontos or MarcasDeComando, so it ends with
+// the picking or the command.
 inline int16_t TimerP1P2 = 0;
+// Flag: a plan command (the reach offset) keeps its clicked points marked
+// until it ends; unlike MarcandoPontos it leaves the plan's clicks, status
+// panels and hover as they are.
+inline int16_t MarcasDeComando = 0;

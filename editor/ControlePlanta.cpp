@@ -77,6 +77,7 @@ void TerminaRio()
     ElasticoAtivo = 0;
     NumLinhasElastico = 0;
     Painel(4, "");
+    Painel(8, "Dist: ");  // no line is left to measure, wherever the pointer is now
     for (const Menu m : {Menu::mnarq, Menu::mnop, Menu::mnzoom, Menu::mnzoomjan, Menu::mnHelp, Menu::mnplan,
                          Menu::mndimen})
         HabilitaMenu(m, true);
@@ -295,11 +296,19 @@ void MostraErro(const std::exception& erro)
     Mostra(Msg::ErroNaPlanta, {erro.what()});
 }
 
+// One rubber line from a known point: a river after its first node, the
+// drag of a node of one reach, an outline after its first vertex.
+bool EstadoDeUmaLinha()
+{
+    if (ModoTrabalho == ModoRios) return ElasticoAtivo && NumLinhasElastico == 1 && (NoEmArraste || UltimoNoDoRio);
+    return AreaAberta && NumLinhasElasticoArea == 1 && UltimoVerticeArea;
+}
+
 // The reference point for the distance panel, 0 when none.
 const TipoNo* ReferenciaDistancia()
 {
+    if (!EstadoDeUmaLinha()) return nullptr;
     if (ModoTrabalho == ModoRios) {
-        if (!ElasticoAtivo || NumLinhasElastico != 1) return nullptr;
         if (NoValido(UltimoNoDoRio) && !NoEmArraste) return &Nos[UltimoNoDoRio];
         if (NoValido(NoEmArraste)) {
             const int16_t t = Nos[NoEmArraste].TrechosNo[1];
@@ -309,14 +318,19 @@ const TipoNo* ReferenciaDistancia()
         }
         return nullptr;
     }
-    if (AreaAberta && NumLinhasElasticoArea == 1 && UltimoVerticeArea >= 1 && UltimoVerticeArea <= NumVerticesArea)
-        return &VerticesArea[UltimoVerticeArea];
+    if (UltimoVerticeArea >= 1 && UltimoVerticeArea <= NumVerticesArea) return &VerticesArea[UltimoVerticeArea];
     return nullptr;
 }
 
 } // namespace
 
-PonteiroPlanta PonteiroAtual() { return PonteiroDaTela != PonteiroPlanta::Seta ? PonteiroDaTela : PonteiroDaPlanta; }
+PonteiroPlanta PonteiroAtual()
+{
+    if (PonteiroDaTela != PonteiroPlanta::Seta) return PonteiroDaTela;
+    // The background image takes its reference points under the cross-hair.
+    if (MarcandoPontos) return PonteiroPlanta::Cruz;
+    return PonteiroDaPlanta;
+}
 
 RespostaMouse TrataMouseDownPlanta(int16_t botao, int16_t shift, float x, float y)
 {
@@ -364,9 +378,8 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
         } else {
             Painel(8, "Dist: ");
         }
-        // A label turning red under a rubber line would only get in the way.
-        const bool gesto = ElasticoAtivo || AreaAberta || NoEmArraste;
-        if (!gesto && !VistaPlanta.ModoPan && !VistaPlanta.ModoJanelaZoom) {
+        // The one line's distance is what the user reads then; no label turns red.
+        if (!EstadoDeUmaLinha() && !VistaPlanta.ModoPan && !VistaPlanta.ModoJanelaZoom) {
             RealcaElementoSobCursor(x, y);
             resposta = {Seguimento::RealcaSobCursor, x, y};
         }

@@ -38,7 +38,7 @@ void MarcaPontoClicado(float x, float y)
     NumPontosMarcados = NumPontosDesloca;
     PontosMarcados.X[NumPontosMarcados] = x;
     PontosMarcados.Y[NumPontosMarcados] = y;
-    MarcandoPontos = -1;
+    MarcasDeComando = -1;
     DesenhaPontosDeReferencia();
     Janela().AtualizaPlanta();
 }
@@ -47,7 +47,7 @@ void EncerraComando(int16_t nivel)
 {
     NumPontosDesloca = 0;
     NumPontosMarcados = 0;
-    MarcandoPontos = 0;
+    MarcasDeComando = 0;
     TimerP1P2 = 0;
     ModoDeslocaTrecho = 0;
     DesmarcaTrechos();
@@ -114,7 +114,6 @@ void ComandoDeslocaTrecho(float x, float y)
             Mostra(Msg::LadoDoDeslocamento);
             return;
         }
-        MarcandoPontos = 0;
         if (const auto d = PedeDistancia()) {
             if (!DeslocaTrechoParalelo(*d)) throw std::invalid_argument("trecho");
             RegistraAlteracaoRede();

@@ -26,7 +26,7 @@ void DesenhaPontosDeReferencia()
     s.Caneta.EstiloPreenchimento = PreenchimentoSolido;
     s.Caneta.Largura = 1;
     s.Caneta.CorPreenchimento = RGB(0, 255, 255);
-    TimerP1P2 = MarcandoPontos;
+    TimerP1P2 = (MarcandoPontos || MarcasDeComando) ? -1 : 0;
     const CorRGB azul = RGB(0, 0, 255);
     for (int i = 1; i <= NumPontosMarcados && i <= 2; ++i) {
         const float x = FatorZoom * PontosMarcados.X[i];

@@ -6,7 +6,8 @@
 
 // Draws the marks of points 1..NumPontosMarcados on the plan surface in its
 // present draw mode, keeping the pen's width, fill style and fill colour.
-// Then TimerP1P2 follows MarcandoPontos: the redrawing stops with the picking.
+// Then TimerP1P2 follows MarcandoPontos and MarcasDeComando: the redrawing
+// stops with the picking or the command.
 void DesenhaPontosDeReferencia();
 
 // Registers the marks as the plan's last layer, drawn while TimerP1P2 is

@@ -382,7 +382,10 @@ void MouseMoveVista(float x, float y)
     if (VistaPlanta.ModoJanelaZoom) DesenhaJanelaZoom(x, y);
     if (VistaPlanta.PanPontoInicial && VistaPlanta.ModoPan) DesenhaLinhasElasticas(x, y);
     const bool semComando = ComandoPlanta.find_first_not_of(' ') == std::string::npos;
-    if (!MarcandoPontos && semComando && FatorZoom > 0) {
+    // Outside the view's modes the editor writes the panels: it leaves them
+    // as they were while a rubber line waits outside the viewport.
+    const bool modoVista = VistaPlanta.ModoJanelaZoom || VistaPlanta.ModoPan;
+    if (modoVista && !MarcandoPontos && semComando && FatorZoom > 0) {
         try {
             const int32_t n = ConverteTelaParaY(y / FatorZoom);
             const int32_t e = ConverteTelaParaX(x / FatorZoom);

@@ -37,6 +37,7 @@ struct ArquivoEscolhido {
 struct EscolhaImpressao {
     std::string impressora;  // the printer chosen; empty keeps the one prepared
     int16_t copias = 1;      // copies, each printed as a job of its own
+    std::string arquivoPDF;  // the PDF file chosen in place of a printer; empty: a printer
 };
 
 class Dialogos {

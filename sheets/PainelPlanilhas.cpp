@@ -7,6 +7,7 @@
 #include "base/Menus.h"
 #include "base/Mensagens.h"
 #include "platform/Win1252.h"
+#include "sheets/ComumPlanilhas.h"
 #include "sheets/GlobaisPlanilhas.h"
 #include "sheets/Planilha.h"
 #include "sheets/PlanilhaBaciasCaracteristicas.h"
@@ -93,6 +94,9 @@ void MontaPlanDaAba(int aba)
     AbaAtual = static_cast<int16_t>(aba);
     LinhaLocalizada = 1;
     ColunaLocalizada = 1;
+    // A sheet with nothing to list (no reach yet) shows an empty grid, not
+    // the one last filled, which may be another network's.
+    LimpaPlanilha();
     switch (aba) {
     case 0: MontaPlanBaciasCaracteristicas(); break;
     case 1: MontaPlanBaciasRioPrincipal(); break;

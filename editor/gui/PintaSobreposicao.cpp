@@ -5,6 +5,7 @@
 #include "mainwindow/SpritesPlanta.h"
 #include "mainwindow/gui/SuperficieImagem.h"
 #include "mainwindow/gui/VisorPlanta.h"
+#include "mainwindow/gui/frpr.h"
 
 #include <QPainter>
 #include <QPen>
@@ -60,7 +61,7 @@ void PintaSobreposicao(QPainter& p, const VisorPlanta& visor)
     p.restore();
 }
 
-Qt::CursorShape FormaDoPonteiro(PonteiroPlanta ponteiro)
+QCursor FormaDoPonteiro(PonteiroPlanta ponteiro)
 {
     switch (ponteiro) {
     case PonteiroPlanta::Cruz: return Qt::CrossCursor;
@@ -68,5 +69,5 @@ Qt::CursorShape FormaDoPonteiro(PonteiroPlanta ponteiro)
     case PonteiroPlanta::Proibido: return Qt::ForbiddenCursor;
     case PonteiroPlanta::Seta: break;
     }
-    return Qt::ArrowCursor;
+    return FormPrincipal ? CursorDe(FormPrincipal->CursorDaPlanta()) : QCursor(Qt::ArrowCursor);
 }

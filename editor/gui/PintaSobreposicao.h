@@ -4,7 +4,7 @@
 
 #include "editor/GlobaisEditor.h"
 
-#include <Qt>
+#include <QCursor>
 
 class QPainter;
 class VisorPlanta;
@@ -12,4 +12,6 @@ class VisorPlanta;
 // Paints ItensSobreposicao() at the picture's present position.
 void PintaSobreposicao(QPainter& p, const VisorPlanta& visor);
 
-Qt::CursorShape FormaDoPonteiro(PonteiroPlanta ponteiro);
+// The editor's pointer; with none of its own (the arrow), the hover's node or
+// river pointer while the hover shows one.
+QCursor FormaDoPonteiro(PonteiroPlanta ponteiro);

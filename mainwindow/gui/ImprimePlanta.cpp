@@ -69,13 +69,21 @@ int BotImprime(QPrinter& impressora, QWidget& janela, PintorPaginas* planilha, d
     const auto escolha =
         Dialogo().EscolheImpressao(planta ? "Impressão da Rede em Planta" : "Impressão de Planilha");
     if (!escolha || escolha->copias < 1) return 0;
-    if (!escolha->impressora.empty()) impressora.setPrinterName(QString::fromStdString(escolha->impressora));
+    int16_t copias = escolha->copias;
+    if (!escolha->arquivoPDF.empty()) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QString::fromStdString(escolha->arquivoPDF));
+        // Each further copy would only write the same file again.
+        copias = 1;
+    } else if (!escolha->impressora.empty()) {
+        impressora.setPrinterName(QString::fromStdString(escolha->impressora));
+    }
     // The dialog's count is made here, one job each: a printer that also
     // honoured the count would print its square.
     impressora.setCopyCount(1);
     PintorPlanta pintorPlanta(Pictdest());
     int feitas = 0;
-    for (int copia = 1; copia <= escolha->copias; ++copia) {
+    for (int copia = 1; copia <= copias; ++copia) {
         bool ok = false;
         if (SoBrancos(ComandoPlanta)) {
             janela.repaint();

@@ -388,6 +388,12 @@ bool frpr::eventFilter(QObject* objeto, QEvent* evento)
         if (w && w->window() == this && (w == foco || (!foco && w == this))) TrataEsc();
         return false;
     }
+    // Over either tool bar the pointer is the arrow, even while work left
+    // the hourglass up.
+    if (evento->type() == QEvent::Enter && (objeto == toolbar_ || objeto == toolbarPylse_)) {
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        return false;
+    }
     if (evento->type() != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(objeto, evento);
     if (objeto == logo_) {
         ExecutaComando(Comando::mnCred);
@@ -453,6 +459,8 @@ QCursor CursorComLetra(QChar letra)
     return QCursor(figura, 2, 4);
 }
 
+} // namespace
+
 QCursor CursorDe(CursorPlanta c)
 {
     switch (c) {
@@ -473,18 +481,19 @@ QCursor CursorDe(CursorPlanta c)
     return QCursor(Qt::ArrowCursor);
 }
 
-} // namespace
-
 void frpr::DefineCursorTela(CursorPlanta cursor)
 {
-    // One slot, never stacked: the arrow empties it so the plan's own shows.
-    if (cursor == CursorPlanta::Seta) {
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    } else if (QGuiApplication::overrideCursor()) {
-        QGuiApplication::changeOverrideCursor(CursorDe(cursor));
-    } else {
-        QGuiApplication::setOverrideCursor(CursorDe(cursor));
+    // Only the hourglass covers the whole program, in one slot never stacked.
+    // The plan's modes (cross-hair, pan hand) are the plan's own pointer, so
+    // the tool bars, menus and status bar keep the arrow; the arrow gives the
+    // plan back the hover's pointer.
+    if (cursor == CursorPlanta::Ampulheta) {
+        if (QGuiApplication::overrideCursor()) QGuiApplication::changeOverrideCursor(CursorDe(cursor));
+        else QGuiApplication::setOverrideCursor(CursorDe(cursor));
+        return;
     }
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    janela_->setCursor(CursorDe(cursor == CursorPlanta::Seta ? cursorPlanta_ : cursor));
 }
 
 void frpr::DefineCursorPlanta(CursorPlanta cursor)

@@ -182,3 +182,7 @@ void AjustaPlantaAImagem(int16_t esticar);
 
 // The one main window, while it exists.
 inline frpr* FormPrincipal = nullptr;
+
+// The pointer shown for each of the plan's pointers (the hover's node and
+// river pointers are an arrow with a black N or R).
+QCursor CursorDe(CursorPlanta cursor);

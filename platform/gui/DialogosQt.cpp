@@ -231,11 +231,16 @@ std::optional<EscolhaImpressao> DialogosQt::EscolheImpressao(const std::string& 
     dialogo.setWindowTitle(QString::fromStdString(titulo));
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // The PDF output stands for the system's PDF printer: with no printer
+    // installed it is the one way to print or keep a page.
+    dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialogo.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
     EscolhaImpressao e;
-    e.impressora = impressora.printerName().toStdString();
+    if (impressora.outputFormat() == QPrinter::PdfFormat && !impressora.outputFileName().isEmpty())
+        e.arquivoPDF = impressora.outputFileName().toStdString();
+    else
+        e.impressora = impressora.printerName().toStdString();
     e.copias = static_cast<int16_t>(std::clamp(impressora.copyCount(), 1, 32767));
     return e;
 }

@@ -116,6 +116,9 @@ TEST_F(PlantaDXF, CabecalhoSemRioFicaNosValoresIniciais)
 {
     MontaRedeExportada({{10, 20}, {30, 40}}, {});
     ASSERT_EQ(NumRios, 0);
+    // What an export of an earlier network left: each export starts its own.
+    XminExportaDXF = YminExportaDXF = -5;
+    XmaxExportaDXF = YmaxExportaDXF = 5;
     const std::string texto = PlantaEscrita();
     EXPECT_NE(texto.find("$EXTMIN\r\n 10\r\n10000000000000\r\n 20\r\n10000000000000\r\n"), std::string::npos);
     EXPECT_NE(texto.find("$EXTMAX\r\n 10\r\n-10000000000000\r\n 20\r\n-10000000000000\r\n"), std::string::npos);

@@ -169,6 +169,28 @@ TEST_F(ControlePlanta, MoverForaDaVistaCongelaOElastico)
     EXPECT_FLOAT_EQ(ElasticoXAtual, 5000);
 }
 
+// The release takes away a river highlight that is there; a status text that
+// merely names a river (left by the basins layer) stays.
+TEST_F(ControlePlanta, SolturaSoTiraORealceQueHa)
+{
+    janela.paineis[4] = "Marcando área para o rio R1";
+    TrataMouseUpPlanta(Esquerdo, SemTecla, 0, 0);
+    EXPECT_EQ(janela.paineis[4], "Marcando área para o rio R1");
+    EXPECT_EQ(RioRealcado, 0);
+}
+
+// While the background image's reference points are picked, the plan shows
+// the cross-hair; afterwards the arrow again.
+TEST_F(ControlePlanta, PontosDaImagemSobACruz)
+{
+    MarcandoPontos = -1;
+    TrataMouseMovePlanta(0, 0, 5000, 2500);
+    EXPECT_EQ(PonteiroAtual(), PonteiroPlanta::Cruz);
+    MarcandoPontos = 0;
+    TrataMouseMovePlanta(0, 0, 5000, 2500);
+    EXPECT_EQ(PonteiroAtual(), PonteiroPlanta::Seta);
+}
+
 TEST_F(ControlePlanta, ParadoNaoHaDistanciaEHaRealceSobOCursor)
 {
     const RespostaMouse r = TrataMouseMovePlanta(0, 0, 5000, 2500);
@@ -198,6 +220,8 @@ TEST_F(ControlePlanta, SoltarONoRecalculaPosicaoETrechos)
         DesenhaRio({{1250, 2500}, {5000, 2500}});
         TrataMouseDownPlanta(Esquerdo, SemTecla, 5000, 2500);
         ASSERT_EQ(NoEmArraste, 2);
+        EXPECT_EQ(janela.paineis[8], "Dist: ") << "o fim do rio não deixa distância";
+        Move(5000, 2500);
         EXPECT_EQ(janela.paineis[8], "Dist: 300.00") << "um trecho: a distância do outro nó";
         Move(5000, 1250);
         EXPECT_EQ(janela.paineis[8], "Dist: 316.23");
@@ -271,6 +295,18 @@ TEST_F(ControlePlanta, EscTerminaORioMesmoComNoDeClasse5NaOrigem)
     TrataEscPlanta();
     EXPECT_EQ(ElasticoAtivo, 0);
     EXPECT_FALSE(EdicaoBloqueada);
+}
+
+// A river left with Esc leaves no distance behind in the status bar, even
+// when the pointer does not come back over the plan.
+TEST_F(ControlePlanta, EscApagaADistancia)
+{
+    Clique(Direito, SemTecla, 1250, 2500);
+    Move(5000, 2500);
+    ASSERT_EQ(janela.paineis[8], "Dist: 300.00");
+    TrataEscPlanta();
+    EXPECT_EQ(ElasticoAtivo, 0);
+    EXPECT_EQ(janela.paineis[8], "Dist: ");
 }
 
 } // namespace

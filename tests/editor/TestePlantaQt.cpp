@@ -4,6 +4,7 @@
 #include "FixtureEditor.h"
 
 #include "app/gui/EventosPlanta.h"
+#include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
 #include "editor/DeslocaTrecho.h"
 #include "editor/LocalizaElemento.h"
@@ -79,6 +80,24 @@ TEST_F(PlantaQt, DesenhaUmRioComElastico)
     EXPECT_EQ(NumBacias, 1);
     EXPECT_EQ(ElasticoAtivo, 0);
     EXPECT_TRUE(ItensSobreposicao().empty());
+}
+
+// Outside the viewport while a river is drawn, the pointer is the no-drop
+// one and the status panels keep what they showed.
+TEST_F(PlantaQt, ForaDaVistaOsPaineisFicam)
+{
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    Move(QPoint(200, 100));
+    const std::string n = janela.paineis[5], e = janela.paineis[6], dist = janela.paineis[8];
+    ASSERT_NE(dist, "Dist: ");
+    Move(QPoint(-20, 150));
+    EXPECT_EQ(visor.cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_EQ(janela.paineis[5], n);
+    EXPECT_EQ(janela.paineis[6], e);
+    EXPECT_EQ(janela.paineis[8], dist);
+    Move(QPoint(250, 100));
+    EXPECT_NE(janela.paineis[8], dist);
+    EXPECT_EQ(visor.cursor().shape(), Qt::CrossCursor);
 }
 
 TEST_F(PlantaQt, FechaUmContorno)
@@ -186,9 +205,11 @@ TEST_F(PlantaQt, PreenchimentoPelaHachura)
     }
 }
 
-// While a river is drawn or a node dragged, labels under the pointer stay
-// as they are; idle, the label turns red.
-TEST_F(PlantaDesenhada, RealceSoForaDosGestos)
+// With one rubber line from a known point (a river after its first node,
+// the drag of a node of one reach) labels under the pointer stay as they
+// are; with none or several (the drag of a node of two reaches, idle) the
+// label turns red.
+TEST_F(PlantaDesenhada, RealceForaDoEstadoDeUmaLinha)
 {
     const QColor vermelho(255, 0, 0);
     QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
@@ -200,15 +221,50 @@ TEST_F(PlantaDesenhada, RealceSoForaDosGestos)
     EXPECT_EQ(PixelsDaCor(vermelho), 0);
     QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
     ASSERT_EQ(ElasticoAtivo, 0);
+    QTest::mousePress(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+    ASSERT_EQ(NoEmArraste, 3);
+    Move(QPoint(100, 100), Qt::LeftButton);
+    EXPECT_EQ(NoRealcado, 0) << "arrastando um nó de um trecho";
+    EXPECT_EQ(PixelsDaCor(vermelho), 0);
+    Move(QPoint(300, 100), Qt::LeftButton);
+    QTest::mouseRelease(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
     QTest::mousePress(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
     ASSERT_EQ(NoEmArraste, 2);
     Move(QPoint(100, 100), Qt::LeftButton);
-    EXPECT_EQ(NoRealcado, 0) << "arrastando um nó de dois trechos";
-    EXPECT_EQ(PixelsDaCor(vermelho), 0);
-    QTest::mouseRelease(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_EQ(NoRealcado, 1) << "arrastando um nó de dois trechos";
+    EXPECT_GT(PixelsDaCor(vermelho), 0);
+    Move(QPoint(200, 100), Qt::LeftButton);
+    QTest::mouseRelease(&visor, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
     Move(QPoint(300, 100));
     EXPECT_EQ(NoRealcado, 3) << "parado";
     EXPECT_GT(PixelsDaCor(vermelho), 0);
+}
+
+// A redraw pass fills the basin outlines before it draws the network, so the
+// ids and names inside a filled outline stay on top of the fill.
+TEST_F(PlantaDesenhada, RotulosSobreOPreenchimentoDasBacias)
+{
+    DesenhaRio({{2250, 2250}, {3750, 3750}});
+    ASSERT_EQ(NumBacias, 1);
+    Quadrado(-1);
+    OpcoesTracado.CorArea = 0x000000FF;  // red, stored 0x00BBGGRR
+    RegistraCamadaRede();
+    const QColor cinza(128, 128, 128);
+    for (const int16_t hachura : {0, 6}) {
+        OpcoesTracado.Hachura = hachura;
+        NivelRedesenho = 2;
+        RedesenhaPlanta();
+        int cinzas = 0;
+        for (int y = 101; y < 299; ++y)
+            for (int x = 101; x < 299; ++x) cinzas += visor.Imagem().pixelColor(x, y) == cinza;
+        EXPECT_GT(cinzas, 0) << "hachura " << hachura;
+        if (hachura == 0) {
+            EXPECT_EQ(visor.Imagem().pixelColor(110, 120), QColor(255, 0, 0)) << "o preenchimento";
+        }
+    }
+    RegistraCamadaRede(false);
+    OpcoesTracado.Hachura = 0;
+    NumPoligonosArea = 0;
 }
 
 // A spot height highlighted by the pointer loses its circle when the next one
@@ -237,7 +293,8 @@ TEST_F(PlantaDesenhada, PontoCotadoRealcadoSobreviveAUmaFalha)
     ModoCotaAutomatica = 0;
 }
 
-// The offset's two clicks are marked on the plan until the command ends.
+// The offset's two clicks are marked on the plan until the command ends;
+// between them the pointer's coordinates and the hover go on as ever.
 TEST_F(PlantaDesenhada, DeslocaTrechoMarcaOsDoisPontos)
 {
     DesenhaRio({{1500, 1500}, {4500, 1500}});
@@ -249,6 +306,15 @@ TEST_F(PlantaDesenhada, DeslocaTrechoMarcaOsDoisPontos)
     dialogos.roteiro.Responde(Resposta::Ok);
     TrataMouseDownPlanta(Esquerdo, SemTecla, 3000, 3000);
     EXPECT_EQ(visor.Imagem().pixelColor(202, 202), ciano) << "P1";
+    EXPECT_EQ(MarcandoPontos, 0);
+    EXPECT_EQ(TimerP1P2, -1);
+    janela.paineis.clear();
+    Move(QPoint(300, 100));
+    EXPECT_EQ(janela.paineis[5].substr(0, 3), "N: ") << "entre os cliques";
+    EXPECT_GT(janela.paineis[5].size(), 3u);
+    EXPECT_EQ(janela.paineis[6].substr(0, 3), "E: ");
+    EXPECT_EQ(janela.paineis[8], "Dist: ");
+    EXPECT_EQ(NoRealcado, 2) << "o realce segue o cursor";
     dialogos.roteiro.Responde(std::monostate{});
     TrataMouseDownPlanta(Esquerdo, SemTecla, 3000, 4500);
     EXPECT_EQ(visor.Imagem().pixelColor(202, 302), ciano) << "P2, visto enquanto a distância é pedida";

@@ -27,10 +27,13 @@
 #include "editor/GlobaisEditor.h"
 #include "editor/Sobreposicao.h"
 #include "model/TabelasRede.h"
+#include "sheets/Planilha.h"
 #include "platform/Registro.h"
+#include "platform/Win1252.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "tests/support/ComandosGravados.h"
+#include "mainwindow/RealceCursor.h"
 #include "mainwindow/ZoomPlanta.h"
 #include "base/ResultadosBacias.h"
 #include "tests/mainwindow/RedeExemplo.h"
@@ -45,7 +48,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -594,6 +600,51 @@ TEST_F(ProgramaComArquivos, IniciaComRedeNaLinhaDeComando)
     EXPECT_EQ(AreaTrabalho.ComprimentoE, 4000.0f);
 }
 
+// With no printer installed the print dialog's PDF output keeps the page:
+// the plan as its picture, a sheet as its text.
+TEST_F(ProgramaComArquivos, PlantaEPlanilhaImpressasEmPDF)
+{
+    const auto saida = [](const QString& programa, const QStringList& argumentos) {
+        QProcess p;
+        p.start(programa, argumentos);
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
+    const QString planta = QString::fromStdString(pasta.Arquivo("planta.pdf"));
+    dialogos.roteiro.Responde(EscolhaImpressao{"", 2, planta.toStdString()});
+    ASSERT_TRUE(Habilitado("mnarqImpimir"));
+    Janela().Acao(QStringLiteral("mnarqImpimir"))->trigger();
+    ASSERT_TRUE(QFile::exists(planta));
+    EXPECT_TRUE(saida(QStringLiteral("pdfinfo"), {planta}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(saida(QStringLiteral("pdfimages"), {QStringLiteral("-list"), planta}).contains(QStringLiteral("image")));
+    Janela().Acao(QStringLiteral("mnplan"))->trigger();
+    ASSERT_NE(ComandoPlanta.find_first_not_of(' '), std::string::npos);
+    const QString planilha = QString::fromStdString(pasta.Arquivo("planilha.pdf"));
+    dialogos.roteiro.Responde(EscolhaImpressao{"", 1, planilha.toStdString()});
+    Janela().Acao(QStringLiteral("mnarqImpimir"))->trigger();
+    const QString texto = saida(QStringLiteral("pdftotext"), {planilha, QStringLiteral("-")});
+    EXPECT_TRUE(texto.contains(QString::fromStdString(SemBrancosFinais(Bacias[1].IdBacia.str())))) << texto.toStdString();
+}
+
+// Over a node the plan shows the node pointer (an arrow with an N), over
+// empty plan the arrow again.
+TEST_F(ProgramaComArquivos, PonteiroDoNoSobONo)
+{
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
+    VisorPlanta* v = Janela().Planta();
+    const QPoint no = v->PixelDoPonto(Nos[1].XPlanta * FatorZoom, Nos[1].YPlanta * FatorZoom).toPoint();
+    QTest::mouseMove(v, no + QPoint(1, 0));
+    QTest::mouseMove(v, no);
+    EXPECT_EQ(NoRealcado, 1);
+    EXPECT_EQ(v->cursor().shape(), Qt::BitmapCursor);
+    QTest::mouseMove(v, QPoint(2, v->height() - 2));
+    EXPECT_EQ(NoRealcado, 0);
+    EXPECT_EQ(v->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(ProgramaComArquivos, IniciaComResultadosNaLinhaDeComando)
 {
     const std::string resultados = CriaResultados();
@@ -829,6 +880,26 @@ TEST_F(ProgramaComArquivos, NovoDeixaAPlantaComoUmRedesenhoCompleto)
     EXPECT_TRUE(aposNovo == j.Planta()->Imagem()) << "o desenho anterior ficou na planta";
 }
 
+// After Novo the sheets show nothing of the network that was left: a river
+// begun and left with Esc turns "Planilhas" on while the new network has no reach.
+TEST_F(ProgramaComArquivos, PlanilhaDaRedeNovaNaoMostraARedeAnterior)
+{
+    const std::string rede = CopiaExemplo("exemplo.PRJ");
+    ASSERT_EQ(Inicia({QString::fromStdString(rede)}), 0);
+    frpr& j = Janela();
+    j.Acao(QStringLiteral("mnplan"))->trigger();
+    ASSERT_GT(PlanTrechoNo.Linhas(), 0);
+    j.Acao(QStringLiteral("mntracado"))->trigger();
+    ASSERT_TRUE(NovaRede(0));
+    TrataMouseDownPlanta(2, 0, 300, 300);
+    ASSERT_NE(ElasticoAtivo, 0);
+    QTest::keyClick(&j, Qt::Key_Escape);
+    ASSERT_EQ(NumBacias, 0);
+    ASSERT_TRUE(Habilitado("mnplan"));
+    j.Acao(QStringLiteral("mnplan"))->trigger();
+    EXPECT_EQ(PlanTrechoNo.Linhas(), 0);
+}
+
 // Leaving the plan for the sheets ends its editing: the marks go, and a
 // right click on the empty plan starts a river again.
 TEST_F(ProgramaComArquivos, SairDaPlantaDesmarcaOsTrechos)
@@ -1005,6 +1076,36 @@ TEST_F(Programa_, ZoomJanelaPanEEscPeloMouse)
     j.Acao(QStringLiteral("mnzoomult"))->trigger();
     EXPECT_NEAR(FatorZoom, antes, 1e-4);
     EXPECT_NE(ultimo, antes);
+}
+
+// The pan hand and the zoom window's cross-hair are the plan's pointer, so
+// the tool bars show the arrow; an hourglass left by work ends over a tool bar.
+TEST_F(Programa_, PonteirosDaPlantaNaoCobremAsBarras)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    VisorPlanta* v = j.Planta();
+    j.Acao(QStringLiteral("mnzoomin"))->trigger();
+    ASSERT_GT(FatorZoom, 1.0f);
+    j.Acao(QStringLiteral("mnzoompan"))->trigger();
+    ASSERT_EQ(VistaPlanta.ModoPan, -1);
+    QTest::mouseMove(v, QPoint(50, 50));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(v->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(j.BarraPrincipal()->cursor().shape(), Qt::ArrowCursor);
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_EQ(v->cursor().shape(), Qt::ArrowCursor);
+    j.Acao(QStringLiteral("mnzoomjan"))->trigger();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(v->cursor().shape(), Qt::CrossCursor);
+    QTest::keyClick(&j, Qt::Key_Escape);
+    // A zoom leaves the hourglass up until the pointer moves; a tool bar takes it down.
+    j.Acao(QStringLiteral("mnzoomout"))->trigger();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QEvent entra(QEvent::Enter);
+    QApplication::sendEvent(j.BarraPrincipal(), &entra);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Programa_, EntradasDoDXFAbremOPainelEAExportacaoSoComResultados)

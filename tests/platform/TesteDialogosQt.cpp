@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -83,4 +85,27 @@ TEST(DialogosQt, DialogoDeArquivoAbreNaPastaPedida)
             EXPECT_EQ(pastaAberta, dados) << nome << (salvar ? " (salvar)" : " (abrir)");
         }
     }
+}
+
+// The print dialog offers Qt's PDF output, the one printer a machine without
+// printers has; the file chosen there comes back in place of a printer.
+TEST(DialogosQt, ImpressaoOfereceASaidaPDF)
+{
+    PastaTemporaria pasta;
+    const QString pdf = QString::fromStdString(pasta.Arquivo("saida.pdf"));
+    DialogosQt dialogos;
+    bool ofereceArquivo = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        ofereceArquivo = dialogo->testOption(QAbstractPrintDialog::PrintToFile);
+        if (auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("filename"))) nome->setText(pdf);
+        dialogo->accept();
+    });
+    const auto escolha = dialogos.EscolheImpressao("Impressão da Rede em Planta");
+    EXPECT_TRUE(ofereceArquivo);
+    ASSERT_TRUE(escolha.has_value());
+    EXPECT_EQ(escolha->arquivoPDF, pdf.toStdString());
+    EXPECT_TRUE(escolha->impressora.empty());
+    EXPECT_EQ(escolha->copias, 1);
 }

@@ -164,6 +164,8 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       NomeProduto)                                                                                                 \
     X(IDFForaDosLimites, "Na bacia %1 a duração da chuva ou o intervalo de cálculo está fora dos limites da "     \
       "equação IDF do arquivo %2.", Ok, Informacao, NomeProduto)                                                   \
+    X(IDFAlturaDecrescente, "Na bacia %1 a altura de chuva da equação IDF do arquivo %2 só cresce até a "         \
+      "duração de %3 h: a chuva de projeto deve durar no máximo %3 h.", Ok, Informacao, NomeProduto)               \
     X(SerieLongaBacia, "Na bacia %1 a série de vazões excede 32767 passos.", Ok, Informacao, NomeProduto)        \
     X(SerieLongaNo, "No nó %1 a série de vazões excede 32767 passos.", Ok, Informacao, NomeProduto)              \
     X(SerieLongaTrecho, "No trecho %1 a série de vazões excede 32767 passos.", Ok, Informacao, NomeProduto)      \

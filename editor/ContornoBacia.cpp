@@ -15,6 +15,7 @@
 #include "editor/MarcasTrechos.h"
 #include "model/TabelasRede.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -217,9 +218,10 @@ bool CalculaAreaDoPoligono(double& area)
 
 std::string TextoArea(double area)
 {
+    // "." and at most 15 significant digits whatever the locale: %.15g of the C locale.
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%.15g", area);
-    return (area >= 0 ? " " : "") + std::string(texto);
+    const auto fim = std::to_chars(texto, texto + sizeof texto, area, std::chars_format::general, 15).ptr;
+    return (area >= 0 ? " " : "") + std::string(texto, fim);
 }
 
 std::string GeraNomeUnicoArea(int16_t tipo)

@@ -12,3 +12,24 @@ struct SimbolosLocale {
 };
 
 SimbolosLocale LeSimbolosLocale();
+
+// The C library's numbers back to "C" (points, no grouping) for the whole
+// process, once the application object has set the locale from the
+// environment: numbers for people go through QLocale, and files, libraries
+// and formats read and write theirs with the C library.
+void RepoeNumerosDoC();
+
+// While it lives, this thread's C-library numbers are "C" whatever the
+// process's locale: for a library that formats with printf (libxlsxwriter)
+// called where the host may not have reset LC_NUMERIC.
+class NumerosDoCNaThread {
+public:
+    NumerosDoCNaThread();
+    ~NumerosDoCNaThread();
+    NumerosDoCNaThread(const NumerosDoCNaThread&) = delete;
+    NumerosDoCNaThread& operator=(const NumerosDoCNaThread&) = delete;
+
+private:
+    void* local_ = nullptr;     // locale_t made for this guard
+    void* anterior_ = nullptr;  // locale_t in use before
+};

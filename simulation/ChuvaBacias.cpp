@@ -1,6 +1,8 @@
 #include "simulation/ChuvaBacias.h"
 
+#include "base/Formatacao.h"
 #include "base/GlobaisRede.h"
+#include "simulation/HietogramasIDF.h"
 #include "platform/Win1252.h"
 #include "simulation/AndamentoCalculo.h"
 #include "simulation/LeiturasDaRodada.h"
@@ -25,6 +27,12 @@ DesfechoCalculo MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string
         NumPassosIDF = static_cast<int16_t>(HietogramaIDF.size());
         return DesfechoCalculo::Concluido;
     }
+    // Past the duration where the equation's depth peaks (or where a second
+    // coefficient set starts lower) a block storm would rain negative blocks.
+    if (!huff && ChuvaIDFDentroDosLimites(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo, huff))
+        if (const auto crescente = DuracaoDeAlturaCrescente(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo,
+                                                            DadosGerais.PeriodoRetorno))
+            return FalhaCalculo({Msg::IDFAlturaDecrescente, {id, arquivo, FormataComPreenchimento(*crescente, "0.00")}});
     if (!(huff ? MontaHietogramaHuff(bacia.DuracaoChuva) : MontaHietogramaBlocos(bacia.DuracaoChuva)))
         return FalhaCalculo({Msg::IDFForaDosLimites, {id, arquivo}});
     GuardaTormenta(chave, eq, HietogramaIDF);

@@ -31,7 +31,33 @@ float Altura(const TipoEquacaoIDF& eq, float t, int16_t T, int classe5)
     return AlturaIDF(eq.Tipo, eq.Coeficientes, t, T, classe5);
 }
 
+// The equation's depth at the end of each step k = 1..n of a block storm (entry 0 is 0).
+std::vector<float> AlturasAcumuladasBlocos(const TipoEquacaoIDF& eq, float duracao_h, float dt_h, int32_t n,
+                                           int16_t periodoRetorno)
+{
+    // Type 5 takes its class once, from the whole storm capped at one day.
+    const int classe5 = eq.Tipo == 5 ? ClasseGumbelTipo5(std::min(duracao_h * 60.0f, 1440.0f)) : 0;
+    std::vector<float> acumulada(static_cast<std::size_t>(n) + 1, 0.0f);
+    for (int32_t k = 1; k <= n; ++k) {
+        const float tk = static_cast<float>(k) * dt_h * 60.0f;
+        acumulada[static_cast<std::size_t>(k)] = Altura(eq, tk, periodoRetorno, classe5);
+    }
+    return acumulada;
+}
+
 } // namespace
+
+std::optional<float> DuracaoDeAlturaCrescente(const TipoEquacaoIDF& eq, float duracao_h, float dt_h,
+                                              int16_t periodoRetorno)
+{
+    const int32_t n = CalculaNumPassos(duracao_h, dt_h);
+    if (n < 1 || n > MaximoPassos) return std::nullopt;
+    const std::vector<float> acumulada = AlturasAcumuladasBlocos(eq, duracao_h, dt_h, n, periodoRetorno);
+    for (int32_t k = 1; k <= n; ++k)
+        if (acumulada[static_cast<std::size_t>(k)] < acumulada[static_cast<std::size_t>(k - 1)])
+            return static_cast<float>(k - 1) * dt_h;
+    return std::nullopt;
+}
 
 int32_t CalculaNumPassos(float duracao_h, float dt_h)
 {
@@ -120,13 +146,7 @@ std::vector<float> MontaHietogramaBlocos(const TipoEquacaoIDF& eq, float duracao
 {
     const int32_t n = CalculaNumPassos(duracao_h, dt_h);
     if (n < 1 || n > MaximoPassos) return {};
-    // Type 5 takes its class once, from the whole storm capped at one day.
-    const int classe5 = eq.Tipo == 5 ? ClasseGumbelTipo5(std::min(duracao_h * 60.0f, 1440.0f)) : 0;
-    std::vector<float> acumulada(static_cast<std::size_t>(n) + 1, 0.0f);
-    for (int32_t k = 1; k <= n; ++k) {
-        const float tk = static_cast<float>(k) * dt_h * 60.0f;
-        acumulada[static_cast<std::size_t>(k)] = Altura(eq, tk, periodoRetorno, classe5);
-    }
+    const std::vector<float> acumulada = AlturasAcumuladasBlocos(eq, duracao_h, dt_h, n, periodoRetorno);
     const std::vector<int32_t> posicoes = PosicoesBlocosAlternados(n);
     std::vector<float> chuva(static_cast<std::size_t>(n), 0.0f);
     for (int32_t k = 1; k <= n; ++k) {

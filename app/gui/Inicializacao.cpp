@@ -11,6 +11,7 @@
 #include "app/InicializaGlobais.h"
 #include "app/gui/MontaJanelaPrincipal.h"
 #include "app/gui/TraducoesQt.h"
+#include "platform/Localidade.h"
 #include "base/Redesenho.h"
 #include "app/gui/iniform.h"
 #include "base/AreaDeTrabalho.h"
@@ -54,6 +55,10 @@ Programa::~Programa()
 
 int Programa::Inicia(const QStringList& argumentos)
 {
+    // The application object set the C library's locale from the environment:
+    // its numbers go back to "C" for files and libraries, people's numbers
+    // are formatted through QLocale.
+    RepoeNumerosDoC();
     InstalaTraducoesQt();
     CarregaFiguras();
     trava_ = std::make_unique<QLockFile>(ArquivoTravaInstancia());

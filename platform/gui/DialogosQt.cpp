@@ -4,7 +4,15 @@
 #include <QColorDialog>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QUrl>
 #include <QInputDialog>
@@ -148,6 +156,43 @@ QString SufixoDoFiltro(const QString& filtro, const QString& padrao, const QStri
     return primeira.isEmpty() ? semExtensao : primeira;
 }
 
+} // namespace
+
+// Qt's own file dialog sizes its detail columns for short English texts: a
+// size like "150,3 MiB", a pt_BR date or "Documento de texto" came out cut.
+// Each column gets the room its longest usual text needs in this locale.
+void DaEspacoAsColunas(QFileDialog& dialogo)
+{
+    QTreeView* arvore = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!arvore) return;
+    QHeaderView* cabecalho = arvore->header();
+    const QFontMetrics fm(arvore->font());
+    const QLocale local = QLocale::system();
+    const int margem = fm.horizontalAdvance(QLatin1Char('M')) * 3;
+    const QString amostras[] = {
+        local.formattedDataSize(Q_INT64_C(999) * 1024 * 1024 * 1024 + Q_INT64_C(900) * 1024 * 1024),
+        QStringLiteral("Documento de texto simples"),
+        local.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
+    };
+    for (int coluna = 1; coluna <= 3 && coluna < cabecalho->count(); ++coluna) {
+        const int texto = fm.horizontalAdvance(amostras[coluna - 1]);
+        const int titulo = fm.horizontalAdvance(cabecalho->model()->headerData(coluna, Qt::Horizontal).toString());
+        cabecalho->resizeSection(coluna, std::max(texto, titulo) + margem);
+    }
+    cabecalho->resizeSection(0, std::max(cabecalho->sectionSize(0), fm.horizontalAdvance(QLatin1Char('M')) * 24));
+    // Once shown and laid out, the dialog widens by what its view lacks,
+    // within the screen.
+    QTimer::singleShot(0, &dialogo, [&dialogo, arvore, cabecalho] {
+        const int falta = cabecalho->length() - arvore->viewport()->width();
+        if (falta <= 0) return;
+        int largura = dialogo.width() + falta + arvore->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (const QScreen* tela = dialogo.screen()) largura = std::min(largura, tela->availableGeometry().width());
+        dialogo.resize(largura, dialogo.height());
+    });
+}
+
+namespace {
+
 // The dialog adds the extension itself: a save dialog's question about
 // replacing a file then asks about the name that will be written, and an
 // open dialog finds the file named without its extension.
@@ -168,6 +213,7 @@ QString EscolheNoDialogo(QWidget* pai, const PedidoArquivo& pedido, const QStrin
             dialogo.setDefaultSuffix(SufixoDoFiltro(f, padrao, semExtensao));
         });
     }
+    DaEspacoAsColunas(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     selecionado = dialogo.selectedNameFilter();
     return dialogo.selectedFiles().constFirst();
@@ -208,9 +254,12 @@ std::optional<ArquivoEscolhido> DialogosQt::ArquivoParaSalvar(const PedidoArquiv
 
 std::optional<std::string> DialogosQt::EscolhePasta(const std::string& titulo, const std::string& inicial)
 {
-    const QString p = QFileDialog::getExistingDirectory(pai_, Q(titulo), Q(inicial));
-    if (p.isEmpty()) return std::nullopt;
-    return p.toStdString();
+    QFileDialog dialogo(pai_, Q(titulo), Q(inicial));
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOption(QFileDialog::ShowDirsOnly, true);
+    DaEspacoAsColunas(dialogo);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().constFirst().toStdString();
 }
 
 std::optional<uint32_t> DialogosQt::EscolheCor(uint32_t inicial)

@@ -5,7 +5,12 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
+
+// Room for the detail columns of Qt's own file dialog (size, type, date) as
+// this locale writes them; the file and folder choosers call it.
+void DaEspacoAsColunas(QFileDialog& dialogo);
 
 class DialogosQt final : public Dialogos {
 public:

@@ -3,6 +3,7 @@
 #include "base/GlobaisApp.h"
 #include "sheets/ExportacaoPlanilha.h"
 #include "sheets/Planilha.h"
+#include "platform/Localidade.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +80,9 @@ private:
 
 bool EscreveLivro(const TipoPlanilha& grade, const std::string& nomeAba, const std::string& caminho)
 {
+    // libxlsxwriter writes its numbers with printf: a comma from the locale
+    // would make every decimal of the sheet unreadable.
+    const NumerosDoCNaThread numerosDoC;
     lxw_workbook_options opcoes{};
     opcoes.constant_memory = LXW_TRUE;
     lxw_workbook* livro = workbook_new_opt(caminho.c_str(), &opcoes);

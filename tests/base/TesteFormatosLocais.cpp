@@ -57,11 +57,11 @@ TEST(FormatosLocais, TextoDaMensagemDeMoeda)
               std::string::npos);
 }
 
-// Run inside a child process whose locale variables the parent set: the real
-// system-locale path, as the program takes it at start-up.
-TEST(FormatosLocais, CaminhoRealNoProcessoFilho)
+// The real system-locale path, as the program takes it at start-up: the
+// test starts itself again as a child process under each LANG, and the child
+// (marked by its environment) reads the symbols and prints them.
+void ConfereNoProcessoFilho()
 {
-    if (!std::getenv(MarcaFilho)) GTEST_SKIP() << "runs only as the child of SistemaPassaSobQuatroLocales";
     DialogosRoteiroInstalado dialogos;
     const bool passou = AplicaSeparadoresLocale();
     std::printf("SIMBOLOS[%s|%s|%s]\n", SeparadorDecimal.c_str(), SeparadorMilhar.c_str(), SeparadorLista.c_str());
@@ -72,7 +72,10 @@ TEST(FormatosLocais, CaminhoRealNoProcessoFilho)
 
 TEST(FormatosLocais, SistemaPassaSobQuatroLocales)
 {
-    if (std::getenv(MarcaFilho)) GTEST_SKIP();
+    if (std::getenv(MarcaFilho)) {
+        ConfereNoProcessoFilho();
+        return;
+    }
     struct Caso { const char* lang; const char* esperado; };
     const std::vector<Caso> casos = {
         {"C", "SIMBOLOS[.|,|,]"},
@@ -89,7 +92,7 @@ TEST(FormatosLocais, SistemaPassaSobQuatroLocales)
         QProcess filho;
         filho.setProcessEnvironment(ambiente);
         filho.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=FormatosLocais.CaminhoRealNoProcessoFilho")});
+                    {QStringLiteral("--gtest_filter=FormatosLocais.SistemaPassaSobQuatroLocales")});
         ASSERT_TRUE(filho.waitForFinished(60000));
         const std::string saida = filho.readAllStandardOutput().toStdString();
         EXPECT_EQ(filho.exitCode(), 0) << saida;

@@ -1,6 +1,7 @@
 // The node and basin dialogs and the result charts' scale dialog, driven
 // offscreen with scripted answers over a series database of their own.
 
+#include "base/Formatacao.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisPlanta.h"
@@ -374,6 +375,27 @@ TEST_F(DialogosElementos, BaciaComArquivoIDFIlegivelNaoMostraLocalidadeAntiga)
     EXPECT_EQ(d.LabelDad(9)->text().toStdString(), "");
     ASSERT_FALSE(dialogos.roteiro.Textos().empty());
     EXPECT_NE(dialogos.roteiro.Textos()[0].find("Não encontrado arquivo com curva IDF:"), std::string::npos);
+}
+
+// A storm longer than its equation's depth grows is refused as the run
+// refuses it, naming the file and the duration; it shows no storm.
+TEST_F(DialogosElementos, BaciaComTormentaAlemDoPicoDaAlturaDizAteQuandoCresce)
+{
+    DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+    DadosGerais.IntervaloCalculo = 0.25f;
+    DadosGerais.PeriodoRetorno = 10;
+    DadosGerais.ModeloDesagregacao = 0;
+    Bacias[1].FonteChuva = 1;
+    Bacias[1].NomeArquivoIDF = TextoCampo("pr_curitiba.idf", LarguraArquivoIDF);
+    Bacias[1].DuracaoChuva = 6;  // the depth at 3 h (180 min) is the last that grows in 15-minute steps
+    PropTrechoSarj d(1);
+    d.show();
+    ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
+    EXPECT_EQ(dialogos.roteiro.Textos().front(),
+              "Na bacia R1 a altura de chuva da equação IDF do arquivo pr_curitiba.idf só cresce até a duração de "
+              + FormataComPreenchimento(3.0, "0.00") + " h: a chuva de projeto deve durar no máximo "
+              + FormataComPreenchimento(3.0, "0.00") + " h.");
+    EXPECT_EQ(d.PlanPrecip()->Celula(1, 2).toStdString(), "0.000");
 }
 
 } // namespace

@@ -42,9 +42,9 @@ protected:
     {
         ZeraEstadoDXF();
         // The program reads its separators from the locale at start-up; the C
-        // library's locale is set too where the system has it.
+        // library's locale is set too (scripts/setup.sh generates pt_BR).
         localeAnterior = std::setlocale(LC_ALL, nullptr);
-        std::setlocale(LC_ALL, GetParam());
+        ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr) << GetParam() << " ausente: rode scripts/setup.sh";
         separadorAnterior = SeparadorDecimal;
         SeparadorDecimal = std::string(GetParam()) == "C" ? "." : ",";
     }

@@ -5,6 +5,7 @@
 
 #include "editor/ContornoBacia.h"
 #include "editor/MarcasTrechos.h"
+#include "tests/support/LocaleDoProcesso.h"
 
 namespace {
 
@@ -69,6 +70,21 @@ TEST_F(ContornoBacia, AreaLongeDaOrigemETriangulo)
     Clique(Direito, SemTecla, 10, 10);
     EXPECT_FLOAT_EQ(Bacias[1].AreaPoligono, 30000);
     EXPECT_EQ(TextoArea(12345.678), " 12345.678");
+}
+
+// The status bar's area: "." and at most 15 significant digits, no grouping,
+// also where the C library writes ",".
+TEST(TextoDaArea, PontoEQuinzeAlgarismosEmQualquerLocale)
+{
+    struct Caso { double area; const char* texto; };
+    const Caso casos[] = {{586666.19990015, " 586666.19990015"}, {1.0 / 3.0, " 0.333333333333333"},
+                          {10000, " 10000"}, {1234567890123456.0, " 1.23456789012346e+15"}, {0, " 0"},
+                          {-2.5, "-2.5"}};
+    for (const char* locale : {"C", "pt_BR.UTF-8"}) {
+        LocaleDoProcesso l(locale);
+        ASSERT_TRUE(l.Definido());
+        for (const Caso& c : casos) EXPECT_EQ(TextoArea(c.area), c.texto) << locale << " " << c.area;
+    }
 }
 
 TEST_F(ContornoBacia, FechoRecusadoComUmOuDoisVertices)

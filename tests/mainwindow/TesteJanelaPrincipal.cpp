@@ -39,6 +39,8 @@
 #include "tests/mainwindow/RedeExemplo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
+#include "tests/support/LocaleDoProcesso.h"
+#include "platform/gui/DialogosQt.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +48,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QFile>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -59,6 +66,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -172,9 +180,78 @@ TEST_F(Programa_, DialogosDoQtFalamPortugues)
         {QDialogButtonBox::No, "&Não"},         {QDialogButtonBox::Ok, "OK"},
     };
     for (const auto& [botao, texto] : textos) EXPECT_EQ(botoes.button(botao)->text().toStdString(), texto);
-    // The file dialogs' own words.
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Procurar em:");
+    // The file, colour and print dialogs' own words, Qt's file and our own
+    // words where Qt's leaves English.
+    struct Texto { const char* contexto; const char* original; const char* desambiguacao; const char* portugues; };
+    const Texto palavras[] = {
+        {"QFileDialog", "Look in:", nullptr, "Procurar em:"},
+        {"QAbstractFileIconProvider", "Folder", "All other platforms", "Pasta"},
+        {"QAbstractFileIconProvider", "Drive", nullptr, "Unidade"},
+        {"QFileSystemModel", "Size", nullptr, "Tamanho"},
+        {"QColorDialog", "&Basic colors", nullptr, "Cores &básicas"},
+        {"QColorDialog", "&Sat:", nullptr, "&Saturação:"},
+        {"QPrintDialog", "Print", nullptr, "Imprimir"},
+    };
+    for (const Texto& t : palavras)
+        EXPECT_EQ(QCoreApplication::translate(t.contexto, t.original, t.desambiguacao).toStdString(), t.portugues)
+            << t.contexto << " " << t.original;
     QLocale::setDefault(antes);
+}
+
+// Qt's file dialog under pt_BR: a folder's type in Portuguese, and a size
+// such as "150,0 MiB" in a column wide enough to be read whole.
+TEST_F(Programa_, DialogoDeArquivosDaEspacoAsColunas)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ASSERT_EQ(Inicia(), 0);
+    std::filesystem::create_directory(pasta.Caminho() / "sub");
+    std::filesystem::resize_file(
+        [&] { GravaArquivoInteiro(pasta.Arquivo("grande.dxf"), ""); return pasta.Caminho() / "grande.dxf"; }(),
+        150 * 1024 * 1024);
+    QFileDialog dialogo(nullptr, QStringLiteral("Lê"), QString::fromStdString(pasta.ComBarra()));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setViewMode(QFileDialog::Detail);
+    DaEspacoAsColunas(dialogo);
+    dialogo.show();
+    QTreeView* arvore = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(arvore);
+    const auto linha = [&](const char* nome, int coluna) {
+        const QAbstractItemModel* m = arvore->model();
+        for (int i = 0; i < m->rowCount(arvore->rootIndex()); ++i) {
+            const QModelIndex n = m->index(i, 0, arvore->rootIndex());
+            if (n.data().toString() == QString::fromUtf8(nome)) return m->index(i, coluna, arvore->rootIndex());
+        }
+        return QModelIndex();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return linha("grande.dxf", 1).isValid() && linha("sub", 2).isValid(); }, 10000));
+    EXPECT_EQ(linha("sub", 2).data().toString().toStdString(), "Pasta");
+    const QString tamanho = linha("grande.dxf", 1).data().toString();
+    EXPECT_TRUE(tamanho.startsWith(QStringLiteral("150"))) << tamanho.toStdString();
+    const QFontMetrics fm(arvore->font());
+    for (int coluna = 1; coluna <= 3; ++coluna) {
+        const QString texto = linha("grande.dxf", coluna).data().toString();
+        EXPECT_GT(arvore->header()->sectionSize(coluna), fm.horizontalAdvance(texto) + 8)
+            << coluna << " " << texto.toStdString();
+    }
+    // The dialog widened so that every column is on show, as far as the screen allows.
+    const int tela = dialogo.screen()->availableGeometry().width();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return arvore->header()->length() <= arvore->viewport()->width() || dialogo.width() >= tela; }, 5000))
+        << arvore->header()->length() << " " << arvore->viewport()->width() << " " << tela;
+    QLocale::setDefault(antes);
+}
+
+// Qt's application object set the C library's locale from LANG; start-up
+// puts its numbers back to "C" and leaves the rest as the user has it.
+TEST_F(Programa_, InicioPoeOsNumerosDoCDeVoltaNoC)
+{
+    LocaleDoProcesso ptbr("pt_BR.UTF-8");
+    ASSERT_TRUE(ptbr.Definido());
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    ASSERT_EQ(Inicia(), 0);
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    EXPECT_STREQ(std::setlocale(LC_MONETARY, nullptr), "pt_BR.UTF-8");
 }
 
 TEST_F(Programa_, JanelaMontadaParaOPrograma)

@@ -3,6 +3,7 @@
 // DXF read back by ezdxf.
 
 #include "tests/quarnel32/FuncoesQuarnel.h"
+#include "tests/support/LocaleDoProcesso.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
@@ -122,14 +123,27 @@ TEST_F(ExportaInundacao, LadosCompartilhadosBordaECamadas)
     EXPECT_EQ(t.find(base), t.find("  0\r\nLINE\r\n"));
 }
 
+// The same under a host whose C-library locale writes "," (a host need not
+// put LC_NUMERIC back to "C").
 TEST_F(ExportaInundacao, FormasDosNumeros)
 {
-    Grade(1, 1, {1}, {}, 450, 12.5f);
-    const std::string t = DXF();
-    EXPECT_NE(t.find(" 10\r\n  5.50\r\n"), std::string::npos);
-    EXPECT_NE(t.find("$EXTMIN\r\n 10\r\n 4.50000000000000E+0000\r\n"), std::string::npos);
-    Grade(1, 1, {1}, {}, -150, 12.5f);
-    EXPECT_NE(DXF().find("$EXTMIN\r\n 10\r\n-1.50000000000000E+0000\r\n"), std::string::npos);
+    for (const char* locale : {"C", "pt_BR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        LocaleDoProcesso l(locale);
+        ASSERT_TRUE(l.Definido());
+        Grade(1, 1, {1}, {}, 450, 12.5f);
+        const std::string t = DXF();
+        EXPECT_NE(t.find(" 10\r\n  5.50\r\n"), std::string::npos);
+        EXPECT_NE(t.find("$EXTMIN\r\n 10\r\n 4.50000000000000E+0000\r\n"), std::string::npos);
+        Grade(1, 1, {1}, {}, -150, 12.5f);
+        EXPECT_NE(DXF().find("$EXTMIN\r\n 10\r\n-1.50000000000000E+0000\r\n"), std::string::npos);
+        Q().Define_Separador_Lista(';');
+        EXPECT_EQ(Q().ExportaInundacaoTXT(campo_, Caminho("formas.txt").c_str()), -1);
+        Q().Define_Separador_Lista(',');
+        const std::string txt = LeArquivo(Caminho("formas_INI.txt"));
+        EXPECT_NE(txt.find(".50;"), std::string::npos) << txt;
+        EXPECT_EQ(txt.find(','), std::string::npos) << txt;
+    }
 }
 
 TEST_F(ExportaInundacao, ArquivosTextoComLargurasESeparador)

@@ -1,6 +1,7 @@
 // Identification, values, layer tables and the entity parser on small drawings
 // written by the tests: the cases the fixtures do not reach.
 
+#include "tests/support/LocaleDoProcesso.h"
 #include "tests/quarnel32/DesenhoQuarnel.h"
 #include "tests/quarnel32/DxfDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
@@ -82,27 +83,34 @@ TEST_F(LeituraDXF, VersaoProcuradaSoNasPrimeirasLinhasEComentariosIniciais)
     FechaDesenho(d);
 }
 
+// Read the same under a host whose C-library locale reads "," (a host need
+// not put LC_NUMERIC back to "C").
 TEST_F(LeituraDXF, NumerosAscii)
 {
-    const std::string grupos = G(0, "POINT") + G(8, "0") + G(10, "12,5") + G(20, "  3.25  ") + G(30, "+1e1") +
-                               G(0, "CIRCLE") + G(8, "0") + G(10, "0") + G(20, "0") + G(30, "0") + G(40, "1.5") +
-                               G(62, "$1F");
-    DesenhoLido d = Le(SoEntidades(grupos));
-    ASSERT_EQ(d.contagem.NumPontos, 1);
-    EXPECT_EQ(d.pontos[0].X, 1250);
-    EXPECT_EQ(d.pontos[0].Y, 325);
-    EXPECT_EQ(d.pontos[0].Z, 10.0f);
-    EXPECT_EQ(d.contagem.NumCirculos, 1);
-    FechaDesenho(d);
-
-    for (const char* ruim : {"abc", "", "1.5x", "nan", "inf", "1e400", "--1", "++1", "+-1", "1,2,3", "0x10"}) {
-        SCOPED_TRACE(ruim);
-        d = Le(SoEntidades(G(0, "POINT") + G(8, "0") + G(10, ruim) + G(20, "0")));
-        EXPECT_EQ(d.contagem.NumPontos, 0);
-        EXPECT_EQ(d.estado, -2);
-        const std::string mensagem = Quarnel().Mensagem_Leitura(d.h);
-        EXPECT_NE(mensagem.find("linha 10"), std::string::npos) << mensagem;
+    for (const char* locale : {"C", "pt_BR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        LocaleDoProcesso l(locale);
+        ASSERT_TRUE(l.Definido());
+        const std::string grupos = G(0, "POINT") + G(8, "0") + G(10, "12,5") + G(20, "  3.25  ") + G(30, "+1e1") +
+                                   G(0, "CIRCLE") + G(8, "0") + G(10, "0") + G(20, "0") + G(30, "0") + G(40, "1.5") +
+                                   G(62, "$1F");
+        DesenhoLido d = Le(SoEntidades(grupos));
+        ASSERT_EQ(d.contagem.NumPontos, 1);
+        EXPECT_EQ(d.pontos[0].X, 1250);
+        EXPECT_EQ(d.pontos[0].Y, 325);
+        EXPECT_EQ(d.pontos[0].Z, 10.0f);
+        EXPECT_EQ(d.contagem.NumCirculos, 1);
         FechaDesenho(d);
+
+        for (const char* ruim : {"abc", "", "1.5x", "nan", "inf", "1e400", "--1", "++1", "+-1", "1,2,3", "0x10"}) {
+            SCOPED_TRACE(ruim);
+            d = Le(SoEntidades(G(0, "POINT") + G(8, "0") + G(10, ruim) + G(20, "0")));
+            EXPECT_EQ(d.contagem.NumPontos, 0);
+            EXPECT_EQ(d.estado, -2);
+            const std::string mensagem = Quarnel().Mensagem_Leitura(d.h);
+            EXPECT_NE(mensagem.find("linha 10"), std::string::npos) << mensagem;
+            FechaDesenho(d);
+        }
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -155,6 +158,58 @@ TEST(Hietogramas, LimitesDasEquacoes)
     TipoEquacaoIDF tres = Equacao(7);
     tres.Coeficientes.NumFaixas = 3;
     EXPECT_FALSE(ChuvaIDFDentroDosLimites(tres, 1.0f, 0.25f, false));
+}
+
+// Curitiba's equation (examples/idf/pr_curitiba.idf): i = K T^m / (t + b)^n
+// with n = 1.15, whose depth i·t peaks at t = b / (n - 1) = 173.3 min.
+TipoEquacaoIDF EquacaoCuritiba()
+{
+    TipoEquacaoIDF eq;
+    eq.Tipo = 1;
+    eq.Coeficientes.K = {99.1667f, 99.1667f};
+    eq.Coeficientes.m = {0.217f, 0.217f};
+    eq.Coeficientes.b = {26.0f, 26.0f};
+    eq.Coeficientes.n = {1.15f, 1.15f};
+    return eq;
+}
+
+TEST(Hietogramas, AlturaQueCaiDentroDaChuva)
+{
+    const TipoEquacaoIDF curitiba = EquacaoCuritiba();
+    struct Caso { float D, dt; float de, ate; };  // growth up to [de, ate] h, or none when de < 0
+    const Caso casos[] = {
+        {48.0f, 0.01f, 2.85f, 2.92f},  // the 48 h storm of negative blocks
+        {6.0f, 0.01f, 2.85f, 2.92f},
+        {6.0f, 0.25f, 3.0f, 3.0f},     // 180 min is the last step end that grows
+        {2.5f, 0.01f, -1, -1},         // before the peak: a sound storm
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("D " + std::to_string(c.D) + " dt " + std::to_string(c.dt));
+        const std::optional<float> ate = DuracaoDeAlturaCrescente(curitiba, c.D, c.dt, 10);
+        const std::vector<float> chuva = MontaHietogramaBlocos(curitiba, c.D, c.dt, 10);
+        const bool negativa = std::any_of(chuva.begin(), chuva.end(), [](float v) { return v < 0; });
+        EXPECT_EQ(negativa, c.de >= 0);  // what the refusal spares the run
+        if (c.de < 0) {
+            EXPECT_FALSE(ate) << *ate;
+            continue;
+        }
+        ASSERT_TRUE(ate);
+        EXPECT_GE(*ate, c.de);
+        EXPECT_LE(*ate, c.ate);
+    }
+    // A Huff storm spreads one depth by a rising curve: never negative.
+    for (const float v : MontaHietogramaHuff(curitiba, 48.0f, 0.01f, 10)) ASSERT_GE(v, 0.0f);
+    // A second set that starts below the first gives a negative block where it starts.
+    TipoEquacaoIDF degrau = Equacao(2);
+    degrau.Coeficientes.K[1] = 10.0f;
+    const auto ate = DuracaoDeAlturaCrescente(degrau, 2.0f, 0.25f, 10);
+    ASSERT_TRUE(ate);
+    EXPECT_EQ(*ate, 1.0f);
+    // Equations whose depth keeps growing are never refused.
+    for (const int16_t tipo : {1, 2, 4, 5, 8, 9, 10}) {
+        EXPECT_FALSE(DuracaoDeAlturaCrescente(Equacao(tipo), 6.0f, 0.25f, 10)) << tipo;
+        EXPECT_FALSE(DuracaoDeAlturaCrescente(Equacao(tipo), 1.0f, 0.1f, 10)) << tipo;
+    }
 }
 
 } // namespace

@@ -105,8 +105,9 @@ TEST(LeiturasDaRodada, ExemploIgualLendoACadaUso)
 }
 
 // A random tree of 300 reaches: rain from two tables (one resampled) and two
-// IDF files of different equations and durations, imported flows, in-line
-// and off-line reservoirs.
+// IDF files of different equations and durations (the second set of "dois"
+// goes on above the first, so no block storm rains a negative block),
+// imported flows, in-line and off-line reservoirs.
 class RedeGerada : public ::testing::Test {
 protected:
     void SetUp() override
@@ -114,7 +115,7 @@ protected:
         DiretorioIDF = idf_.ComBarra();
         GravaArquivoInteiro(idf_.Arquivo("um.idf"), "\"t\",\"Um\",\"x\",1,\"a\",\"b\"\r\n29.1317,0.181,15,0.89\r\n");
         GravaArquivoInteiro(idf_.Arquivo("dois.idf"),
-                            "\"t\",\"Dois\",\"x\",2,\"a\",\"b\"\r\n29.13,0.181,15,0.89,41.2,0.18,22,0.96\r\n");
+                            "\"t\",\"Dois\",\"x\",2,\"a\",\"b\"\r\n29.13,0.181,15,0.89,45.2,0.18,22,0.96\r\n");
         const float dt = 5.0f / 60.0f;
         std::vector<float> x, y, xIrregular, yIrregular;
         for (int j = 1; j <= 36; ++j) {

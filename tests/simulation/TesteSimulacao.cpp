@@ -4,7 +4,9 @@
 #include "base/GlobaisApp.h"
 #include "base/ResultadosBacias.h"
 #include "simulation/AndamentoCalculo.h"
+#include "base/Formatacao.h"
 #include "simulation/ArquivoIDF.h"
+#include "simulation/HietogramasIDF.h"
 #include "simulation/ChuvaBacias.h"
 #include "simulation/ExcessoEHidrograma.h"
 #include "simulation/ExecutaSimulacao.h"
@@ -261,6 +263,47 @@ TEST_F(SimulacaoTeste, BaciaComIDFNaoHerdaATormentaDaAnterior)
     EXPECT_EQ((std::vector<std::string>{"Na bacia R2 a duração da chuva ou o intervalo de cálculo está fora dos limites da "
                                         "equação IDF do arquivo sp_5.idf."}),
               dialogos.roteiro.Textos());
+}
+
+// An alternating-block storm that runs past the duration where its
+// equation's depth peaks would rain negative blocks: the run stops and says
+// up to when the depth grows. A Huff storm has no negative step and runs.
+TEST_F(SimulacaoTeste, TormentaAlemDoPicoDaAlturaEhRecusada)
+{
+    DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B");
+    const int16_t r1 = rede.Trecho("R1", n1, n2);
+    Bacias[r1].FonteChuva = 1;
+    Bacias[r1].NomeArquivoIDF = TextoCampo("pr_curitiba.idf", LarguraArquivoIDF);
+    DadosGerais.IntervaloCalculo = 0.01f;
+    DadosGerais.PeriodoRetorno = 10;
+    DadosGerais.ModeloDesagregacao = 0;
+    for (const float duracao : {48.0f, 6.0f}) {
+        SCOPED_TRACE("D " + std::to_string(duracao));
+        Bacias[r1].DuracaoChuva = duracao;
+        dialogos.roteiro.Limpa();
+        EXPECT_EQ(Falhou, ExecutaSimulacao());
+        ASSERT_TRUE(LeArquivoIDF("pr_curitiba.idf", ModoIDFCompleto));
+        const auto ate = DuracaoDeAlturaCrescente(EquacaoIDFAtual(), duracao, 0.01f, 10);
+        ASSERT_TRUE(ate);
+        const std::string h = FormataComPreenchimento(*ate, "0.00");
+        EXPECT_EQ(dialogos.roteiro.Textos(),
+                  (std::vector<std::string>{"Na bacia R1 a altura de chuva da equação IDF do arquivo pr_curitiba.idf "
+                                            "só cresce até a duração de " + h + " h: a chuva de projeto deve durar "
+                                            "no máximo " + h + " h."}));
+        EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);
+    }
+    // Before the peak, and with Huff, the storm runs with no negative rain.
+    for (const auto& [modelo, duracao] : {std::pair<int16_t, float>{0, 2.5f}, std::pair<int16_t, float>{1, 6.0f}}) {
+        DadosGerais.ModeloDesagregacao = modelo;
+        Bacias[r1].DuracaoChuva = duracao;
+        dialogos.roteiro.Limpa();
+        ASSERT_EQ(Concluido, ExecutaSimulacao()) << modelo;
+        const TipoResultadoBacia& r = ResultadosBacias[r1];
+        ASSERT_GT(r.NumPassosChuva, 0);
+        for (int k = 1; k <= r.NumPassosChuva; ++k) ASSERT_GE(r.ChuvaTotal[k], 0.0f) << modelo << " " << k;
+        EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    }
 }
 
 // Each check before a run: its message, nothing computed, no crash.

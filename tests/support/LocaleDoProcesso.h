@@ -1,0 +1,28 @@
+#pragma once
+// The process's C-library locale set for a test and put back after it. A
+// locale the machine lacks fails the test (scripts/setup.sh generates
+// pt_BR.UTF-8): a test of a locale path never passes by running in "C".
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+class LocaleDoProcesso {
+public:
+    explicit LocaleDoProcesso(const char* nome)
+    {
+        const char* atual = std::setlocale(LC_ALL, nullptr);
+        anterior_ = atual ? atual : "C";
+        definido_ = std::setlocale(LC_ALL, nome) != nullptr;
+        if (!definido_) ADD_FAILURE() << "locale " << nome << " ausente: rode scripts/setup.sh";
+    }
+    ~LocaleDoProcesso() { std::setlocale(LC_ALL, anterior_.c_str()); }
+    LocaleDoProcesso(const LocaleDoProcesso&) = delete;
+    LocaleDoProcesso& operator=(const LocaleDoProcesso&) = delete;
+    bool Definido() const { return definido_; }
+
+private:
+    std::string anterior_;
+    bool definido_ = false;
+};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisPlanta.h"
@@ -98,6 +99,9 @@ std::optional<std::string> LeArquivoBinario(const std::string& caminho, ErroArqu
     try {
         std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         if (!f.bad()) return bytes;
+    } catch (const std::bad_alloc&) {
+        // No memory is not a read error: the caller's guard says what failed.
+        throw;
     } catch (const std::exception&) {
         // A read error below the stream (EISDIR, EIO) is thrown by the file buffer.
     }

@@ -291,13 +291,11 @@ TEST_F(TrocaDocumento, MemoriaQueFaltaEmCadaEtapa)
                 EXPECT_TRUE(lido && semExcecao);
                 break;
             }
+            const std::vector<std::string> textos = dialogos.roteiro.Textos();
             ConfereAposFalha(semExcecao, lido);
-            if (semExcecao && !lido) {
-                std::string chamadas;
-                for (const std::string& c : janela.chamadas) chamadas += c + "|";
-                ASSERT_FALSE(dialogos.roteiro.Textos().empty()) << chamadas;
-                EXPECT_NE(dialogos.roteiro.Textos().back().find("memória insuficiente"), std::string::npos);
-            }
+            // The message names the failure, whichever guard caught it.
+            ASSERT_FALSE(textos.empty());
+            EXPECT_NE(textos.back().find("memória insuficiente"), std::string::npos) << textos.back();
         }
     }
 }

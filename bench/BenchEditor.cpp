@@ -37,6 +37,7 @@
 #include "model/Rios.h"
 #include "model/TabelasRede.h"
 #include "platform/Registro.h"
+#include "platform/Win1252.h"
 
 #include <QAction>
 #include <QMouseEvent>

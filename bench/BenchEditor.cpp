@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -234,6 +235,8 @@ double MsClique(VisorPlanta& visor, QPoint p)
 
 struct CliquesJanela {
     double no = 1e300, junta = 1e300, rio = 1e300, divide = 1e300, primeiro = 1e300;
+    float zoom = 1;
+    int trechos = 0;  // reaches read
 };
 
 // One pass: the file read as the open command reads it, the plan zoomed in
@@ -242,6 +245,7 @@ void PassoPelaJanela(QApplication& app, frpr& janela, const std::string& arquivo
 {
     VisorPlanta& visor = *janela.Planta();
     AbreArquivo(arquivo);
+    melhor.trechos = NumBacias;
     RedeAlterada = 0;
     app.processEvents();
     for (int i = 0; i < 10; ++i) janela.Acao(QStringLiteral("mnzoomin"))->trigger();
@@ -249,24 +253,34 @@ void PassoPelaJanela(QApplication& app, frpr& janela, const std::string& arquivo
     app.processEvents();
     const float largura = static_cast<float>(VistaPlanta.LarguraDesenho);
     const float altura = static_cast<float>(VistaPlanta.AlturaDesenho);
-    const float xLivre = largura * 0.75f;
-    const float passo = altura / 220.0f;
+    // The free half: a short river along its top, the long one on its diagonal,
+    // each click well beyond the previous node's hit box.
+    const float dx = 0.43f * largura, dy = 0.8f * altura;
+    const float passo = std::sqrt(dx * dx + dy * dy) / 205.0f;
+    auto curto = [&](int k) { return Pixel(visor, 0.52f * largura + k * passo, 0.05f * altura); };
+    auto longo = [&](int k) {
+        return Pixel(visor, 0.55f * largura + dx * k / 205.0f, 0.15f * altura + dy * k / 205.0f);
+    };
     // A river started on the free half; the first click after the read, then a node click.
-    Clique(visor, Pixel(visor, xLivre, passo), Qt::RightButton);
-    melhor.primeiro = std::min(melhor.primeiro, MsClique(visor, Pixel(visor, xLivre, 2 * passo)));
-    melhor.no = std::min(melhor.no, MsClique(visor, Pixel(visor, xLivre, 3 * passo)));
+    Clique(visor, curto(0), Qt::RightButton);
+    melhor.primeiro = std::min(melhor.primeiro, MsClique(visor, curto(1)));
+    const int16_t nosAntes = NumNos;
+    melhor.no = std::min(melhor.no, MsClique(visor, curto(2)));
+    if (NumNos != nosAntes + 1) std::printf("  (o clique de no nao criou um no)\n");
     // The river joins the last river's source node.
     const TipoNo& fonte = Nos[RiosDaRede[NumRios - 1].IndicesNosRio.front()];
     melhor.junta = std::min(melhor.junta, MsClique(visor, Pixel(visor, fonte.XPlanta, fonte.YPlanta)));
     app.processEvents();
-    // A new river of 200 clicks beside the first.
-    const float xRio = largura * 0.9f;
-    Clique(visor, Pixel(visor, xRio, passo), Qt::RightButton);
+    // A new river of 200 clicks.
+    Clique(visor, longo(0), Qt::RightButton);
+    const int16_t antesRio = NumNos;
     const auto t0 = Relogio::now();
-    for (int k = 2; k <= 201; ++k) Clique(visor, Pixel(visor, xRio, k * passo));
+    for (int k = 1; k <= 200; ++k) Clique(visor, longo(k));
     melhor.rio = std::min(melhor.rio, MsDesde(t0) / 200);
-    Clique(visor, Pixel(visor, xRio, 205 * passo), Qt::RightButton);
+    if (NumNos != antesRio + 200) std::printf("  (o rio criou %d nos)\n", NumNos - antesRio);
+    Clique(visor, longo(203), Qt::RightButton);
     app.processEvents();
+    melhor.zoom = FatorZoom;
     // A reach of the comb marked, then split through its menu entry.
     MarcaTrecho(static_cast<int16_t>(NumBacias / 3));
     const auto t1 = Relogio::now();
@@ -292,13 +306,11 @@ void CliquesPelaJanela(QApplication& app, const std::string& pasta)
         GravaPente(alvo, arquivo);
         CliquesJanela melhor;
         int trechos = 0;
-        for (int i = 0; i < 5; ++i) {
-            PassoPelaJanela(app, janela, arquivo, melhor);
-            if (i == 0) trechos = NumBacias;
-        }
+        for (int i = 0; i < 5; ++i) PassoPelaJanela(app, janela, arquivo, melhor);
+        trechos = melhor.trechos;
         std::printf("clique pela janela %6d trechos: no %.3f ms, rio (media de 200) %.3f ms, junta no %.3f ms, "
-                    "divide %.3f ms, 1o clique apos leitura %.3f ms (meta <= 1 ms no e rio: %s) [carga %s]\n",
-                    trechos, melhor.no, melhor.rio, melhor.junta, melhor.divide, melhor.primeiro,
+                    "divide %.3f ms, 1o clique apos leitura %.3f ms, zoom %.1f (meta <= 1 ms no e rio: %s) [carga %s]\n",
+                    trechos, melhor.no, melhor.rio, melhor.junta, melhor.divide, melhor.primeiro, melhor.zoom,
                     melhor.no <= 1 && melhor.rio <= 1 ? "atingida" : "NAO atingida", Carga().c_str());
         RedeAlterada = 0;
     }

@@ -20,6 +20,11 @@
 #include "model/LeArquivoRede.h"
 #include "platform/Dialogos.h"
 
+#include "model/DocumentoLido.h"
+
+#include <cstdio>
+#include <optional>
+
 #include <QFileInfo>
 #include <QString>
 #include <QUrl>
@@ -42,13 +47,39 @@ std::string TipoPelaExtensao(const std::string& caminho)
     return QString::fromStdString(ExtensaoDoArquivo(caminho)).left(3).toUpper().trimmed().toStdString();
 }
 
-// The save question before the network is replaced; false on Cancel. After
-// Yes or No the series database is emptied, since the network goes.
-bool PerguntaAntesDeTrocar()
+// The save question before the network is replaced by a new one; nothing on
+// Cancel. After Yes or No the series database is to be emptied, since the
+// network goes: true then.
+std::optional<bool> PerguntaAntesDeTrocar()
 {
-    if (!RedeAlterada) return true;
-    if (PerguntaSalvaRede() == 2) return false;
-    ControlaBancoSeries(1);
+    if (!RedeAlterada) return false;
+    if (PerguntaSalvaRede() == 2) return std::nullopt;
+    return true;
+}
+
+// An empty series database made beside the working one and put in its place;
+// false (after its message, the working one as it was) when it cannot.
+bool EsvaziaBancoSeries()
+{
+    TipoDocumentoLido vazio;
+    vazio.CaminhoBancoNovo = CaminhoBancoSeries() + ".novo";
+    std::remove(vazio.CaminhoBancoNovo.c_str());
+    std::string erro;
+    if (!ConexaoSeries::Cria(vazio.CaminhoBancoNovo, erro)) {
+        Mostra(Msg::BancoNaoAbre, {ComoFrase(erro), vazio.CaminhoBancoNovo});
+        vazio.CaminhoBancoNovo.clear();
+        return false;
+    }
+    return TrocaBancoDoDocumento(vazio);
+}
+
+// The new network in place: the database emptied first when it is to be.
+bool PoeRedeNova(bool esvaziaBanco, int16_t mantemImagem)
+{
+    if (esvaziaBanco && !EsvaziaBancoSeries()) return false;
+    TipoDocumentoNovo nova;
+    nova.MantemImagem = mantemImagem;
+    DocumentoEmLugar(nova);
     return true;
 }
 
@@ -59,38 +90,26 @@ int16_t GravaRede(const std::string& caminho)
     return status;
 }
 
-bool LeRede(const std::string& caminho)
-{
-    const auto posta = LeArquivoRede(caminho);
-    if (!posta) return false;
-    DocumentoEmLugar({EntradaDocumento::Rede, caminho, *posta});
-    return true;
-}
-
 // A results file: the document becomes the results; a file whose records
 // were never completed brings its network only, with no results.
-bool LeResultados(const std::string& caminho)
+bool LeResultados(const std::string& caminho, const std::string& pastaDados)
 {
     if (ComandoPlanta == "RT") {
         Janela().MostraPainelPlanilhas(false);
         LimpaComandoPlanta();
     }
-    const TipoResultadosLidos lidos = LeArquivoResultados(caminho);
-    if (lidos.Leitura == LeituraResultados::Falhou) return false;
-    const EntradaDocumento entrada = lidos.Leitura == LeituraResultados::Completa
-                                         ? EntradaDocumento::Resultados : EntradaDocumento::ResultadosSoRede;
-    DocumentoEmLugar({entrada, caminho, lidos.Rede, lidos.RefazOrdem});
-    return true;
+    return TrocaDocumentoPeloArquivo(caminho, true, pastaDados);
 }
 
 } // namespace
 
-bool LeDocumento(const std::string& caminho)
+bool LeDocumento(const std::string& caminho, const std::string& pastaDados)
 {
     const std::string tipo = TipoPelaExtensao(caminho);
     if (tipo != "PRJ" && tipo != "RES") return false;
     Janela().DefineTextoStatus(4, "Aguarde...");
-    const bool lido = tipo == "PRJ" ? LeRede(caminho) : LeResultados(caminho);
+    const bool lido = tipo == "PRJ" ? TrocaDocumentoPeloArquivo(caminho, false, pastaDados)
+                                    : LeResultados(caminho, pastaDados);
     if (!lido) Janela().DefineTextoStatus(4, "");
     return lido;
 }
@@ -100,8 +119,10 @@ int16_t PerguntaSalvaRede()
     const Resposta r = Mostra(Msg::SalvaRedeAtual);
     if (r == Resposta::Nao) return 7;
     if (r != Resposta::Sim) return 2;
-    return SalvaRedeAtual(!ArquivoRede.empty());
+    return SalvaRedeAtual(SalvaNoProprioArquivo());
 }
+
+bool SalvaNoProprioArquivo() { return !ArquivoRede.empty() && !RedeIncerta; }
 
 int16_t SalvaRedeAtual(bool noProprioArquivo)
 {
@@ -117,11 +138,9 @@ int16_t SalvaRedeAtual(bool noProprioArquivo)
 
 bool NovaRede(int16_t mantemImagem)
 {
-    if (!PerguntaAntesDeTrocar()) return false;
-    TipoDocumentoNovo nova;
-    nova.MantemImagem = mantemImagem;
-    DocumentoEmLugar(nova);
-    return true;
+    const auto esvazia = PerguntaAntesDeTrocar();
+    if (!esvazia) return false;
+    return PoeRedeNova(*esvazia, mantemImagem);
 }
 
 void SalvaRedeComo(int16_t& status)
@@ -131,7 +150,8 @@ void SalvaRedeComo(int16_t& status)
     pedido.titulo = "Grava arquivo Rede";
     pedido.filtro = "Arquivos Rede |*.PRJ;*.prj";
     pedido.pasta = DiretorioDados;
-    pedido.nome = ArquivoRede;
+    // A results file's network proposes the network file it came from.
+    pedido.nome = ArquivoRede.empty() ? ArquivoRedeProposto : ArquivoRede;
     pedido.extensaoPadrao = "PRJ";
     const auto escolhido = Dialogo().ArquivoParaSalvar(pedido);
     if (!escolhido || escolhido->caminho.empty()) return;
@@ -144,7 +164,9 @@ void SalvaRedeComo(int16_t& status)
         return;
     }
     RedeAlterada = 0;
+    RedeIncerta = false;
     ArquivoRede = caminho;
+    ArquivoRedeProposto.clear();
     Janela().DefineTitulo(TituloDoDocumento(caminho));
     AplicaMenusRedeSalvaComo();
     IncluiArquivoRecente(ArquivoRede);
@@ -154,7 +176,7 @@ void AbreArquivo(const std::string& caminho)
 {
     AplicaMenusAntesDeAbrir();
     HabilitaPaineisCotas(false, false);
-    LeDocumento(caminho);
+    LeDocumento(caminho, {});
     LimpaComandoPlanta();
     AplicaMenusAposAbrir();
     HabilitaPaineisCotas(TemDXFTopografia != 0, TemDXFPontosCotados != 0);
@@ -175,13 +197,10 @@ void SelecionaArquivoParaLer()
     const auto escolhido = Dialogo().ArquivoParaAbrir(pedido);
     if (!escolhido || escolhido->caminho.empty()) return;
     const std::string& caminho = escolhido->caminho;
-    // The data folder follows the file, so that the series database the reader
-    // rebuilds lives beside it; a failed read leaves the folder as it was.
-    const std::string pastaAnterior = DiretorioDados;
-    if (const auto barra = caminho.rfind('/'); barra != std::string::npos) DiretorioDados = caminho.substr(0, barra + 1);
-    const std::string tipo = TipoPelaExtensao(caminho);
-    const bool lido = LeDocumento(caminho);
-    if (!lido && (tipo == "PRJ" || tipo == "RES")) DiretorioDados = pastaAnterior;
+    // The data folder follows the file, as part of the document put in
+    // place; a failed read leaves the folder as it was.
+    const auto barra = caminho.rfind('/');
+    LeDocumento(caminho, barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1));
     LimpaComandoPlanta();
     HabilitaMenu(Menu::mnopinterp, TemDXFTopografia != 0);
     HabilitaMenu(Menu::mnoposnap, TemDXFPontosCotados != 0);
@@ -194,12 +213,13 @@ void ComandoNovo()
     // Picking ends whatever the answer; Cancel then leaves the network and its
     // work area as they were. The drawing is fitted before the new plan is sized.
     LimpaEstadoDaPlanta();
-    if (!PerguntaAntesDeTrocar()) return;
+    const auto esvazia = PerguntaAntesDeTrocar();
+    if (!esvazia) return;
     AjustaAreaDeTrabalho();
-    DocumentoEmLugar({});
+    PoeRedeNova(*esvazia, 0);
 }
 
-void ComandoSalva() { SalvaRedeAtual(!ArquivoRede.empty()); }
+void ComandoSalva() { SalvaRedeAtual(SalvaNoProprioArquivo()); }
 
 void ComandoArquivoRecente(int k)
 {

@@ -21,9 +21,13 @@ int16_t SalvaRedeAtual(bool noProprioArquivo);
 // The save-as dialog and the write; `status` 6 saved, 2 cancelled or failed.
 void SalvaRedeComo(int16_t& status);
 // Reads a network (".PRJ") or results (".RES") file by its extension and puts
-// the document in place; false when nothing was read (a failure has been
-// reported; another extension reads nothing).
-bool LeDocumento(const std::string& caminho);
+// the document in place, the data folder becoming `pastaDados` (empty:
+// kept); false when nothing was read (a failure has been reported, the open
+// document as it was; another extension reads nothing).
+bool LeDocumento(const std::string& caminho, const std::string& pastaDados = {});
+// Whether "Salva" writes the network's own file: it has one, and no
+// interrupted command has left the network uncertain (then it asks).
+bool SalvaNoProprioArquivo();
 // Opens a network (".PRJ") or results (".RES") file by its extension.
 void AbreArquivo(const std::string& caminho);
 // File > "&Lê...": the open dialog for a network or results file.

@@ -9,15 +9,22 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/Redesenho.h"
+#include "base/TransformacoesPlanta.h"
 #include "base/TransicoesMenus.h"
 #include "dxf/ReabreArquivosDXF.h"
 #include "editor/GlobaisEditor.h"
 #include "mainwindow/RealceCursor.h"
 #include "mainwindow/ImagemFundo.h"
 #include "model/ConteudoDaRede.h"
+#include "model/ArquivoResultados.h"
+#include "model/DocumentoLido.h"
+#include "app/GuardaComandos.h"
+#include "base/Mensagens.h"
 #include "model/TabelasRede.h"
 #include "sheets/GlobaisPlanilhas.h"
 #include "simulation/OrdemCalculo.h"
+
+#include <optional>
 
 
 namespace {
@@ -32,24 +39,68 @@ private:
     int16_t anterior_;
 };
 
-// The picture the network names, searched for and loaded; the drawing then
-// takes the picture's size. Without one (none named, none found, unreadable)
-// the plan has no picture and the drawing keeps the size the file gave.
-void ImagemDaRedeLida(const std::string& arquivo)
+// The picture a document read names, searched for, asked about and decoded
+// apart from the one under the plan.
+struct TipoImagemPreparada {
+    std::string Caminho;  // empty: the document has no picture
+    TamanhoImagem Tamanho;
+};
+
+std::string PastaDoArquivo(const std::string& arquivo)
 {
-    std::string nome = ArquivoImagemFundo;
     const auto barra = arquivo.rfind('/');
-    const std::string pasta = barra == std::string::npos ? std::string() : arquivo.substr(0, barra);
-    if (!nome.empty() && CarregaImagemDeFundo(nome, pasta)) {
-        AdotaImagemDeFundo(nome);
-        VistaPlanta.LarguraDesenho = static_cast<float>(VistaPlanta.LarguraImagemBase);
-        VistaPlanta.AlturaDesenho = static_cast<float>(VistaPlanta.AlturaImagemBase);
+    return barra == std::string::npos ? std::string() : arquivo.substr(0, barra);
+}
+
+TipoImagemPreparada PreparaImagem(const std::string& nome, const std::string& pastaDados, const std::string& arquivo,
+                                  bool& escolhida)
+{
+    TipoImagemPreparada imagem;
+    imagem.Caminho = ProcuraImagemDeFundo(nome, pastaDados, PastaDoArquivo(arquivo), escolhida);
+    if (imagem.Caminho.empty()) return imagem;
+    std::string erro;
+    if (!ImagemFundo().Prepara(imagem.Caminho, erro)) {
+        imagem.Caminho.clear();
+        Mostra(Msg::ErroLeituraImagem, {erro});
+        return imagem;
+    }
+    imagem.Tamanho = ImagemFundo().TamanhoPreparada();
+    return imagem;
+}
+
+// A picture decoded for a document that never came in place is dropped.
+class DescartaImagemPreparada {
+public:
+    ~DescartaImagemPreparada() { if (ativo_) ImagemFundo().DescartaPreparada(); }
+    void Adotada() { ativo_ = false; }
+private:
+    bool ativo_ = true;
+};
+
+// The picture of the document now in place goes under the plan; without one
+// the plan has none and the picture takes the drawing's size. Cannot fail.
+void PoeImagem(const TipoImagemPreparada& imagem) noexcept
+{
+    VistaPlanta.ImagemEsticada = 0;
+    if (imagem.Caminho.empty()) {
+        ImagemFundo().Esvazia();
+        ImagemDoTamanhoDoDesenho();
         return;
     }
-    ArquivoImagemFundo.clear();
-    ImagemFundoProjeto.clear();
-    ImagemFundo().Esvazia();
-    ImagemDoTamanhoDoDesenho();
+    ImagemFundo().AdotaPreparada();
+    VistaPlanta.LarguraImagemBase = imagem.Tamanho.Largura * TwipsPorPixel;
+    VistaPlanta.AlturaImagemBase = imagem.Tamanho.Altura * TwipsPorPixel;
+    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraImagemBase;
+    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaImagemBase;
+    VistaPlanta.LarguraDesenho = static_cast<float>(VistaPlanta.LarguraImagemBase);
+    VistaPlanta.AlturaDesenho = static_cast<float>(VistaPlanta.AlturaImagemBase);
+}
+
+// The name "Salva" proposes for a results file's network.
+std::string NomeProposto(const std::string& caminhoRede)
+{
+    const auto barra = caminhoRede.rfind('\\');
+    return barra == std::string::npos ? caminhoRede : caminhoRede.substr(barra + 1);
 }
 
 void HabilitaMenusAposLeitura(bool autonomo, bool importada)
@@ -84,19 +135,12 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
     TemDXFRuas = 0;
     if (importada) ExistemObservacoes = 0;
     NumTrechosMarcados = 0;
-    // Only a network read from its own file names it: a results file's
-    // network is saved through save-as, never over the file it came from.
-    ArquivoRede = d.Entrada == EntradaDocumento::Rede ? d.Caminho : std::string();
-    VistaPlanta.LarguraDesenho = d.Rede.Desenho.largura;
-    VistaPlanta.AlturaDesenho = d.Rede.Desenho.altura;
     HabilitaMenusAposLeitura(d.Entrada == EntradaDocumento::Rede && !importada, importada);
     // A results file's caption names the network the results came from.
     janela.DefineTitulo(TituloDoDocumento(d.Entrada == EntradaDocumento::Rede ? d.Caminho : d.Rede.CaminhoRede));
-    RedeAlterada = 0;
-    ImagemDaRedeLida(d.Caminho);
     // A picture chosen in place of a missing one changes the network: its
     // path is saved only if the save question is asked.
-    const int16_t imagemTrocada = RedeAlterada;
+    const int16_t imagemTrocada = d.ImagemEscolhida ? -1 : 0;
     AbaAtual = 0;
     janela.RolaPlantaAoInicio();
     janela.AjustaPlantaAImagem(0);
@@ -113,6 +157,10 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
 void RedeNovaEmLugar(int16_t mantemImagem)
 {
     JanelaPrincipal& janela = Janela();
+    // First what "Salva" needs to never write this network over another's file.
+    ArquivoRede.clear();
+    ArquivoRedeProposto.clear();
+    RedeIncerta = false;
     RedeAlterada = 0;
     PontoCotadoMarcado = -1;
     LimpaComandoPlanta();
@@ -149,6 +197,56 @@ void RedeNovaEmLugar(int16_t mantemImagem)
 }
 
 } // namespace
+
+bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, const std::string& pastaDados)
+{
+    TipoDocumentoNovo novo;
+    novo.Caminho = caminho;
+    std::optional<TipoDocumentoLido> lido;
+    DescartaImagemPreparada descarta;
+    TipoImagemPreparada imagem;
+    std::string arquivo, proposto, pasta = pastaDados;
+    try {
+        auto preparado = resultados ? PreparaArquivoResultados(caminho) : PreparaArquivoRede(caminho);
+        if (!preparado) return false;
+        lido.emplace(std::move(*preparado));
+        const bool completa = lido->Resultados && lido->Resultados->Status >= 0;
+        novo.Entrada = !resultados ? EntradaDocumento::Rede
+                       : completa  ? EntradaDocumento::Resultados
+                                   : EntradaDocumento::ResultadosSoRede;
+        novo.RefazOrdem = lido->Resultados && lido->Resultados->RefazOrdem;
+        imagem = PreparaImagem(lido->Rede.Conteudo.ImagemFundo, pastaDados.empty() ? DiretorioDados : pastaDados,
+                               caminho, novo.ImagemEscolhida);
+        lido->Rede.Conteudo.ImagemFundo = imagem.Caminho;
+        lido->Rede.ImagemProjeto = imagem.Caminho;
+        // Only a network read from its own file names it: a results file's
+        // network is saved through save-as, never over the file it came from.
+        if (!resultados) arquivo = caminho;
+        else proposto = NomeProposto(lido->CaminhoRede);
+        if (!TrocaBancoDoDocumento(*lido)) return false;
+    } catch (const std::exception& e) {
+        ComunicaLeituraInterrompida(caminho, &e);
+        return false;
+    } catch (...) {
+        ComunicaLeituraInterrompida(caminho, nullptr);
+        return false;
+    }
+    // From here on nothing can fail: the document is put in place whole.
+    novo.Rede = PoeDocumentoLido(std::move(*lido));
+    VistaPlanta.LarguraDesenho = novo.Rede.Desenho.largura;
+    VistaPlanta.AlturaDesenho = novo.Rede.Desenho.altura;
+    PoeImagem(imagem);
+    descarta.Adotada();
+    ArquivoRede.swap(arquivo);
+    ArquivoRedeProposto.swap(proposto);
+    if (!pasta.empty()) DiretorioDados.swap(pasta);
+    RedeIncerta = false;
+    RedeAlterada = 0;
+    // What follows works on the document in place.
+    ConcluiDocumentoPosto(novo.Rede);
+    DocumentoEmLugar(novo);
+    return true;
+}
 
 std::string TituloDoDocumento(const std::string& arquivo)
 {

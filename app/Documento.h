@@ -23,7 +23,24 @@ struct TipoDocumentoNovo {
     TipoRedePosta Rede;            // what the reader put in place
     bool RefazOrdem = false;       // results whose stored order is unusable: compute it again
     int16_t MantemImagem = 0;      // new network: -1 keeps the background image
+    bool ImagemEscolhida = false;  // a picture was chosen in place of a missing one: the network changed
 };
+
+// Reads the network (".PRJ", or an old text network) or, with `resultados`,
+// the results file at `caminho`, and replaces the open document by it whole.
+// The new document is built apart: its tables and results, the picture it
+// names (searched for, asked about, decoded), its series database staged.
+// It is then put in place in one step, with the data folder `pastaDados`
+// (empty: kept), and followed up by DocumentoEmLugar. False when nothing was
+// replaced: any failure before that step (a read error, a question that
+// failed, no memory, a database that cannot be replaced) leaves the open
+// document exactly as it was, and is reported.
+bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, const std::string& pastaDados);
+
+// The name "Salva" proposes for a network read from a results file: the
+// network file the results came from (its file name alone when it was
+// written on Windows); empty otherwise.
+inline std::string ArquivoRedeProposto;
 
 // Everything that follows a new document: drawing size and plan positions,
 // caption, menus and status panels, the drawings named in the file, the

@@ -2,45 +2,66 @@
 
 #include "base/GlobaisApp.h"
 #include "base/Mensagens.h"
+#include "base/Menus.h"
 #include "base/Redesenho.h"
+#include "editor/ControlePlanta.h"
+#include "mainwindow/ZoomPlanta.h"
 
 #include <new>
-#include <utility>
+#include <vector>
 
-FotoDaRede::FotoDaRede()
-    : nos_(Nos), bacias_(Bacias), rios_(RiosDaRede), vertices_(VerticesArea), arestas_(ArestasArea),
-      poligonos_(PoligonosArea), ordem_(OrdemCalculo), numNos_(NumNos), numBacias_(NumBacias), numRios_(NumRios),
-      numVertices_(NumVerticesArea), numArestas_(NumArestasArea), numPoligonos_(NumPoligonosArea),
-      numMarcados_(NumTrechosMarcados), noAtual_(NoAtual), baciaAtual_(BaciaAtual), indiceNoAtual_(IndiceNoAtual),
-      indiceBaciaAtual_(IndiceBaciaAtual), dadosGerais_(DadosGerais), redeAlterada_(RedeAlterada),
-      resultadosCarregados_(ResultadosCarregados)
+namespace {
+
+// Memory held from start-up and given back when an allocation fails, so that
+// the message (and the save the user will want next) can still be made.
+constexpr std::size_t TamanhoReserva = 1u << 20;
+std::vector<char> Reserva(TamanhoReserva);
+
+// The message for an allocation failure, made before any is needed.
+const std::string TextoSemMemoria = TextoMensagem(Msg::ComandoInterrompidoSemMemoria);
+const std::string TextoLeituraSemMemoria = TextoMensagem(Msg::LeituraInterrompidaSemMemoria);
+const std::string TituloSemMemoria = NomeProduto;
+
+void LiberaReserva() noexcept { std::vector<char>().swap(Reserva); }
+
+void RefazReserva() noexcept
 {
+    try {
+        if (Reserva.size() < TamanhoReserva) Reserva.resize(TamanhoReserva);
+    } catch (...) {
+        // Still short of memory: the next failure goes without a reserve.
+    }
 }
 
-void FotoDaRede::Restaura()
+void EncerraGesto() noexcept
 {
-    Nos = std::move(nos_);
-    Bacias = std::move(bacias_);
-    RiosDaRede = std::move(rios_);
-    VerticesArea = std::move(vertices_);
-    ArestasArea = std::move(arestas_);
-    PoligonosArea = std::move(poligonos_);
-    OrdemCalculo = std::move(ordem_);
-    NumNos = numNos_;
-    NumBacias = numBacias_;
-    NumRios = numRios_;
-    NumVerticesArea = numVertices_;
-    NumArestasArea = numArestas_;
-    NumPoligonosArea = numPoligonos_;
-    NumTrechosMarcados = numMarcados_;
-    NoAtual = std::move(noAtual_);
-    BaciaAtual = std::move(baciaAtual_);
-    IndiceNoAtual = indiceNoAtual_;
-    IndiceBaciaAtual = indiceBaciaAtual_;
-    DadosGerais = std::move(dadosGerais_);
-    RedeAlterada = redeAlterada_;
-    ResultadosCarregados = resultadosCarregados_;
+    try {
+        EncerraModosVista();
+    } catch (...) {
+    }
+    EncerraGestoAposFalha();
 }
+
+void MostraMensagem(Msg id, std::string_view oque, const std::exception* falha, bool semMemoria) noexcept
+{
+    try {
+        Mostra(id, {std::string(oque), DescricaoDaFalha(falha)});
+        return;
+    } catch (...) {
+        semMemoria = true;
+    }
+    try {
+        const bool leitura = id == Msg::LeituraInterrompida;
+        const Msg curta = leitura ? Msg::LeituraInterrompidaSemMemoria : Msg::ComandoInterrompidoSemMemoria;
+        if (semMemoria)
+            Dialogo().MensagemCatalogo(static_cast<int>(curta), leitura ? TextoLeituraSemMemoria : TextoSemMemoria,
+                                       Botoes::Ok, Icone::Critico, TituloSemMemoria);
+    } catch (...) {
+        // Not even the box can be shown: the flags above still guard the file.
+    }
+}
+
+} // namespace
 
 std::string DescricaoDaFalha(const std::exception* falha)
 {
@@ -49,9 +70,36 @@ std::string DescricaoDaFalha(const std::exception* falha)
     return falha->what();
 }
 
-void ComunicaFalha(std::string_view oque, const std::exception* falha)
+void MarcaRedeIncerta() noexcept
 {
-    Mostra(Msg::ComandoAbandonado, {std::string(oque), DescricaoDaFalha(falha)});
-    // The plan shows the tables as they are again.
-    SolicitaRedesenho(1);
+    RedeAlterada = -1;
+    RedeIncerta = true;
+    try {
+        // "Salva" asks for the file even for a network never saved or a results file.
+        HabilitaMenu(Menu::mnarqSalva, true);
+    } catch (...) {
+    }
+}
+
+void TrataFalhaDoComando(std::string_view oque, const std::exception* falha) noexcept
+{
+    const bool semMemoria = dynamic_cast<const std::bad_alloc*>(falha) != nullptr;
+    if (semMemoria) LiberaReserva();
+    EncerraGesto();
+    MarcaRedeIncerta();
+    MostraMensagem(Msg::ComandoInterrompido, oque, falha, semMemoria);
+    try {
+        // The plan shows the tables as they are now.
+        SolicitaRedesenho(2);
+    } catch (...) {
+    }
+    RefazReserva();
+}
+
+void ComunicaLeituraInterrompida(std::string_view caminho, const std::exception* falha) noexcept
+{
+    const bool semMemoria = dynamic_cast<const std::bad_alloc*>(falha) != nullptr;
+    if (semMemoria) LiberaReserva();
+    MostraMensagem(Msg::LeituraInterrompida, caminho, falha, semMemoria);
+    RefazReserva();
 }

@@ -1,65 +1,48 @@
 #pragma once
 // The guard around what the window hands to the core (menu commands, plan
-// clicks): an exception the command did not foresee (no memory, a broken
-// invariant) abandons it, the network tables go back to what they held before
-// it, a message names the command and the failure, and the program goes on.
-
-#include "base/GlobaisCalculo.h"
-#include "base/GlobaisRede.h"
+// clicks, every event of the loop): an exception the command did not foresee
+// (no memory, a broken invariant) interrupts it and the program goes on. The
+// guard copies nothing beforehand, so it costs nothing while all goes well.
+// What it cannot know is how far the command got: after a failure the
+// editor's gesture ends as with Esc, the network is marked changed and
+// uncertain ("Salva" then asks for the file), and the message says only that
+// the command was interrupted. Commands that replace the document build it
+// apart and report their own failures (the open document as it was).
 
 #include <exception>
-#include <optional>
 #include <string>
 #include <string_view>
-
-// The network tables, their counts, the elements in edit and the flags a
-// command may change, as they were when it was taken.
-class FotoDaRede {
-public:
-    FotoDaRede();
-    // Puts everything back; the tables are moved, not copied.
-    void Restaura();
-
-private:
-    TabelaUm<TipoNo> nos_;
-    TabelaUm<TipoBacia> bacias_;
-    TabelaUm<TipoRio> rios_;
-    TabelaUm<TipoNo> vertices_;
-    TabelaUm<TipoBacia> arestas_;
-    TabelaUm<TipoRio> poligonos_;
-    TabelaUm<int16_t> ordem_;
-    int16_t numNos_, numBacias_, numRios_, numVertices_, numArestas_, numPoligonos_, numMarcados_;
-    TipoNo noAtual_;
-    TipoBacia baciaAtual_;
-    int16_t indiceNoAtual_, indiceBaciaAtual_;
-    TipoDadosGerais dadosGerais_;
-    int16_t redeAlterada_, resultadosCarregados_;
-};
 
 // What failed, as the message says it: "memória insuficiente" for an
 // allocation, the exception's own text otherwise; "erro desconhecido"
 // without one.
 std::string DescricaoDaFalha(const std::exception* falha);
-// The message: `oque` abandoned because of `falha`.
-void ComunicaFalha(std::string_view oque, const std::exception* falha);
 
-// Runs `comando` under the guard; false when it was abandoned. With
-// `guardaRede` the tables are taken before and put back on a failure (for
-// clicks and commands; not for every pointer move).
+// After a failure of `oque`: the gesture ended, the network marked
+// uncertain, the message shown. Never throws; on an allocation failure the
+// memory kept in reserve is given back first and, should the message still
+// not fit, a text made beforehand is shown.
+void TrataFalhaDoComando(std::string_view oque, const std::exception* falha) noexcept;
+
+// A document read from `caminho` failed before it was put in place: the
+// message says so, and that the open network stayed as it was. Never throws.
+void ComunicaLeituraInterrompida(std::string_view caminho, const std::exception* falha) noexcept;
+
+// The network may be half-changed: changed, and saved only under a name the
+// user confirms.
+void MarcaRedeIncerta() noexcept;
+
+// Runs `comando` under the guard; false when it was interrupted.
 template <typename Comando>
-bool ExecutaProtegido(std::string_view oque, Comando&& comando, bool guardaRede = true)
+bool ExecutaProtegido(std::string_view oque, Comando&& comando)
 {
-    std::optional<FotoDaRede> foto;
     try {
-        if (guardaRede) foto.emplace();
         comando();
         return true;
     } catch (const std::exception& e) {
-        if (foto) foto->Restaura();
-        ComunicaFalha(oque, &e);
+        TrataFalhaDoComando(oque, &e);
     } catch (...) {
-        if (foto) foto->Restaura();
-        ComunicaFalha(oque, nullptr);
+        TrataFalhaDoComando(oque, nullptr);
     }
     return false;
 }

@@ -25,6 +25,9 @@ inline std::string DiretorioWindows;
 
 inline std::string ArquivoRede;          // path of the network file; empty for a network never saved
 inline int16_t RedeAlterada = 0;         // flag: the network changed since it was created, read or saved
+// An unforeseen failure may have left the network half-changed: "Salva" then
+// asks for the file, so that no network is written over another's file.
+inline bool RedeIncerta = false;
 inline std::string TipoDocumento = "PRJ";  // 3 chars: "PRJ" network shown, "RES" results file shown
 inline std::string ComandoPlanta = std::string(LarguraComandoPlanta, ' ');  // 2 chars: code of the sheet shown, blanks for none
 inline void LimpaComandoPlanta() { ComandoPlanta = std::string(LarguraComandoPlanta, ' '); }

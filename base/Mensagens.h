@@ -25,6 +25,8 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
 #define DROX_VERIFIQUE_INSTALACAO "\r\nVerifique a instalação do " DROX_PRODUTO "."
 // What a run's refused table asks for.
 #define DROX_CORRIGIR " Para efetuar os cálculos é necessário corrigir."
+// What an interrupted command may have left: the network is saved only under a name the user confirms.
+#define DROX_REDE_INCERTA "; a rede pode ter ficado alterada em parte e só será salva no arquivo que for confirmado."
 #define DROX_SALVA_ALTERACOES "Deseja salvar as alterações ?"
 #define DROX_INICIO_LOCALE                                                                         \
     "Erro: \n\nO " DROX_PRODUTO " detectou um problema na configuração do seu computador \n"               \
@@ -91,7 +93,13 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       DROX_VERIFIQUE_INSTALACAO, Ok, Critico, NomeProduto)                                                         \
     X(PaginaNaoAberta, "Não foi possível abrir a página %1.\nVerifique se há um navegador instalado.", Ok,     \
       Exclamacao, NomeProduto)                                                                                     \
-    X(ComandoAbandonado, "Erro inesperado em \"%1\": %2.\nO comando foi abandonado; a rede ficou como estava.", \
+    X(ComandoInterrompido, "Erro inesperado em \"%1\": %2.\nO comando foi interrompido" DROX_REDE_INCERTA, Ok,      \
+      Critico, NomeProduto)                                                                                        \
+    X(ComandoInterrompidoSemMemoria, "Erro inesperado: memória insuficiente.\nO comando foi interrompido"          \
+      DROX_REDE_INCERTA, Ok, Critico, NomeProduto)                                                                 \
+    X(LeituraInterrompidaSemMemoria, "Erro inesperado: memória insuficiente.\nO comando foi interrompido; a rede "  \
+      "ficou como estava.", Ok, Critico, NomeProduto)                                                              \
+    X(LeituraInterrompida, "Erro inesperado em \"%1\": %2.\nO comando foi interrompido; a rede ficou como estava.", \
       Ok, Critico, NomeProduto)                                                                                    \
     X(SaidaDuranteCalculo, "Impossível sair do " DROX_PRODUTO " durante o cálculo.", Ok, Informacao, TituloAviso)         \
     X(RegistroComDefeito, "Erro: %1\rRegistro não encontrado ou com defeito.\rReinstale o " DROX_PRODUTO, Ok,          \

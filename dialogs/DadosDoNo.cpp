@@ -136,7 +136,8 @@ ResultadoOkNo AplicaTextosNo(const TextosNo& t, float cotaCarregada, const std::
 {
     ValoresNo v;
     if (const std::optional<ResultadoOkNo> falha = Converte(t, decimal, v)) return *falha;
-    TipoNo& no = NoAtual;
+    // Built apart and moved in: a failure part-way leaves NoAtual and the tables as they were.
+    TipoNo no = NoAtual;
     const std::string nome = SemBrancos(t.Caixas[0]);
     no.NomeNo = TextoCampo(nome, LarguraNomeNo);
     no.CoordN = v.norte;
@@ -155,7 +156,9 @@ ResultadoOkNo AplicaTextosNo(const TextosNo& t, float cotaCarregada, const std::
         for (int i = 3; i <= 5; ++i) TabelaDoBotao(no, i) = nomeTabela(i);
     }
     // The old label is cleared by a full redraw rather than painted over.
-    if (nome != SemBrancos(nomeCarregado)) NivelRedesenho = 2;
+    const bool renomeado = nome != SemBrancos(nomeCarregado);
+    NoAtual = std::move(no);
+    if (renomeado) NivelRedesenho = 2;
     AplicaNoAtual(cotaCarregada);
     return {};
 }

@@ -516,3 +516,24 @@ void TrataEscPlanta()
         }
     }
 }
+
+void EncerraGestoAposFalha() noexcept
+{
+    try {
+        if (ModoTrabalho == ModoRios && ElasticoAtivo && !NoEmArraste) TerminaRio();
+    } catch (...) {
+        // The tables it would classify are the ones that failed: the flags below end it.
+    }
+    ElasticoAtivo = AreaAberta = NoEmArraste = RioEmTracado = UltimoNoDoRio = ContinuandoRio = 0;
+    CriacaoAceita = NoDoClique = UltimoVerticeArea = ModoDeslocaTrecho = 0;
+    NumLinhasElastico = NumLinhasElasticoArea = NumPontosDesloca = 0;
+    ElasticoX.clear();
+    ElasticoY.clear();
+    PonteiroDaPlanta = PonteiroDaTela = PonteiroPlanta::Seta;
+    try {
+        Painel(4, "");
+        if (EdicaoBloqueada) BloqueioDeEdicao(false);
+    } catch (...) {
+        EdicaoBloqueada = false;
+    }
+}

@@ -40,6 +40,11 @@ void IniciaArrasteDoNo(int16_t no);
 // Esc on the main window: ends the river being drawn. The zoom window and
 // pan are the view's (mainwindow/ZoomPlanta), which takes their clicks and Esc.
 void TrataEscPlanta();
+// After an interrupted command or click: the river being drawn ends as with
+// Esc (when that can still be done), then whatever gesture is left open (a
+// drag, an outline, the reach offset's clicks, the editing lock) is dropped,
+// so that the next click starts afresh. Never throws.
+void EncerraGestoAposFalha() noexcept;
 
 // The pointer the plan shows now.
 

@@ -77,29 +77,33 @@ std::string ProcuraArquivoImagem(const std::string& nome, const std::string& pas
     return ComoEstaOuOutraCaixa(ComBarraFinal(pastaRede) + arquivo);
 }
 
+std::string ProcuraImagemDeFundo(const std::string& nome, const std::string& pastaDados,
+                                 const std::string& pastaRede, bool& escolhida)
+{
+    escolhida = false;
+    const std::string pedido = Aparado(nome);
+    if (pedido.empty()) return {};
+    std::string caminho = ProcuraArquivoImagem(pedido, pastaDados, pastaRede);
+    if (!caminho.empty()) return caminho;
+    const std::string mostrado = pedido.find_first_of("/\\") == std::string::npos
+                                     ? ComBarraFinal(pastaDados) + pedido : pedido;
+    if (Mostra(Msg::ImagemNaoEncontrada, {mostrado}) != Resposta::Sim) return {};
+    PedidoArquivo p;
+    p.titulo = "Abrir Arquivo de Imagem de Fundo";
+    p.filtro = FiltroImagens;
+    p.pasta = SemBarraFinal(pastaDados);
+    const auto escolhido = Dialogo().ArquivoParaAbrir(p);
+    if (!escolhido || escolhido->caminho.empty()) return {};
+    escolhida = true;
+    return escolhido->caminho;
+}
+
 bool CarregaImagemDeFundo(std::string& nome, const std::string& pastaRede)
 {
     VistaPlanta.ImagemEsticada = 0;
-    const std::string pedido = Aparado(nome);
-    if (pedido.empty()) {
-        nome.clear();
-        return false;
-    }
-    std::string caminho = ProcuraArquivoImagem(pedido, DiretorioDados, pastaRede);
-    if (caminho.empty()) {
-        const std::string mostrado = pedido.find_first_of("/\\") == std::string::npos
-                                         ? ComBarraFinal(DiretorioDados) + pedido : pedido;
-        if (Mostra(Msg::ImagemNaoEncontrada, {mostrado}) == Resposta::Sim) {
-            PedidoArquivo p;
-            p.titulo = "Abrir Arquivo de Imagem de Fundo";
-            p.filtro = FiltroImagens;
-            p.pasta = SemBarraFinal(DiretorioDados);
-            if (const auto escolhido = Dialogo().ArquivoParaAbrir(p); escolhido && !escolhido->caminho.empty()) {
-                caminho = escolhido->caminho;
-                RedeAlterada = -1;
-            }
-        }
-    }
+    bool escolhida = false;
+    const std::string caminho = ProcuraImagemDeFundo(nome, DiretorioDados, pastaRede, escolhida);
+    if (escolhida) RedeAlterada = -1;
     if (caminho.empty()) {
         nome.clear();
         return false;

@@ -26,6 +26,15 @@ public:
     virtual void Esvazia() = 0;
     // The picture's own size; 0 x 0 when there is none.
     virtual TamanhoImagem Tamanho() const = 0;
+    // Decodes the file into a picture held apart, the one under the plan
+    // unchanged; for a document built apart. Stand-ins that hold no picture
+    // take it at once.
+    virtual bool Prepara(const std::string& caminho, std::string& erro) { return Carrega(caminho, erro); }
+    virtual TamanhoImagem TamanhoPreparada() const { return Tamanho(); }
+    // The picture held apart goes under the plan; it cannot fail.
+    virtual void AdotaPreparada() noexcept {}
+    // The picture held apart is dropped.
+    virtual void DescartaPreparada() noexcept {}
 };
 
 // The window installs its reader once it exists (nullptr removes it). Until
@@ -38,6 +47,12 @@ LeitorImagemFundo& ImagemFundo();
 // the same name in another letter case in its folder. Empty when none exists.
 std::string ProcuraArquivoImagem(const std::string& nome, const std::string& pastaDados,
                                  const std::string& pastaRede);
+
+// The file the stored picture name `nome` stands for (trimmed): searched
+// for, and when missing offered to be chosen (`escolhida` then true). Empty
+// when there is none. Changes nothing but what the user is asked.
+std::string ProcuraImagemDeFundo(const std::string& nome, const std::string& pastaDados,
+                                 const std::string& pastaRede, bool& escolhida);
 
 // Loads the picture named `nome` (trimmed). A missing file is searched for
 // and then offered to be chosen; the name becomes the file used, empty when

@@ -10,6 +10,7 @@
 #include "model/GravaArquivoRede.h"
 #include "model/GravacaoSegura.h"
 #include "model/LeArquivoRede.h"
+#include "model/DocumentoLido.h"
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"
 #include "base/ResultadosBacias.h"
@@ -27,19 +28,6 @@ bool FalhaGravacao(const std::string& descricao)
 void FalhaLeitura(const std::string& descricao)
 {
     Mostra(Msg::ErroLeituraResultados, {descricao});
-}
-
-void PoeOrdemCalculo(const std::vector<int16_t>& ordem)
-{
-    OrdemCalculo.Limpa();
-    OrdemCalculo.Redimensiona(static_cast<int>(ordem.size()));
-    for (std::size_t k = 0; k < ordem.size(); ++k) OrdemCalculo[static_cast<int>(k) + 1] = ordem[k];
-}
-
-void PoeResultados(std::vector<TipoResultadoBacia>&& registros)
-{
-    RedimensionaResultadosBacias(NumBacias);
-    for (std::size_t i = 0; i < registros.size(); ++i) ResultadosBacias[static_cast<int>(i) + 1] = std::move(registros[i]);
 }
 
 } // namespace
@@ -144,44 +132,54 @@ std::optional<TipoConteudoResultados> LeConteudoResultados(std::string_view dado
     return conteudo;
 }
 
-TipoResultadosLidos LeArquivoResultados(const std::string& caminho)
+std::optional<TipoDocumentoLido> PreparaArquivoResultados(const std::string& caminho)
 {
     ErroArquivo erroArquivo;
     const auto dados = LeArquivoBinario(caminho, erroArquivo);
     if (!dados || dados->empty()) {
         Mostra(Msg::ResultadosNaoEncontrados, {caminho});
-        return {};
+        return std::nullopt;
     }
     auto conteudo = LeConteudoResultados(*dados, &PreparaLeituraRede);
-    if (!conteudo) return {};
-    const TipoCabecalhoResultados& cabecalho = conteudo->Cabecalho;
-    const int16_t status = conteudo->Status;
-    std::vector<TipoResultadoBacia>& registros = conteudo->Registros;
-
-    TipoResultadosLidos lidos;
-    lidos.Rede = ColocaRedeLida(std::move(conteudo->Rede));
-    DiretorioResultados = cabecalho.Diretorio;
-    NumEntradasResultados = static_cast<int16_t>(cabecalho.Diretorio.size());
-    NumBlocosRede = cabecalho.NumBlocosRede;
-    NumBlocosExtras = cabecalho.NumBlocosExtras;
-    PosicaoStatusResultados = cabecalho.PosicaoStatusResultados;
-    StatusResultados = status;
-    ArquivoResultados = caminho;
-    if (status < 0) {
-        PoeResultados({});
-        PoeOrdemCalculo(std::vector<int16_t>(static_cast<std::size_t>(NumBacias), 0));
-        Mostra(Msg::ResultadosIncompletos);
-        lidos.Leitura = LeituraResultados::ApenasRede;
-        lidos.RefazOrdem = true;
-        return lidos;
+    if (!conteudo) return std::nullopt;
+    TipoResultadosPreparados r;
+    r.Cabecalho = std::move(conteudo->Cabecalho);
+    r.Status = conteudo->Status;
+    r.Arquivo = caminho;
+    const auto numBacias = conteudo->Rede.Conteudo.Bacias.size();
+    r.Registros.Redimensiona(static_cast<int>(numBacias));
+    if (r.Status < 0) {
+        r.Ordem.Redimensiona(static_cast<int>(numBacias));
+        r.RefazOrdem = true;
+    } else {
+        // The order the run used, from the records; recomputed when the stored
+        // positions do not name every place exactly once.
+        const auto ordem = OrdemPelasPosicoes(conteudo->Registros);
+        r.RefazOrdem = !ordem;
+        r.Ordem.Redimensiona(static_cast<int>(ordem ? ordem->size() : numBacias));
+        if (ordem)
+            for (std::size_t k = 0; k < ordem->size(); ++k) r.Ordem[static_cast<int>(k) + 1] = (*ordem)[k];
+        for (std::size_t i = 0; i < conteudo->Registros.size() && i < numBacias; ++i)
+            r.Registros[static_cast<int>(i) + 1] = std::move(conteudo->Registros[i]);
     }
-    // The order the run used, from the records; recomputed when the stored
-    // positions do not name every place exactly once.
-    const auto ordem = OrdemPelasPosicoes(registros);
-    PoeResultados(std::move(registros));
-    PoeOrdemCalculo(ordem ? *ordem : std::vector<int16_t>(static_cast<std::size_t>(NumBacias), 0));
-    lidos.Leitura = LeituraResultados::Completa;
-    lidos.RefazOrdem = !ordem;
+    TipoDocumentoLido d = DocumentoDaRedeLida(std::move(conteudo->Rede));
+    d.Resultados = std::move(r);
+    // Said before anything is replaced: the network alone is read.
+    if (d.Resultados->Status < 0) Mostra(Msg::ResultadosIncompletos);
+    return d;
+}
+
+TipoResultadosLidos LeArquivoResultados(const std::string& caminho)
+{
+    TipoResultadosLidos lidos;
+    auto documento = PreparaArquivoResultados(caminho);
+    if (!documento) return lidos;
+    const bool completa = documento->Resultados->Status >= 0;
+    lidos.RefazOrdem = documento->Resultados->RefazOrdem;
+    auto posta = ColocaDocumentoLido(std::move(*documento));
+    if (!posta) return lidos;
+    lidos.Rede = std::move(*posta);
+    lidos.Leitura = completa ? LeituraResultados::Completa : LeituraResultados::ApenasRede;
     return lidos;
 }
 

@@ -20,10 +20,10 @@ TipoReferenciaDXF Referencia(const std::string& caminho, const std::vector<TipoL
     return r;
 }
 
-void AplicaReferencia(TipoReferenciaDXF& r, std::string& caminho, TipoArquivoDXF& arquivo)
+void AplicaReferencia(TipoReferenciaDXF& r, std::string& copia, std::string& caminho, TipoArquivoDXF& arquivo)
 {
-    caminho = r.Caminho;
-    arquivo.NomeArquivo = r.Caminho;
+    caminho.swap(r.Caminho);
+    arquivo.NomeArquivo.swap(copia);
     // A stored count of 0 is an empty choice: nothing of the drawing is read
     // again, rather than layers matched by name from the store's last drawing.
     if (r.NumLayers < 0) return;
@@ -71,37 +71,67 @@ TipoConteudoRede CapturaRede()
     return r;
 }
 
-void AplicaRede(TipoConteudoRede&& r)
+TipoRedePreparada PreparaTabelasRede(TipoConteudoRede&& r)
 {
+    TipoRedePreparada p;
+    Substitui(p.Nos, p.NumNos, std::move(r.Nos), TabelaUm<TipoNo>::Passo);
+    Substitui(p.Bacias, p.NumBacias, std::move(r.Bacias), TabelaUm<TipoBacia>::Passo);
+    // Marks are a selection of the session: a file saved with marks opens
+    // with none, so the count always matches the marked reaches.
+    for (int i = 1; i <= p.NumBacias; ++i) p.Bacias[i].Marcado = 0;
+    if (!r.Rios.empty()) {
+        p.Rios.emplace();
+        Substitui(*p.Rios, p.NumRios, std::move(r.Rios), 0);
+        MontaNomesNosDosRios(*p.Rios, p.NumRios, p.Nos);
+    }
+    Substitui(p.VerticesArea, p.NumVertices, std::move(r.VerticesArea), TabelaUm<TipoNo>::Passo);
+    Substitui(p.ArestasArea, p.NumArestas, std::move(r.ArestasArea), TabelaUm<TipoBacia>::Passo);
+    if (!r.PoligonosArea.empty()) {
+        p.PoligonosArea.emplace();
+        Substitui(*p.PoligonosArea, p.NumPoligonos, std::move(r.PoligonosArea), 0);
+    }
+    p.ImagemProjeto = r.ImagemFundo;
+    for (std::size_t k = 0; k < p.NomesDXF.size(); ++k) p.NomesDXF[k] = r.DXF[k].Caminho;
+    p.Conteudo = std::move(r);
+    return p;
+}
+
+void PoeRedePreparada(TipoRedePreparada&& p) noexcept
+{
+    TipoConteudoRede& r = p.Conteudo;
     const int16_t aplicaDuracao = DadosGerais.AplicaDuracao;
     const float duracaoGeral = DadosGerais.DuracaoChuvaGeral;
     DadosGerais = r.DadosGerais;
     DadosGerais.AplicaDuracao = aplicaDuracao;
     DadosGerais.DuracaoChuvaGeral = duracaoGeral;
-    ArquivoImagemFundo = r.ImagemFundo;
-    ImagemFundoProjeto = r.ImagemFundo;
-    AplicaReferencia(r.DXF[IndiceDXFTopografia], ArqDXFTopografia, DXFTopografia);
-    AplicaReferencia(r.DXF[IndiceDXFRuas], ArqDXFRuas, DXFRuas);
-    AplicaReferencia(r.DXF[IndiceDXFPontosCotados], ArqDXFPontosCotados, DXFPontosCotados);
+    // Moves and swaps only: nothing here allocates.
+    ArquivoImagemFundo.swap(r.ImagemFundo);
+    ImagemFundoProjeto.swap(p.ImagemProjeto);
+    AplicaReferencia(r.DXF[IndiceDXFTopografia], p.NomesDXF[IndiceDXFTopografia], ArqDXFTopografia, DXFTopografia);
+    AplicaReferencia(r.DXF[IndiceDXFRuas], p.NomesDXF[IndiceDXFRuas], ArqDXFRuas, DXFRuas);
+    AplicaReferencia(r.DXF[IndiceDXFPontosCotados], p.NomesDXF[IndiceDXFPontosCotados], ArqDXFPontosCotados,
+                     DXFPontosCotados);
     const int16_t gridVisivel = AreaTrabalho.GridVisivel;
     AreaTrabalho = r.AreaTrabalho;
     AreaTrabalho.GridVisivel = gridVisivel;
     OpcoesTracado.TracadoGeorreferenciado = r.TracadoGeorreferenciado;
 
-    Substitui(Nos, NumNos, std::move(r.Nos), TabelaUm<TipoNo>::Passo);
-    Substitui(Bacias, NumBacias, std::move(r.Bacias), TabelaUm<TipoBacia>::Passo);
-    // Marks are a selection of the session: a file saved with marks opens
-    // with none, so the count always matches the marked reaches.
-    for (int i = 1; i <= NumBacias; ++i) Bacias[i].Marcado = 0;
+    std::swap(Nos, p.Nos);
+    NumNos = p.NumNos;
+    std::swap(Bacias, p.Bacias);
+    NumBacias = p.NumBacias;
     NumTrechosMarcados = 0;
-    if (!r.Rios.empty()) Substitui(RiosDaRede, NumRios, std::move(r.Rios), 0);
-    else NumRios = 0;
-    MontaNomesNosDosRios();
-    Substitui(VerticesArea, NumVerticesArea, std::move(r.VerticesArea), TabelaUm<TipoNo>::Passo);
-    Substitui(ArestasArea, NumArestasArea, std::move(r.ArestasArea), TabelaUm<TipoBacia>::Passo);
-    if (!r.PoligonosArea.empty()) Substitui(PoligonosArea, NumPoligonosArea, std::move(r.PoligonosArea), 0);
-    else NumPoligonosArea = 0;
+    if (p.Rios) std::swap(RiosDaRede, *p.Rios);
+    NumRios = p.NumRios;
+    std::swap(VerticesArea, p.VerticesArea);
+    NumVerticesArea = p.NumVertices;
+    std::swap(ArestasArea, p.ArestasArea);
+    NumArestasArea = p.NumArestas;
+    if (p.PoligonosArea) std::swap(PoligonosArea, *p.PoligonosArea);
+    NumPoligonosArea = p.NumPoligonos;
 }
+
+void AplicaRede(TipoConteudoRede&& r) { PoeRedePreparada(PreparaTabelasRede(std::move(r))); }
 
 bool RecalculaPosicoesPlanta()
 {

@@ -8,11 +8,37 @@
 // in memory (without the series database bytes).
 TipoConteudoRede CapturaRede();
 
-// Replaces the globals by `rede`: the tables sized count + 20 (rivers and
-// polygons exactly, and kept when none is stored), the general data but
+#include "base/GlobaisRede.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// A network made ready to be put in place: its tables already built at
+// their final size, the rivers' node names made, so that putting it in place
+// allocates nothing and cannot fail half-way.
+struct TipoRedePreparada {
+    TipoConteudoRede Conteudo;  // general data, image, DXF references, work area (the vectors emptied)
+    TabelaUm<TipoNo> Nos, VerticesArea;
+    TabelaUm<TipoBacia> Bacias, ArestasArea;
+    std::optional<TabelaUm<TipoRio>> Rios, PoligonosArea;  // none stored: the tables in memory stay
+    std::string ImagemProjeto;                   // second copy of the image path
+    std::array<std::string, 3> NomesDXF;         // second copies of the DXF paths
+    int16_t NumNos = 0, NumBacias = 0, NumRios = 0, NumVertices = 0, NumArestas = 0, NumPoligonos = 0;
+};
+
+// Builds the tables of `rede`: sized count + 20 (rivers and polygons
+// exactly), marks cleared, the rivers' node names made. May throw (memory);
+// touches nothing of the program.
+TipoRedePreparada PreparaTabelasRede(TipoConteudoRede&& rede);
+
+// Replaces the globals by `rede`: the tables, the general data but
 // AplicaDuracao and DuracaoChuvaGeral, the work area but GridVisivel, the
 // image and DXF paths, and the layer lists of the drawings the block lists
-// layers for. Never fails.
+// layers for. Only moves and swaps: it cannot fail.
+void PoeRedePreparada(TipoRedePreparada&& rede) noexcept;
+
+// PreparaTabelasRede then PoeRedePreparada.
 void AplicaRede(TipoConteudoRede&& rede);
 
 // Plan positions of nodes, reaches, vertices and edges from their world

@@ -92,7 +92,9 @@ void AplicaNoAtual(float cotaCarregada, OrigemEdicao origem)
     if (IndiceNoAtual < 1 || IndiceNoAtual > NumNos) return;
     TipoNo& no = Nos[IndiceNoAtual];
     const float xAntes = no.XPlanta, yAntes = no.YPlanta;
-    no = NoAtual;
+    // Copied apart, then moved in whole: the record is never left half-written.
+    TipoNo copia = NoAtual;
+    no = std::move(copia);
     // A sheet cell moves the node's own reaches itself (AtualizaTrechosDoNo),
     // and only when a coordinate was typed.
     if (origem == OrigemEdicao::Dialogo) AtualizaTrechos(IndiceNoAtual);

@@ -8,12 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisPlanta.h"
 #include "model/ConteudoDaRede.h"
+#include "model/DocumentoLido.h"
 #include "model/ControleBancoSeries.h"
-#include "model/ImportaRedeTexto.h"
 #include "model/VerificaBancoSeries.h"
 #include "platform/Dialogos.h"
 
@@ -28,19 +29,6 @@ std::optional<std::string> ConfereAreaTrabalho(const TipoAreaTrabalho& a)
     if (!(std::isfinite(a.ComprimentoE) && a.ComprimentoE > 0 && std::isfinite(a.ComprimentoN) && a.ComprimentoN > 0))
         return std::string("Área de trabalho sem dimensões");
     return std::nullopt;
-}
-
-// The staging database takes the working one's place; a block without
-// database bytes leaves an empty database.
-bool TrocaBancoSeries(const std::string& caminhoLido)
-{
-    if (caminhoLido.empty()) {
-        return ControlaBancoSeries(1);
-    }
-    const std::string caminho = CaminhoBancoSeries();
-    ControlaBancoSeries(5);
-    const bool ok = std::rename(caminhoLido.c_str(), caminho.c_str()) == 0;
-    return ControlaBancoSeries(4) && ok;
 }
 
 } // namespace
@@ -111,6 +99,9 @@ std::optional<std::string> LeArquivoBinario(const std::string& caminho, ErroArqu
     try {
         std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         if (!f.bad()) return bytes;
+    } catch (const std::bad_alloc&) {
+        // No memory is not a read error: the caller's guard says what failed.
+        throw;
     } catch (const std::exception&) {
         // A read error below the stream (EISDIR, EIO) is thrown by the file buffer.
     }
@@ -148,33 +139,39 @@ std::optional<TipoRedeLida> PreparaLeituraRede(std::string_view dados, std::size
 {
     auto lida = ConfereLeituraRede(dados, inicio);
     if (!lida || lida->TextoAntigo) return lida;
-    if (!lida->Conteudo.Banco.empty()) {
-        lida->CaminhoBancoLido = CaminhoBancoSeries() + ".lido";
-        if (auto erro = ErroNoBancoSeries(lida->Conteudo.Banco, lida->CaminhoBancoLido)) {
-            MostraErroLeituraRede(ErroConteudo, *erro);
+    lida->CaminhoBancoLido = CaminhoBancoSeries() + ".lido";
+    if (lida->Conteudo.Banco.empty()) {
+        // A block without database bytes leaves an empty database, staged like the others.
+        std::remove(lida->CaminhoBancoLido.c_str());
+        std::string erro;
+        if (!ConexaoSeries::Cria(lida->CaminhoBancoLido, erro)) {
+            MostraErroLeituraRede(ErroConteudo, erro);
             return std::nullopt;
         }
-        lida->Conteudo.Banco.clear();
-        lida->Conteudo.Banco.shrink_to_fit();
+        return lida;
     }
+    if (auto erro = ErroNoBancoSeries(lida->Conteudo.Banco, lida->CaminhoBancoLido)) {
+        MostraErroLeituraRede(ErroConteudo, *erro);
+        return std::nullopt;
+    }
+    lida->Conteudo.Banco.clear();
+    lida->Conteudo.Banco.shrink_to_fit();
     return lida;
 }
 
-TipoRedePosta ColocaRedeLida(TipoRedeLida&& lida)
+TipoDocumentoLido DocumentoDaRedeLida(TipoRedeLida&& lida)
 {
-    TipoRedePosta posta;
-    posta.Desenho = lida.Desenho;
+    TipoDocumentoLido d;
+    d.Desenho = lida.Desenho;
     // A network never saved is written with the bare extension in its header.
-    if (lida.Conteudo.CaminhoCabecalho != ".PRJ") posta.CaminhoRede = lida.Conteudo.CaminhoCabecalho;
-    AplicaRede(std::move(lida.Conteudo));
-    posta.BancoTrocado = TrocaBancoSeries(lida.CaminhoBancoLido);
+    if (lida.Conteudo.CaminhoCabecalho != ".PRJ") d.CaminhoRede = lida.Conteudo.CaminhoCabecalho;
+    d.CaminhoBancoNovo = std::move(lida.CaminhoBancoLido);
     lida.CaminhoBancoLido.clear();
-    if (!posta.BancoTrocado)
-        MostraErroLeituraRede(EIO, "Não foi possível substituir o banco de dados de séries " + CaminhoBancoSeries());
-    return posta;
+    d.Rede = PreparaTabelasRede(std::move(lida.Conteudo));
+    return d;
 }
 
-std::optional<TipoRedePosta> LeArquivoRede(const std::string& caminho)
+std::optional<TipoDocumentoLido> PreparaArquivoRede(const std::string& caminho)
 {
     ErroArquivo erro;
     const auto dados = LeArquivoBinario(caminho, erro);
@@ -184,6 +181,13 @@ std::optional<TipoRedePosta> LeArquivoRede(const std::string& caminho)
     }
     auto lida = PreparaLeituraRede(*dados, 0);
     if (!lida) return std::nullopt;
-    if (lida->TextoAntigo) return ImportaRedeTexto(caminho);
-    return ColocaRedeLida(std::move(*lida));
+    if (lida->TextoAntigo) return PreparaImportacaoTexto(caminho);
+    return DocumentoDaRedeLida(std::move(*lida));
+}
+
+std::optional<TipoRedePosta> LeArquivoRede(const std::string& caminho)
+{
+    auto documento = PreparaArquivoRede(caminho);
+    if (!documento) return std::nullopt;
+    return ColocaDocumentoLido(std::move(*documento));
 }

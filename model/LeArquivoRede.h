@@ -16,7 +16,7 @@
 // A network read and checked, ready to be put in place.
 struct TipoRedeLida {
     TipoConteudoRede Conteudo;
-    std::string CaminhoBancoLido;   // staging file of the embedded database; empty when it has no bytes
+    std::string CaminhoBancoLido;   // staging file of the embedded database (an empty one for a block without)
     TamanhoDesenho Desenho;         // drawing size fitted to the work area
     bool TextoAntigo = false;       // the file is an old text network: nothing was read
     TipoRedeLida() = default;
@@ -45,19 +45,16 @@ std::optional<TipoRedeLida> ConfereLeituraRede(std::string_view dados, std::size
 struct TipoRedePosta {
     TamanhoDesenho Desenho;    // drawing size fitted to the work area read
     bool Importada = false;    // an old text network was imported
-    bool BancoTrocado = true;  // the series database read replaced the working one
     std::string CaminhoRede;   // the network file the block's header names; empty when it names none
 };
 
-// Puts a prepared network in place: the tables, general data, work area,
-// image and DXF references, and the series database (a database that cannot
-// be replaced is reported). Nothing of the window: the document's owner
-// follows up.
-TipoRedePosta ColocaRedeLida(TipoRedeLida&& lida);
+struct TipoDocumentoLido;
+// The document of a network read and checked: its tables built, its staged database taken over.
+TipoDocumentoLido DocumentoDaRedeLida(TipoRedeLida&& lida);
 
-// Reads the network file at `caminho` and puts it in place, or imports it
-// when it is an old text network; nothing after its message when it cannot
-// be read (the open network as it was).
+// Reads the network file at `caminho` and puts it in place (PreparaArquivoRede
+// and ColocaDocumentoLido), or imports it when it is an old text network;
+// nothing after its message when it cannot be read (the open network as it was).
 std::optional<TipoRedePosta> LeArquivoRede(const std::string& caminho);
 
 // Whole file as bytes; nothing (with errno's number and text) when it cannot be read.

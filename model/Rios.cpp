@@ -267,13 +267,15 @@ void CriaRio()
     RiosDaRede[NumRios].NomeRio = GeraNomeUnico(ElementoRio);
 }
 
-void MontaNomesNosDosRios()
+void MontaNomesNosDosRios() { MontaNomesNosDosRios(RiosDaRede, NumRios, Nos); }
+
+void MontaNomesNosDosRios(TabelaUm<TipoRio>& rios, int numRios, const TabelaUm<TipoNo>& nos)
 {
-    for (int i = 1; i <= NumRios; ++i) {
-        TipoRio& rio = RiosDaRede[i];
+    for (int i = 1; i <= numRios; ++i) {
+        TipoRio& rio = rios[i];
         rio.IdsNosRio.clear();
         for (const int16_t no : rio.IndicesNosRio)
-            rio.IdsNosRio += no >= 1 && no <= Nos.Tamanho() ? Nos[no].IdNo.str() : std::string(LarguraId, ' ');
+            rio.IdsNosRio += no >= 1 && no <= nos.Tamanho() ? nos[no].IdNo.str() : std::string(LarguraId, ' ');
     }
 }
 

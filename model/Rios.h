@@ -1,6 +1,8 @@
 #pragma once
 // Rivers: named chains of nodes that run downstream along the reaches.
 
+#include "base/GlobaisRede.h"
+
 #include <cstdint>
 
 // Rebuilds RiosDaRede and NumRios from the reaches, and every node's reach
@@ -16,6 +18,8 @@ void CriaRio();
 
 // Rebuilds IdsNosRio of rivers 1..NumRios from their node indices.
 void MontaNomesNosDosRios();
+// The same for tables not yet in place.
+void MontaNomesNosDosRios(TabelaUm<TipoRio>& rios, int numRios, const TabelaUm<TipoNo>& nos);
 
 // Index of the first river whose chain holds the pair (start node, end node)
 // of reach `trecho`; 0 when none.

@@ -8,6 +8,15 @@ std::string AlvoDoEvento(const QObject* receptor)
     return alvo;
 }
 
+std::string AlvoDoEventoSemFalha(const QObject* receptor) noexcept
+{
+    try {
+        return AlvoDoEvento(receptor);
+    } catch (...) {
+        return {};
+    }
+}
+
 bool AplicacaoDrox::notify(QObject* receptor, QEvent* evento)
 {
     return EntregaProtegida(receptor, [&] { return QApplication::notify(receptor, evento); });

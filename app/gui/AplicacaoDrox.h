@@ -17,18 +17,21 @@ public:
 // object name), or the event loop.
 std::string AlvoDoEvento(const QObject* receptor);
 
-// Delivers through `entrega`; an exception is reported and the event taken as
-// not handled. No snapshot of the tables here (this runs for every event):
-// the commands and clicks below keep theirs.
+// The target's name for the message, or "laço de eventos" when even that cannot be made.
+std::string AlvoDoEventoSemFalha(const QObject* receptor) noexcept;
+
+// Delivers through `entrega`; an exception is handled as the command guard
+// does (a dialog or sheet handler may have changed the tables part-way) and
+// the event taken as not handled.
 template <typename Entrega>
 bool EntregaProtegida(const QObject* receptor, Entrega&& entrega)
 {
     try {
         return entrega();
     } catch (const std::exception& e) {
-        ComunicaFalha(AlvoDoEvento(receptor), &e);
+        TrataFalhaDoComando(AlvoDoEventoSemFalha(receptor), &e);
     } catch (...) {
-        ComunicaFalha(AlvoDoEvento(receptor), nullptr);
+        TrataFalhaDoComando(AlvoDoEventoSemFalha(receptor), nullptr);
     }
     return false;
 }

@@ -28,6 +28,7 @@
 #include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/frtracado.h"
 #include "mainwindow/gui/frpr.h"
+#include "platform/ContaMensagens.h"
 #include "platform/Dialogos.h"
 #include "sheets/LocalizaPlanilha.h"
 #include "sheets/PainelPlanilhas.h"
@@ -193,7 +194,13 @@ void ComandosJanela::Despacha(Comando comando)
 bool ComandosJanela::ConcluiEdicaoEmCurso()
 {
     PainelPlanilhasQt* painel = PainelDasPlanilhas();
-    return !painel || painel->ConcluiEdicao();
+    if (!painel) return true;
+    ContaMensagens contadas;
+    if (painel->ConcluiEdicao()) return true;
+    // A value the sheet put back without a word (a non-number) leaves the
+    // network as it was: the command goes on. A refusal the sheet explained
+    // keeps the user in the cell, and the command waits.
+    return contadas.Mostradas() == 0;
 }
 
 bool ComandosJanela::Disponivel(Comando comando) const

@@ -46,7 +46,7 @@ void LigaEventosPlanta(VisorPlanta& v)
     v.setContextMenuPolicy(Qt::PreventContextMenu);
     // The view takes the pan and zoom-window clicks and keeps the status
     // bar and the hover; the editor takes the rest.
-    // Each under the command guard; a pointer move without the tables' snapshot.
+    // Each under the command guard, which copies nothing.
     v.AoPressionar = [&v](int b, int s, float x, float y) {
         ExecutaProtegido(CliqueNaPlanta, [&] {
             if (MouseDownVista(b, s, x, y)) return;
@@ -58,7 +58,7 @@ void LigaEventosPlanta(VisorPlanta& v)
             MouseMoveVista(x, y);
             if (VistaPlanta.ModoJanelaZoom || VistaPlanta.ModoPan) return;
             Segue(v, TrataMouseMovePlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y, Visivel(v)));
-        }, false);
+        });
     };
     v.AoSoltar = [&v](int b, int s, float x, float y) {
         ExecutaProtegido(CliqueNaPlanta, [&] {

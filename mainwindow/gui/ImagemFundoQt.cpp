@@ -76,6 +76,13 @@ bool ImagemFundoQt::Carrega(const std::string& caminho, std::string& erro)
     return LeImagemFundo(QString::fromStdString(caminho), imagem_, erro);
 }
 
+bool ImagemFundoQt::Prepara(const std::string& caminho, std::string& erro)
+{
+    CursorEspera espera;
+    preparada_ = QImage();
+    return LeImagemFundo(QString::fromStdString(caminho), preparada_, erro);
+}
+
 void DesenhaParteVisivel(QImage& alvo, const QImage& imagem, const QRectF& destino)
 {
     if (imagem.isNull() || destino.isEmpty() || alvo.isNull()) return;

@@ -18,10 +18,19 @@ public:
     bool Carrega(const std::string& caminho, std::string& erro) override;
     void Esvazia() override { imagem_ = QImage(); }
     TamanhoImagem Tamanho() const override { return {imagem_.width(), imagem_.height()}; }
+    bool Prepara(const std::string& caminho, std::string& erro) override;
+    TamanhoImagem TamanhoPreparada() const override { return {preparada_.width(), preparada_.height()}; }
+    void AdotaPreparada() noexcept override
+    {
+        imagem_.swap(preparada_);
+        preparada_ = QImage();
+    }
+    void DescartaPreparada() noexcept override { preparada_ = QImage(); }
     const QImage& Imagem() const { return imagem_; }
 
 private:
     QImage imagem_;
+    QImage preparada_;  // decoded for a document not yet in place
 };
 
 // Reads `caminho` into `imagem` (RGB32, transparent parts on white). False,

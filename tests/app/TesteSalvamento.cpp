@@ -11,6 +11,7 @@
 #include "base/GlobaisPlanta.h"
 #include "base/Menus.h"
 #include "dxf/ExportacaoPlantaDXF.h"
+#include "editor/GlobaisEditor.h"
 #include "mainwindow/gui/frpr.h"
 #include "model/GravaArquivoRede.h"
 #include "platform/Pastas.h"
@@ -332,10 +333,28 @@ TEST_F(ProgramaComPlanilha, ValorRecusadoDetemOComando)
     EXPECT_EQ(Mensagens().back(), SalvaRede);
 }
 
-// A command that throws on a broken table is abandoned with a message naming
-// it; the tables stay as they were and the program goes on.
-TEST_F(ProgramaComPlanilha, ComandoQueLancaEAbandonado)
+// A non-number typed in a cell is put back without a word: nothing of the
+// network changed, so the command goes on ("Salva" writes the file, "Fim"
+// asks nothing more than it would).
+TEST_F(ProgramaComPlanilha, NaoNumeroDevolvidoEmSilencioNaoDetemOComando)
 {
+    ASSERT_NE(Digita("abc"), nullptr);
+    Aciona("mnarqSalva");
+    EXPECT_TRUE(Mensagens().empty());
+    EXPECT_TRUE(std::filesystem::exists(ArquivoRede));
+    EXPECT_EQ(Bacias[1].AreaCalculo, 4000000.0f);
+    EXPECT_EQ(RedeAlterada, 0);
+    ASSERT_NE(Digita("abc"), nullptr);
+    Aciona("mnarqfim");
+    EXPECT_FALSE(Janela().isVisible());
+}
+
+// A command that throws on a broken table is interrupted with a message
+// naming it and saying only what is true; the network is marked changed and
+// uncertain, and the program goes on.
+TEST_F(ProgramaComPlanilha, ComandoQueLancaEInterrompido)
+{
+    dialogos.roteiro.esperaErroInesperado = true;
     ExecutaComando(Comando::mntracado);
     // A count past its table.
     Bacias.Redimensiona(NumBacias);
@@ -344,10 +363,10 @@ TEST_F(ProgramaComPlanilha, ComandoQueLancaEAbandonado)
     const auto mensagens = Mensagens();
     ASSERT_EQ(mensagens.size(), 1u);
     EXPECT_EQ(mensagens[0].rfind("Erro inesperado em \"Planilhas\": ", 0), 0u) << mensagens[0];
-    EXPECT_NE(mensagens[0].find("O comando foi abandonado; a rede ficou como estava."), std::string::npos);
-    EXPECT_EQ(NumBacias, 4);
-    EXPECT_EQ(Bacias.Tamanho(), 3);
-    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_NE(mensagens[0].find("O comando foi interrompido; a rede pode ter ficado alterada em parte"), std::string::npos);
+    EXPECT_EQ(mensagens[0].find("ficou como estava"), std::string::npos);
+    EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_TRUE(RedeIncerta);
     --NumBacias;
     ExecutaComando(Comando::mnplan);
     EXPECT_EQ(ComandoPlanta, "BC");
@@ -368,11 +387,14 @@ TEST_F(ProgramaComPlanilha, PaginaQueNaoAbreEDita)
     EXPECT_EQ(Mensagens().size(), 1u);
 }
 
-// The guard itself: whatever was thrown, the tables and flags come back,
-// the message says what failed, and nothing escapes.
-TEST(GuardaComandos, FalhaRestauraATabelaEDizOQueFalhou)
+// The guard itself: whatever was thrown, nothing is put back (nothing was
+// copied), the message says what failed and that the command was
+// interrupted, the network is marked changed and uncertain, the gesture in
+// course ends, and nothing escapes.
+TEST(GuardaComandos, FalhaInterrompeEDizSoOQueEVerdade)
 {
     DialogosRoteiroInstalado dialogos;
+    dialogos.roteiro.esperaErroInesperado = true;
     struct Caso {
         const char* nome;
         std::function<void()> lanca;
@@ -388,33 +410,47 @@ TEST(GuardaComandos, FalhaRestauraATabelaEDizOQueFalhou)
         dialogos.roteiro.Limpa();
         CriaRedePlanilhas();
         RedeAlterada = 0;
+        RedeIncerta = false;
         const bool feito = ExecutaProtegido("Apaga marcados", [&] {
-            Nos[1].CotaTerreno = 1;
-            CriaTrecho(1, 3);
-            RedeAlterada = -1;
+            // A river half-drawn when the failure comes.
+            ElasticoAtivo = -1;
+            NoEmArraste = 2;
+            RioEmTracado = 1;
+            UltimoNoDoRio = 2;
             c.lanca();
         });
         EXPECT_FALSE(feito);
-        EXPECT_EQ(Nos[1].CotaTerreno, 110.0f);
-        EXPECT_EQ(NumBacias, 3);
-        EXPECT_EQ(RedeAlterada, 0);
-        EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{
-                                                 "Erro inesperado em \"Apaga marcados\": " + std::string(c.descricao) +
-                                                 ".\nO comando foi abandonado; a rede ficou como estava."});
+        EXPECT_EQ(RedeAlterada, -1);
+        EXPECT_TRUE(RedeIncerta);
+        EXPECT_EQ(ElasticoAtivo, 0);
+        EXPECT_EQ(NoEmArraste, 0);
+        EXPECT_EQ(RioEmTracado, 0);
+        EXPECT_EQ(UltimoNoDoRio, 0);
+        EXPECT_FALSE(SalvaNoProprioArquivo());
+        EXPECT_EQ(dialogos.roteiro.Textos(),
+                  std::vector<std::string>{"Erro inesperado em \"Apaga marcados\": " + std::string(c.descricao) +
+                                           ".\nO comando foi interrompido; a rede pode ter ficado alterada em parte "
+                                           "e só será salva no arquivo que for confirmado."});
     }
+    RedeIncerta = false;
     Limpa();
 }
 
 // Every event goes through the same guard: a handler that throws leaves the
-// event unhandled, with the message naming the widget.
+// event unhandled, with the message naming the widget and claiming no restore.
 TEST(GuardaComandos, EventoQueLancaNaoChegaAoLaco)
 {
     DialogosRoteiroInstalado dialogos;
+    dialogos.roteiro.esperaErroInesperado = true;
     QObject alvo;
     alvo.setObjectName(QStringLiteral("BotInicia"));
     EXPECT_FALSE(EntregaProtegida(&alvo, []() -> bool { throw std::runtime_error("falhou"); }));
     EXPECT_TRUE(EntregaProtegida(&alvo, [] { return true; }));
     EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{
                                              "Erro inesperado em \"QObject BotInicia\": falhou.\nO comando foi "
-                                             "abandonado; a rede ficou como estava."});
+                                             "interrompido; a rede pode ter ficado alterada em parte e só será salva "
+                                             "no arquivo que for confirmado."});
+    EXPECT_TRUE(RedeIncerta);
+    RedeIncerta = false;
+    RedeAlterada = 0;
 }

@@ -392,12 +392,15 @@ TEST_F(ImportaRedeTextoTeste, RedeComAnelAvisaESegue)
     std::string texto = ArquivoTextoAntigo("3.12", {});
     texto.replace(texto.find("TRECHOS\r\n3"), 10, "TRECHOS\r\n4");
     texto.replace(texto.find("4 0 0 0 0"), 9, "4 0 0 1 0");  // 4 -> 3 closes a ring with 3 -> 4
-    dialogos.roteiro.Responde(Resposta::Ok);
+    // The picture is asked about while the document is built, before it is
+    // in place; the ring is found once it is; then the drawings.
     dialogos.roteiro.Responde(Resposta::Nao);  // the picture and drawings the file names are not on this machine
+    dialogos.roteiro.Responde(Resposta::Ok);
     dialogos.roteiro.Responde(Resposta::Nao);
     dialogos.roteiro.Responde(Resposta::Nao);
     EXPECT_TRUE(LeDocumento(Arquivo("anel.prj", texto)));
-    EXPECT_EQ(dialogos.roteiro.Textos().front(), "ApagaTrechos:  Erro de consistência na Rede.");
+    ASSERT_EQ(dialogos.roteiro.Textos().size(), 4u);
+    EXPECT_EQ(dialogos.roteiro.Textos()[1], "ApagaTrechos:  Erro de consistência na Rede.");
     EXPECT_EQ(dialogos.roteiro.Textos().size(), 4u);
     EXPECT_EQ(NumBacias, 4);
     EXPECT_EQ(ArquivoRede, pastaUsuario.Arquivo("anel.prj"));

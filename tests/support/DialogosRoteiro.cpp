@@ -1,5 +1,7 @@
 #include "tests/support/DialogosRoteiro.h"
 
+#include <gtest/gtest.h>
+
 std::vector<std::string> DialogosRoteiro::Textos() const
 {
     std::vector<std::string> t;
@@ -20,6 +22,7 @@ Resposta DialogosRoteiro::Mensagem(const std::string& texto, Botoes botoes, Icon
                                    const std::string& titulo, int)
 {
     registros_.push_back({"Mensagem", titulo, texto, icone, botoes, {}});
+    if (!esperaErroInesperado && texto.rfind("Erro inesperado", 0) == 0) ADD_FAILURE() << "Mensagem não esperada: " << texto;
     if (auto r = Proxima())
         if (auto* resp = std::get_if<Resposta>(&*r)) return *resp;
     return PrimeiroBotao(botoes);  // unscripted

@@ -60,6 +60,9 @@ public:
     }
 
     int bipes = 0;
+    // The command guard's "Erro inesperado" fails the test unless the test
+    // says it expects one: the guard must not hide a fault in any window test.
+    bool esperaErroInesperado = false;
     std::vector<std::string> enderecos;  // addresses asked to open, in order
     bool abreEnderecos = true;           // what AbreEndereco answers
 

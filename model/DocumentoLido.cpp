@@ -1,0 +1,79 @@
+#include "model/DocumentoLido.h"
+
+#include "base/GlobaisCalculo.h"
+#include "base/Mensagens.h"
+#include "model/ApagaTrechosDasTabelas.h"
+#include "model/ArquivoResultados.h"
+#include "model/ControleBancoSeries.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+TipoDocumentoLido::TipoDocumentoLido(TipoDocumentoLido&& outro) noexcept
+    : Rede(std::move(outro.Rede)), CaminhoBancoNovo(std::move(outro.CaminhoBancoNovo)), Desenho(outro.Desenho),
+      Importada(outro.Importada), CaminhoRede(std::move(outro.CaminhoRede)), Resultados(std::move(outro.Resultados))
+{
+    outro.CaminhoBancoNovo.clear();
+}
+
+TipoDocumentoLido::~TipoDocumentoLido()
+{
+    if (!CaminhoBancoNovo.empty()) std::remove(CaminhoBancoNovo.c_str());
+}
+
+bool TrocaBancoDoDocumento(TipoDocumentoLido& d)
+{
+    const std::string caminho = CaminhoBancoSeries();
+    ControlaBancoSeries(3);
+    if (std::rename(d.CaminhoBancoNovo.c_str(), caminho.c_str()) != 0) {
+        const int erro = errno ? errno : EIO;
+        ControlaBancoSeries(4);
+        MostraErroLeituraRede(erro, "Não foi possível substituir o banco de dados de séries " + caminho);
+        return false;
+    }
+    d.CaminhoBancoNovo.clear();
+    // The database is the new document's from here on: an open that fails
+    // says so itself, and the document is put in place all the same.
+    try {
+        ControlaBancoSeries(4);
+    } catch (...) {
+    }
+    return true;
+}
+
+TipoRedePosta PoeDocumentoLido(TipoDocumentoLido&& d) noexcept
+{
+    TipoRedePosta posta;
+    posta.Desenho = d.Desenho;
+    posta.Importada = d.Importada;
+    posta.CaminhoRede.swap(d.CaminhoRede);
+    PoeRedePreparada(std::move(d.Rede));
+    if (d.Resultados) {
+        TipoResultadosPreparados& r = *d.Resultados;
+        DiretorioResultados.swap(r.Cabecalho.Diretorio);
+        NumEntradasResultados = static_cast<int16_t>(DiretorioResultados.size());
+        NumBlocosRede = r.Cabecalho.NumBlocosRede;
+        NumBlocosExtras = r.Cabecalho.NumBlocosExtras;
+        PosicaoStatusResultados = r.Cabecalho.PosicaoStatusResultados;
+        StatusResultados = r.Status;
+        ArquivoResultados.swap(r.Arquivo);
+        std::swap(ResultadosBacias, r.Registros);
+        std::swap(OrdemCalculo, r.Ordem);
+    }
+    return posta;
+}
+
+void ConcluiDocumentoPosto(const TipoRedePosta& posta)
+{
+    // Drops the nodes no reach touches and builds the rivers.
+    if (posta.Importada && !ApagaTrechosDasTabelas(false)) Mostra(Msg::RedeInconsistente);
+}
+
+std::optional<TipoRedePosta> ColocaDocumentoLido(TipoDocumentoLido&& d)
+{
+    if (!TrocaBancoDoDocumento(d)) return std::nullopt;
+    const TipoRedePosta posta = PoeDocumentoLido(std::move(d));
+    ConcluiDocumentoPosto(posta);
+    return posta;
+}

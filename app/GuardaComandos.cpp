@@ -42,13 +42,6 @@ void FotoDaRede::Restaura()
     ResultadosCarregados = resultadosCarregados_;
 }
 
-std::string DescricaoDaFalha(const std::exception* falha)
-{
-    if (!falha) return "erro desconhecido";
-    if (dynamic_cast<const std::bad_alloc*>(falha)) return "memória insuficiente";
-    return falha->what();
-}
-
 void ComunicaFalha(std::string_view oque, const std::exception* falha)
 {
     Mostra(Msg::ComandoAbandonado, {std::string(oque), DescricaoDaFalha(falha)});

@@ -6,6 +6,7 @@
 
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisRede.h"
+#include "base/Mensagens.h"
 
 #include <exception>
 #include <optional>
@@ -36,10 +37,6 @@ private:
     int16_t redeAlterada_, resultadosCarregados_;
 };
 
-// What failed, as the message says it: "memória insuficiente" for an
-// allocation, the exception's own text otherwise; "erro desconhecido"
-// without one.
-std::string DescricaoDaFalha(const std::exception* falha);
 // The message: `oque` abandoned because of `falha`.
 void ComunicaFalha(std::string_view oque, const std::exception* falha);
 

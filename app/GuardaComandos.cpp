@@ -63,13 +63,6 @@ void MostraMensagem(Msg id, std::string_view oque, const std::exception* falha, 
 
 } // namespace
 
-std::string DescricaoDaFalha(const std::exception* falha)
-{
-    if (!falha) return "erro desconhecido";
-    if (dynamic_cast<const std::bad_alloc*>(falha)) return "memória insuficiente";
-    return falha->what();
-}
-
 void MarcaRedeIncerta() noexcept
 {
     RedeAlterada = -1;

@@ -13,10 +13,6 @@
 #include <string>
 #include <string_view>
 
-// What failed, as the message says it: "memória insuficiente" for an
-// allocation, the exception's own text otherwise; "erro desconhecido"
-// without one.
-std::string DescricaoDaFalha(const std::exception* falha);
 
 // After a failure of `oque`: the gesture ended, the network marked
 // uncertain, the message shown. Never throws; on an allocation failure the

@@ -35,9 +35,20 @@ public:
 
 JanelaSilenciosa silenciosa;
 JanelaPrincipal* instalada = nullptr;
+int ampulhetas = 0;  // guards alive
 
 } // namespace
 
 void InstalaJanelaPrincipal(JanelaPrincipal* janela) { instalada = janela; }
 
 JanelaPrincipal& Janela() { return instalada ? *instalada : silenciosa; }
+
+AmpulhetaNaTela::AmpulhetaNaTela()
+{
+    if (ampulhetas++ == 0) Janela().DefineCursorTela(CursorPlanta::Ampulheta);
+}
+
+AmpulhetaNaTela::~AmpulhetaNaTela()
+{
+    if (--ampulhetas == 0) Janela().DefineCursorTela(CursorPlanta::Seta);
+}

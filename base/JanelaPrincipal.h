@@ -77,6 +77,17 @@ public:
     virtual void AtualizaPlanta() {}
 };
 
+// The screen's hourglass for as long as the guard lives, and the arrow (the
+// plan's own pointer) again however the work ends. Guards nest: the
+// hourglass stays until the outermost one ends.
+class AmpulhetaNaTela {
+public:
+    AmpulhetaNaTela();
+    ~AmpulhetaNaTela();
+    AmpulhetaNaTela(const AmpulhetaNaTela&) = delete;
+    AmpulhetaNaTela& operator=(const AmpulhetaNaTela&) = delete;
+};
+
 // The program installs its main window once it exists. Until then a silent
 // stand-in answers: nothing enabled, the plan visible, no timer running.
 void InstalaJanelaPrincipal(JanelaPrincipal* janela);

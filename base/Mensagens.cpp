@@ -1,6 +1,7 @@
 #include "base/Mensagens.h"
 
 #include <array>
+#include <new>
 
 namespace {
 
@@ -62,3 +63,10 @@ Resposta Mostra(Msg id, const std::vector<std::string>& partes)
 }
 
 Resposta Mostra(const MensagemCatalogo& mensagem) { return Mostra(mensagem.Id, mensagem.Partes); }
+
+std::string DescricaoDaFalha(const std::exception* falha)
+{
+    if (!falha) return "erro desconhecido";
+    if (dynamic_cast<const std::bad_alloc*>(falha)) return "memória insuficiente";
+    return falha->what();
+}

@@ -6,6 +6,7 @@
 
 #include "platform/Dialogos.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,6 +128,7 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(ConversaoInvalida, "%1. Verifique erros de digitação e valores fora dos limites.", Ok, Critico, NomeProduto) \
     X(EscalaDXFInvalida, "Preencha um valor válido.", Ok, Informacao, NomeProduto)                               \
     X(ErroGravacaoDXF, "Erro na gravação do arquivo %1", Ok, Critico, "")                                         \
+    X(ErroDesenhoDXF, "Erro:%1\n%2", Ok, Critico, TituloAviso)                                                      \
     /* The general data. */                                                                                       \
     X(IntervaloNaoPositivo, "O intervalo de discretização dos cálculos deve ser maior do que zero.", Ok,           \
       Informacao, NomeProduto)                                                                                     \
@@ -288,6 +290,11 @@ std::string TextoMensagem(Msg id, const std::vector<std::string>& partes = {});
 // by a full stop and a space, whether it came bare ("no such table: Precip")
 // or closed already ("disco ilegível. "); an empty one stays empty.
 std::string ComoFrase(std::string_view descricao);
+
+// What failed, as a message says it: "memória insuficiente" for an
+// allocation, the exception's own text otherwise; "erro desconhecido"
+// without one.
+std::string DescricaoDaFalha(const std::exception* falha);
 
 // Shows message `id` with its parts through the dialog layer; the answer.
 Resposta Mostra(Msg id, const std::vector<std::string>& partes = {});

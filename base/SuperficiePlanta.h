@@ -45,6 +45,7 @@ struct TipoCaneta {
     CorRGB CorFrente = 0;                         // lines without a colour of their own, texts
     int16_t EstiloPreenchimento = PreenchimentoTransparente;
     CorRGB CorPreenchimento = 0;
+    bool FonteNegrito = true;                     // texts in the font's bold face, the plan's usual one
 };
 
 // A picture of sprites drawn in code (node rings, arrows): RGB per pixel,

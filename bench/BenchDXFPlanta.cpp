@@ -11,6 +11,7 @@
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
+#include "base/JanelaPrincipal.h"
 #include "bench/GeraContornosDXF.h"
 #include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
@@ -33,6 +34,8 @@
 #include "platform/Registro.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QImage>
@@ -47,6 +50,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <unistd.h>
 
@@ -232,6 +236,54 @@ void Clique(VisorPlanta& visor, QPoint p)
     QCoreApplication::sendEvent(&visor, &solta);
 }
 
+// The layer dialog's place in a load: every layer ticked, as its Ok gives
+// them; the moment it would open ends the identification and the layer count.
+class EscolhaCronometrada final : public EscolhaLayersDXF {
+public:
+    bool Escolhe(PedidoLayers& p) override
+    {
+        if (!chamada) chamada = Relogio::now();
+        p.marcados.assign(p.marcados.size(), true);
+        return true;
+    }
+    std::optional<Relogio::time_point> chamada;
+};
+
+// The load as the open command runs it once its file is chosen (the progress
+// bar in the status bar around it): how soon the window shows the load (its
+// first turn, with the hourglass and the progress timer on), how long the
+// identification and the layer count take (nothing showed during them
+// before), and the whole load.
+bool LeComAndamento(JanelaPrincipal& janela, const std::string& caminho)
+{
+    EscolhaCronometrada escolha;
+    InstalaEscolhaLayersDXF(&escolha);
+    std::optional<Relogio::time_point> turno;
+    bool ampulheta = false, andamento = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            turno = Relogio::now();
+            ampulheta = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            andamento = janela.TimerAtivo(TimerJanela::Timer1);
+        },
+        Qt::QueuedConnection);
+    janela.MostraProgressoNoStatus(true);
+    const auto t0 = Relogio::now();
+    const bool lido = LeArquivoDXF(DXFTipoTopografia, caminho, false) == -1;
+    const double total = Segundos(t0);
+    janela.MostraProgressoNoStatus(false);
+    InstalaEscolhaLayersDXF(nullptr);
+    using std::chrono::duration;
+    const double primeiro = turno ? duration<double>(*turno - t0).count() : -1;
+    const double contagem = escolha.chamada ? duration<double>(*escolha.chamada - t0).count() : -1;
+    std::printf("  leitura: primeiro turno da janela em %.1f ms (ampulheta %s, andamento %s); identificacao e "
+                "contagem de layers ate o dialogo %.3f s; leitura inteira %.2f s (%lld bytes) [carga %s]\n",
+                primeiro * 1000, ampulheta ? "sim" : "NAO", andamento ? "sim" : "NAO", contagem, total,
+                static_cast<long long>(std::filesystem::file_size(caminho)), Carga().c_str());
+    return lido;
+}
+
 // The program itself: started as a user starts it, the drawing opened as the
 // open command completes it, then the menu's commands as the menu runs them.
 void ComandosNoPrograma(QApplication& app, const std::string& caminho)
@@ -245,10 +297,8 @@ void ComandosNoPrograma(QApplication& app, const std::string& caminho)
     }
     frpr& janela = *programa.Janela();
     app.processEvents();
-    // Every layer, as the layer dialog's Ok gives it.
-    InstalaEscolhaLayersDXF(nullptr);
     const auto t0 = Relogio::now();
-    if (LeArquivoDXF(DXFTipoTopografia, caminho, false) != -1) {
+    if (!LeComAndamento(janela, caminho)) {
         std::printf("  leitura falhou\n");
         return;
     }

@@ -2,12 +2,14 @@
 
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
+#include "base/Mensagens.h"
 #include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
 #include "dxf/ListaDesenhoDXF.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numbers>
 
 namespace {
@@ -19,13 +21,27 @@ JanelaVisivel JanelaAtual()
     return {-r.Esquerda, -r.Topo, r.Direita - r.Esquerda, r.Baixo - r.Topo};
 }
 
+// The pen as it was before a layer drew, put back however the drawing ends.
+class GuardaCaneta {
+public:
+    explicit GuardaCaneta(SuperficiePlanta& s) : s_(s), anterior_(s.Caneta) {}
+    ~GuardaCaneta() { s_.Caneta = anterior_; }
+    GuardaCaneta(const GuardaCaneta&) = delete;
+    GuardaCaneta& operator=(const GuardaCaneta&) = delete;
+
+private:
+    SuperficiePlanta& s_;
+    TipoCaneta anterior_;
+};
+
 void Pinta(const ListaDesenhoDXF& l)
 {
     SuperficiePlanta& s = Superficie();
-    const TipoCaneta anterior = s.Caneta;
+    GuardaCaneta guarda(s);
     s.Caneta.ModoDesenho = ModoCopiaCaneta;
     s.Caneta.Largura = 1;
     s.Caneta.EstiloPreenchimento = PreenchimentoTransparente;
+    s.Caneta.FonteNegrito = l.negrito;
     for (const TracosDXF& g : l.tracos)
         for (const SegmentoDXF& seg : g.segmentos) s.Linha(seg.x1, seg.y1, seg.x2, seg.y2, static_cast<CorRGB>(g.cor));
     for (const CirculoDXF& c : l.circulos)
@@ -46,7 +62,15 @@ void Pinta(const ListaDesenhoDXF& l)
         s.Caneta.CorFrente = static_cast<CorRGB>(r.cor);
         s.Texto(r.px, r.py, r.texto);
     }
-    s.Caneta = anterior;
+}
+
+const char* TextoDoErroDeDesenho(int16_t tipo)
+{
+    switch (tipo) {
+    case DXFTipoTopografia: return "Erro ao desenhar arquivo.DXF-Topografia.";
+    case DXFTipoRuas: return "Erro ao desenhar arquivo.DXF-Ruas.";
+    default: return "Erro ao desenhar arquivo.DXF-Pontos.";
+    }
 }
 
 class CamadaDXF final : public CamadaPlanta {
@@ -56,7 +80,16 @@ public:
     void Desenha() override
     {
         if (NivelRedesenho == 4 || !TemDXFDoTipo(tipo_) || !exibe_) return;
-        Pinta(monta_(TransformacaoAtual(), JanelaAtual()));
+        try {
+            Pinta(monta_(TransformacaoAtual(), JanelaAtual()));
+        } catch (const std::exception& e) {
+            // A drawing that cannot be drawn (no memory for its lines) leaves
+            // the plan, or every redraw would fail on it again; the rest of
+            // the pass goes on. The store stays in memory and the network
+            // keeps its path, so nothing of the project is lost.
+            TemDXFDoTipo(tipo_) = 0;
+            Mostra(Msg::ErroDesenhoDXF, {DescricaoDaFalha(&e), TextoDoErroDeDesenho(tipo_)});
+        }
     }
 
 private:

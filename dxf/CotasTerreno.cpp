@@ -86,6 +86,8 @@ bool PontoCotado(int32_t indice, int32_t& e, int32_t& n, float& z)
 
 bool CalculaCotaDoPonto(std::string& texto)
 {
+    // The search may take a moment on a large drawing: the hourglass shows it.
+    AmpulhetaNaTela ampulheta;
     if (CriterioCalculoCota >= 0 && CriterioCalculoCota <= 2) {
         const CotaCalculada r = CalculaCotaPorCriterio(CriterioCalculoCota, NoAtual.CoordE, NoAtual.CoordN);
         NoAtual.CotaConfirmada = r.achou ? -1 : 0;

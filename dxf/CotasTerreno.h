@@ -32,8 +32,8 @@ bool CotaDoTerreno(double x, double y, float& cota);
 // The node dialog's elevation button on NoAtual: writes the elevation into
 // `texto` ("0.000") when found, sets NoAtual's confirmed flag, draws the
 // search circle on the plan when the contours were searched with RastroBusca
-// on, and beeps when the contours gave nothing. True when the box is to be shown black
-// (confirmed), false for red.
+// on, and beeps when the contours gave nothing; the hourglass shows while it
+// works. True when the box is to be shown black (confirmed), false for red.
 bool CalculaCotaDoPonto(std::string& texto);
 
 // A node is recalculated when all are chosen or its elevation is not confirmed.

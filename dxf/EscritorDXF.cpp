@@ -443,17 +443,14 @@ void EscreveTextoDXF(std::ostream& arquivo, std::string_view alinhamento, double
 {
     const std::string a = Minusculas(alinhamento);
     const bool centro = a == "center", direita = a == "right", meio = a == "middle";
-    const bool noPrimeiro = !(centro || direita);   // left, middle, any other word
     const bool noSegundo = centro || direita || meio;
     Linhas l(arquivo);
     InicioTexto(l, layer, cor);
-    if (noPrimeiro) {
-        l.GrupoReal(" 10", x);
-        l.GrupoReal(" 20", y);
-    } else {
-        l.Grupo(" 10", "0.0");
-        l.Grupo(" 20", "0.0");
-    }
+    // The first point carries the place for every alignment: a CAD program
+    // recomputes it from the alignment point anyway, while readers that take
+    // only the first point (GDAL among them) would put the text at 0,0.
+    l.GrupoReal(" 10", x);
+    l.GrupoReal(" 20", y);
     l.Grupo(" 30", "0.0");
     if (noSegundo) {
         l.GrupoReal(" 11", x);

@@ -54,6 +54,7 @@ void EscrevePolilinhaDXF(std::ostream& arquivo, std::string_view layer, int32_t 
 void EscreveTextoSimplesDXF(std::ostream& arquivo, double x, double y, std::string_view layer, int16_t cor,
                             float altura, std::string_view texto, float rotacao);
 // `alinhamento` "left", "center", "right" or "middle" in any letter case; any
-// other word aligns left.
+// other word aligns left. The point goes in groups 10/20 whatever the
+// alignment, and also in 11/21 (the alignment point) for the three aligned ones.
 void EscreveTextoDXF(std::ostream& arquivo, std::string_view alinhamento, double x, double y,
                      std::string_view layer, int32_t cor, float altura, std::string_view texto, float rotacao);

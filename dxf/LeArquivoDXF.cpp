@@ -40,6 +40,18 @@ void AvisaErroDXF(const std::string& caminho)
 // waits. At most one turn every 30 ms so that small entities do not pay for it.
 void ProcessaMensagens(void* contexto) { static_cast<AndamentoDXF*>(contexto)->Turno(); }
 
+// The library's turns to the window go through `andamento` while this lives.
+class TurnosDaBiblioteca {
+public:
+    explicit TurnosDaBiblioteca(AndamentoDXF& andamento)
+    {
+        Quarnel().Define_Processa_Mensagens(&ProcessaMensagens, &andamento);
+    }
+    ~TurnosDaBiblioteca() { Quarnel().Define_Processa_Mensagens(nullptr, nullptr); }
+    TurnosDaBiblioteca(const TurnosDaBiblioteca&) = delete;
+    TurnosDaBiblioteca& operator=(const TurnosDaBiblioteca&) = delete;
+};
+
 // Marks the load as running for its whole length, however it ends.
 class LeituraEmAndamento {
 public:
@@ -83,6 +95,7 @@ void Dimensiona(std::vector<T>& v, int32_t n)
 // The store becomes the staging record with its entities copied out of the library.
 void SubstituiArquivo(TipoArquivoDXF& arquivo)
 {
+    AmpulhetaNaTela ampulheta;
     InterfaceQuarnel& q = Quarnel();
     const QuarnelDXF anterior = arquivo.Leitor;
     arquivo = DXFLido;
@@ -106,12 +119,34 @@ void SubstituiArquivo(TipoArquivoDXF& arquivo)
 bool LeEntidades()
 {
     InterfaceQuarnel& q = Quarnel();
+    AmpulhetaNaTela ampulheta;
     AndamentoDXF andamento;
-    q.Define_Processa_Mensagens(&ProcessaMensagens, &andamento);
+    TurnosDaBiblioteca turnos(andamento);
     q.Le_DXF3(&DXFLido.Contagem, DXFLido.Leitor, &FracaoLeituraDXF, &DXFLido.Xmin, &DXFLido.Xmax, &DXFLido.Ymin,
               &DXFLido.Ymax, &DXFLido.Zmin, &DXFLido.Zmax);
-    q.Define_Processa_Mensagens(nullptr, nullptr);
     return q.Estado_Leitura(DXFLido.Leitor) != -2;
+}
+
+// Reader, identification, layer count and the layers copied into DXFLido.
+// The count reads up to the layer table, or the whole file when it has none,
+// so the hourglass and the progress show from the start, before the first
+// byte is read. The count: -1 not a DXF, 0 nothing to read, else the layers.
+int32_t LeLayersDoArquivo(const std::string& caminho)
+{
+    InterfaceQuarnel& q = Quarnel();
+    AmpulhetaNaTela ampulheta;
+    AndamentoDXF andamento;
+    TurnosDaBiblioteca turnos(andamento);
+    DXFLido.Leitor = q.cria(caminho);
+    // Without the library nothing can be read; it has said why.
+    if (!DXFLido.Leitor) return 0;
+    q.Identifica2(&DXFLido.Identificacao, DXFLido.Leitor);
+    const int32_t numLayers = q.Conta_Layers(DXFLido.Leitor);
+    if (numLayers <= 0) return numLayers;
+    // The library keeps this array's address until the parse: it is not resized before.
+    DXFLido.Layers.assign(static_cast<std::size_t>(numLayers), TipoLayerDXF{});
+    q.CopiaLayers(DXFLido.Leitor, DXFLido.Layers.data());
+    return numLayers;
 }
 
 int16_t LeConfirmado(int16_t tipo, const std::string& caminho)
@@ -135,9 +170,12 @@ int16_t LeConfirmado(int16_t tipo, const std::string& caminho)
 
 AndamentoDXF::AndamentoDXF()
 {
-    relogio_.start();
     FracaoLeituraDXF = 0;
     Janela().IniciaTimer(TimerJanela::Timer1);
+    // A first turn at once: the progress bar and the pointer show before the
+    // step's first long stretch, not 30 ms into it.
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    relogio_.start();
 }
 
 AndamentoDXF::~AndamentoDXF() { Janela().ParaTimer(TimerJanela::Timer1); }
@@ -203,25 +241,18 @@ int16_t LeArquivoDXF(int16_t tipo, const std::string& caminho, bool automatico)
         return 0;
     }
     LeituraEmAndamento emAndamento;
-    InterfaceQuarnel& q = Quarnel();
     DestinoDXFLido = tipo;
     DXFLido.NomeArquivo = caminho;
-    DXFLido.Leitor = q.cria(caminho);
+    DXFLido.Leitor = nullptr;
     SelecaoLayersConfirmada = 0;
-    // Without the library nothing can be read; it has said why.
-    if (!DXFLido.Leitor) return 0;
-    q.Identifica2(&DXFLido.Identificacao, DXFLido.Leitor);
-    const int32_t numLayers = q.Conta_Layers(DXFLido.Leitor);
-    if (numLayers <= 0) {
+    if (LeLayersDoArquivo(caminho) <= 0) {
+        if (!DXFLido.Leitor) return 0;
         AvisaErroDXF(caminho);
         DescartaLeitor(DXFLido.Leitor);
         DXFLido.Leitor = nullptr;
         DXFLido.Layers.clear();
         return 0;
     }
-    // The library keeps this array's address until the parse: it is not resized before.
-    DXFLido.Layers.assign(static_cast<std::size_t>(numLayers), TipoLayerDXF{});
-    q.CopiaLayers(DXFLido.Leitor, DXFLido.Layers.data());
     int16_t resultado = 0;
     if (EscolheLayers(tipo, caminho, automatico)) {
         SelecaoLayersConfirmada = -1;

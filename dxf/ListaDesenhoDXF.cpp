@@ -293,6 +293,8 @@ void DesenhaTextosDXF(ListaDesenhoDXF& l, const TipoArquivoDXF& a, const Transfo
 ListaDesenhoDXF ListaTopografia(const TransformacaoDXF& t, const JanelaVisivel& j)
 {
     ListaDesenhoDXF l;
+    // Contour labels in the plain face: they stand apart from the spot heights' and the network's.
+    l.negrito = false;
     if (OcultaDXFTopografia) return l;
     const EstiloCurvas e{IntervaloLegendas, CorPrincipalTopografia, CorSecundariaTopografia,
                          DesenhoRapidoTopografia ? 3 : 1};

@@ -58,6 +58,7 @@ struct ListaDesenhoDXF {
     std::vector<RotuloDXF> rotulos;
     std::vector<CirculoDXF> circulos;
     std::vector<ArcoDXF> arcos;
+    bool negrito = true;                 // labels in the plan's bold face; the topography's are not
 
     void Segmento(int32_t cor, double x1, double y1, double x2, double y2);
     std::size_t NumSegmentos() const;

@@ -96,6 +96,8 @@ private:
 
     bool AbreLeitor(LeitorGrupos& leitor);
     void RegistraErro(const LeitorGrupos& leitor);
+    int32_t LeLayersDoArquivo(void** saida);
+    int32_t AbandonaLayers(const char* motivo) noexcept;
     int32_t LeTabelaLayers(LeitorGrupos& leitor);
     int32_t FalhaLayers(const LeitorGrupos& leitor);
     int32_t FalhaBlocos(const LeitorGrupos& leitor);

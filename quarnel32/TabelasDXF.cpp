@@ -2,9 +2,12 @@
 
 #include "quarnel32/TDXF.h"
 
+#include "quarnel32/Mensagens.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace {
 constexpr size_t kTextoCurto = 50;
@@ -138,6 +141,7 @@ int32_t TDXF::ColetaLayersDasEntidades(LeitorGrupos& leitor)
         if (!leitor.Proximo(g)) return -1;
         const std::string_view texto = LeitorGrupos::Texto(g);
         if (g.codigo == 0 && (texto == "ENDSEC" || texto == "EOF")) return 0;
+        if (g.codigo == 0) ProcessaMensagens();  // the host's events once per entity: this scan reads the whole file
         if (g.codigo != 8) continue;
         chave.assign(texto.substr(0, kTextoCurto));
         if (vistos.emplace(chave, static_cast<int32_t>(layers_.size())).second) {
@@ -166,7 +170,30 @@ int32_t TDXF::FalhaBlocos(const LeitorGrupos& leitor)
     return -1;
 }
 
+// A scan ended by an exception (no memory, or the host's event processing
+// failed) keeps no half-read table and is a read error.
+int32_t TDXF::AbandonaLayers(const char* motivo) noexcept
+{
+    RegistraFalha(motivo);
+    layers_.clear();
+    contagem_.NumLayers = 0;
+    indiceLayers_.clear();
+    temUltimoLayer_ = false;
+    return -1;
+}
+
 int32_t TDXF::LeLayers(void** saida)
+{
+    try {
+        return LeLayersDoArquivo(saida);
+    } catch (const std::bad_alloc&) {
+        return AbandonaLayers("memória insuficiente para ler o desenho");
+    } catch (...) {
+        return AbandonaLayers("a leitura foi interrompida");
+    }
+}
+
+int32_t TDXF::LeLayersDoArquivo(void** saida)
 {
     LeitorGrupos leitor;
     if (!AbreLeitor(leitor)) return -1;
@@ -178,6 +205,8 @@ int32_t TDXF::LeLayers(void** saida)
             if (leitor.Erro()) return FalhaLayers(leitor);
             return 0;  // the end of the file stands for "EOF"
         }
+        // A file without tables and entities is read to its end: the host's events go on meanwhile.
+        if (g.codigo == 0) ProcessaMensagens();
         if (id_.binario && g.codigo != 0 && g.codigo != 2) continue;
         const std::string_view texto = LeitorGrupos::Texto(g);
         if (texto == "EOF") return 0;

@@ -3,6 +3,7 @@
 #include "base/TransformacoesPlanta.h"
 
 #include <QColor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
@@ -50,7 +51,10 @@ void PintaListaDXF(QPainter& pintor, const ListaDesenhoDXF& lista)
         const QRectF caixa(Pixel(a.cx) - r, Pixel(a.cy) - r, 2 * r, 2 * r);
         pintor.drawArc(caixa, static_cast<int>(std::lround(a.inicio * kGraus * 16)), static_cast<int>(std::lround(varre * 16)));
     }
-    const QFontMetrics metricas(pintor.font());
+    QFont fonte = pintor.font();
+    fonte.setBold(lista.negrito);
+    pintor.setFont(fonte);
+    const QFontMetrics metricas(fonte);
     for (const RotuloDXF& r : lista.rotulos) {
         pintor.setPen(CorDXF(r.cor));
         pintor.drawText(QPointF(r.px, r.py + metricas.ascent()), QString::fromStdString(r.texto));

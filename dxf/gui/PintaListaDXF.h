@@ -1,7 +1,7 @@
 #pragma once
 // A DXF layer's drawing data onto the plan picture: segments in batches per
-// colour, circles and arcs, labels in the painter's font anchored at their
-// top-left pixel. Positions in twips are turned into pixels here.
+// colour, circles and arcs, labels in the painter's font (bold as the list
+// says) anchored at their top-left pixel. Positions in twips are turned into pixels here.
 
 #include "dxf/ListaDesenhoDXF.h"
 

@@ -150,30 +150,34 @@ bool PontoDoPadrao(int16_t estilo, int x, int y)
 
 } // namespace
 
-SuperficieImagem::SuperficieImagem() : imagem_(1, 1, QImage::Format_RGB32), fonte_(std::make_unique<FonteBitmap>(FontePlanta()))
+SuperficieImagem::SuperficieImagem()
+    : imagem_(1, 1, QImage::Format_RGB32), fonte_(std::make_unique<FonteBitmap>(FontePlanta(true))),
+      fonteNormal_(std::make_unique<FonteBitmap>(FontePlanta(false)))
 {
     imagem_.fill(Qt::white);
 }
 
 SuperficieImagem::~SuperficieImagem() = default;
 
-QFont SuperficieImagem::FontePlanta()
+QFont SuperficieImagem::FontePlanta(bool negrito)
 {
-    // A narrow bold face, as the plan's small labels need: at 8 pixels the
-    // wide face draws "M10" as "M1 0" (its digits share one wide advance)
-    // and blots the "2". The wide face stands in when the narrow one is missing.
+    // A narrow face, as the plan's small labels need: at 8 pixels the wide
+    // face draws "M10" as "M1 0" (its digits share one wide advance) and
+    // blots the "2". The wide face stands in when the narrow one is missing.
     static const QString familia = [] {
         const int id = QFontDatabase::addApplicationFont(
             QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"));
         for (const QString& f : id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList())
             if (f.contains(QLatin1String("Condensed"))) return f;
         const int larga = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
         const QStringList familias = larga >= 0 ? QFontDatabase::applicationFontFamilies(larga) : QStringList();
         return familias.isEmpty() ? QStringLiteral("DejaVu Sans") : familias.first();
     }();
     QFont f(familia);
     f.setPixelSize(8);
-    f.setBold(true);
+    f.setBold(negrito);
     f.setStyleStrategy(QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
@@ -334,12 +338,13 @@ void SuperficieImagem::Texto(int px, int py, std::string_view texto)
     // line per pixel costs a detach check each time.
     uchar* const bits = imagem_.bits();
     const qsizetype passo = imagem_.bytesPerLine();
+    FonteBitmap& fonte = Fonte();
     double caneta = 0;
     std::size_t i = 0;
     char32_t c = texto.empty() ? 0 : ProximoCodigo(texto, i);
     while (c) {
         const char32_t seguinte = i < texto.size() ? ProximoCodigo(texto, i) : 0;
-        const FonteBitmap::Glifo& g = fonte_->Do(c);
+        const FonteBitmap::Glifo& g = fonte.Do(c);
         const int x = x0 + static_cast<int>(std::floor(caneta + 1e-6));
         if (x > largura) break;
         for (auto [u, v] : g.pontos) {
@@ -347,7 +352,7 @@ void SuperficieImagem::Texto(int px, int py, std::string_view texto)
             if (qx >= 0 && qy >= 0 && qx < largura && qy < altura)
                 reinterpret_cast<uint32_t*>(bits + qy * passo)[qx] = cor;
         }
-        caneta += seguinte ? fonte_->Avanco(c, seguinte) : g.avanco;
+        caneta += seguinte ? fonte.Avanco(c, seguinte) : g.avanco;
         c = seguinte;
     }
 }
@@ -359,7 +364,7 @@ float SuperficieImagem::LarguraTexto(std::string_view texto) const
     char32_t c = texto.empty() ? 0 : ProximoCodigo(texto, i);
     while (c) {
         const char32_t seguinte = i < texto.size() ? ProximoCodigo(texto, i) : 0;
-        largura += seguinte ? fonte_->Avanco(c, seguinte) : fonte_->Do(c).avanco;
+        largura += seguinte ? Fonte().Avanco(c, seguinte) : Fonte().Do(c).avanco;
         c = seguinte;
     }
     return static_cast<float>(std::ceil(largura - 1e-6) * 15);

@@ -4,8 +4,8 @@
 // every primitive lands at its pixel minus the picture's offset, and what
 // falls outside the image is not drawn. Lines are drawn pixel by pixel (no
 // antialiasing, end point left out), so the XOR pen undoes itself; texts come
-// from a glyph cache of an 8-pixel narrow bold font drawn without antialiasing,
-// placed as the font lays the text out.
+// from a glyph cache of an 8-pixel narrow font drawn without antialiasing, bold
+// or not as the pen says, placed as the font lays the text out.
 
 #include "base/SuperficiePlanta.h"
 
@@ -46,8 +46,8 @@ public:
     float LarguraTexto(std::string_view texto) const override;
     void CopiaBloco(const TipoFolhaSprites& folha, int sx, int sy, int largura, int altura, int dx, int dy) override;
 
-    // The font of the picture's texts.
-    static QFont FontePlanta();
+    // The font of the picture's texts, bold (the usual face) or not.
+    static QFont FontePlanta(bool negrito = true);
 
 private:
     void Ponto(int x, int y, uint32_t cor);
@@ -55,11 +55,14 @@ private:
     void PreencheCaixa(int x0, int y0, int x1, int y1, uint32_t cor, int16_t estilo);
     int PixelX(float tw) const;
     int PixelY(float tw) const;
+    // The glyphs of the face the pen asks for.
+    FonteBitmap& Fonte() const { return Caneta.FonteNegrito ? *fonte_ : *fonteNormal_; }
 
     QImage imagem_;
     double esquerda_ = 0, topo_ = 0, largura_ = 0, altura_ = 0;
     int dx_ = 0, dy_ = 0;
     std::unique_ptr<FonteBitmap> fonte_;
+    std::unique_ptr<FonteBitmap> fonteNormal_;
 };
 
 // QImage pixel (0xAARRGGBB) of a colour 0x00BBGGRR, opaque.

@@ -43,21 +43,36 @@ public:
     std::vector<std::string> lidosNoParse;  // layers read (Excluido 0) at the last parse
     int parses = 0;
     int buscas = 0;
+    // Runs as each reading call starts, with its name ("cria", "Identifica2", ...).
+    std::function<void(const std::string&)> aoChamar;
+    // The host's turn as the program last set it (null: none).
+    void (*processa)(void*) = nullptr;
+    void* contextoProcessa = nullptr;
 
-    QuarnelDXF cria(const std::string&) override { return reinterpret_cast<QuarnelDXF>(++proximo_); }
+    QuarnelDXF cria(const std::string&) override
+    {
+        Chamada("cria");
+        return reinterpret_cast<QuarnelDXF>(++proximo_);
+    }
     void Destroi(QuarnelDXF h) override { destruidos.insert(h); }
     void Identifica2(TipoIdentificacaoDXF* id, QuarnelDXF) override
     {
+        Chamada("Identifica2");
         *id = TipoIdentificacaoDXF{};
         id->Versao = 12;
         const char* d = "AutoCAD R12";
         id->Descricao[0] = static_cast<uint8_t>(std::strlen(d));
         std::memcpy(id->Descricao + 1, d, std::strlen(d));
     }
-    int32_t Conta_Layers(QuarnelDXF) override { return numLayers == -2 ? static_cast<int32_t>(layers.size()) : numLayers; }
+    int32_t Conta_Layers(QuarnelDXF) override
+    {
+        Chamada("Conta_Layers");
+        return numLayers == -2 ? static_cast<int32_t>(layers.size()) : numLayers;
+    }
     int32_t Le_Layers2(QuarnelDXF, void**) override { return 0; }
     void CopiaLayers(QuarnelDXF, TipoLayerDXF* l) override
     {
+        Chamada("CopiaLayers");
         guardados_ = l;
         for (std::size_t i = 0; i < layers.size(); ++i) l[i] = layers[i];
     }
@@ -69,6 +84,7 @@ public:
     void Le_DXF3(TipoContagemDXF* c, QuarnelDXF, float* progresso, int32_t* xmin, int32_t* xmax, int32_t* ymin,
                  int32_t* ymax, float* zmin, float* zmax) override
     {
+        Chamada("Le_DXF3");
         ++parses;
         lidosNoParse.clear();
         bool algum = false;
@@ -99,6 +115,7 @@ public:
     void Le_Entidades(QuarnelDXF, TipoPolilinhaDXF* p, TipoArcoDXF*, TipoLinhaDXF* l, TipoCirculoDXF* c,
                       TipoTextoDXF* t, TipoVerticeDXF* v, TipoPontoDXF* pt) override
     {
+        Chamada("Le_Entidades");
         // Only what the last parse counted, as the library copies.
         Copia(polilinhas, p, lida_.NumPolilinhas);
         Copia(linhas, l, lida_.NumLinhas);
@@ -117,7 +134,11 @@ public:
     int32_t Estado_Leitura(QuarnelDXF) override { return estado; }
     std::string Mensagem_Leitura(QuarnelDXF) override { return {}; }
     int32_t Entidades_Ignoradas(QuarnelDXF) override { return 0; }
-    void Define_Processa_Mensagens(void (*)(void*), void*) override {}
+    void Define_Processa_Mensagens(void (*p)(void*), void* ctx) override
+    {
+        processa = p;
+        contextoProcessa = ctx;
+    }
     float soma(float a, float b) override { return a + b; }
     std::string le_string(const std::string& t) override { return t; }
     void transposta(double*, int32_t, int32_t, const int16_t*) override {}
@@ -133,6 +154,10 @@ public:
     int32_t GetColorsCount() override { return bitsTela == 8 ? 256 : 16777216; }
 
 private:
+    void Chamada(const std::string& nome)
+    {
+        if (aoChamar) aoChamar(nome);
+    }
     template <class T>
     static void Copia(const std::vector<T>& de, T* para, int32_t n)
     {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
@@ -178,6 +179,48 @@ TEST_F(CarregaDXF, CarregarDeNovoLiberaOLeitorAnteriorSoQuandoNenhumaLojaOUsa)
     EXPECT_NE(DXFRuas.Leitor, primeiro);
     EXPECT_EQ(lib.destruidos.count(primeiro), 1u);
     EXPECT_EQ(lib.destruidos.count(DXFRuas.Leitor), 0u);
+}
+
+// A load shows the hourglass and the progress from the first read of the
+// file, the identification and the layer count included (the count of a file
+// without a layer table reads all of it), with the window's first turn given
+// before: the progress bar is painted before a long count starts. The library
+// has the window's turns during every reading call; the layer dialog comes
+// without the hourglass; nothing is left switched on after.
+TEST_F(CarregaDXF, AmpulhetaEAndamentoDesdeAIdentificacao)
+{
+    lib.layers = {LayerFalso("A")};
+    lib.linhas.resize(1);
+    bool janelaTeveTurno = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { janelaTeveTurno = true; }, Qt::QueuedConnection);
+    std::vector<std::string> vistos;
+    const auto olha = [&](const std::string& onde) {
+        vistos.push_back(onde + (janela.cursorTela == CursorPlanta::Ampulheta ? " ampulheta" : " seta")
+                         + (janela.TimerAtivo(TimerJanela::Timer1) ? " andamento" : "")
+                         + (lib.processa ? " turnos" : "") + (janelaTeveTurno ? " pintada" : ""));
+    };
+    lib.aoChamar = olha;
+    escolha.marca = [&](PedidoLayers&) { olha("dialogo"); };
+    EXPECT_EQ(LeArquivoDXF(DXFTipoRuas, arquivo, false), -1);
+    EXPECT_EQ(vistos, (std::vector<std::string>{
+                          "cria ampulheta andamento turnos pintada",
+                          "Identifica2 ampulheta andamento turnos pintada",
+                          "Conta_Layers ampulheta andamento turnos pintada",
+                          "CopiaLayers ampulheta andamento turnos pintada",
+                          "dialogo seta pintada",
+                          "Le_DXF3 ampulheta andamento turnos pintada",
+                          "Le_Entidades ampulheta pintada",
+                      }));
+    EXPECT_EQ(janela.cursorTela, CursorPlanta::Seta);
+    EXPECT_FALSE(janela.TimerAtivo(TimerJanela::Timer1));
+    EXPECT_EQ(lib.processa, nullptr);
+    // A file refused at the count: its message, and nothing left switched on.
+    lib.numLayers = -1;
+    dialogos.roteiro.Limpa();
+    EXPECT_EQ(LeArquivoDXF(DXFTipoRuas, arquivo, false), 0);
+    EXPECT_EQ(dialogos.roteiro.Textos(), (std::vector<std::string>{"Arquivo DXF com erro: " + arquivo}));
+    EXPECT_EQ(janela.cursorTela, CursorPlanta::Seta);
+    EXPECT_FALSE(janela.TimerAtivo(TimerJanela::Timer1));
 }
 
 TEST(TextosDXF, AbreviaCaminhoParaORotulo)

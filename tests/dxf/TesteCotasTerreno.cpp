@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 namespace {
 
 class Cotas : public ::testing::Test {
@@ -127,6 +130,37 @@ TEST_F(Cotas, BotaoSemBibliotecaOuSemCurvaApitaEDeixaOTexto)
     lib.cota = [](int32_t, int32_t, float& z) { z = 9.8765f; return true; };
     EXPECT_TRUE(CalculaCotaDoPonto(texto));
     EXPECT_EQ(texto, "9.877");
+}
+
+// The hourglass shows while the button searches and the arrow comes back
+// however the search ends, a failure included.
+TEST_F(Cotas, BotaoMostraAAmpulhetaEnquantoBusca)
+{
+    TemDXFTopografia = -1;
+    CriterioCalculoCota = CriterioCurvas;
+    NoAtual = TipoNo{};
+    std::vector<CursorPlanta> durante;
+    bool falha = false;
+    lib.cota = [&](int32_t, int32_t, float& z) {
+        durante.push_back(janela.cursorTela);
+        if (falha) throw std::runtime_error("falha na busca");
+        z = 700;
+        return true;
+    };
+    std::string texto;
+    EXPECT_TRUE(CalculaCotaDoPonto(texto));
+    falha = true;
+    EXPECT_THROW(CalculaCotaDoPonto(texto), std::runtime_error);
+    EXPECT_EQ(durante, (std::vector<CursorPlanta>{CursorPlanta::Ampulheta, CursorPlanta::Ampulheta}));
+    EXPECT_EQ(janela.cursorTela, CursorPlanta::Seta);
+    // Inside a longer work that shows it too, the hourglass stays until that work ends.
+    falha = false;
+    {
+        AmpulhetaNaTela fora;
+        CalculaCotaDoPonto(texto);
+        EXPECT_EQ(janela.cursorTela, CursorPlanta::Ampulheta);
+    }
+    EXPECT_EQ(janela.cursorTela, CursorPlanta::Seta);
 }
 
 TEST_F(Cotas, CotaDoTerrenoSegueOModo)

@@ -6,6 +6,7 @@
 #include "tests/dxf/EstadoDXF.h"
 #include "tests/dxf/PlantaExportada.h"
 
+#include "app/ComandosDocumento.h"
 #include "base/GlobaisPlanta.h"
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/TextosDXF.h"
@@ -20,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -258,6 +262,66 @@ TEST_F(LeituraPlantaDXF, ComTopografiaMargemEMalhaOsTresLeitoresConcordam)
     EXPECT_EQ(c.NumPolilinhas, porTipo["POLYLINE"]);
     EXPECT_EQ(c.NumTextos, porTipo["TEXT"]);
     EXPECT_EQ(c.NumCirculos, porTipo["CIRCLE"]);
+}
+
+// ---- the example network -----------------------------------------------------
+
+// The example's plan as a reader that takes a text's first point sees it:
+// every text where it was placed, whatever its alignment, none at the origin,
+// and the extents GDAL gives start at the network, not at (0, 0).
+TEST(LeituraPlantaExemplo, NenhumTextoNaOrigem)
+{
+    PastaTemporaria pasta;
+    const std::string rede = pasta.Arquivo("rede-exemplo.PRJ");
+    std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
+    DiretorioDados = pasta.ComBarra();
+    DialogosRoteiroInstalado dialogos;
+    JanelaGravadora janela;
+    ZeraEstadoDXF();
+    ZeraPlantaExportada();
+    ASSERT_TRUE(LeDocumento(rede));
+    RedimensionaResultadosBacias(NumBacias);  // as the sheets of an opened network have them
+    int32_t emin = INT32_MAX, nmin = INT32_MAX;
+    for (int i = 1; i <= NumNos; ++i) {
+        emin = std::min(emin, Nos[i].CoordE);
+        nmin = std::min(nmin, Nos[i].CoordN);
+    }
+    ASSERT_GT(emin, 100000);  // the network lies well away from the origin
+    ASSERT_GT(nmin, 100000);
+    const std::string caminho = pasta.Arquivo("planta.dxf");
+    ExportaPlantaDXF(caminho);
+
+    const QJsonObject lido = QJsonDocument::fromJson(QByteArray::fromStdString(Executa(
+        QStringLiteral("/usr/bin/python3"), {QStringLiteral(DROX_PASTA_TESTE_DXF "/le_planta_dxf.py"),
+                                             QString::fromStdString(caminho)}))).object();
+    ASSERT_FALSE(lido.isEmpty());
+    EXPECT_EQ(lido[QLatin1String("erros")].toInt(-1), 0);
+    int textos = 0, alinhados = 0, naOrigem = 0, foraDoAlinhamento = 0;
+    for (const QJsonValue v : lido[QLatin1String("entidades")].toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e[QLatin1String("tipo")].toString() != QLatin1String("TEXT")) continue;
+        ++textos;
+        const QJsonArray p = e[QLatin1String("insercao")].toArray();
+        naOrigem += p[0].toDouble() == 0 && p[1].toDouble() == 0;
+        if (e[QLatin1String("alinhamento")].toInt() == 0) continue;
+        ++alinhados;
+        foraDoAlinhamento += e[QLatin1String("alinhado_em")].toArray() != p;
+    }
+    EXPECT_GT(alinhados, 0);
+    EXPECT_GT(textos, alinhados);
+    EXPECT_EQ(naOrigem, 0) << "de " << textos;
+    EXPECT_EQ(foraDoAlinhamento, 0) << "de " << alinhados;
+
+    const std::string ogr = Executa(QStringLiteral("/usr/bin/ogrinfo"),
+                                    {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"),
+                                     QString::fromStdString(caminho)});
+    const std::size_t extensao = ogr.find("Extent: (");
+    ASSERT_NE(extensao, std::string::npos) << ogr;
+    double x0 = 0, y0 = 0;
+    ASSERT_EQ(std::sscanf(ogr.c_str() + extensao, "Extent: (%lf, %lf)", &x0, &y0), 2) << ogr;
+    EXPECT_GE(x0, emin / 100.0 - 100) << ogr;
+    EXPECT_GE(y0, nmin / 100.0 - 100) << ogr;
+    ZeraPlantaExportada();
 }
 
 } // namespace

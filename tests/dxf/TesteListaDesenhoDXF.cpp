@@ -210,6 +210,7 @@ TEST_F(ListaDXF, TextoVetorialComAlturaEAvancoDaLetra)
 #include "base/Redesenho.h"
 #include "dxf/CamadasDXF.h"
 #include "tests/dxf/SuperficieGravadora.h"
+#include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 
 namespace {
@@ -241,6 +242,98 @@ TEST_F(ListaDXF, CamadasDesenhamNoPassoQuandoCarregadasEVisiveis)
     NivelRedesenho = 1;
     for (PosicaoCamada p : {PosicaoCamada::DXFTopografia, PosicaoCamada::DXFRuas, PosicaoCamada::DXFPontosCotados})
         RegistraCamadaPlanta(p, nullptr);
+}
+
+// The three layers registered on a plan of 1000 m x 1000 m at zoom 1, with
+// the drawings of `tipos` loaded, shown and on display.
+class CamadasDXF_ : public ListaDXF {
+protected:
+    void SetUp() override
+    {
+        ListaDXF::SetUp();
+        RegistraCamadasDXF();
+        AreaTrabalho.ComprimentoE = 1000;
+        AreaTrabalho.ComprimentoN = 1000;
+        VistaPlanta.LarguraDesenho = 15000;
+        VistaPlanta.AlturaDesenho = 15000;
+        FatorZoom = 1;
+        NivelRedesenho = 1;
+    }
+    void TearDown() override
+    {
+        for (PosicaoCamada p : {PosicaoCamada::DXFTopografia, PosicaoCamada::DXFRuas, PosicaoCamada::DXFPontosCotados})
+            RegistraCamadaPlanta(p, nullptr);
+        ExibeDXFTopografia = ExibeDXFRuas = ExibeDXFPontosCotados = -1;
+        IntervaloLegendas = 0;
+        ListaDXF::TearDown();
+    }
+    // A master contour at 710 m (labelled), a street line and a spot height of 712.5 m.
+    void Carrega(std::initializer_list<int16_t> tipos)
+    {
+        IntervaloLegendas = 1;
+        Curvas(DXFTopografia, {{710, Reta(5, 20000)}});
+        DXFRuas.Linhas = {{1000, 1000, 9000, 9000, 0}, {}};
+        DXFRuas.Contagem.NumLinhas = 1;
+        DXFPontosCotados.Pontos = {{5000, 5000, 712.5f}, {}};
+        DXFPontosCotados.Contagem.NumPontos = 1;
+        ExibeDXFTopografia = ExibeDXFRuas = ExibeDXFPontosCotados = -1;
+        for (int16_t t : tipos) {
+            TemDXFDoTipo(t) = -1;
+            OcultaDXFDoTipo(t) = 0;
+            CaminhoDXFDoTipo(t) = "/dados/desenho" + std::to_string(t) + ".dxf";
+        }
+    }
+    JanelaGravadora janela;
+    SuperficieGravadora s;
+    DialogosRoteiroInstalado dialogos;
+};
+
+// Contour labels in the plain face, spot heights in the plan's bold one, and
+// the pen bold again for the network drawn after them.
+TEST_F(CamadasDXF_, RotulosDasCurvasSemNegritoEOsDosPontosEmNegrito)
+{
+    Carrega({DXFTipoTopografia, DXFTipoPontosCotados});
+    RedesenhaPlanta();
+    EXPECT_EQ(s.textos, (std::vector<std::string>{"710", "712.50"}));
+    EXPECT_EQ(s.negritos, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(s.Caneta.FonteNegrito);
+}
+
+// A drawing that cannot be drawn (no memory for its lines) says so once,
+// leaves the plan and the rest of the pass goes on; its store and the path
+// the network saves stay.
+TEST_F(CamadasDXF_, DesenhoQueFalhaSaiDaPlantaComAMensagemEOCaminhoFica)
+{
+    const struct {
+        int16_t tipo;
+        const char* texto;
+    } casos[] = {
+        {DXFTipoTopografia, "Erro:memória insuficiente\nErro ao desenhar arquivo.DXF-Topografia."},
+        {DXFTipoRuas, "Erro:memória insuficiente\nErro ao desenhar arquivo.DXF-Ruas."},
+        {DXFTipoPontosCotados, "Erro:memória insuficiente\nErro ao desenhar arquivo.DXF-Pontos."},
+    };
+    for (const auto& c : casos) {
+        dialogos.roteiro.Limpa();
+        janela.Limpa();
+        Carrega({c.tipo});
+        s.semMemoria = true;
+        RedesenhaPlanta();
+        ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u) << c.tipo;
+        const RegistroDialogo& m = dialogos.roteiro.Registros()[0];
+        EXPECT_EQ(m.texto, c.texto);
+        EXPECT_EQ(m.icone, Icone::Critico);
+        EXPECT_EQ(m.titulo, "Aviso");
+        EXPECT_EQ(TemDXFDoTipo(c.tipo), 0);
+        EXPECT_EQ(CaminhoDXFDoTipo(c.tipo), "/dados/desenho" + std::to_string(c.tipo) + ".dxf");
+        EXPECT_EQ(janela.chamadas.back(), "RestauraCursor") << c.tipo;  // the pass ran to its end
+        // The next pass leaves it out: no second message.
+        RedesenhaPlanta();
+        EXPECT_EQ(dialogos.roteiro.Registros().size(), 1u) << c.tipo;
+        s.semMemoria = false;
+        EXPECT_TRUE(s.Caneta.FonteNegrito);
+        EXPECT_EQ(s.Caneta.ModoDesenho, ModoCopiaCaneta);
+        ZeraEstadoDXF();
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include <numbers>
@@ -142,32 +143,43 @@ TEST(PixelsDaPlanta, TextoArredondaParSpriteTrunca)
 }
 
 // A label on the plan is the font's own drawing of the same text: same
-// glyphs, same spacing (digits of one width, kerned pairs), same pixels.
+// glyphs, same spacing (digits of one width, kerned pairs), same pixels, in
+// the bold face the plan uses and in the plain one the pen may ask for.
 TEST(PixelsDaPlanta, RotuloComoAFonteODesenha)
 {
     SuperficieImagem s;
     s.DefineTamanhoJanela(80, 14);
     s.DefinePicture(0, 0, 80 * 15, 14 * 15);
-    for (const char* texto : {"M10", "R10", "N23 R25", "AVATAR", "Tietê", "Rio Tejo"}) {
-        s.Limpa();
-        s.Texto(3, 2, texto);
-        QImage fonte(80, 14, QImage::Format_RGB32);
-        fonte.fill(Qt::white);
-        {
-            QPainter p(&fonte);
-            p.setFont(SuperficieImagem::FontePlanta());
-            p.setPen(Qt::black);
-            p.drawText(3, 2 + QFontMetrics(SuperficieImagem::FontePlanta()).ascent(), QString::fromUtf8(texto));
+    std::map<bool, int> tinta;
+    for (const bool negrito : {true, false}) {
+        s.Caneta.FonteNegrito = negrito;
+        const QFont face = SuperficieImagem::FontePlanta(negrito);
+        for (const char* texto : {"M10", "R10", "N23 R25", "AVATAR", "Tietê", "Rio Tejo", "705"}) {
+            s.Limpa();
+            s.Texto(3, 2, texto);
+            QImage fonte(80, 14, QImage::Format_RGB32);
+            fonte.fill(Qt::white);
+            {
+                QPainter p(&fonte);
+                p.setFont(face);
+                p.setPen(Qt::black);
+                p.drawText(3, 2 + QFontMetrics(face).ascent(), QString::fromUtf8(texto));
+            }
+            int diferentes = 0;
+            for (int y = 0; y < 14; ++y)
+                for (int x = 0; x < 80; ++x) {
+                    const bool branco = s.Imagem().pixel(x, y) == qRgb(255, 255, 255);
+                    diferentes += branco != (fonte.pixel(x, y) == qRgb(255, 255, 255));
+                    tinta[negrito] += !branco;
+                }
+            EXPECT_EQ(diferentes, 0) << texto << " " << negrito;
+            EXPECT_FLOAT_EQ(s.LarguraTexto(texto),
+                            15 * std::ceil(QFontMetricsF(face).horizontalAdvance(QString::fromUtf8(texto)) - 1e-6))
+                << texto << " " << negrito;
         }
-        int diferentes = 0;
-        for (int y = 0; y < 14; ++y)
-            for (int x = 0; x < 80; ++x)
-                diferentes += (s.Imagem().pixel(x, y) == qRgb(255, 255, 255)) != (fonte.pixel(x, y) == qRgb(255, 255, 255));
-        EXPECT_EQ(diferentes, 0) << texto;
-        EXPECT_FLOAT_EQ(s.LarguraTexto(texto),
-                        15 * std::ceil(QFontMetricsF(SuperficieImagem::FontePlanta()).horizontalAdvance(QString::fromUtf8(texto)) - 1e-6))
-            << texto;
     }
+    // The two faces differ: the plain one lays less ink.
+    EXPECT_LT(tinta[false], tinta[true]);
 }
 
 // "M10" reads as one label: no wider gap inside it than between letters.

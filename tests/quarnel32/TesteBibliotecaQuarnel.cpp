@@ -57,9 +57,16 @@ TEST(BibliotecaQuarnel, ProcessaMensagensDuranteLeituraEMatriz)
     struct Estado { int chamadas = 0; int16_t cancela = 0; } estado;
     InterfaceQuarnel& q = Quarnel();
     q.Define_Processa_Mensagens([](void* ctx) { ++static_cast<Estado*>(ctx)->chamadas; }, &estado);
+    // Without a layer table the layer count reads the whole file: the host's
+    // events run during it too, once per entity.
+    QuarnelDXF h = q.cria(caminho);
+    EXPECT_EQ(q.Conta_Layers(h), 1);
+    EXPECT_GE(estado.chamadas, 1000);
+    q.Destroi(h);
+    estado.chamadas = 0;
     DesenhoLido d = LeDesenho(caminho);
     EXPECT_EQ(d.contagem.NumLinhas, 1000);
-    EXPECT_GE(estado.chamadas, 1000);  // once per entity
+    EXPECT_GE(estado.chamadas, 2000);  // once per entity in the count and in the parse
     FechaDesenho(d);
 
     // The host cancels the normal equations from its event processing.

@@ -217,6 +217,18 @@ TEST(LeituraInterrompida, ExcecaoNaLeituraEhErroDeLeitura)
          [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c, std::vector<TipoLayerDXF>&) {
              q.Le_DXF2(c, h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
          }},
+        // The count of a file without a layer table ends with no table kept
+        // half-read: a copy after it writes nothing.
+        {"Conta_Layers",
+         [](InterfaceQuarnel& q, QuarnelDXF h, TipoContagemDXF* c, std::vector<TipoLayerDXF>& layers) {
+             EXPECT_EQ(q.Conta_Layers(h), -1);
+             TipoLayerDXF marca{};
+             marca.Cor = 77;
+             layers.assign(1, marca);
+             q.CopiaLayers(h, layers.data());
+             EXPECT_EQ(layers[0].Cor, 77);
+             *c = TipoContagemDXF{};
+         }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

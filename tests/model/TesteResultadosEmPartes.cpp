@@ -198,3 +198,64 @@ TEST_F(ResultadosEmPartesTeste, BytesDeRedeGeradaSaoOsDeAntes)
     EXPECT_EQ(ResumoDoArquivo(), "2c617776abdb175d3583297a83649724fe210b0f508b8d7b6136abe913e1f444") << "tamanho " << tamanho;
     EXPECT_EQ(tamanho, 22713160u);
 }
+
+// The disk fills up at three places of a results file: inside the network
+// block (the file is never named), in the first piece of the records and
+// after several pieces of them (the file stays, marked incomplete, and reads
+// back as its network only). Each failure is told as one, and the results
+// file of the run before is left as it was.
+TEST_F(ResultadosEmPartesTeste, DiscoCheioNoMeioDeixaArquivoIncompletoEOAnteriorIntacto)
+{
+    MontaRedeGerada(600);
+    ArquivoRede = pasta.Arquivo("gerada.PRJ");
+    PreencheResultados(3);
+    ASSERT_TRUE(GravaResultados("SIM001.RES"));
+    const std::string anterior = LeArquivoInteiro(ArquivoResultados);
+    const std::size_t inicioRegistros = static_cast<std::size_t>(PosicaoStatusResultados) + 1;
+    ASSERT_GT(anterior.size(), inicioRegistros + 3 * GravadorBinario::TamanhoPeca);
+
+    struct Caso {
+        const char* nome;
+        std::size_t limite;
+        bool criado;  // the file got its name, with the network and the status -1
+    };
+    const Caso casos[] = {
+        {"SIM002.RES", 2000, false},
+        {"SIM003.RES", inicioRegistros + 1000, true},
+        {"SIM004.RES", inicioRegistros + 2 * GravadorBinario::TamanhoPeca + 333, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        dialogos.roteiro.Limpa();
+        IniciaDiretorioResultados();
+        ArquivoResultados = pasta.Arquivo(caso.nome);
+        bool criado = false, completo = false;
+        {
+            LimiteTamanhoArquivo cheio(caso.limite);
+            criado = CriaArquivoResultados();
+            completo = criado && GravaResultadosBacias();
+        }
+        EXPECT_EQ(criado, caso.criado);
+        EXPECT_FALSE(completo);
+        EXPECT_EQ(dialogos.roteiro.Textos(),
+                  std::vector<std::string>{"Erro:File too large\nGravação do arquivo de resultados."});
+        EXPECT_EQ(LeArquivoInteiro(pasta.Arquivo("SIM001.RES")), anterior);
+        // Nothing else in the folder: no temporary file left behind.
+        std::size_t arquivos = 0;
+        for (const auto& e : std::filesystem::directory_iterator(pasta.Caminho()))
+            arquivos += e.path().extension() == ".RES" || e.path().filename().string().find(".tmp") != std::string::npos;
+        EXPECT_EQ(arquivos, caso.criado ? 2u : 1u);
+        if (!caso.criado) {
+            EXPECT_FALSE(std::filesystem::exists(ArquivoResultados));
+            continue;
+        }
+        const std::string gravado = LeArquivoInteiro(ArquivoResultados);
+        EXPECT_LE(gravado.size(), caso.limite);
+        EXPECT_EQ(gravado.substr(inicioRegistros - 2, 2), std::string("\xff\xff", 2));  // status -1
+        EXPECT_EQ(gravado.substr(inicioRegistros), anterior.substr(inicioRegistros, gravado.size() - inicioRegistros));
+        if (&caso != &casos[2]) std::filesystem::remove(ArquivoResultados);
+    }
+    dialogos.roteiro.Limpa();
+    EXPECT_EQ(LeArquivoResultados(pasta.Arquivo("SIM004.RES")).Leitura, LeituraResultados::ApenasRede);
+    EXPECT_EQ(NumBacias, 600);
+}

@@ -49,7 +49,21 @@ void GravadorBinario::AbreEspaco(std::size_t n)
     buffer_.resize(std::max({buffer_.size() * 2, usados_ + n, std::size_t{256}}));
 }
 
-void GravadorBinario::Texto(std::string_view utf8, std::size_t largura) { Bruto(TextoFixo(utf8, largura)); }
+void GravadorBinario::Texto(std::string_view utf8, std::size_t largura)
+{
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii || largura > TamanhoPeca) {
+        Bruto(TextoFixo(utf8, largura));
+        return;
+    }
+    // Plain ASCII is the same in Windows-1252: cut or padded in place.
+    if (Livres() < largura) AbreEspaco(largura);
+    const std::size_t n = std::min(utf8.size(), largura);
+    char* p = buffer_.data() + usados_;
+    std::memcpy(p, utf8.data(), n);
+    std::memset(p + n, ' ', largura - n);
+    usados_ += largura;
+}
 
 void GravadorBinario::Bruto(std::string_view bytes)
 {

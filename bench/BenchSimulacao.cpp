@@ -9,7 +9,7 @@
 //
 // Then, per size, the run as the user waits for it (the run window's steps:
 // the engine, then the results file named, created and filled) beside a
-// plain write of the same bytes with one fsync, measured in the same minutes:
+// plain write of as many bytes with one fsync, measured in the same minutes:
 // the engine alone, the results file alone, the whole run, and the plain
 // write, best of five each, in us per reach.
 //
@@ -188,18 +188,20 @@ double Milissegundos(std::chrono::steady_clock::time_point inicio)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
 }
 
-// The plain write: `bytes` to a new file in one write, one fsync, closed.
-bool EscritaSimples(const std::string& caminho, const std::string& bytes)
+// The plain write: `n` bytes to a new file through one reused 1 MiB buffer,
+// as dd writes them, one fsync, closed.
+bool EscritaSimples(const std::string& caminho, std::size_t n)
 {
+    static const std::string peca(std::size_t{1} << 20, '\x5a');
     const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
     std::size_t feito = 0;
-    while (feito < bytes.size()) {
-        const ssize_t r = ::write(fd, bytes.data() + feito, bytes.size() - feito);
+    while (feito < n) {
+        const ssize_t r = ::write(fd, peca.data(), std::min(peca.size(), n - feito));
         if (r <= 0) break;
         feito += static_cast<std::size_t>(r);
     }
-    const bool ok = feito == bytes.size() && ::fsync(fd) == 0;
+    const bool ok = feito == n && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
 
@@ -208,7 +210,7 @@ struct TipoRodadaMedida {
     double motor = 1e30;     // the engine alone
     double arquivo = 1e30;   // the results file alone: named, created, filled
     double rodada = 1e30;    // engine and results file, as the run window does them
-    double simples = 1e30;   // a plain write of the results file's bytes with one fsync
+    double simples = 1e30;   // a plain write of as many bytes with one fsync
     std::size_t bytes = 0;
 };
 
@@ -229,7 +231,6 @@ std::size_t GravaArquivoDaRodada(double& ms)
 
 bool MedeRodada(int repeticoes, TipoRodadaMedida& m)
 {
-    std::string bytes;
     for (int r = 0; r < repeticoes; ++r) {
         auto inicio = std::chrono::steady_clock::now();
         if (ExecutaSimulacao() != DesfechoCalculo::Concluido) return false;
@@ -240,11 +241,9 @@ bool MedeRodada(int repeticoes, TipoRodadaMedida& m)
         if (m.bytes == 0) return false;
         m.arquivo = std::min(m.arquivo, ms);
 
-        // As many bytes in memory before the clock starts, as a program that had them would.
-        if (bytes.size() != m.bytes) bytes.assign(m.bytes, '\x5a');
         const std::string simples = DiretorioDados + "simples.bin";
         inicio = std::chrono::steady_clock::now();
-        if (!EscritaSimples(simples, bytes)) return false;
+        if (!EscritaSimples(simples, m.bytes)) return false;
         m.simples = std::min(m.simples, Milissegundos(inicio));
         std::filesystem::remove(simples);
 
@@ -311,7 +310,7 @@ int main(int argc, char** argv)
         std::printf("\n");
     }
     std::printf("the run as the user waits (rain from the table), us per reach, best of 5; the plain write is "
-                "as many bytes as the results file, in one write, with one fsync\n");
+                "as many bytes as the results file through one 1 MiB buffer, with one fsync\n");
     std::printf("%8s %10s %10s %10s %10s %10s %8s\n", "trechos", "bytes/tr", "motor", "arquivo", "rodada",
                 "simples", "arq/simp");
     std::vector<std::pair<int, TipoRodadaMedida>> rodadas;

@@ -7,6 +7,7 @@
 #include "app/ComandosDocumento.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
+#include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "base/ResultadosBacias.h"
 #include "base/TextosRede.h"
@@ -101,6 +102,11 @@ void PreencheResultados(uint32_t semente)
 // off-line reservoirs spread over it.
 void MontaRedeGerada(int numTrechos)
 {
+    // From a new network: nothing of a network opened before stays in the block.
+    RedeAlterada = 0;
+    ASSERT_TRUE(NovaRede(0));
+    AreaTrabalho = TipoAreaTrabalho{100000, 200000, 150.0f, -1, 100, 10000.0f, 8000.0f};
+    OpcoesTracado.TracadoGeorreferenciado = 0;
     Sorteio s(2002);
     NumNos = static_cast<int16_t>(numTrechos + 1);
     NumBacias = static_cast<int16_t>(numTrechos);
@@ -195,8 +201,8 @@ TEST_F(ResultadosEmPartesTeste, BytesDeRedeGeradaSaoOsDeAntes)
     ArquivoRede = pasta.Arquivo("gerada.PRJ");
     PreencheResultados(11);
     ASSERT_TRUE(GravaResultados("GER001.RES"));
-    EXPECT_EQ(ResumoDoArquivo(), "2c617776abdb175d3583297a83649724fe210b0f508b8d7b6136abe913e1f444") << "tamanho " << tamanho;
-    EXPECT_EQ(tamanho, 22713160u);
+    EXPECT_EQ(ResumoDoArquivo(), "63593d686e14af459252d07674b5e392f8c0003b709378c726e467a44786be1c") << "tamanho " << tamanho;
+    EXPECT_EQ(tamanho, 22712946u);
 }
 
 // The disk fills up at three places of a results file: inside the network

@@ -5,8 +5,16 @@
 // series and IDF file at every use and reading each once per run, with the
 // time of each step and of the results file, per reach; the time per reach
 // should stay flat as the network grows. Its series and files live in a
-// temporary folder, as a run of the program reads them. Other sizes may be
-// given on the command line.
+// temporary folder, as a run of the program reads them.
+//
+// Then, per size, the run as the user waits for it (the run window's steps:
+// the engine, then the results file named, created and filled) beside a
+// plain write of as many bytes with one fsync, measured in the same minutes:
+// the engine alone, the results file alone, the whole run, and the plain
+// write, best of five each, in us per reach.
+//
+// Sizes may be given on the command line; "--rodada" prints only the run as
+// the user waits.
 
 #include "base/GlobaisRede.h"
 #include "base/TextosRede.h"
@@ -14,7 +22,9 @@
 #include "simulation/ExecutaSimulacao.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
+#include "base/PrefixoResultados.h"
 #include "model/ArquivoResultados.h"
+#include "simulation/RodadaCalculo.h"
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
 
@@ -28,6 +38,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,43 +182,152 @@ void Imprime(int n, const char* chuva, const char* leitura, const TipoMedida& m)
     std::printf(" %8.2f %10.1f\n", m.arquivo * porTrecho, m.pico);
 }
 
+
+double Milissegundos(std::chrono::steady_clock::time_point inicio)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// The plain write: `n` bytes to a new file through one reused 1 MiB buffer,
+// as dd writes them, one fsync, closed.
+bool EscritaSimples(const std::string& caminho, std::size_t n)
+{
+    static const std::string peca(std::size_t{1} << 20, '\x5a');
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    std::size_t feito = 0;
+    while (feito < n) {
+        const ssize_t r = ::write(fd, peca.data(), std::min(peca.size(), n - feito));
+        if (r <= 0) break;
+        feito += static_cast<std::size_t>(r);
+    }
+    const bool ok = feito == n && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// The run as the user waits for it, and its parts, best of `repeticoes`, in ms.
+struct TipoRodadaMedida {
+    double motor = 1e30;     // the engine alone
+    double arquivo = 1e30;   // the results file alone: named, created, filled
+    double rodada = 1e30;    // engine and results file, as the run window does them
+    double simples = 1e30;   // a plain write of as many bytes with one fsync
+    std::size_t bytes = 0;
+};
+
+// A results file of the run just made, through the run window's steps; its size, or 0.
+std::size_t GravaArquivoDaRodada(double& ms)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    CalculoParado = 0;
+    IniciaDiretorioResultados();
+    const bool ok = DefineNomeArquivoResultados() && CriaArquivoResultados() && GravaResultadosBacias();
+    ms = Milissegundos(inicio);
+    CalculoParado = -1;
+    if (!ok) return 0;
+    const std::size_t tamanho = std::filesystem::file_size(ArquivoResultados);
+    std::filesystem::remove(ArquivoResultados);
+    return tamanho;
+}
+
+bool MedeRodada(int repeticoes, TipoRodadaMedida& m)
+{
+    for (int r = 0; r < repeticoes; ++r) {
+        auto inicio = std::chrono::steady_clock::now();
+        if (ExecutaSimulacao() != DesfechoCalculo::Concluido) return false;
+        m.motor = std::min(m.motor, Milissegundos(inicio));
+
+        double ms = 0;
+        m.bytes = GravaArquivoDaRodada(ms);
+        if (m.bytes == 0) return false;
+        m.arquivo = std::min(m.arquivo, ms);
+
+        const std::string simples = DiretorioDados + "simples.bin";
+        inicio = std::chrono::steady_clock::now();
+        if (!EscritaSimples(simples, m.bytes)) return false;
+        m.simples = std::min(m.simples, Milissegundos(inicio));
+        std::filesystem::remove(simples);
+
+        CalculoParado = 0;
+        inicio = std::chrono::steady_clock::now();
+        const TipoRodada rodada = ExecutaRodada(true);
+        ms = Milissegundos(inicio);
+        if (rodada.Desfecho != DesfechoCalculo::Concluido) return false;
+        m.rodada = std::min(m.rodada, ms);
+        std::filesystem::remove(ArquivoResultados);
+    }
+    return true;
+}
+
+void ImprimeRodada(int n, const TipoRodadaMedida& m)
+{
+    const double us = 1000.0 / n;
+    std::printf("%8d %10.1f %10.2f %10.2f %10.2f %10.2f %8.2f\n", n, static_cast<double>(m.bytes) / n,
+                m.motor * us, m.arquivo * us, m.rodada * us, m.simples * us, m.arquivo / m.simples);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<int> tamanhos{1000, 10000, 32000};
-    if (argc > 1) {
-        tamanhos.clear();
-        for (int i = 1; i < argc; ++i) tamanhos.push_back(std::clamp(std::atoi(argv[i]), 1, 32766));
+    std::vector<int> tamanhos;
+    bool soRodada = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--rodada") soRodada = true;
+        else tamanhos.push_back(std::clamp(std::atoi(argv[i]), 1, 32766));
     }
+    if (tamanhos.empty()) tamanhos = {1000, 10000, 32000};
     std::string modelo = (std::filesystem::temp_directory_path() / "drox-bench-XXXXXX").string();
     if (!mkdtemp(modelo.data())) return 1;
     DiretorioDados = modelo + "/";
     DiretorioIDF = modelo + "/";
+    PrefixoResultados = AlinhaPrefixo("SIM");
     if (!ControlaBancoSeries(0)) return 1;
     GravaSeries();
     GravaIDF();
-    std::printf("times per reach in us (run and its steps: fresh records, check, order, rain, excess, unit "
-                "hydrograph, routing; then the results file)\n");
-    std::printf("%8s %6s %10s %10s %10s %8s %8s %8s %8s %8s %8s %8s %8s %10s\n", "trechos", "chuva", "leitura",
-                "total ms", "us/trecho", "registr", "verif", "ordem", "chuva", "excesso", "HU", "propag", "arquivo",
-                "pico final");
     int falhas = 0;
-    for (int n : tamanhos) {
-        for (const bool idf : {false, true}) {
-            MontaRede(n, 5, idf);
-            for (const ModoLeituras modo : {ModoLeituras::ACadaUso, ModoLeituras::UmaVezPorRodada}) {
-                TipoMedida m;
-                const char* leitura = modo == ModoLeituras::ACadaUso ? "cada uso" : "uma vez";
-                if (!Mede(modo, 5, m)) {
-                    std::printf("a simulação de %d trechos (%s, %s) não terminou\n", n, idf ? "IDF" : "tabela", leitura);
-                    ++falhas;
-                    continue;
+    if (!soRodada) {
+        std::printf("times per reach in us (run and its steps: fresh records, check, order, rain, excess, unit "
+                    "hydrograph, routing; then the results file)\n");
+        std::printf("%8s %6s %10s %10s %10s %8s %8s %8s %8s %8s %8s %8s %8s %10s\n", "trechos", "chuva", "leitura",
+                    "total ms", "us/trecho", "registr", "verif", "ordem", "chuva", "excesso", "HU", "propag",
+                    "arquivo", "pico final");
+        for (int n : tamanhos) {
+            for (const bool idf : {false, true}) {
+                MontaRede(n, 5, idf);
+                for (const ModoLeituras modo : {ModoLeituras::ACadaUso, ModoLeituras::UmaVezPorRodada}) {
+                    TipoMedida m;
+                    const char* leitura = modo == ModoLeituras::ACadaUso ? "cada uso" : "uma vez";
+                    if (!Mede(modo, 5, m)) {
+                        std::printf("a simulação de %d trechos (%s, %s) não terminou\n", n, idf ? "IDF" : "tabela",
+                                    leitura);
+                        ++falhas;
+                        continue;
+                    }
+                    Imprime(n, idf ? "IDF" : "tabela", leitura, m);
                 }
-                Imprime(n, idf ? "IDF" : "tabela", leitura, m);
             }
         }
+        std::printf("\n");
     }
+    std::printf("the run as the user waits (rain from the table), us per reach, best of 5; the plain write is "
+                "as many bytes as the results file through one 1 MiB buffer, with one fsync\n");
+    std::printf("%8s %10s %10s %10s %10s %10s %8s\n", "trechos", "bytes/tr", "motor", "arquivo", "rodada",
+                "simples", "arq/simp");
+    std::vector<std::pair<int, TipoRodadaMedida>> rodadas;
+    for (int n : tamanhos) {
+        MontaRede(n, 5, false);
+        TipoRodadaMedida m;
+        if (!MedeRodada(5, m)) {
+            std::printf("a rodada de %d trechos não terminou\n", n);
+            ++falhas;
+            continue;
+        }
+        ImprimeRodada(n, m);
+        rodadas.emplace_back(n, m);
+    }
+    for (const auto& [n, m] : rodadas)
+        std::printf("arquivo de resultados %d: programa %.2f us/trecho, escrita simples %.2f us/trecho\n", n,
+                    m.arquivo * 1000.0 / n, m.simples * 1000.0 / n);
     ControlaBancoSeries(2);
     std::filesystem::remove_all(modelo);
     return falhas == 0 ? 0 : 1;

@@ -62,17 +62,24 @@ bool CriaArquivoResultados()
     std::string erro;
     auto rede = CapturaRedeComBanco(erro);
     if (!rede) return FalhaGravacao(erro);
-    std::string bytes;
+    // Written in pieces under a temporary name, which becomes the file's
+    // name only when the network block and the status -1 are on disk.
+    ResultadoGravacao r;
+    std::size_t tamanho = 0;
     try {
-        bytes = MontaInicioResultados(*rede, ArquivoResultados, ArquivoRede, CarimboAgora());
+        GravacaoSegura gravacao(ArquivoResultados, {}, false);
+        EscreveInicioResultados(gravacao.Gravador(), *rede, ArquivoResultados, ArquivoRede, CarimboAgora());
+        tamanho = gravacao.Gravador().Posicao();
+        r = gravacao.Conclui();
     } catch (const std::length_error& e) {
         return FalhaGravacao(e.what());
+    } catch (const ErroGravacao& e) {
+        r = e.Resultado();
     }
-    const ResultadoGravacao r = GravaArquivoSeguro(ArquivoResultados, bytes, {}, false);
     if (!r.Ok())
         return FalhaGravacao(r.etapa == EtapaGravacao::JaExiste ? "O arquivo " + ArquivoResultados + " já existe"
                                                                 : r.descricaoErro);
-    PosicaoStatusResultados = static_cast<int32_t>(bytes.size() - 1);
+    PosicaoStatusResultados = static_cast<int32_t>(tamanho - 1);
     DiretorioResultados.assign(1, TipoEntradaResultados{NomeBlocoRede, 0, InicioPrimeiroBloco,
                                                         PosicaoStatusResultados - InicioPrimeiroBloco});
     StatusResultados = StatusIncompleto;
@@ -81,16 +88,21 @@ bool CriaArquivoResultados()
 
 bool GravaResultadosBacias()
 {
-    GravadorBinario g;
-    for (int i = 1; i <= NumBacias; ++i) {
-        const int16_t no = Bacias[i].NoInicial;
-        const int16_t tipo = no >= 1 && no <= NumNos ? Nos[no].TipoDoNo : NoPassagem;
+    // The records go out in pieces; the status turns complete only once they
+    // are all on disk, so a write cut short leaves the file marked incomplete.
+    try {
+        AcrescimoMarcado acrescimo(ArquivoResultados);
+        GravadorBinario& g = acrescimo.Gravador();
         static const TipoResultadoBacia vazio{};
-        EscreveResultadoBacia(g, i <= ResultadosBacias.Tamanho() ? ResultadosBacias[i] : vazio, tipo);
+        for (int i = 1; i <= NumBacias; ++i) {
+            const int16_t no = Bacias[i].NoInicial;
+            const int16_t tipo = no >= 1 && no <= NumNos ? Nos[no].TipoDoNo : NoPassagem;
+            EscreveResultadoBacia(g, i <= ResultadosBacias.Tamanho() ? ResultadosBacias[i] : vazio, tipo);
+        }
+        acrescimo.Marca(static_cast<std::size_t>(PosicaoStatusResultados - 1), StatusCompleto);
+    } catch (const ErroGravacao& e) {
+        return FalhaGravacao(e.Resultado().descricaoErro);
     }
-    const ResultadoGravacao r = AcrescentaEMarca(ArquivoResultados, g.Bytes(),
-                                                 static_cast<std::size_t>(PosicaoStatusResultados - 1), StatusCompleto);
-    if (!r.Ok()) return FalhaGravacao(r.descricaoErro);
     StatusResultados = StatusCompleto;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "model/FormatoResultados.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -63,7 +64,9 @@ void CamposSerie(Arquivo& a, Serie& serie, int16_t n)
         serie.Redimensiona(n);
         for (int i = 1; i <= n; ++i) a.Single(serie[i]);
     } else {
-        for (int i = 1; i <= n; ++i) a.Single(i <= serie.Tamanho() ? serie[i] : 0.0f);
+        const int temos = std::min<int>(n, serie.Tamanho());
+        if (temos > 0) a.Singles(serie.Dados(), static_cast<std::size_t>(temos));
+        for (int i = std::max(temos, 0) + 1; i <= n; ++i) a.Single(0.0f);
     }
 }
 
@@ -76,7 +79,9 @@ void CamposSerieZero(Arquivo& a, Serie& serie, int16_t n)
         serie.assign(tamanho, 0.0f);
         for (float& v : serie) a.Single(v);
     } else {
-        for (std::size_t i = 0; i < tamanho; ++i) a.Single(i < serie.size() ? serie[i] : 0.0f);
+        const std::size_t temos = std::min(tamanho, serie.size());
+        a.Singles(serie.data(), temos);
+        for (std::size_t i = temos; i < tamanho; ++i) a.Single(0.0f);
     }
 }
 
@@ -153,14 +158,13 @@ void CamposResultadoBacia(Arquivo& a, Resultado& r, int16_t tipoNo)
 
 } // namespace
 
-std::string MontaInicioResultados(const TipoConteudoRede& rede, const std::string& caminhoResultados,
-                                  const std::string& caminhoRede, const std::string& carimbo)
+void EscreveInicioResultados(GravadorBinario& g, const TipoConteudoRede& rede, const std::string& caminhoResultados,
+                             const std::string& caminhoRede, const std::string& carimbo)
 {
     const int32_t inicioBloco = TamanhoFixo + TamanhoEntradaResultados + 1;  // 156
     TipoCabecalhoResultados c;
     c.NumBlocosRede = 1;
     c.Diretorio.push_back(TipoEntradaResultados{NomeBlocoRede, 0, inicioBloco, 0});
-    GravadorBinario g;
     g.Bruto(MontaCabecalho("1.00", "Arquivo: ", caminhoResultados, carimbo));
     const std::size_t posicaoStatus = g.Posicao();
     CamposDiretorio(g, c);
@@ -171,6 +175,13 @@ std::string MontaInicioResultados(const TipoConteudoRede& rede, const std::strin
     g.Int32Em(posicaoTamanho, static_cast<int32_t>(tamanho));
     g.Int32Em(posicaoStatus, static_cast<int32_t>(g.Posicao() + 1));
     g.Int16(StatusIncompleto);
+}
+
+std::string MontaInicioResultados(const TipoConteudoRede& rede, const std::string& caminhoResultados,
+                                  const std::string& caminhoRede, const std::string& carimbo)
+{
+    GravadorBinario g;
+    EscreveInicioResultados(g, rede, caminhoResultados, caminhoRede, carimbo);
     return g.Extrai();
 }
 

@@ -36,8 +36,12 @@ struct TipoCabecalhoResultados {
 };
 
 // The whole file up to and including the status flag: header, directory with
-// its single network entry, the network block and the status -1. Its size
-// minus 2 is the status flag's offset.
+// its single network entry, the network block and the status -1, from the
+// writer's start. Its size minus 2 is the status flag's offset. Throws
+// std::length_error when the network or the file does not fit its fields.
+void EscreveInicioResultados(GravadorBinario& g, const TipoConteudoRede& rede, const std::string& caminhoResultados,
+                             const std::string& caminhoRede, const std::string& carimbo);
+// The same, in memory.
 std::string MontaInicioResultados(const TipoConteudoRede& rede, const std::string& caminhoResultados,
                                   const std::string& caminhoRede, const std::string& carimbo);
 

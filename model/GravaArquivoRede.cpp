@@ -97,17 +97,22 @@ int32_t GravaArquivoRede(const std::string& caminho, int16_t& status)
         return 0;
     }
     const std::vector<std::string> naoCabem = AjustaCaminhosDXF(*rede, caminho);
-    GravadorBinario g;
-    try {
-        EscreveBlocoRede(g, *rede, caminho, CarimboAgora());
-    } catch (const std::length_error& e) {
-        MostraErroGravacaoRede(e.what());
-        return 0;
-    }
     // Saving over the backup's own name keeps no backup rather than delete the file.
     std::string backup = CaminhoBackup(caminho);
     if (backup == caminho) backup.clear();
-    const ResultadoGravacao r = GravaArquivoSeguro(caminho, g.Bytes(), backup);
+    ResultadoGravacao r;
+    std::size_t tamanho = 0;
+    try {
+        GravacaoSegura gravacao(caminho, backup);
+        EscreveBlocoRede(gravacao.Gravador(), *rede, caminho, CarimboAgora());
+        tamanho = gravacao.Gravador().Posicao();
+        r = gravacao.Conclui();
+    } catch (const std::length_error& e) {
+        MostraErroGravacaoRede(e.what());
+        return 0;
+    } catch (const ErroGravacao& e) {
+        r = e.Resultado();
+    }
     if (!r.Ok()) {
         MostraResultadoGravacao(r, caminho, backup);
         return 0;
@@ -115,5 +120,5 @@ int32_t GravaArquivoRede(const std::string& caminho, int16_t& status)
     RedeAlterada = 0;
     status = StatusGravacaoOk;
     for (const std::string& p : naoCabem) Mostra(Msg::CaminhoDXFNaoCabe, {p});
-    return static_cast<int32_t>(g.Posicao());
+    return static_cast<int32_t>(tamanho);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Saving a network: the block is built in memory (the series database closed
-// while its bytes are copied, then opened again), written to a temporary file
+// Saving a network: the block is written in pieces (the series database
+// closed while its bytes are copied, then opened again) to a temporary file
 // beside the target, flushed, the previous file kept as the backup with the
 // extension "BAK", and only then renamed into place. A failed save shows its
 // message and leaves the previous file as it was.

@@ -16,28 +16,7 @@ ResultadoGravacao Falhou(EtapaGravacao etapa, int erro)
     return ResultadoGravacao{etapa, erro, std::strerror(erro)};
 }
 
-// Closes the descriptor on every path out.
-struct Descritor {
-    int fd = -1;
-    ~Descritor() { if (fd >= 0) ::close(fd); }
-    int Fecha() { const int r = ::close(fd); fd = -1; return r; }
-};
-
-// Writes everything or gives the errno of the failure.
-int EscreveTudo(int fd, std::string_view bytes)
-{
-    std::size_t feito = 0;
-    while (feito < bytes.size()) {
-        std::size_t n = bytes.size() - feito;
-        const ssize_t r = ::write(fd, bytes.data() + feito, n);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        feito += static_cast<std::size_t>(r);
-    }
-    return 0;
-}
+[[noreturn]] void Lanca(EtapaGravacao etapa, int erro) { throw ErroGravacao(Falhou(etapa, erro)); }
 
 std::string PastaDe(const std::string& caminho)
 {
@@ -48,8 +27,8 @@ std::string PastaDe(const std::string& caminho)
 // Makes the renames in the folder durable; a folder that refuses fsync is no error.
 void SincronizaPasta(const std::string& caminho)
 {
-    Descritor d{::open(PastaDe(caminho).c_str(), O_RDONLY | O_DIRECTORY)};
-    if (d.fd >= 0) ::fsync(d.fd);
+    DescritorArquivo d{::open(PastaDe(caminho).c_str(), O_RDONLY | O_DIRECTORY)};
+    if (d.Fd() >= 0) ::fsync(d.Fd());
 }
 
 bool Existe(const std::string& caminho)
@@ -58,72 +37,145 @@ bool Existe(const std::string& caminho)
     return ::lstat(caminho.c_str(), &st) == 0;
 }
 
-// The bytes in a fresh temporary file beside `caminho`; its name on success.
-ResultadoGravacao EscreveTemporario(const std::string& caminho, std::string_view bytes, std::string& temporario)
+// A fresh temporary file beside `caminho`, its name in `temporario`; first
+// the refusal of an existing `caminho` that must not be replaced.
+int CriaTemporario(const std::string& caminho, bool substituir, std::string& temporario)
 {
+    if (!substituir && Existe(caminho)) Lanca(EtapaGravacao::JaExiste, EEXIST);
     std::string modelo = caminho + ".tmpXXXXXX";
     std::vector<char> nome(modelo.begin(), modelo.end());
     nome.push_back('\0');
-    Descritor d{::mkstemp(nome.data())};
-    if (d.fd < 0) return Falhou(EtapaGravacao::Escrita, errno);
+    const int fd = ::mkstemp(nome.data());
+    if (fd < 0) Lanca(EtapaGravacao::Escrita, errno);
     temporario.assign(nome.data());
-    ::fchmod(d.fd, 0644);
-    int erro = EscreveTudo(d.fd, bytes);
-    if (erro == 0 && ::fsync(d.fd) != 0) erro = errno;
-    if (erro == 0 && d.Fecha() != 0) erro = errno;
-    if (erro != 0) {
-        ::unlink(temporario.c_str());
-        return Falhou(EtapaGravacao::Escrita, erro);
-    }
-    return {};
+    ::fchmod(fd, 0644);
+    return fd;
+}
+
+int AbreParaAcrescimo(const std::string& caminho)
+{
+    const int fd = ::open(caminho.c_str(), O_WRONLY);
+    if (fd < 0) Lanca(EtapaGravacao::Escrita, errno);
+    return fd;
+}
+
+std::size_t Fim(int fd)
+{
+    const off_t fim = ::lseek(fd, 0, SEEK_END);
+    if (fim < 0) Lanca(EtapaGravacao::Escrita, errno);
+    return static_cast<std::size_t>(fim);
 }
 
 } // namespace
 
-ResultadoGravacao GravaArquivoSeguro(const std::string& caminho, std::string_view bytes,
-                                     const std::string& caminhoBackup, bool substituir)
+DescritorArquivo::~DescritorArquivo()
 {
-    if (!substituir && Existe(caminho)) return Falhou(EtapaGravacao::JaExiste, EEXIST);
-    std::string temporario;
-    if (auto r = EscreveTemporario(caminho, bytes, temporario); !r.Ok()) return r;
-    auto desiste = [&](EtapaGravacao etapa, int erro) {
-        ::unlink(temporario.c_str());
-        return Falhou(etapa, erro);
-    };
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int DescritorArquivo::Fecha()
+{
+    const int r = ::close(fd_);
+    fd_ = -1;
+    return r == 0 ? 0 : errno;
+}
+
+void DestinoDescritor::Recebe(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t r = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(proxima_));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            Lanca(EtapaGravacao::Escrita, errno);
+        }
+        if (r == 0) Lanca(EtapaGravacao::Escrita, EIO);
+        proxima_ += static_cast<std::size_t>(r);
+        bytes.remove_prefix(static_cast<std::size_t>(r));
+    }
+}
+
+void DestinoDescritor::Reescreve(std::size_t posicao, std::string_view bytes)
+{
+    std::size_t onde = inicio_ + posicao;
+    while (!bytes.empty()) {
+        const ssize_t r = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(onde));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            Lanca(EtapaGravacao::Escrita, errno);
+        }
+        if (r == 0) Lanca(EtapaGravacao::Escrita, EIO);
+        onde += static_cast<std::size_t>(r);
+        bytes.remove_prefix(static_cast<std::size_t>(r));
+    }
+}
+
+GravacaoSegura::GravacaoSegura(std::string caminho, std::string caminhoBackup, bool substituir)
+    : caminho_(std::move(caminho)), caminhoBackup_(std::move(caminhoBackup)), substituir_(substituir),
+      arquivo_(CriaTemporario(caminho_, substituir_, temporario_)), destino_(arquivo_.Fd(), 0), gravador_(destino_)
+{
+}
+
+GravacaoSegura::~GravacaoSegura()
+{
+    if (!concluida_) ::unlink(temporario_.c_str());
+}
+
+ResultadoGravacao GravacaoSegura::Conclui()
+{
+    try {
+        gravador_.Descarrega();
+    } catch (const ErroGravacao& e) {
+        return e.Resultado();
+    }
+    int erro = ::fsync(arquivo_.Fd()) == 0 ? 0 : errno;
+    if (const int e = arquivo_.Fecha(); erro == 0) erro = e;
+    if (erro != 0) return Falhou(EtapaGravacao::Escrita, erro);
     bool temBackup = false;
-    if (!caminhoBackup.empty() && substituir) {
-        if (::unlink(caminhoBackup.c_str()) != 0 && errno != ENOENT)
-            return desiste(EtapaGravacao::ApagaBackup, errno);
-        if (::rename(caminho.c_str(), caminhoBackup.c_str()) == 0) temBackup = true;
-        else if (errno != ENOENT) return desiste(EtapaGravacao::RenomeiaParaBackup, errno);
+    if (!caminhoBackup_.empty() && substituir_) {
+        if (::unlink(caminhoBackup_.c_str()) != 0 && errno != ENOENT)
+            return Falhou(EtapaGravacao::ApagaBackup, errno);
+        if (::rename(caminho_.c_str(), caminhoBackup_.c_str()) == 0) temBackup = true;
+        else if (errno != ENOENT) return Falhou(EtapaGravacao::RenomeiaParaBackup, errno);
     }
-    if (!substituir) {
+    if (!substituir_) {
         // link() refuses an existing name, so a file that appeared meanwhile survives.
-        if (::link(temporario.c_str(), caminho.c_str()) != 0)
-            return desiste(errno == EEXIST ? EtapaGravacao::JaExiste : EtapaGravacao::Renomeia, errno);
-        ::unlink(temporario.c_str());
-    } else if (::rename(temporario.c_str(), caminho.c_str()) != 0) {
-        const int erro = errno;
-        if (temBackup) ::rename(caminhoBackup.c_str(), caminho.c_str());
-        return desiste(EtapaGravacao::Renomeia, erro);
+        if (::link(temporario_.c_str(), caminho_.c_str()) != 0)
+            return Falhou(errno == EEXIST ? EtapaGravacao::JaExiste : EtapaGravacao::Renomeia, errno);
+    } else if (::rename(temporario_.c_str(), caminho_.c_str()) != 0) {
+        const int e = errno;
+        if (temBackup) ::rename(caminhoBackup_.c_str(), caminho_.c_str());
+        return Falhou(EtapaGravacao::Renomeia, e);
+    } else {
+        concluida_ = true;  // the temporary name is gone
     }
-    SincronizaPasta(caminho);
+    SincronizaPasta(caminho_);
     return {};
 }
 
-ResultadoGravacao AcrescentaEMarca(const std::string& caminho, std::string_view bytes,
-                                   std::size_t posicaoInt16, int16_t valor)
+ResultadoGravacao GravaArquivoSeguro(const std::string& caminho, std::string_view bytes,
+                                     const std::string& caminhoBackup, bool substituir)
 {
-    Descritor d{::open(caminho.c_str(), O_WRONLY | O_APPEND)};
-    if (d.fd < 0) return Falhou(EtapaGravacao::Escrita, errno);
-    int erro = EscreveTudo(d.fd, bytes);
-    if (erro == 0 && ::fsync(d.fd) != 0) erro = errno;
-    if (erro != 0) return Falhou(EtapaGravacao::Escrita, erro);
-    Descritor m{::open(caminho.c_str(), O_WRONLY)};
-    if (m.fd < 0) return Falhou(EtapaGravacao::Escrita, errno);
-    const unsigned char b[2] = {static_cast<unsigned char>(static_cast<uint16_t>(valor) & 0xFF),
-                                static_cast<unsigned char>(static_cast<uint16_t>(valor) >> 8)};
-    if (::pwrite(m.fd, b, 2, static_cast<off_t>(posicaoInt16)) != 2) return Falhou(EtapaGravacao::Escrita, errno ? errno : EIO);
-    if (::fsync(m.fd) != 0 || m.Fecha() != 0) return Falhou(EtapaGravacao::Escrita, errno);
-    return {};
+    try {
+        GravacaoSegura gravacao(caminho, caminhoBackup, substituir);
+        gravacao.Gravador().Bruto(bytes);
+        return gravacao.Conclui();
+    } catch (const ErroGravacao& e) {
+        return e.Resultado();
+    }
+}
+
+AcrescimoMarcado::AcrescimoMarcado(const std::string& caminho)
+    : arquivo_(AbreParaAcrescimo(caminho)), destino_(arquivo_.Fd(), Fim(arquivo_.Fd())), gravador_(destino_)
+{
+}
+
+void AcrescimoMarcado::Marca(std::size_t posicaoInt16, int16_t valor)
+{
+    gravador_.Descarrega();
+    if (::fdatasync(arquivo_.Fd()) != 0) Lanca(EtapaGravacao::Escrita, errno);
+    const auto v = static_cast<uint16_t>(valor);
+    const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+    DestinoDescritor(arquivo_.Fd(), 0).Reescreve(posicaoInt16, std::string_view(b, 2));
+    if (::fdatasync(arquivo_.Fd()) != 0) Lanca(EtapaGravacao::Escrita, errno);
+    if (const int erro = arquivo_.Fecha(); erro != 0) Lanca(EtapaGravacao::Escrita, erro);
 }

@@ -3,9 +3,12 @@
 #include "model/LeitorBinario.h"
 #include "tests/support/PastaTemporaria.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,77 @@ TEST(GravacaoSegura, AcrescentaEMarcaOStatus)
     PastaTemporaria pasta;
     const std::string arq = pasta.Arquivo("x.RES");
     GravaArquivoInteiro(arq, std::string("ab\xff\xff", 4));
-    ASSERT_TRUE(AcrescentaEMarca(arq, "cd", 2, 0).Ok());
+    AcrescimoMarcado acrescimo(arq);
+    acrescimo.Gravador().Bruto("cd");
+    acrescimo.Marca(2, 0);
     EXPECT_EQ(LeArquivoInteiro(arq), std::string("ab\0\0cd", 6));
+}
+
+namespace {
+
+// A destination keeping what it receives, and the size of each piece.
+class DestinoGuardado : public DestinoBytes {
+public:
+    void Recebe(std::string_view b) override
+    {
+        bytes.append(b);
+        pecas.push_back(b.size());
+    }
+    void Reescreve(std::size_t posicao, std::string_view b) override
+    {
+        ASSERT_LE(posicao + b.size(), bytes.size());
+        bytes.replace(posicao, b.size(), b);
+        ++reescritas;
+    }
+    std::string bytes;
+    std::vector<std::size_t> pecas;
+    int reescritas = 0;
+};
+
+void EscreveCampos(GravadorBinario& g)
+{
+    g.Int32(0);  // rewritten at the end, long after it went out
+    for (int i = 0; i < 400000; ++i) {
+        g.Int16(static_cast<int16_t>(i));
+        g.Single(static_cast<float>(i) * 0.5f);
+        g.Texto("ão", 3);
+    }
+    const float serie[] = {1.5f, -2.0f, 3.25f};
+    g.Singles(serie, 3);
+    g.Bruto(std::string(3 * GravadorBinario::TamanhoPeca + 7, 'x'));  // longer than a piece
+    g.Flag(true);
+}
+
+void ReescreveCampos(GravadorBinario& g, std::size_t borda)
+{
+    g.Int32Em(0, 123456789);
+    g.Int32Em(borda - 2, -2);        // across the end of the first piece
+    g.Int16Em(g.Posicao() - 2, 7);   // still held
+}
+
+} // namespace
+
+// Written in pieces through the one buffer, the bytes are those written
+// whole in memory, rewrites of bytes already gone out included; no piece is
+// larger than the buffer but a long run of raw bytes handed over as it is.
+TEST(GravadorBinario, EmPedacosDaOsBytesDeEmMemoria)
+{
+    DestinoGuardado destino;
+    GravadorBinario emPedacos(destino);
+    EscreveCampos(emPedacos);
+    ASSERT_FALSE(destino.pecas.empty());
+    const std::size_t borda = destino.pecas[0];
+    ReescreveCampos(emPedacos, borda);
+    emPedacos.Descarrega();
+    GravadorBinario emMemoria;
+    EscreveCampos(emMemoria);
+    ReescreveCampos(emMemoria, borda);
+
+    EXPECT_EQ(emPedacos.Posicao(), emMemoria.Posicao());
+    EXPECT_TRUE(destino.bytes == emMemoria.Bytes());
+    EXPECT_EQ(destino.reescritas, 2);
+    EXPECT_EQ(std::count_if(destino.pecas.begin(), destino.pecas.end(),
+                            [](std::size_t n) { return n > GravadorBinario::TamanhoPeca; }),
+              1);
+    EXPECT_THROW(emPedacos.Int32Em(emPedacos.Posicao() - 3, 0), std::out_of_range);
 }

@@ -37,7 +37,7 @@ TEST(Win1252, Utf8MalformadoComoNaBiblioteca)
         {"a\xf4\x90\x80\x80" "b", "a?b"},
         {"a\xc3" "b", "a?b"},
         {"a\x80" "b", "a?b"},
-        {"\xc2\x80\xc3\xa9", std::string("\x80\xe9")},  // U+0080 keeps its byte
+        {"\xc2\x81\xc3\xa9", "\x81\xe9"},  // an undefined byte keeps its C1 point
     };
     for (const Caso& c : casos) EXPECT_EQ(ParaWin1252(c.utf8), c.bytes) << c.utf8;
 }

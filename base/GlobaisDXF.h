@@ -66,6 +66,16 @@ struct CaixaPolilinhaDXF {
     int32_t xmin, ymin, xmax, ymax;
 };
 
+// The spot heights' search grid, world metres: cells of about four points,
+// searched in rings outwards from the query's cell.
+struct IndicePontosDXF {
+    int32_t n = -1;                   // points indexed; -1 not built
+    double x0 = 0, y0 = 0, lado = 1;  // m
+    int32_t colunas = 0, linhas = 0;
+    std::vector<int32_t> inicio;      // per cell, into `indices`; one more than the cells
+    std::vector<int32_t> indices;     // 0-based point indices, ascending within a cell
+};
+
 struct TipoArquivoDXF {
     std::string NomeArquivo;
     QuarnelDXF Leitor = nullptr;
@@ -84,6 +94,9 @@ struct TipoArquivoDXF {
     // The polylines' boxes, built by the plan's first drawing of these arrays
     // and kept with them: a load starts the store without any.
     mutable std::vector<CaixaPolilinhaDXF> CaixasPolilinhas;
+    // The points' search grid, built by the first search over these points
+    // and kept with them: a load starts the store without one.
+    mutable IndicePontosDXF IndicePontos;
 
     int32_t NumLayers() const { return static_cast<int32_t>(Layers.size()); }
 };

@@ -102,26 +102,14 @@ int32_t CotasDosTextosProximos(TipoArquivoDXF& a)
     return naoNumericos;
 }
 
-// A grid over the points for the search under the mouse: cells of about
-// four points, searched in rings outwards from the query's cell.
-struct IndicePontos {
-    const TipoPontoDXF* dados = nullptr;
-    int32_t n = -1;
-    double x0 = 0, y0 = 0, lado = 1;  // m
-    int32_t colunas = 0, linhas = 0;
-    std::vector<int32_t> inicio;      // per cell, into `indices`; one more than the cells
-    std::vector<int32_t> indices;     // 0-based point indices, ascending within a cell
-
-    int32_t Coluna(double x) const { return std::clamp(static_cast<int32_t>(std::floor((x - x0) / lado)), 0, colunas - 1); }
-    int32_t Linha(double y) const { return std::clamp(static_cast<int32_t>(std::floor((y - y0) / lado)), 0, linhas - 1); }
-};
-
-IndicePontos g_indice;
+// The grid over the points for the search under the mouse, built into the store.
+int32_t Coluna(const IndicePontosDXF& g, double x) { return CelulaDaGrade((x - g.x0) / g.lado, g.colunas); }
+int32_t Linha(const IndicePontosDXF& g, double y) { return CelulaDaGrade((y - g.y0) / g.lado, g.linhas); }
 
 void MontaIndice(const TipoArquivoDXF& a, int32_t n)
 {
-    IndicePontos& g = g_indice;
-    g.dados = a.Pontos.data();
+    IndicePontosDXF& g = a.IndicePontos;
+    g = IndicePontosDXF{};
     g.n = n;
     if (n == 0) return;
     double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
@@ -144,8 +132,8 @@ void MontaIndice(const TipoArquivoDXF& a, int32_t n)
     std::vector<int32_t> celula(static_cast<std::size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         const TipoPontoDXF& p = a.Pontos[static_cast<std::size_t>(i)];
-        const std::size_t c = static_cast<std::size_t>(g.Linha(p.Y / 100.0)) * static_cast<std::size_t>(g.colunas)
-            + static_cast<std::size_t>(g.Coluna(p.X / 100.0));
+        const std::size_t c = static_cast<std::size_t>(Linha(g, p.Y / 100.0)) * static_cast<std::size_t>(g.colunas)
+            + static_cast<std::size_t>(Coluna(g, p.X / 100.0));
         celula[static_cast<std::size_t>(i)] = static_cast<int32_t>(c);
         ++conta[c + 1];
     }
@@ -183,21 +171,23 @@ void AtribuiCotasPontosCotados()
         Mostra(Msg::TextosNaoNumericosPontosCotados, {std::to_string(naoNumericos)});
 }
 
-void InvalidaIndicePontosCotados() { g_indice.n = -1; }
+void InvalidaIndicePontosCotados() { DXFPontosCotados.IndicePontos = IndicePontosDXF{}; }
 
 int32_t PontoCotadoMaisProximo(double norte, double leste, float raio, bool usaRaio)
 {
     const TipoArquivoDXF& a = DXFPontosCotados;
     const int32_t n = NumPontos(a);
-    if (g_indice.n != n || g_indice.dados != a.Pontos.data()) MontaIndice(a, n);
+    // The grid belongs to the points a load put in the store; a count that
+    // disagrees (points set without a load) builds it again.
+    if (a.IndicePontos.n != n) MontaIndice(a, n);
     if (n == 0) return -1;
-    const IndicePontos& g = g_indice;
+    const IndicePontosDXF& g = a.IndicePontos;
     float limite = kDistanciaBuscaMaxima;
     if (usaRaio) limite = std::min(limite, raio);
     if (!(limite > 0)) return -1;
     float melhor = limite;
     int32_t achado = -1;
-    const int32_t cx = g.Coluna(leste), cy = g.Linha(norte);
+    const int32_t cx = Coluna(g, leste), cy = Linha(g, norte);
     // Distance from the query to the edge of the block of rings done so far.
     const double dentroX = std::min(leste - (g.x0 + cx * g.lado), g.x0 + (cx + 1) * g.lado - leste);
     const double dentroY = std::min(norte - (g.y0 + cy * g.lado), g.y0 + (cy + 1) * g.lado - norte);

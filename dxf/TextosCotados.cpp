@@ -77,15 +77,9 @@ GradePosicoes::GradePosicoes(const std::vector<std::pair<double, double>>& posic
         indices_[static_cast<std::size_t>(conta[static_cast<std::size_t>(celula[static_cast<std::size_t>(i)])]++)] = i;
 }
 
-int32_t GradePosicoes::Coluna(double x) const
-{
-    return std::clamp(static_cast<int32_t>(std::floor((x - x0_) / lado_)), 0, colunas_ - 1);
-}
+int32_t GradePosicoes::Coluna(double x) const { return CelulaDaGrade((x - x0_) / lado_, colunas_); }
 
-int32_t GradePosicoes::Linha(double y) const
-{
-    return std::clamp(static_cast<int32_t>(std::floor((y - y0_) / lado_)), 0, linhas_ - 1);
-}
+int32_t GradePosicoes::Linha(double y) const { return CelulaDaGrade((y - y0_) / lado_, linhas_); }
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "base/GlobaisDXF.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -25,6 +26,14 @@ inline constexpr float kAlcanceTextoCotado = 10000;
 // the nearest so far widens [zmin, zmax].
 void CotasPorVarredura(std::vector<TipoPontoDXF>& pontos, int32_t numPontos, const std::vector<TextoCotado>& textos,
                        float& zmin, float& zmax);
+
+// The cell (0 to n - 1) of a position `q` cells from the grid's origin, held
+// to the grid before it becomes an integer: a position far outside stays in
+// range even when the cells are tiny (every position on one spot).
+inline int32_t CelulaDaGrade(double q, int32_t n)
+{
+    return static_cast<int32_t>(std::clamp(std::floor(q), 0.0, static_cast<double>(n - 1)));
+}
 
 // Positions in a grid of cells of about four, each cell's indices ascending.
 class GradePosicoes {

@@ -71,8 +71,11 @@ const std::vector<ItemSobreposicao>& Marcas() { return marcas; }
 
 void MarcaRastroBusca(int32_t leste, float xPlanta, float yPlanta)
 {
-    const auto raio = static_cast<int32_t>(std::nearbyint(RaioBuscaCota * 100.0));
-    const float r = (ConverteXParaTela(leste + raio) - ConverteXParaTela(leste)) * FatorZoom;
+    // The circle's east side in whole cm, held to the plan's 32-bit range: the
+    // radius box takes any number, and from about 21,000 km on the side lies beyond it.
+    const double raio = std::nearbyint(double{RaioBuscaCota} * 100.0);
+    const double lado = std::isnan(raio) ? leste : std::clamp(leste + raio, double{INT32_MIN}, double{INT32_MAX});
+    const float r = (ConverteXParaTela(static_cast<int32_t>(lado)) - ConverteXParaTela(leste)) * FatorZoom;
     AcrescentaMarca({FormaSobreposicao::Circulo, xPlanta * FatorZoom, yPlanta * FatorZoom, r, 0, RGB(0, 255, 0), 1});
 }
 

@@ -315,12 +315,20 @@ private:
         }
     }
 
+    // Every candidate is held to the 32-bit range the extents have.
     void Amplia(int64_t x, int64_t y)
     {
         ext_.xmin = std::min(ext_.xmin, Limita32(x));
         ext_.xmax = std::max(ext_.xmax, Limita32(x));
         ext_.ymin = std::min(ext_.ymin, Limita32(y));
         ext_.ymax = std::max(ext_.ymax, Limita32(y));
+    }
+    // A candidate computed in double; one that is not a number is left out.
+    void AmpliaReal(double x, double y)
+    {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        constexpr double kMenor = INT32_MIN, kMaior = INT32_MAX;
+        Amplia(static_cast<int64_t>(std::clamp(x, kMenor, kMaior)), static_cast<int64_t>(std::clamp(y, kMenor, kMaior)));
     }
     void AmpliaZ(double z)
     {
@@ -379,6 +387,7 @@ private:
         emPolilinha_ = true;
         primeiroDaPolilinha_ = dxf_.vertices_.Tamanho();
         verticesDaPolilinha_ = 0;
+        verticeIgnorado_ = false;
         fechada_ = (flagsPolilinha_ & 1) != 0;
         polilinha2D_ = (flagsPolilinha_ & (8 | 16 | 64)) == 0;
         elevacaoDaPolilinha_ = elevacao_;
@@ -389,7 +398,11 @@ private:
         // Spline frame points and polyface face records are not vertices.
         const bool tomado = !(flagsVertice_ & 16) && !((flagsVertice_ & 128) && !(flagsVertice_ & 64));
         if (!tomado) return;
-        if (!valido_) return Ignora();
+        // Left out as a vertex not taken is: the polyline keeps the others, in order.
+        if (!valido_) {
+            verticeIgnorado_ = true;
+            return;
+        }
         if (verticesDaPolilinha_ == 0) primeiroVertice_ = vertice_;
         dxf_.vertices_.Acrescenta(vertice_);
         ++verticesDaPolilinha_;
@@ -401,6 +414,7 @@ private:
     void FechaPolilinha()
     {
         emPolilinha_ = false;
+        if (verticeIgnorado_) Ignora();  // the polyline counts once, however many vertices it lost
         if (verticesDaPolilinha_ == 0) return;  // nothing taken: no polyline
         if (fechada_) {
             dxf_.vertices_.Acrescenta(primeiroVertice_);
@@ -466,11 +480,12 @@ private:
         const size_t primeiro = dxf_.vertices_.Tamanho();
         size_t n = 0;
         TipoVerticeDXF inicial{};
+        bool ignorado = false;
         for (size_t i = 0; i < leve_.size(); ++i) {
             const Vetor3 p = NoMundo({leve_[i].x, leve_[i].y, elevacao_});
             TipoVerticeDXF v{};
             if (!ParaCm(p.x, v.X) || !ParaCm(p.y, v.Y)) {
-                Ignora();
+                ignorado = true;
                 continue;
             }
             if (n == 0) {
@@ -481,6 +496,7 @@ private:
             ++n;
             Amplia(v.X, v.Y);
         }
+        if (ignorado) Ignora();
         if (n == 0 && !leve_.empty()) return true;  // every vertex out of range: nothing left
         if (n > 0) elevacao_ = elevacaoLeve_;
         if (n > 0 && (flagsPolilinha_ & 1)) {
@@ -521,8 +537,7 @@ private:
         const double h = altura_;
         const double dx = std::nearbyint(std::cos(rotacao_) * n * h * fatorLargura_);
         const double dy = std::nearbyint(std::sin(rotacao_) * n * h);
-        if (std::isfinite(dx) && std::isfinite(dy) && std::fabs(dx) < 1e15 && std::fabs(dy) < 1e15)
-            Amplia(r.X + static_cast<int64_t>(dx), r.Y + static_cast<int64_t>(dy) + r.Altura);
+        AmpliaReal(r.X + dx, r.Y + dy + r.Altura);
     }
 
     TDXF& dxf_;
@@ -543,6 +558,7 @@ private:
     bool emPolilinha_ = false;
     bool fechada_ = false;
     bool polilinha2D_ = true;
+    bool verticeIgnorado_ = false;  // a vertex out of range was left out of the open polyline
     size_t primeiroDaPolilinha_ = 0;
     size_t verticesDaPolilinha_ = 0;
     TipoVerticeDXF primeiroVertice_{};

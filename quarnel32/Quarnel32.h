@@ -191,7 +191,8 @@ QUARNEL_EXPORTA int32_t Estado_Leitura(QuarnelDXF h);
 // Text of the last read error (with its line or byte offset), NUL-terminated into texto.
 // Returns the length of the full text.
 QUARNEL_EXPORTA int32_t Mensagem_Leitura(QuarnelDXF h, char* texto, int32_t tamanho);
-// Entities or vertices the last parse dropped because a coordinate was out of range.
+// Entities the last parse dropped, whole or in part, because a coordinate was out of
+// range; a polyline that lost vertices counts once.
 QUARNEL_EXPORTA int32_t Entidades_Ignoradas(QuarnelDXF h);
 // Lets the host process its pending events during long loops; null: no yield.
 QUARNEL_EXPORTA void Define_Processa_Mensagens(void (*processa)(void* ctx), void* ctx);

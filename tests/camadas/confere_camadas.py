@@ -6,14 +6,15 @@ Each folder is a layer; its gui/ subfolder holds the widgets of that layer.
 Every widget file stands above every core file, and in each half the folders
 keep the order below. A file may include files of its own layer or below.
 The library quarnel32 includes nothing of the program; the program reaches
-it only through its boundary header, which counts as ground.
+it only through its boundary header, which counts as ground. Below every
+layer, comum/ holds plain C++ that both the program and the library include.
 """
 import pathlib
 import re
 import sys
 
 # Lowest first. Folders of one rank may not include each other.
-ORDEM = ["platform", "base", "model", "simulation", "mainwindow", "editor",
+ORDEM = ["comum", "platform", "base", "model", "simulation", "mainwindow", "editor",
          "dxf", "dialogs", "sheets", "app"]
 CABECALHO_BIBLIOTECA = "quarnel32/Quarnel32.h"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -48,7 +49,7 @@ def confere(raiz):
             if "/" not in alvo:
                 continue
             if biblioteca:
-                if not alvo.startswith("quarnel32/"):
+                if not alvo.startswith(("quarnel32/", "comum/")):
                     erros.append(f"{rel}:{numero}: the library includes the program's {alvo}")
                 continue
             if origem is None:

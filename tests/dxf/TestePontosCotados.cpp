@@ -34,6 +34,7 @@ void DefineLoja(std::vector<TipoPontoDXF> pontos, std::vector<TipoTextoDXF> text
     a.Zmin = 50;
     a.Zmax = 60;
     TemDXFPontosCotados = -1;
+    InvalidaIndicePontosCotados();  // a load starts the store without a grid
 }
 
 class PontosCotados : public ::testing::TestWithParam<const char*> {
@@ -212,6 +213,42 @@ TEST_F(BuscaPontoCotado, IndiceDaMesmaRespostaQueAVarreduraCompleta)
         ASSERT_EQ(PontoCotadoMaisProximo(n, e, 0, false), varredura(n, e)) << n << " " << e;
     }
     EXPECT_EQ(PontoCotadoMaisProximo(pontos[10].Y / 100.0, pontos[10].X / 100.0, 0, false), 11);
+}
+
+// The grid belongs to the points a load put in the store: another drawing
+// with as many points, copied into the same arrays as a load copies its
+// staging record, is searched afresh. A grid kept by the arrays' address and
+// the count would look in the old drawing's cells and miss the point 10 m off.
+TEST_F(BuscaPontoCotado, OutroDesenhoComAsMesmasContagensEhBuscadoDeNovo)
+{
+    DefineLoja({{0, 0, 1}, {100000, 0, 2}}, {});  // at 0 and 1000 m east
+    ASSERT_EQ(PontoCotadoMaisProximo(0, 990, 50, true), 2);
+    const TipoPontoDXF* arranjo = DXFPontosCotados.Pontos.data();
+    TipoArquivoDXF carga;
+    carga.Contagem.NumPontos = 2;
+    carga.Pontos = {{100000, 0, 3}, {0, 0, 4}, {}};
+    DXFPontosCotados = carga;
+    ASSERT_EQ(DXFPontosCotados.Pontos.data(), arranjo);  // the same arrays, the same count
+    EXPECT_EQ(PontoCotadoMaisProximo(0, 990, 50, true), 1);
+}
+
+// Every position on one spot makes the grids' cells tiny; a place far from
+// it still finds its cell in the grid (the cell number used to leave the
+// integer range), and the answers are the scan's.
+TEST_F(BuscaPontoCotado, TodosNoMesmoLugar)
+{
+    std::vector<TipoPontoDXF> pontos(60, TipoPontoDXF{0, 0, 0});
+    pontos.push_back({900000, 0, 0});  // 9 km east: still within the texts' 10 km
+    std::vector<TipoTextoDXF> textos;
+    for (int j = 0; j < 60; ++j) textos.push_back(Texto(0, 0, std::to_string(100 + j)));
+    DefineLoja(pontos, textos);
+    AtribuiCotasPontosCotados();
+    for (std::size_t i = 0; i < pontos.size(); ++i) EXPECT_EQ(DXFPontosCotados.Pontos[i].Z, 100.0f) << i;
+
+    DefineLoja(std::vector<TipoPontoDXF>(60, TipoPontoDXF{0, 0, 5}), {});
+    EXPECT_EQ(PontoCotadoMaisProximo(0, 500, 0, false), 1);
+    EXPECT_EQ(PontoCotadoMaisProximo(-300, -400, 0, false), 1);
+    EXPECT_EQ(PontoCotadoMaisProximo(0, 5000, 0, false), -1);
 }
 
 TEST_F(BuscaPontoCotado, DestaqueNovoApagaOAnteriorPeloXor)

@@ -1,10 +1,13 @@
-// Finding an element by name over the plan; the reach offset command.
+// Finding an element by name over the plan; the elevation search's circle;
+// the reach offset command.
 
 #include "FixtureEditor.h"
 
 #include "editor/DeslocaTrecho.h"
 #include "editor/LocalizaElemento.h"
 #include "editor/MarcasTrechos.h"
+
+#include <limits>
 
 namespace {
 
@@ -30,6 +33,33 @@ TEST_F(Localiza, NaPlantaTrechoAntesDeNo)
     EXPECT_FALSE(LocalizaNaPlanta("xyz"));
     EXPECT_TRUE(Marcas().empty());
     EXPECT_EQ(dialogos.roteiro.Textos().back(), "Elemento não existe.");
+}
+
+// The elevation search's circle ("Rastro"): the search radius to scale (12.5
+// twips a metre here). The radius box takes any number: a radius whose east
+// side would leave the plan's 32-bit centimetres ends it at their edge.
+TEST_F(Localiza, RastroDaBuscaAteABordaDaPlanta)
+{
+    const float borda = 2147483647 / 100.0f * 12.5f - 12500000;  // from east 1,000 km to the edge
+    struct Caso { float raio; int32_t leste; float esperado; };
+    const Caso casos[] = {
+        {100, 0, 1250},
+        {21000000, 100000000, borda},  // 21,000 km
+        {3e30f, 100000000, borda},
+        {std::numeric_limits<float>::infinity(), 100000000, borda},
+        {std::numeric_limits<float>::quiet_NaN(), 100000000, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.raio);
+        LimpaMarcas();
+        RaioBuscaCota = c.raio;
+        MarcaRastroBusca(c.leste, 10, 20);
+        ASSERT_EQ(Marcas().size(), 1u);
+        EXPECT_EQ(Marcas()[0].forma, FormaSobreposicao::Circulo);
+        EXPECT_NEAR(Marcas()[0].x2, c.esperado, 64);
+    }
+    RaioBuscaCota = 100;
+    LimpaMarcas();
 }
 
 class Desloca : public EditorTeste {

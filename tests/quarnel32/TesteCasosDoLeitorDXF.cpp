@@ -63,6 +63,17 @@ TEST_F(CasosDoLeitor, ArquivosValidosQueUmLeitorDeEstadoVelhoErraria)
         {"texto binario vazio e depois coordenadas", textoVazio.Conteudo(), {0, 0, 1, 0, 1, 0, 0}},
         {"lwpolyline com 90 = 0 e nenhum vertice",
          SoEntidades(G(0, "LWPOLYLINE") + G(8, "0") + G(90, "0") + G(70, "0") + G(38, 7.0)), {1, 0, 0, 0, 0, 0, 0}},
+        // Closed with no vertex: there is no first vertex to repeat, so the
+        // record holds 0 vertices (repeating one would copy the last polyline's).
+        {"lwpolyline fechada sem vertice depois de outra",
+         SoEntidades(G(0, "LWPOLYLINE") + G(8, "0") + G(90, "1") + G(10, 4.0) + G(20, 4.0) + G(0, "LWPOLYLINE") +
+                     G(8, "0") + G(90, "0") + G(70, "1")),
+         {2, 0, 0, 0, 0, 1, 0}},
+        {"lwpolyline sem 70 depois de uma fechada",
+         SoEntidades(G(0, "LWPOLYLINE") + G(8, "0") + G(90, "2") + G(70, "1") + G(10, 1.0) + G(20, 1.0) +
+                     G(10, 2.0) + G(20, 1.0) + G(0, "LWPOLYLINE") + G(8, "0") + G(90, "2") + G(10, 5.0) +
+                     G(20, 5.0) + G(10, 6.0) + G(20, 5.0)),
+         {2, 0, 0, 0, 0, 5, 0}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -127,6 +127,30 @@ TEST_F(CotaContorno, ConeDeCurvasCirculares)
     FechaDesenho(d);
 }
 
+// The caller's records are trusted only as far as its vertex array goes: a
+// polyline whose vertices would lie past its end is passed over, never read.
+TEST_F(CotaContorno, PolilinhaAlemDoArranjoDeVerticesEhPassada)
+{
+    auto aberta = [](double y, double z) {
+        return G(0, "LWPOLYLINE") + G(8, "CURVAS") + G(90, "2") + G(38, z) + G(10, -50.0) + G(20, y / 100) +
+               G(10, 50.0) + G(20, y / 100);
+    };
+    struct Caso { const char* nome; int32_t primeiro, num; };
+    for (const Caso& c : {Caso{"conta alem do fim", 5, 1000000}, Caso{"comeca alem do fim", 1000000, 2},
+                          Caso{"primeiro zero", 0, 2}}) {
+        SCOPED_TRACE(c.nome);
+        DesenhoLido d = Le(aberta(0, 100) + aberta(1000, 101) + aberta(500, 700));
+        ASSERT_EQ(d.contagem.NumPolilinhas, 3);
+        // The caller's array, which the handle reads, is changed before any query.
+        d.polilinhas[2].PrimeiroVertice = c.primeiro;
+        d.polilinhas[2].NumVertices = c.num;
+        float cota = 0;
+        EXPECT_EQ(Quarnel().ChecaCotaD3(d.h, 0, 500, 100, 1, &cota), -1);
+        EXPECT_FLOAT_EQ(cota, 100.5f);
+        FechaDesenho(d);
+    }
+}
+
 TEST_F(CotaContorno, ArraysDoChamadorDepoisDeLimpaENovaLeitura)
 {
     DesenhoLido d = Le(kDuasParalelas);

@@ -79,6 +79,10 @@ TEST(GeometriaPlana, DistanciaDePontoARetaEPeDaPerpendicular)
         {"vertical", 9999, 2, 0, 5, 7, 3, 2, 7},
         {"horizontal", 0, 0, 1, 4, -3, 4, 4, 1},
         {"diagonal", 1, 0, 0, 0, 2, std::sqrt(2.0f), 1, 1},
+        // Arguments and results are singles, the work between them double: far
+        // north (metres) the distance is right to its last digit, where working
+        // in singles (half a metre apart there) gives 16.19.
+        {"ao norte", 0.3, 500000, 7500000, 500010, 7500020, 16.283047f, 500014.679f, 7500004.404f},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

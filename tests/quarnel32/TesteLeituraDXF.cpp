@@ -4,6 +4,7 @@
 #include "tests/support/LocaleDoProcesso.h"
 #include "tests/quarnel32/DesenhoQuarnel.h"
 #include "tests/quarnel32/DxfDeTeste.h"
+#include "platform/Win1252.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
@@ -208,18 +209,75 @@ TEST_F(LeituraDXF, ExtrusaoEExtensoes)
     FechaDesenho(d);
 }
 
-// A coordinate whose centimetres do not fit in 32 bits: the line or vertex is
-// left out and counted (the program warns), never stored wrapped round.
+// A coordinate whose centimetres do not fit in 32 bits: the line is left out,
+// never stored wrapped round, and a polyline keeps its other vertices in
+// order, as it keeps them around a vertex not taken. The count the program
+// warns with is of entities: three here, for five coordinates out of range.
 TEST_F(LeituraDXF, CoordenadaForaDoLimiteIgnoradaEContada)
 {
-    const std::string grupos = Linha("0", 3e7, 0, 1, 1, 0) + Linha("0", 0, 0, 1, 1, 0) + G(0, "LWPOLYLINE") +
-                               G(8, "0") + G(90, "3") + G(10, 1.0) + G(20, 1.0) + G(10, 1e300) + G(20, 2.0) + G(10, 3.0) +
-                               G(20, 3.0);
-    DesenhoLido d = Le(SoEntidades(grupos));
+    const std::string leve = G(0, "LWPOLYLINE") + G(8, "0") + G(90, "4") + G(10, 1.0) + G(20, 1.0) + G(10, 1e300) +
+                             G(20, 2.0) + G(10, 2.0) + G(20, -3e7) + G(10, 3.0) + G(20, 3.0);
+    auto vertice = [](double x, double y) { return G(0, "VERTEX") + G(8, "0") + G(10, x) + G(20, y); };
+    const std::string poli = G(0, "POLYLINE") + G(8, "0") + vertice(4, 4) + vertice(3e7, 0) + vertice(5, 5) +
+                             vertice(0, 3e7) + G(0, "SEQEND") + G(8, "0");
+    DesenhoLido d = Le(SoEntidades(Linha("0", 3e7, 0, 1, 1, 0) + Linha("0", 0, 0, 1, 1, 0) + leve + poli));
     EXPECT_EQ(d.contagem.NumLinhas, 1);
-    EXPECT_EQ(d.contagem.NumVertices, 2);
-    EXPECT_EQ(Quarnel().Entidades_Ignoradas(d.h), 2);
-    EXPECT_EQ(d.xmax, 300);
+    ASSERT_EQ(d.contagem.NumPolilinhas, 2);
+    EXPECT_EQ(d.polilinhas[0].NumVertices, 2);
+    EXPECT_EQ(d.polilinhas[1].NumVertices, 2);
+    ASSERT_EQ(d.contagem.NumVertices, 4);
+    const std::vector<int32_t> xs = {d.vertices[0].X, d.vertices[1].X, d.vertices[2].X, d.vertices[3].X};
+    EXPECT_EQ(xs, std::vector<int32_t>({100, 300, 400, 500}));
+    EXPECT_EQ(Quarnel().Entidades_Ignoradas(d.h), 3);
+    EXPECT_EQ(d.xmax, 500);
+    FechaDesenho(d);
+}
+
+// Extents are 32-bit centimetres: a candidate beyond them stands at their
+// edge (wrapped round, Xmax would turn negative); a text's far corner that is
+// not a number (an absurd width factor) is left out.
+TEST_F(LeituraDXF, ExtensoesNaBordaDos32Bits)
+{
+    const std::string circulo = G(0, "CIRCLE") + G(8, "0") + G(10, 21470000.0) + G(20, 0.0) + G(40, 10000.0);
+    const std::string texto = G(0, "TEXT") + G(8, "0") + G(1, "ABCDE") + G(10, 21474000.0) + G(20, -21474000.0) +
+                              G(40, 1000.0);
+    const std::string infinito = G(0, "TEXT") + G(8, "0") + G(1, "AB") + G(10, -5.0) + G(20, 0.0) + G(40, 1.0) +
+                                 G(41, 1e308);
+    struct Caso { const char* nome; std::string grupos; int32_t xmin, xmax, ymin, ymax; };
+    const std::vector<Caso> casos = {
+        {"circulo", circulo, 2146000000, INT32_MAX, -1000000, 1000000},
+        {"canto do texto", texto, 2147400000, INT32_MAX, -2147400000, -2147300000},
+        {"largura infinita", infinito, -500, -500, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DesenhoLido d = Le(SoEntidades(c.grupos));
+        EXPECT_EQ(d.estado, 0);
+        EXPECT_EQ(std::vector<int32_t>({d.xmin, d.xmax, d.ymin, d.ymax}),
+                  std::vector<int32_t>({c.xmin, c.xmax, c.ymin, c.ymax}));
+        FechaDesenho(d);
+    }
+}
+
+// A SEQEND on a layer the caller left out still ends its polyline: the
+// vertices read stay one polyline, closed as its header says (left open,
+// the next POLYLINE would leave it with no vertex count).
+TEST_F(LeituraDXF, SeqendEmLayerExcluidoFechaAPolilinha)
+{
+    const std::string layers = G(0, "LAYER") + G(2, "CURVAS") + G(70, "0") + G(62, "1") + G(0, "LAYER") +
+                               G(2, "FIM") + G(70, "1") + G(62, "2");
+    auto vertice = [](double x) { return G(0, "VERTEX") + G(8, "CURVAS") + G(10, x) + G(20, 1.0); };
+    const std::string fechada = G(0, "POLYLINE") + G(8, "CURVAS") + G(66, "1") + G(70, "1") + vertice(1) +
+                                vertice(2) + vertice(3) + G(0, "SEQEND") + G(8, "FIM");
+    const std::string aberta = G(0, "POLYLINE") + G(8, "CURVAS") + G(66, "1") + vertice(5) + vertice(6) +
+                               G(0, "SEQEND") + G(8, "CURVAS");
+    DesenhoLido d = Le(ComTabela(layers, fechada + aberta));
+    ASSERT_EQ(d.contagem.NumPolilinhas, 2);
+    EXPECT_EQ(d.polilinhas[0].NumVertices, 4);
+    EXPECT_EQ(d.polilinhas[1].PrimeiroVertice, 5);
+    EXPECT_EQ(d.polilinhas[1].NumVertices, 2);
+    ASSERT_EQ(d.contagem.NumVertices, 6);
+    EXPECT_EQ(d.vertices[3].X, 100);
     FechaDesenho(d);
 }
 
@@ -327,14 +385,32 @@ TEST_F(LeituraDXF, TextosEmUtf8DasVersoesDe2007EmDiante)
         EXPECT_EQ(d.contagem.NumLinhas, 1);  // the frozen layer still matched by name
         FechaDesenho(d);
     }
-    // A 2007 file whose bytes are not UTF-8 keeps them.
-    std::string latino = ComTabela(G(0, "LAYER") + G(2, "S\xC3O") + G(70, "0"), Linha("S\xC3O", 0, 0, 1, 1, 0));
-    latino.replace(latino.find("AC1009"), 6, "AC1021");
-    DesenhoLido d = Le(latino);
-    ASSERT_EQ(d.numLayers, 1);
-    EXPECT_EQ(TextoCurto(d.layers[0].Nome), "S\xC3O");
-    EXPECT_EQ(d.contagem.NumLinhas, 1);
-    FechaDesenho(d);
+    // A 2007 file whose bytes are not UTF-8 keeps them; an overlong form is no
+    // UTF-8 either ("C0 80" read as NUL would cut the name).
+    for (const std::string& nome : {std::string("S\xC3O"), std::string("A\xC0\x80" "B")}) {
+        std::string latino = ComTabela(G(0, "LAYER") + G(2, nome) + G(70, "0"), Linha(nome, 0, 0, 1, 1, 0));
+        latino.replace(latino.find("AC1009"), 6, "AC1021");
+        DesenhoLido d = Le(latino);
+        ASSERT_EQ(d.numLayers, 1);
+        EXPECT_EQ(TextoCurto(d.layers[0].Nome), nome);
+        EXPECT_EQ(d.contagem.NumLinhas, 1);
+        FechaDesenho(d);
+    }
+    // The library and the program hold one table: every printable byte the
+    // program writes as UTF-8 comes back from a 2007 file as that byte.
+    std::string bytes;
+    for (int b = 0x21; b < 0x100; ++b)
+        if (b != 0x7F) bytes += static_cast<char>(b);
+    for (std::size_t i = 0; i < bytes.size(); i += 40) {
+        const std::string parte = bytes.substr(i, 40);
+        std::string c = SoEntidades(G(0, "TEXT") + G(8, "0") + G(10, 0.0) + G(20, 0.0) + G(40, 1.0) +
+                                    G(1, DeWin1252(parte)));
+        c = G(0, "SECTION") + G(2, "HEADER") + G(9, "$ACADVER") + G(1, "AC1021") + G(0, "ENDSEC") + c;
+        DesenhoLido d = Le(c);
+        ASSERT_EQ(d.contagem.NumTextos, 1);
+        EXPECT_EQ(TextoCurto(d.textos[0].Texto), parte) << i;
+        FechaDesenho(d);
+    }
 }
 
 TEST_F(LeituraDXF, EscolhaDoChamadorPeloEnderecoGuardado)

@@ -112,8 +112,16 @@ struct IndicePontos {
     std::vector<int32_t> inicio;      // per cell, into `indices`; one more than the cells
     std::vector<int32_t> indices;     // 0-based point indices, ascending within a cell
 
-    int32_t Coluna(double x) const { return std::clamp(static_cast<int32_t>(std::floor((x - x0) / lado)), 0, colunas - 1); }
-    int32_t Linha(double y) const { return std::clamp(static_cast<int32_t>(std::floor((y - y0) / lado)), 0, linhas - 1); }
+    int32_t Coluna(double x) const { return Celula((x - x0) / lado, colunas); }
+    int32_t Linha(double y) const { return Celula((y - y0) / lado, linhas); }
+
+    // Clamped before the conversion: a query far off the drawing would not fit an int.
+    static int32_t Celula(double posicao, int32_t quantas)
+    {
+        const double c = std::floor(posicao);
+        if (!(c > 0)) return 0;
+        return c >= quantas - 1 ? quantas - 1 : static_cast<int32_t>(c);
+    }
 };
 
 IndicePontos g_indice;

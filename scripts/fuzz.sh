@@ -17,10 +17,14 @@ shift 2
 pasta="${DROX_FUZZ_DIR:-$raiz/build-fuzz}"
 
 bash "$raiz/scripts/setup.sh" fuzz >&2
-# -O1 with line tables: quick to build, fast enough to fuzz, stacks with lines.
-CC=clang CXX=clang++ cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-  -DDROX_SANITIZE=ON -DDROX_FUZZ=ON -DDROX_TESTS=OFF >&2
+# A folder already configured with the fuzz targets (CI's one build of the
+# tests and the targets) is used as it stands.
+if ! grep -qs '^DROX_FUZZ:BOOL=ON$' "$pasta/CMakeCache.txt"; then
+  # -O1 with line tables: quick to build, fast enough to fuzz, stacks with lines.
+  CC=clang CXX=clang++ cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+    -DDROX_SANITIZE=ON -DDROX_FUZZ=ON -DDROX_TESTS=OFF >&2
+fi
 cmake --build "$pasta" -j "${DROX_JOBS:-$(nproc)}" --target "fuzz_$alvo" >&2
 
 corpus="$pasta/corpus/$alvo"

@@ -1,8 +1,14 @@
 #!/bin/sh
-# The library links no Qt and shows only its own functions.
+# The library loads no Qt, neither itself nor through what it loads, and shows
+# only its own functions.
 set -eu
 so="$1"
-if readelf -d "$so" | grep -i 'NEEDED.*qt'; then
+deps=$(ldd "$so")
+if echo "$deps" | grep 'not found'; then
+  echo "unresolved libraries: the check cannot see the whole closure" >&2
+  exit 1
+fi
+if echo "$deps" | grep -i 'qt'; then
   echo "libquarnel32.so depends on Qt" >&2
   exit 1
 fi

@@ -111,7 +111,8 @@ private:
 struct EstadoDocumento {
     int NumNos, NumBacias;
     float CotaNo1;
-    int32_t OrigemE, ComprimentoE;
+    int32_t OrigemE;
+    float ComprimentoE;
     std::string Imagem, ImagemProjeto, ImagemNaPlanta, DXF, Arquivo, Pasta, Titulo, Tipo, Resultados;
     bool SerieA;
     int16_t Carregados, Alterada;

@@ -2,7 +2,7 @@
 
 #include "base/GlobaisApp.h"
 #include "base/Mensagens.h"
-#include "platform/Dialogos.h"
+#include "platform/DialogosSobrepostos.h"
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/Planilha.h"
 
@@ -13,13 +13,8 @@ namespace {
 // While a block of cells goes through the edit path, the validators' boxes
 // are held back (each answered as OK would); afterwards one box tells how
 // many cells were refused and why the first one was.
-class RecusasRetidas final : public Dialogos {
+class RecusasRetidas final : public DialogosSobrepostos {
 public:
-    RecusasRetidas() : anterior_(Dialogo()) { InstalaDialogos(this); }
-    ~RecusasRetidas() override { InstalaDialogos(&anterior_); }
-    RecusasRetidas(const RecusasRetidas&) = delete;
-    RecusasRetidas& operator=(const RecusasRetidas&) = delete;
-
     void Confirma(int coluna, int linha, const std::string& texto)
     {
         contada_ = false;
@@ -49,23 +44,6 @@ public:
         Retem(texto);
         return PrimeiroBotao(botoes);
     }
-    std::optional<std::string> EntradaTexto(const std::string& p, const std::string& t, const std::string& d) override
-    {
-        return anterior_.EntradaTexto(p, t, d);
-    }
-    std::optional<ArquivoEscolhido> ArquivoParaAbrir(const PedidoArquivo& p) override { return anterior_.ArquivoParaAbrir(p); }
-    std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& p) override { return anterior_.ArquivoParaSalvar(p); }
-    std::optional<std::string> EscolhePasta(const std::string& t, const std::string& i) override
-    {
-        return anterior_.EscolhePasta(t, i);
-    }
-    std::optional<uint32_t> EscolheCor(uint32_t inicial) override { return anterior_.EscolheCor(inicial); }
-    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo) override
-    {
-        return anterior_.EscolheImpressao(titulo);
-    }
-    void Bipe() override { anterior_.Bipe(); }
-    bool AbreEndereco(const std::string& endereco) override { return anterior_.AbreEndereco(endereco); }
 
 private:
     void Retem(const std::string& texto)
@@ -78,7 +56,6 @@ private:
         linhaPrimeira_ = linha_;
     }
 
-    Dialogos& anterior_;
     bool contada_ = false;
     int coluna_ = 0, linha_ = 0;
     int recusadas_ = 0;

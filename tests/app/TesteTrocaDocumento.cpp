@@ -22,6 +22,7 @@
 #include "model/GravaArquivoRede.h"
 #include "simulation/RodadaCalculo.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/FalhaDeAlocacao.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -33,29 +34,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// Allocation failure on demand: the n-th allocation after arming throws.
-namespace {
-long AlocacoesAteFalhar = 0;
-}
-
-void* operator new(std::size_t n)
-{
-    if (AlocacoesAteFalhar > 0 && --AlocacoesAteFalhar == 0) throw std::bad_alloc();
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-// Every other replaceable form too, so that no block is taken by one
-// allocator and given back to another (the sanitizer's and ours).
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return std::malloc(n ? n : 1); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return std::malloc(n ? n : 1); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 

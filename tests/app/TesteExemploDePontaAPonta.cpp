@@ -9,6 +9,7 @@
 #include "model/ArquivoResultados.h"
 #include "model/ControleBancoSeries.h"
 #include "simulation/RodadaCalculo.h"
+#include "tests/app/SaidaDoExemplo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -18,25 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The reach that leaves no node for another: the outlet.
-int16_t TrechoDoExutorio()
-{
-    for (int16_t i = 1; i <= NumBacias; ++i) {
-        bool alimentaOutro = false;
-        for (int16_t j = 1; j <= NumBacias; ++j) alimentaOutro |= Bacias[j].NoInicial == Bacias[i].NoFinal;
-        if (!alimentaOutro) return i;
-    }
-    return 0;
-}
-
-std::vector<float> HidrogramaEfluente(int16_t trecho)
-{
-    const TipoResultadoBacia& r = ResultadosBacias[trecho];
-    std::vector<float> q;
-    for (int k = 1; k <= r.NumPassosEfluente; ++k) q.push_back(r.HidrogramaEfluente[k]);
-    return q;
-}
 
 TEST(ExemploDePontaAPonta, AbreCalculaGravaELeDeVolta)
 {

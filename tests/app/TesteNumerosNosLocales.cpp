@@ -6,6 +6,7 @@
 
 #include "tests/sheets/RedePlanilhas.h"
 #include "tests/dxf/PlantaExportada.h"
+#include "tests/app/SaidaDoExemplo.h"
 #include "tests/support/LocaleDoProcesso.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -201,25 +202,6 @@ TEST_P(NumerosNosLocales, HiveDeConfiguracoes)
     std::filesystem::remove(CaminhoHive(RaizRegistro::Usuario));
     std::filesystem::remove(CaminhoHive(RaizRegistro::Maquina));
     DiretorioDados.clear();
-}
-
-// The reach that leaves no node for another: the outlet.
-int16_t TrechoDoExutorio()
-{
-    for (int16_t i = 1; i <= NumBacias; ++i) {
-        bool alimentaOutro = false;
-        for (int16_t j = 1; j <= NumBacias; ++j) alimentaOutro |= Bacias[j].NoInicial == Bacias[i].NoFinal;
-        if (!alimentaOutro) return i;
-    }
-    return 0;
-}
-
-std::vector<float> HidrogramaEfluente(int16_t trecho)
-{
-    const TipoResultadoBacia& r = ResultadosBacias[trecho];
-    std::vector<float> q;
-    for (int k = 1; k <= r.NumPassosEfluente; ++k) q.push_back(r.HidrogramaEfluente[k]);
-    return q;
 }
 
 // The example network opened, saved and read back, run (its IDF files read,

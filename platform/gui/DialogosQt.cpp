@@ -13,7 +13,9 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QUrl>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -193,13 +195,49 @@ void DaEspacoAsColunas(QFileDialog& dialogo)
 
 namespace {
 
+// The file dialog of the program. Opening, a name typed without extension
+// takes the default one as Qt adds it; where no file has that exact name but
+// exactly one differs from it only in the case of the extension ("cota1.txt"
+// for "cota1.TXT"), that file is the one opened, since file systems here tell
+// case. Saving keeps the default extension as it is.
+class DialogoArquivo final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        if (acceptMode() == AcceptOpen) CompletaExtensaoDoNomeDigitado();
+        QFileDialog::accept();
+    }
+
+private:
+    void CompletaExtensaoDoNomeDigitado()
+    {
+        auto* campo = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString sufixo = defaultSuffix();
+        if (!campo || sufixo.isEmpty()) return;
+        const QString digitado = campo->text();
+        if (digitado.isEmpty() || digitado.startsWith(QLatin1Char('"'))) return;
+        const QFileInfo info(directory(), digitado);
+        if (info.fileName().contains(QLatin1Char('.')) || info.isDir()) return;
+        const QString comSufixo = info.fileName() + QLatin1Char('.') + sufixo;
+        const QDir pasta = info.absoluteDir();
+        if (QFileInfo::exists(pasta.filePath(comSufixo))) return;
+        QStringList iguais;
+        for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden))
+            if (nome.compare(comSufixo, Qt::CaseInsensitive) == 0) iguais << nome;
+        if (iguais.size() != 1) return;
+        campo->setText(digitado + iguais.constFirst().mid(info.fileName().size()));
+    }
+};
+
 // The dialog adds the extension itself: a save dialog's question about
 // replacing a file then asks about the name that will be written, and an
 // open dialog finds the file named without its extension.
 QString EscolheNoDialogo(QWidget* pai, const PedidoArquivo& pedido, const QString& inicial, const QString& filtros,
                          QString& selecionado, bool salvar)
 {
-    QFileDialog dialogo(pai, Q(pedido.titulo), inicial, filtros);
+    DialogoArquivo dialogo(pai, Q(pedido.titulo), inicial, filtros);
     dialogo.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, !pedido.perguntaSubstituir);

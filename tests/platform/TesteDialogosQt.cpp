@@ -1,5 +1,6 @@
 #include "platform/gui/DialogosQt.h"
 #include "tests/support/PastaTemporaria.h"
+#include "tests/support/UsuarioDialogosQt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 TEST(DialogosQt, FiltroGuardadoViraFiltroDoQt)
 {
@@ -53,6 +56,51 @@ TEST(DialogosQt, ExtensaoPadraoAntesDaPerguntaDeSubstituir)
     ASSERT_TRUE(escolhido);
     EXPECT_EQ(escolhido->caminho, pasta.Arquivo("planta.DXF"));
     EXPECT_TRUE(pergunta.contains(QStringLiteral("planta.DXF"))) << pergunta.toStdString();
+}
+
+// A name typed without extension: an open dialog finds the file whatever the
+// case of its extension, where one file alone has that name; a save dialog
+// keeps the default extension as it is.
+TEST(DialogosQt, NomeSemExtensaoAchaOArquivoEmQualquerCaixa)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> arquivos;  // in the folder
+        bool salvar;
+        std::string escolhido;              // empty: nothing comes back, after the dialog's "not found"
+    };
+    const Caso casos[] = {
+        {"caixa exata", {"cota1.TXT", "cota1.txt.bak"}, false, "cota1.TXT"},
+        {"extensão minúscula", {"cota1.txt", "cota10.txt"}, false, "cota1.txt"},
+        {"extensão mista", {"cota1.Txt"}, false, "cota1.Txt"},
+        {"a exata entre duas", {"cota1.TXT", "cota1.txt"}, false, "cota1.TXT"},
+        {"duas noutras caixas", {"cota1.txt", "cota1.Txt"}, false, ""},
+        {"nenhuma", {"cota2.txt"}, false, ""},
+        {"salvar mantém a maiúscula", {"cota1.txt"}, true, "cota1.TXT"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PastaTemporaria pasta;
+        for (const std::string& a : c.arquivos) GravaArquivoInteiro(pasta.Arquivo(a), "1;2\r\n");
+        PedidoArquivo pedido;
+        pedido.titulo = "Importa Dados";
+        pedido.filtro = "Arquivos Texto|*.txt;*.TXT|Qualquer Arquivo|*.*|";
+        pedido.extensaoPadrao = "TXT";
+        pedido.pasta = pasta.Caminho().string();
+        UsuarioDialogosQt usuario(pasta.Arquivo("cota1"));
+        const auto escolhido = c.salvar ? Dialogo().ArquivoParaSalvar(pedido) : Dialogo().ArquivoParaAbrir(pedido);
+        EXPECT_EQ(usuario.dialogosDeArquivo, 1);
+        if (c.escolhido.empty()) {
+            EXPECT_FALSE(escolhido);
+            ASSERT_EQ(usuario.perguntas.size(), 1u);
+            EXPECT_NE(usuario.perguntas[0].find("cota1.TXT"), std::string::npos) << usuario.perguntas[0];
+            continue;
+        }
+        ASSERT_TRUE(escolhido);
+        EXPECT_EQ(escolhido->caminho, pasta.Arquivo(c.escolhido));
+        EXPECT_TRUE(usuario.perguntas.empty());
+        for (const std::string& a : c.arquivos) EXPECT_EQ(LeArquivoInteiro(pasta.Arquivo(a)), "1;2\r\n") << a;
+    }
 }
 
 // The open and save dialogs start in the folder asked for, whether the name

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -204,30 +205,46 @@ class DialogoArquivo final : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
+    // Opening: the button stays on for such a name, which Qt, looking for
+    // the default extension, would switch off.
+    void AcompanhaNomeDigitado()
+    {
+        auto* campo = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* botoes = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* abrir = botoes ? botoes->button(QDialogButtonBox::Open) : nullptr;
+        if (!campo || !abrir) return;
+        QObject::connect(campo, &QLineEdit::textChanged, this, [this, abrir](const QString& texto) {
+            if (!NomeComExtensaoEmOutraCaixa(texto).isEmpty()) abrir->setEnabled(true);
+        });
+    }
+
     void accept() override
     {
-        if (acceptMode() == AcceptOpen) CompletaExtensaoDoNomeDigitado();
+        if (acceptMode() == AcceptOpen) {
+            auto* campo = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const QString nome = campo ? NomeComExtensaoEmOutraCaixa(campo->text()) : QString();
+            if (!nome.isEmpty()) campo->setText(nome);
+        }
         QFileDialog::accept();
     }
 
 private:
-    void CompletaExtensaoDoNomeDigitado()
+    // The typed name with the extension of the one file that has it in
+    // another case; empty when Qt's own lookup applies.
+    QString NomeComExtensaoEmOutraCaixa(const QString& digitado) const
     {
-        auto* campo = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const QString sufixo = defaultSuffix();
-        if (!campo || sufixo.isEmpty()) return;
-        const QString digitado = campo->text();
-        if (digitado.isEmpty() || digitado.startsWith(QLatin1Char('"'))) return;
+        if (sufixo.isEmpty() || digitado.isEmpty() || digitado.startsWith(QLatin1Char('"'))) return {};
         const QFileInfo info(directory(), digitado);
-        if (info.fileName().contains(QLatin1Char('.')) || info.isDir()) return;
+        if (info.fileName().contains(QLatin1Char('.')) || info.isDir()) return {};
         const QString comSufixo = info.fileName() + QLatin1Char('.') + sufixo;
         const QDir pasta = info.absoluteDir();
-        if (QFileInfo::exists(pasta.filePath(comSufixo))) return;
+        if (QFileInfo::exists(pasta.filePath(comSufixo))) return {};
         QStringList iguais;
         for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden))
             if (nome.compare(comSufixo, Qt::CaseInsensitive) == 0) iguais << nome;
-        if (iguais.size() != 1) return;
-        campo->setText(digitado + iguais.constFirst().mid(info.fileName().size()));
+        if (iguais.size() != 1) return {};
+        return digitado + iguais.constFirst().mid(info.fileName().size());
     }
 };
 
@@ -251,6 +268,7 @@ QString EscolheNoDialogo(QWidget* pai, const PedidoArquivo& pedido, const QStrin
             dialogo.setDefaultSuffix(SufixoDoFiltro(f, padrao, semExtensao));
         });
     }
+    if (!salvar) dialogo.AcompanhaNomeDigitado();
     DaEspacoAsColunas(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     selecionado = dialogo.selectedNameFilter();

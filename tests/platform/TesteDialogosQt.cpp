@@ -6,14 +6,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 TEST(DialogosQt, FiltroGuardadoViraFiltroDoQt)
@@ -101,6 +104,33 @@ TEST(DialogosQt, NomeSemExtensaoAchaOArquivoEmQualquerCaixa)
         EXPECT_TRUE(usuario.perguntas.empty());
         for (const std::string& a : c.arquivos) EXPECT_EQ(LeArquivoInteiro(pasta.Arquivo(a)), "1;2\r\n") << a;
     }
+}
+
+// Qt switches the open button off for a name whose default extension finds
+// no file; for a name that finds its file in another case it stays on.
+TEST(DialogosQt, BotaoAbrirLigadoParaONomeAchadoEmOutraCaixa)
+{
+    PastaTemporaria pasta;
+    GravaArquivoInteiro(pasta.Arquivo("minusc.prj"), "x");
+    PedidoArquivo pedido;
+    pedido.filtro = "Arquivos Rede (*.PRJ)|*.PRJ;*.prj";
+    pedido.extensaoPadrao = "PRJ";
+    pedido.pasta = pasta.Caminho().string();
+    std::vector<std::pair<std::string, bool>> ligado;  // name typed, button on
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        auto* abrir = dialogo->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open);
+        auto* campo = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        for (const char* nome : {"minusc", "outro"}) {
+            campo->setText(QString::fromUtf8(nome));
+            ligado.emplace_back(nome, abrir->isEnabled());
+        }
+        dialogo->reject();
+    });
+    DialogosQt dialogos;
+    EXPECT_FALSE(dialogos.ArquivoParaAbrir(pedido));
+    EXPECT_EQ(ligado, (std::vector<std::pair<std::string, bool>>{{"minusc", true}, {"outro", false}}));
 }
 
 // The open and save dialogs start in the folder asked for, whether the name

@@ -112,6 +112,8 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     /* The DXF drawings. */                                                                                       \
     X(ArquivoDXFComErro, "Arquivo DXF com erro: %1", Ok, Exclamacao, NomeProduto)                                \
     X(CaminhoDXFNaoCabe, "O caminho do arquivo DXF não cabe no arquivo de rede: %1", Ok, Exclamacao, NomeProduto) \
+    X(CaminhoImagemNaoCabe, "O caminho da imagem de fundo não cabe no arquivo de rede: %1", Ok, Exclamacao,    \
+      NomeProduto)                                                                                                 \
     X(EntidadesDXFIgnoradas, "Entidades com coordenadas fora do limite foram ignoradas: %1", Ok, Exclamacao,     \
       NomeProduto)                                                                                                 \
     X(TextosNaoNumericosPontosCotados, "Textos não numéricos ignorados nos pontos cotados: %1", Ok, Exclamacao,  \

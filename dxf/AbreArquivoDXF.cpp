@@ -9,6 +9,7 @@
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/ModosCota.h"
 #include "dxf/PontosCotados.h"
+#include "mainwindow/AreaTrabalhoAlterada.h"
 #include "mainwindow/ZoomPlanta.h"
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"
@@ -54,6 +55,7 @@ AberturaDXF AbreArquivoDXF(int16_t tipo)
     TipoArquivoDXF& arquivo = ArquivoDXFDoTipo(tipo);
     janela.MostraProgressoNoStatus(true);
     const int16_t tinha = TemDXFDoTipo(tipo);
+    const ReferenciaDXFGravada antes = ReferenciaDXFDoTipo(tipo);
     // An open command starts the layer dialog with every layer ticked.
     std::vector<TipoLayerDXF> layersAnteriores = std::move(arquivo.Layers);
     arquivo.Layers.clear();
@@ -61,6 +63,7 @@ AberturaDXF AbreArquivoDXF(int16_t tipo)
     if (SelecaoLayersConfirmada) CaminhoDXFDoTipo(tipo) = caminho;
     else arquivo.Layers = std::move(layersAnteriores);
     janela.MostraProgressoNoStatus(false);
+    MarcaRedeSeReferenciaDXFMudou(tipo, antes);
 
     if (tinha && !SelecaoLayersConfirmada) {
         // Cancelled or refused: the previous drawing stays.
@@ -94,7 +97,10 @@ void ConcluiAberturaDXF(int16_t tipo)
         janela.HabilitaPainelStatus(1, true);
         LigaModoCota(1);
     }
+    // The fit to the drawings may set a new work area, which the network file holds.
+    const TipoAreaTrabalho area = AreaTrabalho;
     zoomajustecerto();
+    MarcaRedeSeAreaMudou(area);
     OcultaDXFDoTipo(tipo) = TemDXFDoTipo(tipo) ? 0 : -1;
     SolicitaRedesenho(1);
 }

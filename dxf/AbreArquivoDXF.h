@@ -12,9 +12,11 @@ enum class AberturaDXF {
     ConcluiResumo // show the store's summary first, then ConcluiAberturaDXF
 };
 
-// Asks for the file of kind `tipo` and loads it with the layer dialog.
+// Asks for the file of kind `tipo` and loads it with the layer dialog; a
+// new path or layer list (both in the network file) marks the network changed.
 AberturaDXF AbreArquivoDXF(int16_t tipo);
-// Menus, status panels, elevation mode, fit and hidden flag after a load.
+// Menus, status panels, elevation mode, fit and hidden flag after a load; a
+// fit that changes the work area marks the network changed.
 void ConcluiAberturaDXF(int16_t tipo);
 
 // The extents of the loaded, shown drawings in cm; false when none is loaded.

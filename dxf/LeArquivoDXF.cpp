@@ -1,6 +1,7 @@
 #include "dxf/LeArquivoDXF.h"
 
 #include "base/Caminhos.h"
+#include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/JanelaPrincipal.h"
@@ -11,6 +12,9 @@
 #include "platform/Dialogos.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -199,6 +203,32 @@ EscolhaLayersDXF& EscolhaLayers()
 {
     static EscolhaSilenciosa silenciosa;
     return g_escolha ? *g_escolha : silenciosa;
+}
+
+namespace {
+
+// The two records are the same in the 114 bytes the network file holds of them.
+bool MesmoLayerNoArquivo(const TipoLayerDXF& a, const TipoLayerDXF& b)
+{
+    return std::memcmp(a.Nome, b.Nome, sizeof a.Nome) == 0 && a.Congelado == b.Congelado &&
+           a.Desligado == b.Desligado && a.Travado == b.Travado && a.Excluido == b.Excluido && a.Cor == b.Cor &&
+           std::memcmp(a.TipoLinha, b.TipoLinha, sizeof a.TipoLinha) == 0;
+}
+
+} // namespace
+
+ReferenciaDXFGravada ReferenciaDXFDoTipo(int16_t tipo)
+{
+    return {CaminhoDXFDoTipo(tipo), ArquivoDXFDoTipo(tipo).Layers};
+}
+
+void MarcaRedeSeReferenciaDXFMudou(int16_t tipo, const ReferenciaDXFGravada& antes)
+{
+    const std::vector<TipoLayerDXF>& layers = ArquivoDXFDoTipo(tipo).Layers;
+    const bool mesma = CaminhoDXFDoTipo(tipo) == antes.Caminho &&
+                       std::equal(layers.begin(), layers.end(), antes.Layers.begin(), antes.Layers.end(),
+                                  MesmoLayerNoArquivo);
+    if (!mesma) RedeAlterada = -1;
 }
 
 void RestauraSelecaoLayers()

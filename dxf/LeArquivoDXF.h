@@ -5,11 +5,13 @@
 // when a choice was confirmed and the parse succeeded.
 
 #include "dxf/EscolhaLayersDXF.h"
+#include "quarnel32/Quarnel32.h"
 
 #include <QElapsedTimer>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Reads `caminho` into the store of `tipo` (1 streets, 2 topography, 3 spot
 // heights). `automatico`: the layer choice is restored by name from the
@@ -17,6 +19,17 @@
 // read produced an entity, else 0. Changes no path variable and no loaded or
 // hidden flag: the callers do. Refused (0) while another load is under way.
 int16_t LeArquivoDXF(int16_t tipo, const std::string& caminho, bool automatico);
+
+// What the network file holds of the drawing of kind `tipo`: its path and
+// its store's layer list.
+struct ReferenciaDXFGravada {
+    std::string Caminho;
+    std::vector<TipoLayerDXF> Layers;
+};
+ReferenciaDXFGravada ReferenciaDXFDoTipo(int16_t tipo);
+// A load or a new layer choice that changed that from `antes` marks the
+// network changed.
+void MarcaRedeSeReferenciaDXFMudou(int16_t tipo, const ReferenciaDXFGravada& antes);
 
 // Marks the layers of DXFLido from the store of kind DestinoDXFLido: each
 // layer takes the Excluido of the store's layer of the same name (exact

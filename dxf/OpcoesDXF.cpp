@@ -148,7 +148,9 @@ void ReleDesenhoDXFDaAba(int aba)
     const std::string caminho = ArquivoDXFDoTipo(tipo).NomeArquivo;  // a copy: the read replaces the store
     JanelaPrincipal& janela = Janela();
     janela.MostraProgressoNoStatus(true);
+    const ReferenciaDXFGravada antes = ReferenciaDXFDoTipo(tipo);
     LeArquivoDXF(tipo, caminho, false);
+    MarcaRedeSeReferenciaDXFMudou(tipo, antes);
     janela.MostraProgressoNoStatus(false);
     // New spot heights take their elevations from their texts, as after the
     // open command; the search index of the old points would be stale.

@@ -84,7 +84,8 @@ bool EscolheCorPainelDXF(TipoPainelDXF& painel, int indice);
 
 // "Layers": reads the drawing of tab `aba` (0..2) again from its file with
 // the layer dialog, the status bar's progress shown meanwhile. The plan
-// shows the new reading at the next redraw.
+// shows the new reading at the next redraw; a new layer choice, which the
+// network file holds, marks the network changed.
 void ReleDesenhoDXFDaAba(int aba);
 
 // The scale box's text: blanks ignored, the number rounded half to even,

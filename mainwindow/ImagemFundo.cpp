@@ -69,7 +69,12 @@ std::string ProcuraArquivoImagem(const std::string& nome, const std::string& pas
 {
     const bool windows = nome.find('\\') != std::string::npos;
     const bool semPasta = !windows && nome.find('/') == std::string::npos;
-    if (semPasta) return ComoEstaOuOutraCaixa(ComBarraFinal(pastaDados) + nome);
+    if (semPasta) {
+        // The data folder, or beside the network file, where a picture whose
+        // whole path did not fit in the file lies.
+        if (std::string achado = ComoEstaOuOutraCaixa(ComBarraFinal(pastaDados) + nome); !achado.empty()) return achado;
+        return pastaRede.empty() ? std::string() : ComoEstaOuOutraCaixa(ComBarraFinal(pastaRede) + nome);
+    }
     if (!windows) return ComoEstaOuOutraCaixa(nome);
     // A path written on Windows: its file name beside the network file.
     const std::string arquivo = nome.substr(nome.rfind('\\') + 1);

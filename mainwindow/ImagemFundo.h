@@ -43,8 +43,9 @@ void InstalaLeitorImagemFundo(LeitorImagemFundo* leitor);
 LeitorImagemFundo& ImagemFundo();
 
 // Where a stored image name is found: as written (a bare name in the data
-// folder `pastaDados`); a Windows path by its file name in `pastaRede`; then
-// the same name in another letter case in its folder. Empty when none exists.
+// folder `pastaDados`, then beside the network file in `pastaRede`); a
+// Windows path by its file name in `pastaRede`; then the same name in another
+// letter case in its folder. Empty when none exists.
 std::string ProcuraArquivoImagem(const std::string& nome, const std::string& pastaDados,
                                  const std::string& pastaRede);
 

@@ -8,6 +8,7 @@
 #include "base/Redesenho.h"
 #include "base/TransformacoesPlanta.h"
 #include "base/TransicoesMenus.h"
+#include "mainwindow/AreaTrabalhoAlterada.h"
 #include "platform/Conversoes.h"
 #include "platform/NumeroEstrito.h"
 
@@ -50,9 +51,11 @@ bool AplicaEstadoTracado(const TipoEstadoTracado& e)
         return false;
     }
     TipoOpcoesTracado& o = OpcoesTracado;
+    const TipoAreaTrabalho antes = AreaTrabalho;
     AreaTrabalho.EspacamentoGrid = std::max<int16_t>(0, *espacamento);
     AreaTrabalho.PassoGrid =
         CalculaPassoGrid(VistaPlanta.LarguraDesenho, AreaTrabalho.EspacamentoGrid, AreaTrabalho.ComprimentoE);
+    MarcaRedeSeAreaMudou(antes);
     if (e.Nomes == OpcaoNomes::SoLinhas) {
         o.SoLinhas = -1;
     } else {

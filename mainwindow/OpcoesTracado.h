@@ -33,6 +33,7 @@ TipoEstadoTracado CarregaEstadoTracado();
 int EscolheEsquemaTracado(int escolhido);
 
 // "O&k": applies the state. False when the spacing is not a 16-bit number
-// (its message shown, nothing applied). A changed layout marks the network
-// changed; lengths copied from the plan invalidate the results.
+// (its message shown, nothing applied). A changed layout or grid spacing
+// marks the network changed; lengths copied from the plan invalidate the
+// results.
 bool AplicaEstadoTracado(const TipoEstadoTracado& estado);

@@ -7,6 +7,7 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/Mensagens.h"
+#include "mainwindow/AreaTrabalhoAlterada.h"
 #include "mainwindow/ImagemFundo.h"
 #include "model/ConteudoDaRede.h"
 #include "platform/Conversoes.h"
@@ -62,12 +63,14 @@ bool AplicaTextosAreaTrab(const TextosAreaTrab& t)
         Mostra(Msg::AreaComprimentosInvalidos);
         return false;
     }
+    const TipoAreaTrabalho antes = AreaTrabalho;
     AreaTrabalho.ComprimentoE = static_cast<float>(*dirE);
     AreaTrabalho.ComprimentoN = static_cast<float>(*dirN);
     AreaTrabalho.OrigemE = *origemE;
     AreaTrabalho.OrigemN = *origemN;
     AreaTrabalho.EspacamentoGrid = *grid;
     AjustaAreaDeTrabalho();
+    MarcaRedeSeAreaMudou(antes);
     return true;
 }
 

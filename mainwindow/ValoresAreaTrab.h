@@ -23,8 +23,9 @@ TextosAreaTrab CarregaTextosAreaTrab();
 std::optional<std::string> PropoeEspacamento(std::string& dirE, int32_t& espacamento);
 
 // OK: checks the boxes and, when they hold a work area, puts it in place
-// and fits the drawing (which may ask for a larger grid spacing). False,
-// after its message and with the work area unchanged, otherwise.
+// and fits the drawing (which may ask for a larger grid spacing); a work area
+// that changed marks the network changed. False, after its message and with
+// the work area unchanged, otherwise.
 bool AplicaTextosAreaTrab(const TextosAreaTrab& textos);
 
 // After the dialog's OK: the plan picture takes the drawing's size without

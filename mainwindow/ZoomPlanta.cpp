@@ -4,6 +4,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
+#include "mainwindow/AreaTrabalhoAlterada.h"
 #include "mainwindow/ImagemFundo.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
@@ -230,7 +231,10 @@ void zoomajustecerto()
 void ComandoAjusteMaximo()
 {
     GuardaUltimoZoom();
+    const TipoAreaTrabalho antes = AreaTrabalho;
     zoomajustecerto();
+    // The fit to the drawings sets a new work area.
+    MarcaRedeSeAreaMudou(antes);
 }
 
 void ComandoRedesenha() { SolicitaRedesenho(2); }

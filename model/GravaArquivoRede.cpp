@@ -41,20 +41,6 @@ void MostraResultadoGravacao(const ResultadoGravacao& r, const std::string& cami
     }
 }
 
-// Paths of the drawings as the file can hold them; those that cannot be held
-// whole are returned, to be reported once the file is written.
-std::vector<std::string> AjustaCaminhosDXF(TipoConteudoRede& rede, const std::string& arquivoRede)
-{
-    std::vector<std::string> naoCabem;
-    for (auto& r : rede.DXF) {
-        if (r.Caminho.empty()) continue;
-        CaminhoDXFArmazenado a = CaminhoDXFParaArquivoRede(r.Caminho, arquivoRede);
-        if (!a.Cabe) naoCabem.push_back(a.Caminho);
-        r.Caminho = std::move(a.Caminho);
-    }
-    return naoCabem;
-}
-
 } // namespace
 
 std::string CaminhoBackup(const std::string& caminho)
@@ -96,7 +82,7 @@ int32_t GravaArquivoRede(const std::string& caminho, int16_t& status)
         MostraErroGravacaoRede(erro);
         return 0;
     }
-    const std::vector<std::string> naoCabem = AjustaCaminhosDXF(*rede, caminho);
+    const std::vector<CaminhoQueNaoCabe> naoCabem = AjustaCaminhosParaArquivoRede(*rede, caminho);
     // Saving over the backup's own name keeps no backup rather than delete the file.
     std::string backup = CaminhoBackup(caminho);
     if (backup == caminho) backup.clear();
@@ -119,6 +105,6 @@ int32_t GravaArquivoRede(const std::string& caminho, int16_t& status)
     }
     RedeAlterada = 0;
     status = StatusGravacaoOk;
-    for (const std::string& p : naoCabem) Mostra(Msg::CaminhoDXFNaoCabe, {p});
+    for (const CaminhoQueNaoCabe& p : naoCabem) Mostra(p.Aviso, {p.Caminho});
     return static_cast<int32_t>(tamanho);
 }

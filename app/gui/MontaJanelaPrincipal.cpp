@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 // Picture of each main-toolbar place; the placeholder and separators take
@@ -57,11 +59,15 @@ void MontaBarraModo(frpr& janela)
         a->setText(QString::fromUtf8(b.dica));
         a->setData(QString::fromUtf8(b.chave));
     }
-    // Three button widths plus 180 twips, standing left of the main toolbar.
+    // At least three button widths plus 180 twips, standing left of the main
+    // toolbar. A Qt tool bar also holds its handle, margins and the
+    // separator, which that width leaves no room for: fixed to it, the last
+    // button would go behind the overflow arrow. The bar takes what its
+    // buttons need, also in a narrow window (the main toolbar gives way).
     QToolBar* barra = janela.BarraModo();
     const QWidget* primeiro = barra->widgetForAction(janela.BotaoModo(1));
     const int larguraBotao = primeiro ? primeiro->sizeHint().width() : barra->iconSize().width();
-    barra->setFixedWidth(3 * larguraBotao + 180 / TwipsPorPixel);
+    barra->setMinimumWidth(std::max(3 * larguraBotao + 180 / TwipsPorPixel, barra->sizeHint().width()));
     janela.insertToolBar(janela.BarraPrincipal(), barra);
     barra->setVisible(true);
 }

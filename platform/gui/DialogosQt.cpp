@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -13,7 +14,9 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QUrl>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -193,13 +196,65 @@ void DaEspacoAsColunas(QFileDialog& dialogo)
 
 namespace {
 
+// The file dialog of the program. Opening, a name typed without extension
+// takes the default one as Qt adds it; where no file has that exact name but
+// exactly one differs from it only in the case of the extension ("cota1.txt"
+// for "cota1.TXT"), that file is the one opened, since file systems here tell
+// case. Saving keeps the default extension as it is.
+class DialogoArquivo final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // Opening: the button stays on for such a name, which Qt, looking for
+    // the default extension, would switch off.
+    void AcompanhaNomeDigitado()
+    {
+        auto* campo = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* botoes = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* abrir = botoes ? botoes->button(QDialogButtonBox::Open) : nullptr;
+        if (!campo || !abrir) return;
+        QObject::connect(campo, &QLineEdit::textChanged, this, [this, abrir](const QString& texto) {
+            if (!NomeComExtensaoEmOutraCaixa(texto).isEmpty()) abrir->setEnabled(true);
+        });
+    }
+
+    void accept() override
+    {
+        if (acceptMode() == AcceptOpen) {
+            auto* campo = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const QString nome = campo ? NomeComExtensaoEmOutraCaixa(campo->text()) : QString();
+            if (!nome.isEmpty()) campo->setText(nome);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    // The typed name with the extension of the one file that has it in
+    // another case; empty when Qt's own lookup applies.
+    QString NomeComExtensaoEmOutraCaixa(const QString& digitado) const
+    {
+        const QString sufixo = defaultSuffix();
+        if (sufixo.isEmpty() || digitado.isEmpty() || digitado.startsWith(QLatin1Char('"'))) return {};
+        const QFileInfo info(directory(), digitado);
+        if (info.fileName().contains(QLatin1Char('.')) || info.isDir()) return {};
+        const QString comSufixo = info.fileName() + QLatin1Char('.') + sufixo;
+        const QDir pasta = info.absoluteDir();
+        if (QFileInfo::exists(pasta.filePath(comSufixo))) return {};
+        QStringList iguais;
+        for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden))
+            if (nome.compare(comSufixo, Qt::CaseInsensitive) == 0) iguais << nome;
+        if (iguais.size() != 1) return {};
+        return digitado + iguais.constFirst().mid(info.fileName().size());
+    }
+};
+
 // The dialog adds the extension itself: a save dialog's question about
 // replacing a file then asks about the name that will be written, and an
 // open dialog finds the file named without its extension.
 QString EscolheNoDialogo(QWidget* pai, const PedidoArquivo& pedido, const QString& inicial, const QString& filtros,
                          QString& selecionado, bool salvar)
 {
-    QFileDialog dialogo(pai, Q(pedido.titulo), inicial, filtros);
+    DialogoArquivo dialogo(pai, Q(pedido.titulo), inicial, filtros);
     dialogo.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, !pedido.perguntaSubstituir);
@@ -213,6 +268,7 @@ QString EscolheNoDialogo(QWidget* pai, const PedidoArquivo& pedido, const QStrin
             dialogo.setDefaultSuffix(SufixoDoFiltro(f, padrao, semExtensao));
         });
     }
+    if (!salvar) dialogo.AcompanhaNomeDigitado();
     DaEspacoAsColunas(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     selecionado = dialogo.selectedNameFilter();

@@ -296,6 +296,29 @@ TEST_F(Programa_, JanelaMontadaParaOPrograma)
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(j.Painel(i)->isEnabled()) << i;
 }
 
+// Every button of the mode toolbar is on show, none behind the overflow
+// arrow: in the window as it opens and in a narrow one.
+TEST_F(Programa_, BarraDeModosMostraTodosOsBotoes)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    QToolBar* barra = j.BarraModo();
+    for (const int largura : {j.width(), 500}) {
+        SCOPED_TRACE(largura);
+        j.resize(largura, j.height());
+        QApplication::processEvents();
+        for (const int i : {1, 2, 4}) {
+            const QWidget* botao = barra->widgetForAction(j.BotaoModo(i));
+            ASSERT_NE(botao, nullptr) << i;
+            EXPECT_TRUE(botao->isVisible()) << i;
+            EXPECT_TRUE(barra->rect().contains(botao->geometry())) << i;
+        }
+        const auto* seta = barra->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!seta || !seta->isVisible());
+    }
+}
+
 TEST_F(Programa_, MenuEBotaoAndamJuntos)
 {
     ASSERT_EQ(Inicia(), 0);

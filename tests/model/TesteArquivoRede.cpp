@@ -285,3 +285,65 @@ TEST_F(ArquivoRedeTeste, CaminhoDXFQueNaoCabeNoArquivoFicaPeloNomeOuEAvisado)
     // The drawing is still ours in memory.
     EXPECT_EQ(ArqDXFTopografia, pastaLonga + "/topo.dxf");
 }
+
+// The background picture's path follows the drawings' rule: beside the
+// network file it is stored by its bare name and found there again on
+// reopening (the data folder lies elsewhere); any other path the field cannot
+// hold is stored as it is, the save says so, and reopening asks for the file.
+TEST_F(ArquivoRedeTeste, CaminhoDaImagemQueNaoCabeFicaPeloNomeOuEAvisado)
+{
+    LeitorAceitaTudo leitor;
+    dialogos.roteiro.Responde(Resposta::Nao);  // the fixture's picture and drawing are not on this machine
+    dialogos.roteiro.Responde(Resposta::Nao);
+    ASSERT_TRUE(LeDocumento(Fixture("5.02")));
+    ArqDXFTopografia.clear();
+    const std::string longa = pasta.Arquivo(std::string(150, 'a') + "/" + std::string(150, 'b'));
+    const std::string polonesa = pasta.Arquivo("Łódź");
+    const std::string outra = pasta.Arquivo("rede");
+    struct Caso {
+        const char* nome;
+        std::string pastaRede, imagem;
+        std::string gravado;  // what the field holds, as text
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"longo, ao lado da rede", longa, longa + "/mapa.png", "mapa.png", false},
+        {"pasta fora do código, ao lado da rede", polonesa, polonesa + "/mapa.png", "mapa.png", false},
+        {"nome fora do código", outra, outra + "/mapa_Łódź.png", outra + "/mapa_Łódź.png", true},
+        {"longo, em outra pasta", outra, longa + "/mapa.png", longa + "/mapa.png", true},
+    };
+    DiretorioDados = pasta.Arquivo("dados/");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::create_directories(c.pastaRede);
+        std::filesystem::create_directories(std::filesystem::path(c.imagem).parent_path());
+        GravaArquivoInteiro(c.imagem, "png");
+        ImagemFundoProjeto = c.imagem;
+        ArquivoImagemFundo = c.imagem;
+        dialogos.roteiro.Limpa();
+        int16_t status = 0;
+        const std::string destino = c.pastaRede + "/rede.PRJ";
+        GravaArquivoRede(destino, status);
+        EXPECT_EQ(status, StatusGravacaoOk);
+        EXPECT_EQ(ImagemFundoProjeto, c.imagem);  // still ours in memory
+        const std::string bytes = LeArquivoInteiro(destino);
+        EXPECT_NE(bytes.find(TextoFixo(c.gravado, 255) + "1.00"), std::string::npos);
+        const std::vector<std::string> avisos = c.avisa
+            ? std::vector<std::string>{"O caminho da imagem de fundo não cabe no arquivo de rede: " + c.imagem}
+            : std::vector<std::string>{};
+        EXPECT_EQ(dialogos.roteiro.Textos(), avisos);
+
+        dialogos.roteiro.Limpa();
+        if (c.avisa) dialogos.roteiro.Responde(Resposta::Nao);
+        ASSERT_TRUE(LeDocumento(destino));
+        if (c.avisa) {
+            ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
+            EXPECT_EQ(dialogos.roteiro.Textos()[0].rfind("Arquivo de Imagem de Fundo não encontrado: ", 0), 0u);
+            EXPECT_EQ(ImagemFundoProjeto, "");
+        } else {
+            EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+            EXPECT_EQ(ImagemFundoProjeto, c.imagem);
+            EXPECT_EQ(leitor.atual, c.imagem);
+        }
+    }
+}

@@ -1,17 +1,23 @@
 #include "platform/gui/DialogosQt.h"
 #include "tests/support/PastaTemporaria.h"
+#include "tests/support/UsuarioDialogosQt.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 TEST(DialogosQt, FiltroGuardadoViraFiltroDoQt)
 {
@@ -53,6 +59,78 @@ TEST(DialogosQt, ExtensaoPadraoAntesDaPerguntaDeSubstituir)
     ASSERT_TRUE(escolhido);
     EXPECT_EQ(escolhido->caminho, pasta.Arquivo("planta.DXF"));
     EXPECT_TRUE(pergunta.contains(QStringLiteral("planta.DXF"))) << pergunta.toStdString();
+}
+
+// A name typed without extension: an open dialog finds the file whatever the
+// case of its extension, where one file alone has that name; a save dialog
+// keeps the default extension as it is.
+TEST(DialogosQt, NomeSemExtensaoAchaOArquivoEmQualquerCaixa)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> arquivos;  // in the folder
+        bool salvar;
+        std::string escolhido;              // empty: nothing comes back, after the dialog's "not found"
+    };
+    const Caso casos[] = {
+        {"caixa exata", {"cota1.TXT", "cota1.txt.bak"}, false, "cota1.TXT"},
+        {"extensão minúscula", {"cota1.txt", "cota10.txt"}, false, "cota1.txt"},
+        {"extensão mista", {"cota1.Txt"}, false, "cota1.Txt"},
+        {"a exata entre duas", {"cota1.TXT", "cota1.txt"}, false, "cota1.TXT"},
+        {"duas noutras caixas", {"cota1.txt", "cota1.Txt"}, false, ""},
+        {"nenhuma", {"cota2.txt"}, false, ""},
+        {"salvar mantém a maiúscula", {"cota1.txt"}, true, "cota1.TXT"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PastaTemporaria pasta;
+        for (const std::string& a : c.arquivos) GravaArquivoInteiro(pasta.Arquivo(a), "1;2\r\n");
+        PedidoArquivo pedido;
+        pedido.titulo = "Importa Dados";
+        pedido.filtro = "Arquivos Texto|*.txt;*.TXT|Qualquer Arquivo|*.*|";
+        pedido.extensaoPadrao = "TXT";
+        pedido.pasta = pasta.Caminho().string();
+        UsuarioDialogosQt usuario(pasta.Arquivo("cota1"));
+        const auto escolhido = c.salvar ? Dialogo().ArquivoParaSalvar(pedido) : Dialogo().ArquivoParaAbrir(pedido);
+        EXPECT_EQ(usuario.dialogosDeArquivo, 1);
+        if (c.escolhido.empty()) {
+            EXPECT_FALSE(escolhido);
+            ASSERT_EQ(usuario.perguntas.size(), 1u);
+            EXPECT_NE(usuario.perguntas[0].find("cota1.TXT"), std::string::npos) << usuario.perguntas[0];
+            continue;
+        }
+        ASSERT_TRUE(escolhido);
+        EXPECT_EQ(escolhido->caminho, pasta.Arquivo(c.escolhido));
+        EXPECT_TRUE(usuario.perguntas.empty());
+        for (const std::string& a : c.arquivos) EXPECT_EQ(LeArquivoInteiro(pasta.Arquivo(a)), "1;2\r\n") << a;
+    }
+}
+
+// Qt switches the open button off for a name whose default extension finds
+// no file; for a name that finds its file in another case it stays on.
+TEST(DialogosQt, BotaoAbrirLigadoParaONomeAchadoEmOutraCaixa)
+{
+    PastaTemporaria pasta;
+    GravaArquivoInteiro(pasta.Arquivo("minusc.prj"), "x");
+    PedidoArquivo pedido;
+    pedido.filtro = "Arquivos Rede (*.PRJ)|*.PRJ;*.prj";
+    pedido.extensaoPadrao = "PRJ";
+    pedido.pasta = pasta.Caminho().string();
+    std::vector<std::pair<std::string, bool>> ligado;  // name typed, button on
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        auto* abrir = dialogo->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open);
+        auto* campo = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        for (const char* nome : {"minusc", "outro"}) {
+            campo->setText(QString::fromUtf8(nome));
+            ligado.emplace_back(nome, abrir->isEnabled());
+        }
+        dialogo->reject();
+    });
+    DialogosQt dialogos;
+    EXPECT_FALSE(dialogos.ArquivoParaAbrir(pedido));
+    EXPECT_EQ(ligado, (std::vector<std::pair<std::string, bool>>{{"minusc", true}, {"outro", false}}));
 }
 
 // The open and save dialogs start in the folder asked for, whether the name

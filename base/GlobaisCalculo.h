@@ -58,7 +58,7 @@ struct TipoResultadoBacia {
     float QmaxFinal = 0;                // peak of HidrogramaEfluente, m³/s
     float QmaxInicial = 0;              // peak of HidrogramaAfluente, m³/s
     float QsaidaMax = 0;                // peak flow leaving the start node's reservoir, m³/s
-    float CNEquivalente = 0;            // curve number giving the whole basin's excess rain
+    float CNEquivalente = 0;            // curve number giving the whole basin's excess rain; NaN when read from a results file (not held there)
     float VolumeMax = 0;                // largest stored reservoir volume, m³
     TabelaUm<float> ChuvaTotal;         // 1..NumPassosChuva, mm per step (after the rain percentage)
     TabelaUm<float> ChuvaExcedente;     // 1..NumPassosChuva, mm per step

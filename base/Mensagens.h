@@ -223,6 +223,8 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       NomeProduto)                                                                                                 \
     X(ValoresRecusados, "Valores recusados: %1.\nO primeiro, na linha %2, coluna \"%3\":\n\n%4", Ok, Exclamacao,  \
       NomeProduto)                                                                                                 \
+    X(NumeroNaoReconhecido, "\"%1\" não é um número. Digite-o sem separador de milhares, com vírgula ou ponto "   \
+      "decimal: \"12,5\" ou \"12.5\".", Ok, Informacao, NomeProduto)                                                \
     X(AreaBaciaNegativa, "A área da bacia hidrográfica não pode ser negativa.", Ok, Informacao, NomeProduto)       \
     X(AimpForaDosLimites, "A área total impermeável não pode ser menor do que a área diretamente conectada e "      \
       "nem maior do que 100%.", Ok, Informacao, NomeProduto)                                                       \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Win1252.h"
@@ -193,6 +194,8 @@ void EscreveResultadoBacia(GravadorBinario& g, const TipoResultadoBacia& r, int1
 void LeResultadoBacia(LeitorBinario& l, TipoResultadoBacia& r, int16_t tipoNo)
 {
     r = TipoResultadoBacia{};
+    // The record does not hold the mean CN: not known.
+    r.CNEquivalente = std::numeric_limits<float>::quiet_NaN();
     CamposResultadoBacia(l, r, tipoNo);
 }
 

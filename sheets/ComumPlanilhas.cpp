@@ -156,12 +156,23 @@ std::vector<std::string> ArquivosIDFDaPasta()
     return nomes;
 }
 
-std::optional<float> NumeroDigitado(int coluna, int linha, const std::string& antigo)
+std::optional<float> NumeroDigitado(int coluna, int linha, const std::string& antigo, double fator)
 {
-    const std::optional<double> numero = LeNumeroCelula(PlanTrechoNo.Texto(coluna, linha));
-    const std::optional<float> single = numero ? ParaSingle(*numero) : std::nullopt;
-    if (!single) RestauraCelula(coluna, linha, antigo);
-    return single;
+    const std::string texto = PlanTrechoNo.Texto(coluna, linha);
+    const std::optional<double> numero = LeNumeroCelula(texto);
+    // The typed value must fit as well as the stored one: a value the unit
+    // takes out of range would be stored as infinity.
+    const std::optional<float> single = numero && ParaSingle(*numero) ? ParaSingle(*numero * fator) : std::nullopt;
+    if (single) return single;
+    AvisaNumeroRecusado(texto, numero);
+    RestauraCelula(coluna, linha, antigo);
+    return std::nullopt;
+}
+
+void AvisaNumeroRecusado(const std::string& texto, const std::optional<double>& numero)
+{
+    if (numero) Mostra(Msg::ConversaoInvalida, {"Estouro"});
+    else if (!SemBrancos(texto).empty()) Mostra(Msg::NumeroNaoReconhecido, {SemBrancos(texto)});
 }
 
 void RestauraCelula(int coluna, int linha, const std::string& antigo)

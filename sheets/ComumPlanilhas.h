@@ -74,10 +74,16 @@ std::optional<std::string> ProcuraNomeSerie(std::string_view tabela, std::string
 // field, sorted ignoring case.
 std::vector<std::string> ArquivosIDFDaPasta();
 
-// The number typed into an edited cell, as a single; when the text is not a
-// number (or none a single holds) the cell gets `antigo` back and nothing
-// comes out.
-std::optional<float> NumeroDigitado(int coluna, int linha, const std::string& antigo);
+// The number typed into an edited cell times `fator` (the column's unit to
+// the stored one: km² to m² is 1,000,000), as a single. A text that is no
+// number is refused with NumeroNaoReconhecido, a number no single holds
+// (typed or stored) with the conversion's "Estouro"; a cell left empty (as
+// Delete leaves it) is refused without a word. Refused, the cell gets
+// `antigo` back and nothing comes out.
+std::optional<float> NumeroDigitado(int coluna, int linha, const std::string& antigo, double fator = 1);
+// Tells why a typed text was refused as a number: `numero` is what the
+// strict parser made of it (nothing: not a number).
+void AvisaNumeroRecusado(const std::string& texto, const std::optional<double>& numero);
 // Puts `antigo` back into a cell that was refused.
 void RestauraCelula(int coluna, int linha, const std::string& antigo);
 
@@ -86,16 +92,17 @@ void RestauraCelula(int coluna, int linha, const std::string& antigo);
 // warning when blank or when another reach has that id.
 void ValidaNomeDaBacia(int linha, bool aparado);
 
-// A numeric cell of a basin sheet, BaciaAtual loaded: the typed number,
-// checked by `aceita`, stored into BaciaAtual by `guarda` and applied; the
-// cell then shows the stored value as `mostra` formats the column. A
-// refused number shows `recusa` and puts back what `mostra` gave before.
-// True when stored.
+// A numeric cell of a basin sheet, BaciaAtual loaded: the typed number in
+// the record's unit (times `fator`), checked by `aceita`, stored into
+// BaciaAtual by `guarda` and applied; the cell then shows the stored value
+// as `mostra` formats the column. A refused number shows `recusa` and puts
+// back what `mostra` gave before. True when stored.
 template <typename Formata, typename Aceita, typename Guarda>
-bool ValidaNumeroDaBacia(int linha, int coluna, Formata mostra, Msg recusa, Aceita aceita, Guarda guarda)
+bool ValidaNumeroDaBacia(int linha, int coluna, Formata mostra, Msg recusa, Aceita aceita, Guarda guarda,
+                         double fator = 1)
 {
     const std::string antigo = mostra();
-    const std::optional<float> v = NumeroDigitado(coluna, linha, antigo);
+    const std::optional<float> v = NumeroDigitado(coluna, linha, antigo, fator);
     if (!v) return false;
     if (!aceita(*v)) {
         Mostra(recusa);

@@ -2,6 +2,7 @@
 
 #include "base/FiltrosTecla.h"
 #include "base/GlobaisApp.h"
+#include "base/TextosRede.h"
 #include "platform/Win1252.h"
 #include "sheets/ComumPlanilhas.h"
 #include "sheets/GlobaisPlanilhas.h"
@@ -57,6 +58,19 @@ bool TeclaAbreLista(int codigoTecla, int shift)
     if (codigoTecla < 0 || codigoTecla > 255) return false;
     if ((shift == 2 && (codigoTecla == 67 || codigoTecla == 86)) || (shift == 1 && codigoTecla == 45)) return false;
     return FiltraTeclaTexto(static_cast<int16_t>(codigoTecla));
+}
+
+bool ItemComecaCom(const std::string& item, std::string_view digitado)
+{
+    const std::string chave = MaiusculasWin1252(ParaWin1252(digitado));
+    return MaiusculasWin1252(ParaWin1252(item)).compare(0, chave.size(), chave) == 0;
+}
+
+std::optional<std::size_t> ItemProcurado(const std::vector<std::string>& itens, std::string_view digitado)
+{
+    for (std::size_t i = 0; i < itens.size(); ++i)
+        if (ItemComecaCom(itens[i], digitado)) return i;
+    return std::nullopt;
 }
 
 void GravaOpcaoDaLista(const std::string& item, int coluna, const TipoBloco& selecao)

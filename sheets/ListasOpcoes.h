@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TipoListaOpcoes {
@@ -38,6 +39,13 @@ PosicaoListaOpcoes PosicionaListaOpcoes(int x, int y, int alturaListaTwips, int 
 // them), except Ctrl+C, Ctrl+V and Shift+Insert. `shift` adds 1 for Shift,
 // 2 for Ctrl, 4 for Alt.
 bool TeclaAbreLista(int codigoTecla, int shift);
+
+// The list's search: the first item that begins with what was typed (case
+// ignored); every item begins with an empty text. Nothing when none does.
+std::optional<std::size_t> ItemProcurado(const std::vector<std::string>& itens, std::string_view digitado);
+// Whether `item` begins with what was typed (case ignored): only such an
+// item is written by Enter or Space.
+bool ItemComecaCom(const std::string& item, std::string_view digitado);
 
 // The picked item, trimmed, into column `coluna` of every row of the
 // selection (its first row alone when it has no last), each validated; the

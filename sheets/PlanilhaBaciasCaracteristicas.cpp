@@ -99,7 +99,7 @@ void ValidaPlanBaciasCaracteristicas(int linha, int coluna)
         break;
     case 4:
         if (ValidaNumeroDaBacia(linha, 4, [&] { return FormataCelula(r.AreaCalculo / 1000000.0f, "0.000"); }, Msg::AreaBaciaNegativa,
-                         [](float v) { return v >= 0; }, [&](float v) { r.AreaCalculo = v * 1000000.0f; })) {
+                                [](float m2) { return m2 >= 0; }, [&](float m2) { r.AreaCalculo = m2; }, 1000000.0)) {
             const EstimativasTc e = EstimativasDaBacia(r);
             EscreveCelulaCentrada(PlanTrechoNo, 10, linha, Estimativa(e.TcArea));
             EscreveCelulaCentrada(PlanTrechoNo, 13, linha, Estimativa(e.TcDooge));

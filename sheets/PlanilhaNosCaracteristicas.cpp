@@ -30,14 +30,18 @@ std::string TextoDoCampo(const TipoNo& n, int coluna)
     }
 }
 
-// A coordinate typed in metres, in centimetres; nothing (and the stored
-// value back in the cell) for a text that is no number or a value beyond 32 bits.
+// A coordinate typed in metres, in centimetres; nothing (told why, and the
+// stored value back in the cell) for a text that is no number or a value
+// beyond 32 bits.
 std::optional<int32_t> CoordenadaDigitada(int coluna, int linha, const std::string& antigo)
 {
-    const std::optional<double> metros = LeNumeroCelula(PlanTrechoNo.Texto(coluna, linha));
+    const std::string texto = PlanTrechoNo.Texto(coluna, linha);
+    const std::optional<double> metros = LeNumeroCelula(texto);
     const std::optional<int32_t> cm = metros ? ArredondaInt32(*metros * 100) : std::nullopt;
-    if (!cm) RestauraCelula(coluna, linha, antigo);
-    return cm;
+    if (cm) return cm;
+    AvisaNumeroRecusado(texto, metros);
+    RestauraCelula(coluna, linha, antigo);
+    return std::nullopt;
 }
 
 // Stores the cell into NoAtual; false when it was refused.

@@ -6,6 +6,8 @@
 #include "sheets/ComumPlanilhas.h"
 #include "sheets/Planilha.h"
 
+#include <cmath>
+
 namespace {
 
 const std::vector<DefinicaoColuna> Colunas = {
@@ -31,7 +33,8 @@ void EscreveResultados(int k, const TipoResultadoBacia& r, bool reservatorio)
     EscreveCelula(PlanTrechoNo, 6, k, FormataCelula(r.QmaxFinal, "0.000"));
     EscreveCelula(PlanTrechoNo, 7, k, FormataCelula(r.AreaMontante / 1000000.0f, "0.000"));
     EscreveCelula(PlanTrechoNo, 9, k, FormataCelula(r.AreaTotal / 1000000.0f, "0.000"));
-    EscreveCelula(PlanTrechoNo, 10, k, FormataCelula(r.CNEquivalente, "0.00"));
+    // A results file does not hold the mean CN: not known, not 0.
+    EscreveCelula(PlanTrechoNo, 10, k, std::isfinite(r.CNEquivalente) ? FormataCelula(r.CNEquivalente, "0.00") : SemValor);
     const double qesp = r.AreaTotal > 0 ? r.QmaxFinal / (static_cast<double>(r.AreaTotal) / 1000000.0) : 0.0;
     EscreveCelula(PlanTrechoNo, 11, k, FormataCelula(qesp, "0.000"));
     EscreveCelula(PlanTrechoNo, 14, k, reservatorio ? FormataCelula(r.NivelMax, "0.000") : SemValor);

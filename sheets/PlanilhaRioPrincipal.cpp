@@ -99,7 +99,7 @@ void ValidaPlanBaciasRioPrincipal(int linha, int coluna)
     case 4:
         if (OpcoesTracado.TracadoGeorreferenciado != 0) break;
         ValidaNumeroDaBacia(linha, 4, [&] { return FormataCelula(r.ComprimentoCalculo / 1000.0f, "0.000"); }, Msg::ComprimentoNegativo,
-                            [](float v) { return v >= 0; }, [&](float v) { r.ComprimentoCalculo = v * 1000.0f; });
+                            [](float m) { return m >= 0; }, [&](float m) { r.ComprimentoCalculo = m; }, 1000.0);
         break;
     case 6:
         ValidaNumeroDaBacia(linha, 6, [&] { return FormataCelula(r.Velocidade, "0.00"); }, Msg::VelocidadeNegativa,

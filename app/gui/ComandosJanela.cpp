@@ -197,7 +197,7 @@ bool ComandosJanela::ConcluiEdicaoEmCurso()
     if (!painel) return true;
     ContaMensagens contadas;
     if (painel->ConcluiEdicao()) return true;
-    // A value the sheet put back without a word (a non-number) leaves the
+    // A value the sheet put back without a word (a cell left empty) leaves the
     // network as it was: the command goes on. A refusal the sheet explained
     // keeps the user in the cell, and the command waits.
     return contadas.Mostradas() == 0;

@@ -70,6 +70,16 @@ public:
         return modelo->setData(indice, marcada ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
 
+    // An editor left as it opened (Enter, Tab, a click elsewhere) commits
+    // nothing: its text is the value rounded to the column's format, and
+    // storing it would change the value and drop the results.
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override
+    {
+        const auto* caixa = qobject_cast<const QLineEdit*>(editor);
+        if (caixa && caixa->text() == indice.data(Qt::EditRole).toString()) return;
+        QStyledItemDelegate::setModelData(editor, modelo, indice);
+    }
+
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::KeyPress) {
@@ -372,7 +382,11 @@ void GradePlanilha::keyPressEvent(QKeyEvent* evento)
         const QModelIndex i = currentIndex();
         if (i.isValid() && TeclaAbreLista(CodigoTecla(evento), Shift(evento->modifiers())) &&
             ListaDaCelula(i.column() + 1, i.row() + 1)) {
-            AbreListaDeOpcoes(i.column() + 1, i.row() + 1);
+            // The key that opens the list is the first of the name typed.
+            const QString t = evento->text();
+            const bool digitado = t.size() == 1 && t.at(0).isPrint() && !t.at(0).isSpace() &&
+                                  !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            AbreListaDeOpcoes(i.column() + 1, i.row() + 1, digitado ? t : QString());
             return;
         }
     }
@@ -390,18 +404,18 @@ void GradePlanilha::contextMenuEvent(QContextMenuEvent* evento)
     AbreListaDeOpcoes(c, l, viewport()->mapFromGlobal(evento->globalPos()));
 }
 
-void GradePlanilha::AbreListaDeOpcoes(int coluna, int linha)
+void GradePlanilha::AbreListaDeOpcoes(int coluna, int linha, const QString& digitado)
 {
-    AbreListaDeOpcoes(coluna, linha, visualRect(modelo_->index(linha - 1, coluna - 1)).topLeft());
+    AbreListaDeOpcoes(coluna, linha, visualRect(modelo_->index(linha - 1, coluna - 1)).topLeft(), digitado);
 }
 
-void GradePlanilha::AbreListaDeOpcoes(int coluna, int linha, QPoint ponto)
+void GradePlanilha::AbreListaDeOpcoes(int coluna, int linha, QPoint ponto, const QString& digitado)
 {
     const auto lista = ListaDaCelula(coluna, linha);
     if (!lista) return;
     ColunaDaLista = coluna;
     LinhaDaLista = linha;
-    frmListaOps janela(lista->Titulo, lista->Itens, lista->AlturaTwips, this);
+    frmListaOps janela(lista->Titulo, lista->Itens, lista->AlturaTwips, this, digitado);
     // Placed within the sheet panel, as the list's offsets count.
     QWidget* painel = this;
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())

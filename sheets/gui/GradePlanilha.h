@@ -28,9 +28,10 @@ public:
     void SelecionaBloco(const TipoBloco& bloco);
     void AtivaCelula(int coluna, int linha);
     // The pick list of a cell, placed by the point `ponto` of the viewport
-    // (a right click's, or the cell's corner for a key).
-    void AbreListaDeOpcoes(int coluna, int linha, QPoint ponto);
-    void AbreListaDeOpcoes(int coluna, int linha);
+    // (a right click's, or the cell's corner for a key); `digitado` starts
+    // its search (the character of the key that opened it).
+    void AbreListaDeOpcoes(int coluna, int linha, QPoint ponto, const QString& digitado = {});
+    void AbreListaDeOpcoes(int coluna, int linha, const QString& digitado = {});
     // The grid's width as the column-width rule counts it, twips: the view
     // plus the row-number column and the lines it has not.
     int LarguraTwips() const;

@@ -1,9 +1,14 @@
 #pragma once
-// The pick list "Opções": a small tool window with one list; a click, Enter
-// or Space picks the item, Esc or the focus going elsewhere closes it
-// without a pick.
+// The pick list "Opções": a small tool window with one list. Typing searches
+// it (the key that opened it first): the first item that begins with what
+// was typed becomes current, none when no item does. A click picks the item
+// clicked; Enter or Space picks the current item, and with none (nothing
+// begins with what was typed) picks nothing and the list stays open. A
+// Space that a name goes on with ("Res " of "Res In Line") is typed, not a
+// pick. Esc or the focus going elsewhere closes it without a pick.
 
 #include <QDialog>
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -15,18 +20,23 @@ class frmListaOps final : public QDialog {
     Q_OBJECT
 public:
     frmListaOps(const std::string& titulo, const std::vector<std::string>& itens, int alturaListaTwips,
-                QWidget* pai = nullptr);
+                QWidget* pai = nullptr, const QString& digitado = {});
     QListWidget* ListaOps() const { return lista_; }
     // The item picked, after exec().
     const std::optional<std::string>& Escolha() const { return escolha_; }
+    // What has been typed into the list's search so far.
+    const QString& Digitado() const { return digitado_; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void changeEvent(QEvent* evento) override;
 
 private:
+    void Procura();
     void Escolhe();
     bool ativada_ = false;
     QListWidget* lista_ = nullptr;
+    std::vector<std::string> itens_;
+    QString digitado_;
     std::optional<std::string> escolha_;
 };

@@ -333,18 +333,26 @@ TEST_F(ProgramaComPlanilha, ValorRecusadoDetemOComando)
     EXPECT_EQ(Mensagens().back(), SalvaRede);
 }
 
-// A non-number typed in a cell is put back without a word: nothing of the
+// A cell emptied and left is put back without a word: nothing of the
 // network changed, so the command goes on ("Salva" writes the file, "Fim"
-// asks nothing more than it would).
-TEST_F(ProgramaComPlanilha, NaoNumeroDevolvidoEmSilencioNaoDetemOComando)
+// asks nothing more than it would). A non-number is put back with the
+// reason, and like any refusal told the command waits in the cell.
+TEST_F(ProgramaComPlanilha, CelulaVaziaDevolvidaEmSilencioNaoDetemOComando)
 {
-    ASSERT_NE(Digita("abc"), nullptr);
+    ASSERT_NE(Digita(""), nullptr);
     Aciona("mnarqSalva");
     EXPECT_TRUE(Mensagens().empty());
     EXPECT_TRUE(std::filesystem::exists(ArquivoRede));
     EXPECT_EQ(Bacias[1].AreaCalculo, 4000000.0f);
     EXPECT_EQ(RedeAlterada, 0);
     ASSERT_NE(Digita("abc"), nullptr);
+    Aciona("mnarqfim");
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"\"abc\" não é um número. Digite-o sem separador de milhares, com "
+                                                    "vírgula ou ponto decimal: \"12,5\" ou \"12.5\"."});
+    EXPECT_TRUE(Janela().isVisible());
+    EXPECT_EQ(Bacias[1].AreaCalculo, 4000000.0f);
+    EXPECT_EQ(RedeAlterada, 0);
+    ASSERT_NE(Digita(""), nullptr);
     Aciona("mnarqfim");
     EXPECT_FALSE(Janela().isVisible());
 }

@@ -11,6 +11,7 @@
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/PastaTemporaria.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST_F(ArquivoResultadosTeste, FixtureLidaComResultadosEOrdem)
     EXPECT_EQ(r2.NivelReservIn, (std::vector<float>{98.25f, 99, 99.5f}));
     EXPECT_EQ(r2.VolumeReservIn, (std::vector<float>{500, 800, 1200}));
     EXPECT_EQ(r2.HidrogramaAfluente[2], 0.75f);
-    EXPECT_EQ(r2.CNEquivalente, 0.0f);
+    EXPECT_TRUE(std::isnan(r2.CNEquivalente));  // not held in the file: not known
     ASSERT_EQ(OrdemCalculo.Tamanho(), 2);
     EXPECT_EQ(OrdemCalculo[1], 2);
     EXPECT_EQ(OrdemCalculo[2], 1);
@@ -150,7 +151,7 @@ TEST_F(ArquivoResultadosTeste, RodadaGravadaELidaDeVolta)
     EXPECT_EQ(lb.HidrogramaAfluente[2], 7.0f);
     EXPECT_EQ(lb.NivelReservIn, (std::vector<float>{1, 2, 0}));
     EXPECT_EQ(lb.HidrogramaImportado[1], 0.125f);  // the record after a reservoir's is in step
-    EXPECT_EQ(lb.CNEquivalente, 0.0f);
+    EXPECT_TRUE(std::isnan(lb.CNEquivalente));  // 77 was not written: not known
     EXPECT_EQ(OrdemCalculo[1], 1);
     EXPECT_EQ(OrdemCalculo[2], 2);
 }

@@ -15,6 +15,10 @@
 #include "mainwindow/gui/ImprimePlanta.h"
 #include "mainwindow/gui/frmPreview.h"
 #include "tests/support/PastaTemporaria.h"
+#include "model/BancoSeries.h"
+#include "platform/Win1252.h"
+#include "sheets/LinhasNos.h"
+#include "simulation/OrdemCalculo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +26,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPrinter>
@@ -40,6 +45,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -156,6 +162,81 @@ TEST_F(GradeComJanela, DigitarSubstituiOTextoEConfirmaPelaPlanilha)
     EXPECT_EQ(grade->Modelo()->index(linha - 1, 3).data().toString().toStdString(), "7.000");
     EXPECT_EQ(RedeAlterada, -1);
     EXPECT_TRUE(AvisosDoQt::avisos.empty()) << AvisosDoQt::avisos.front();
+}
+
+// A cell opened by a double click and left as it was, by Enter, Tab or a
+// click on another cell, keeps its value whole (the cell shows it rounded),
+// the network unchanged and the results loaded.
+TEST_F(GradeComJanela, CelulaAbertaEDeixadaComoEstavaNaoMudaNada)
+{
+    struct Caso {
+        int aba;
+        int16_t trecho;
+        int coluna;
+        float TipoBacia::*campo;
+        float valor;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {0, 1, 4, &TipoBacia::AreaCalculo, 1234567.9f, "1.235"},
+        {0, 2, 4, &TipoBacia::AreaCalculo, 400, "0.000"},
+        {1, 1, 6, &TipoBacia::Velocidade, 1.234f, "1.23"},
+    };
+    enum class Saida { Enter, Tab, Clique };
+    for (const Caso& c : casos) {
+        for (const Saida saida : {Saida::Enter, Saida::Tab, Saida::Clique}) {
+            SCOPED_TRACE(std::to_string(c.aba) + "/" + std::to_string(c.coluna) + " saída " +
+                         std::to_string(static_cast<int>(saida)));
+            CriaRedePlanilhas();
+            Bacias[c.trecho].*c.campo = c.valor;
+            Mostra(c.aba);
+            ResultadosCarregados = -1;
+            RedeAlterada = 0;
+            visao.abas[5] = true;
+            const int linha = LinhaDoTrecho(c.trecho);
+            ASSERT_EQ(Celula(c.coluna, linha), c.mostrado);
+            const QModelIndex i = grade->Modelo()->index(linha - 1, c.coluna - 1);
+            grade->setFocus();
+            // A double click: the press and release of the first click, then the second.
+            const QPoint ponto = grade->visualRect(i).center();
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, ponto);
+            QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, ponto);
+            QWidget* editor = Editor(*grade);
+            ASSERT_NE(editor, grade);
+            if (saida == Saida::Enter) QTest::keyClick(editor, Qt::Key_Return);
+            if (saida == Saida::Tab) QTest::keyClick(editor, Qt::Key_Tab);
+            if (saida == Saida::Clique)
+                QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
+                                  grade->visualRect(grade->Modelo()->index(linha - 1, c.coluna)).center());
+            QApplication::processEvents();
+            EXPECT_EQ(grade->indexWidget(i), nullptr);
+            EXPECT_EQ(Bacias[c.trecho].*c.campo, c.valor);
+            EXPECT_EQ(Celula(c.coluna, linha), c.mostrado);
+            EXPECT_EQ(RedeAlterada, 0);
+            EXPECT_EQ(ResultadosCarregados, -1);
+            EXPECT_TRUE(visao.abas[5]);
+        }
+    }
+}
+
+// "1.234,5" typed into "Área" is put back with one message that names the
+// forms taken.
+TEST_F(GradeComJanela, NumeroRecusadoDigitadoDizPorqueUmaVez)
+{
+    SeparadorDecimal = ",";
+    Mostra(0);
+    const int linha = LinhaDoTrecho(1);
+    grade->setFocus();
+    grade->AtivaCelula(4, linha);
+    QTest::keyClick(grade, Qt::Key_1);
+    QTest::keyClicks(Editor(*grade), QStringLiteral(".234,5"));
+    QTest::keyClick(Editor(*grade), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"\"1.234,5\" não é um número. Digite-o sem separador de milhares, "
+                                                    "com vírgula ou ponto decimal: \"12,5\" ou \"12.5\"."});
+    EXPECT_EQ(PlanTrechoNo.Texto(4, linha), "4,000");
+    EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 4000000);
+    EXPECT_EQ(RedeAlterada, 0);
 }
 
 TEST_F(GradeComJanela, TeclaDecimalDoTecladoNumericoDaOSimboloDoLocale)
@@ -341,6 +422,29 @@ TEST_F(GradeComJanela, XlsxGuardaNumerosComoNumeros)
     EXPECT_GT(tracos, 0);
 }
 
+// A mean CN the results do not hold (a results file was read) is written
+// as the sheet shows it, "-----", a text and no number; a run's is a number.
+TEST_F(GradeComJanela, XlsxDeResultadosSemCNConhecido)
+{
+    SeparadorDecimal = ",";
+    RedimensionaResultadosBacias(NumBacias);
+    DefineOrdemCalculo();
+    for (int b = 1; b <= NumBacias; ++b) ResultadosBacias[b].CNEquivalente = std::numeric_limits<float>::quiet_NaN();
+    ResultadosBacias[3].CNEquivalente = 81.25f;
+    ResultadosCarregados = -1;
+    Mostra(5);
+    const std::string caminho = (pasta.Caminho() / "resultados.xlsx").string();
+    ASSERT_TRUE(EscreveXlsx(PlanTrechoNo, "Resultados", caminho));
+    const QJsonObject lido = LeDeVolta(caminho);
+    ComparaCelulas(lido);
+    const QJsonArray tipos = lido.value(QStringLiteral("tipos")).toArray();
+    for (int l = 1; l <= PlanTrechoNo.Linhas(); ++l) {
+        const bool rodada = PlanTrechoNo.Texto(1, l) == "R3";
+        EXPECT_EQ(PlanTrechoNo.Texto(10, l), rodada ? "81,25" : "-----") << l;
+        EXPECT_EQ(tipos[l].toArray()[9].toString().toStdString(), rodada ? "n" : "s") << l;
+    }
+}
+
 TEST_F(GradeComJanela, XlsxCriadoSegundoAUmask)
 {
     Mostra(0);
@@ -406,6 +510,100 @@ TEST_F(GradeComJanela, ListaDeOpcoesFechaAoPerderOFoco)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
     EXPECT_FALSE(lista.isVisible());
     EXPECT_FALSE(lista.Escolha());
+}
+
+namespace {
+
+// The sheets with the three kinds of pick list behind them: IDF files, names
+// of a series table and node kinds.
+class ListasComNomes : public GradeComJanela {
+protected:
+    void SetUp() override
+    {
+        GradeComJanela::SetUp();
+        std::string erro;
+        BancoSeriesAberto = ConexaoSeries::Cria((pasta.Caminho() / "DroxBco.mdb").string(), erro);
+        ASSERT_TRUE(BancoSeriesAberto) << erro;
+        ASSERT_TRUE(BancoSeriesAberto->CriaTabela("Precip", erro)) << erro;
+        for (const char* nome : {"CH1", "CHUVA2", "RS100"}) {
+            TipoSerieBanco serie;
+            serie.Nome = nome;
+            ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("Precip", serie, erro)) << erro;
+        }
+        DiretorioIDF = (pasta.Caminho() / "idf").string() + "/";
+        std::filesystem::create_directories(DiretorioIDF);
+        for (const char* nome : {"pr_curitiba.idf", "rs_exemplo_p1cv.idf", "sp_capital.idf"})
+            GravaArquivoInteiro(DiretorioIDF + nome, "");
+    }
+};
+
+} // namespace
+
+// A name typed into a pick-list cell, from the key that opens the list, then
+// Enter: the item that begins with what was typed is written; with none,
+// nothing is written and the list stays open.
+TEST_F(ListasComNomes, NomeDigitadoNaListaEscolheOItemQueComecaComEle)
+{
+    struct Caso {
+        int aba;
+        int coluna;
+        const char* digitado;  // "\b" is Backspace
+        const char* escrito;   // the cell afterwards; nullptr: nothing written, the list open
+    };
+    const Caso casos[] = {
+        {2, 6, "pr_curitiba.idf", "pr_curitiba.idf"},
+        {2, 6, "PR_CU", "pr_curitiba.idf"},
+        {2, 6, "r", "rs_exemplo_p1cv.idf"},
+        {2, 6, "sx\b", "sp_capital.idf"},
+        {2, 6, "pr_curitiba.idf2", nullptr},
+        {2, 6, "curitiba", nullptr},
+        {2, 5, "chuva2", "CHUVA2"},
+        {2, 5, "ch", "CH1"},
+        {2, 5, "chuva3", nullptr},
+        {4, 2, "res off", "Res Off Line"},
+        {4, 2, "p", "Passagem"},
+        {4, 2, "Res X", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.aba) + "/" + std::to_string(c.coluna) + " \"" + c.digitado + "\"");
+        CriaRedePlanilhas();
+        Bacias[1].TabPrecip = TextoCampo("RS100", LarguraNomeTabela);
+        Mostra(c.aba);
+        // R1's row; on the node sheet the in-line reservoir N2's first row.
+        int linha = LinhaDoTrecho(1);
+        if (c.aba == 4)
+            for (int l = PlanTrechoNo.Linhas(); l >= 1; --l)
+                if (NoDaLinha(l) == 2) linha = l;
+        const std::string antes = Celula(c.coluna, linha);
+        RedeAlterada = 0;
+        bool abertaDepois = false;
+        QTimer::singleShot(0, [&] {
+            auto* lista = qobject_cast<frmListaOps*>(QApplication::activeModalWidget());
+            ASSERT_NE(lista, nullptr);
+            for (const char* p = c.digitado + 1; *p; ++p) {
+                if (*p == '\b') QTest::keyClick(lista->ListaOps(), Qt::Key_Backspace);
+                else QTest::keyClick(lista->ListaOps(), *p);
+            }
+            QTest::keyClick(lista->ListaOps(), Qt::Key_Return);
+            abertaDepois = lista->isVisible();
+            if (abertaDepois) lista->reject();
+        });
+        grade->setFocus();
+        grade->AtivaCelula(c.coluna, linha);
+        QTest::keyClick(grade, c.digitado[0]);
+        QApplication::processEvents();
+        EXPECT_EQ(abertaDepois, c.escrito == nullptr);
+        EXPECT_EQ(Celula(c.coluna, linha), c.escrito ? c.escrito : antes);
+        EXPECT_EQ(RedeAlterada, c.escrito ? -1 : 0);
+        // The record holds what the cell shows.
+        if (c.aba == 2) {
+            const std::string& campo = c.coluna == 6 ? Bacias[1].NomeArquivoIDF : Bacias[1].TabPrecip;
+            EXPECT_EQ(SemBrancos(campo), Celula(c.coluna, linha));
+        } else {
+            EXPECT_EQ(Nos[2].TipoDoNo, c.escrito ? (c.escrito[0] == 'P' ? NoPassagem : NoReservatorioOffLine)
+                                                 : NoReservatorioInLine);
+        }
+    }
 }
 
 TEST_F(GradeComJanela, NomesDosNosCabemNaPaginaImpressa)

@@ -7,6 +7,8 @@
 #include "sheets/ComumPlanilhas.h"
 #include "sheets/PlanilhaBaciasCaracteristicas.h"
 
+#include <limits>
+
 namespace {
 
 struct CasoCelula {
@@ -68,6 +70,9 @@ const CasoCelula Casos[] = {
     {5, 3, 15, "123.456", "123,456", true, CorBranca, CorAzul},
     {5, 2, 2, "N4", "N4", true, CorAmareloClaro, CorVerde},
     {5, 2, 11, "0.000", "0,000", true, CorBranca, CorPreta},
+    // The mean CN of a run, and one a results file did not hold: not known, not 0.
+    {5, 1, 10, "80.50", "80,50", true, CorBranca, CorPreta},
+    {5, 2, 10, "-----", "-----", true, CorBranca, CorPreta},
 };
 
 void CarregaResultados()
@@ -81,6 +86,8 @@ void CarregaResultados()
     ResultadosBacias[3].QsaidaMax = 6;
     ResultadosBacias[3].NivelMax = 2.25f;
     ResultadosBacias[3].VolumeMax = 123456;
+    ResultadosBacias[1].CNEquivalente = 80.5f;
+    ResultadosBacias[2].CNEquivalente = std::numeric_limits<float>::quiet_NaN();
     ResultadosCarregados = -1;
 }
 

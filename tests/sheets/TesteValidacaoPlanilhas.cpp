@@ -8,10 +8,14 @@
 #include "sheets/ComumPlanilhas.h"
 #include "sheets/LinhasNos.h"
 #include "sheets/PlanilhaBaciasCaracteristicas.h"
+#include "sheets/ColagemPlanilha.h"
+#include "tests/support/LocaleDoProcesso.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cmath>
 
 namespace {
 
@@ -28,6 +32,7 @@ struct CasoBacia {
     float esperado;          // the field afterwards
 };
 
+#define NaoNumero "não é um número. Digite-o sem separador de milhares, com vírgula ou ponto decimal: \"12,5\" ou \"12.5\"."
 const char* const AreaNegativa = "A área da bacia hidrográfica não pode ser negativa.";
 const char* const AimpRecusa =
     "A área total impermeável não pode ser menor do que a área diretamente conectada e nem maior do que 100%.";
@@ -37,9 +42,10 @@ const CasoBacia CasosBacia[] = {
     {0, 4, ".", "-1", "4.000", AreaNegativa, &TipoBacia::AreaCalculo, 4000000},
     {0, 4, ",", "2,5", "2,500", SemMensagem, &TipoBacia::AreaCalculo, 2500000},
     {0, 4, ",", "2.5", "2,500", SemMensagem, &TipoBacia::AreaCalculo, 2500000},
-    {0, 4, ".", "abc", "4.000", SemMensagem, &TipoBacia::AreaCalculo, 4000000},
+    {0, 4, ".", "abc", "4.000", "\"abc\" " NaoNumero, &TipoBacia::AreaCalculo, 4000000},
     {0, 4, ".", "", "4.000", SemMensagem, &TipoBacia::AreaCalculo, 4000000},
-    {0, 4, ".", "1,000.5", "4.000", SemMensagem, &TipoBacia::AreaCalculo, 4000000},
+    {0, 4, ".", "1,000.5", "4.000", "\"1,000.5\" " NaoNumero, &TipoBacia::AreaCalculo, 4000000},
+    {0, 4, ",", " 1.234,5 ", "4,000", "\"1.234,5\" " NaoNumero, &TipoBacia::AreaCalculo, 4000000},
     {0, 6, ".", "100", "100.00", SemMensagem, &TipoBacia::Aimp, 100},
     {0, 6, ".", "19.99", "30.00", AimpRecusa, &TipoBacia::Aimp, 30},
     {0, 6, ".", "100.5", "30.00", AimpRecusa, &TipoBacia::Aimp, 30},
@@ -59,7 +65,7 @@ const CasoBacia CasosBacia[] = {
     {1, 12, ".", "100", "100.00", SemMensagem, &TipoBacia::PorcentagemChuva, 100},
     {1, 12, ".", "100.5", "100.00", "A porcentagem da chuva na bacia deve ser um valor entre 0% e 100%.",
      &TipoBacia::PorcentagemChuva, 100},
-    {1, 12, ".", "muito", "100.00", SemMensagem, &TipoBacia::PorcentagemChuva, 100},
+    {1, 12, ".", "muito", "100.00", "\"muito\" " NaoNumero, &TipoBacia::PorcentagemChuva, 100},
     {2, 7, ".", "0", "0.000", SemMensagem, &TipoBacia::DuracaoChuva, 0},
     {2, 7, ".", "-0.5", "2.000", "A duração da precipitação não pode ser negativa.", &TipoBacia::DuracaoChuva, 2},
 };
@@ -97,6 +103,79 @@ TEST_F(TestePlanilhas, ValoresDigitadosNasPlanilhasDeBacias)
         EXPECT_EQ(RedeAlterada, recusado ? 0 : -1);
         if (!recusado) EXPECT_FALSE(visao.abas[5]);
     }
+}
+
+// A number the stored unit cannot hold (km² kept as m², km as m, m as cm)
+// or no single holds is refused as the basin and node dialogs refuse it,
+// under the Brazilian locale; the largest that fits is stored.
+TEST_F(TestePlanilhas, ValorQueEstouraAUnidadeEhRecusado)
+{
+    LocaleDoProcesso locale("pt_BR.UTF-8");
+    const char* const Estouro = "Estouro. Verifique erros de digitação e valores fora dos limites.";
+    struct Caso {
+        int aba;
+        int coluna;
+        const char* digitado;
+        bool aceito;
+        double (*campo)();  // the stored field, double so that infinity shows
+    };
+    const auto area = [] { return double{Bacias[1].AreaCalculo}; };
+    const auto comprimento = [] { return double{Bacias[1].ComprimentoCalculo}; };
+    const auto velocidade = [] { return double{Bacias[1].Velocidade}; };
+    const auto coordenada = [] { return double{Nos[NoDaLinha(1)].CoordN}; };
+    const auto cota = [] { return double{Nos[NoDaLinha(1)].CotaTerreno}; };
+    const Caso casos[] = {
+        {0, 4, "1e33", false, area},       {0, 4, "3,5e32", false, area}, {0, 4, "1e39", false, area},
+        {0, 4, "3e32", true, area},        {1, 4, "1e36", false, comprimento}, {1, 4, "3e35", true, comprimento},
+        {1, 6, "1e39", false, velocidade}, {3, 2, "21474837", false, coordenada}, {3, 4, "-1e39", false, cota},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.aba) + "/" + std::to_string(c.coluna) + " " + c.digitado);
+        CriaRedePlanilhas();
+        SeparadorDecimal = ",";
+        ResultadosCarregados = -1;
+        RedeAlterada = 0;
+        dialogos.roteiro.Limpa();
+        Monta(c.aba);
+        const int linha = c.aba < 3 ? LinhaDoTrecho(1) : 1;
+        const std::string antes = Celula(c.coluna, linha);
+        const double valor = c.campo();
+        ASSERT_TRUE(ConfirmaTextoDaCelula(c.coluna, linha, c.digitado));
+        EXPECT_TRUE(std::isfinite(c.campo()));
+        if (c.aceito) {
+            EXPECT_GT(c.campo(), 1e38);
+            EXPECT_TRUE(Mensagens().empty());
+            continue;
+        }
+        EXPECT_EQ(c.campo(), valor);
+        EXPECT_EQ(Celula(c.coluna, linha), antes);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{Estouro});
+        EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
+        EXPECT_EQ(RedeAlterada, 0);
+        EXPECT_EQ(ResultadosCarregados, -1);
+    }
+}
+
+// A paste of texts that are no numbers says why once, naming the forms
+// taken; the cells left empty (as Delete leaves them) keep their numbers
+// without a word.
+TEST_F(TestePlanilhas, ColagemDeTextosQueNaoSaoNumerosDizPorqueUmaVez)
+{
+    LocaleDoProcesso locale("pt_BR.UTF-8");
+    SeparadorDecimal = ",";
+    Monta(0);
+    std::vector<float> antes;
+    for (int l = 1; l <= 3; ++l) antes.push_back(Bacias[LinhasTrechos[l]].AreaCalculo);
+    EXPECT_TRUE(ColaNaPlanilha({4, 1, 4, 1}, "1.234,5\r\n2,5\r\nabc\r\n"));
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Valores recusados: 2.\nO primeiro, na linha 1, coluna \"Área (km²)\":"
+                                                    "\n\n\"1.234,5\" " NaoNumero});
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[1]].AreaCalculo, antes[0]);
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[2]].AreaCalculo, 2500000);
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[3]].AreaCalculo, antes[2]);
+    dialogos.roteiro.Limpa();
+    ApagaBloco({4, 1, 9, 3});
+    EXPECT_TRUE(Mensagens().empty());
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[2]].AreaCalculo, 2500000);
 }
 
 TEST_F(TestePlanilhas, CNArredondadoAoParMaisProximo)

@@ -215,7 +215,7 @@ TEST_F(RegraDeSalvar, DialogoDeLeituraComecaAoLadoDoArquivoDoInicio)
     struct Caso {
         const char* nome;
         std::function<void()> antes;
-        std::string pasta, nome_proposto;
+        std::string pasta, nomeProposto;
     };
     const Caso casos[] = {
         {"rede do início", [] {}, pasta.Arquivo("outra"), rede},
@@ -230,7 +230,7 @@ TEST_F(RegraDeSalvar, DialogoDeLeituraComecaAoLadoDoArquivoDoInicio)
         ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
         EXPECT_EQ(dialogos.roteiro.Registros()[0].tipo, "ArquivoParaAbrir");
         EXPECT_EQ(dialogos.roteiro.Registros()[0].pasta, c.pasta);
-        EXPECT_EQ(dialogos.roteiro.Registros()[0].nome, c.nome_proposto);
+        EXPECT_EQ(dialogos.roteiro.Registros()[0].nome, c.nomeProposto);
         EXPECT_EQ(DiretorioDados, dados);
     }
 }

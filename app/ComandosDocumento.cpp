@@ -4,6 +4,7 @@
 #include "app/ArquivosRecentes.h"
 #include "app/Configuracoes.h"
 #include "app/Documento.h"
+#include "app/GuardaComandos.h"
 #include "app/InicializaGlobais.h"
 #include "base/AreaDeTrabalho.h"
 #include "base/Caminhos.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <optional>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 #include <QUrl>
@@ -83,6 +85,26 @@ bool PoeRedeNova(bool esvaziaBanco, int16_t mantemImagem)
     return true;
 }
 
+// The name the save dialog proposes: the network's file; for an imported
+// network the old text file's name with the network extension; for a results
+// file's network the network file the results came from.
+std::string NomePropostoParaSalvar()
+{
+    if (ArquivoRede.empty()) return ArquivoRedeProposto;
+    if (!RedeImportada) return ArquivoRede;
+    const QFileInfo texto(QString::fromStdString(ArquivoRede));
+    return QDir(texto.path()).filePath(texto.completeBaseName() + QStringLiteral(".PRJ")).toStdString();
+}
+
+// A file dialog starts beside the file it proposes, when that names its
+// folder; in the data folder otherwise.
+std::string PastaInicialDoDialogo(const std::string& proposto)
+{
+    const auto barra = proposto.rfind('/');
+    if (barra == std::string::npos || barra == 0) return SemBarraFinal(DiretorioDados);
+    return proposto.substr(0, barra);
+}
+
 int16_t GravaRede(const std::string& caminho)
 {
     int16_t status = StatusGravacaoFalhou;
@@ -122,7 +144,7 @@ int16_t PerguntaSalvaRede()
     return SalvaRedeAtual(SalvaNoProprioArquivo());
 }
 
-bool SalvaNoProprioArquivo() { return !ArquivoRede.empty() && !RedeIncerta; }
+bool SalvaNoProprioArquivo() { return !ArquivoRede.empty() && !RedeIncerta && !RedeImportada; }
 
 int16_t SalvaRedeAtual(bool noProprioArquivo)
 {
@@ -149,9 +171,8 @@ void SalvaRedeComo(int16_t& status)
     PedidoArquivo pedido;
     pedido.titulo = "Grava arquivo Rede";
     pedido.filtro = "Arquivos Rede |*.PRJ;*.prj";
-    pedido.pasta = DiretorioDados;
-    // A results file's network proposes the network file it came from.
-    pedido.nome = ArquivoRede.empty() ? ArquivoRedeProposto : ArquivoRede;
+    pedido.nome = NomePropostoParaSalvar();
+    pedido.pasta = PastaInicialDoDialogo(pedido.nome);
     pedido.extensaoPadrao = "PRJ";
     const auto escolhido = Dialogo().ArquivoParaSalvar(pedido);
     if (!escolhido || escolhido->caminho.empty()) return;
@@ -163,17 +184,21 @@ void SalvaRedeComo(int16_t& status)
         status = 2;
         return;
     }
-    RedeAlterada = 0;
-    RedeIncerta = false;
-    ArquivoRede = caminho;
+    // The network now has this file as its own: named before the flags say so.
+    ArquivoRede.swap(caminho);
     ArquivoRedeProposto.clear();
-    Janela().DefineTitulo(TituloDoDocumento(caminho));
+    RedeImportada = false;
+    RedeIncerta = false;
+    RedeAlterada = 0;
+    Janela().DefineTitulo(TituloDoDocumento(ArquivoRede));
     AplicaMenusRedeSalvaComo();
     IncluiArquivoRecente(ArquivoRede);
 }
 
 void AbreArquivo(const std::string& caminho)
 {
+    // Nothing of the network changes before the read puts the new document in place.
+    NadaAlteradoAinda();
     AplicaMenusAntesDeAbrir();
     HabilitaPaineisCotas(false, false);
     LeDocumento(caminho, {});
@@ -184,23 +209,27 @@ void AbreArquivo(const std::string& caminho)
 
 void SelecionaArquivoParaLer()
 {
+    // Nothing of the network changes before the read puts the new document
+    // in place (a save at the question writes it whole).
+    NadaAlteradoAinda();
     if (RedeAlterada && PerguntaSalvaRede() == 2) return;
     PedidoArquivo pedido;
     const bool rede = TipoDocumento == "PRJ";
-    // The dialog opens in the data folder: the open file proposes its name only.
-    pedido.nome = QFileInfo(QString::fromStdString(rede ? ArquivoRede : ArquivoResultados)).fileName().toStdString();
+    // The open file is proposed, and the dialog starts beside it.
+    pedido.nome = rede ? ArquivoRede : ArquivoResultados;
+    pedido.pasta = PastaInicialDoDialogo(pedido.nome);
     pedido.indiceFiltro = rede ? 1 : 2;
     pedido.extensaoPadrao = rede ? "PRJ" : "RES";
     pedido.titulo = "Lê arquivo Rede/Resultados";
     pedido.filtro = "Arquivos Rede (*.PRJ)|*.PRJ;*.prj|Arquivos Resultados (*.RES)|*.RES;*.res|Qualquer Arquivo|*";
-    pedido.pasta = SemBarraFinal(DiretorioDados);
     const auto escolhido = Dialogo().ArquivoParaAbrir(pedido);
     if (!escolhido || escolhido->caminho.empty()) return;
     const std::string& caminho = escolhido->caminho;
     // The data folder follows the file, as part of the document put in
     // place; a failed read leaves the folder as it was.
     const auto barra = caminho.rfind('/');
-    LeDocumento(caminho, barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1));
+    const std::string pasta = barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
+    LeDocumento(caminho, pasta);
     LimpaComandoPlanta();
     HabilitaMenu(Menu::mnopinterp, TemDXFTopografia != 0);
     HabilitaMenu(Menu::mnoposnap, TemDXFPontosCotados != 0);
@@ -224,6 +253,7 @@ void ComandoSalva() { SalvaRedeAtual(SalvaNoProprioArquivo()); }
 void ComandoArquivoRecente(int k)
 {
     if (k < 1 || k > 4 || ArquivosRecentes[k - 1].empty()) return;
+    NadaAlteradoAinda();
     // The network stays marked as changed until a read replaces it.
     if (RedeAlterada && PerguntaSalvaRede() == 2) return;
     const std::string caminho = ArquivosRecentes[k - 1];

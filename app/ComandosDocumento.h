@@ -25,8 +25,11 @@ void SalvaRedeComo(int16_t& status);
 // kept); false when nothing was read (a failure has been reported, the open
 // document as it was; another extension reads nothing).
 bool LeDocumento(const std::string& caminho, const std::string& pastaDados = {});
-// Whether "Salva" writes the network's own file: it has one, and no
-// interrupted command has left the network uncertain (then it asks).
+// The one rule of every save ("Salva", "Salva rede atual?", the run's save
+// question): the network is written to its own file only when it has one,
+// that file is a network file (not an old text file it was imported from),
+// and no interrupted command has left the network uncertain; otherwise the
+// save dialog asks for the file.
 bool SalvaNoProprioArquivo();
 // Opens a network (".PRJ") or results (".RES") file by its extension.
 void AbreArquivo(const std::string& caminho);

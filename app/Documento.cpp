@@ -161,6 +161,7 @@ void RedeNovaEmLugar(int16_t mantemImagem)
     ArquivoRede.clear();
     ArquivoRedeProposto.clear();
     RedeIncerta = false;
+    RedeImportada = false;
     RedeAlterada = 0;
     PontoCotadoMarcado = -1;
     LimpaComandoPlanta();
@@ -232,6 +233,7 @@ bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, cons
         return false;
     }
     // From here on nothing can fail: the document is put in place whole.
+    DocumentoPodeMudar();
     novo.Rede = PoeDocumentoLido(std::move(*lido));
     VistaPlanta.LarguraDesenho = novo.Rede.Desenho.largura;
     VistaPlanta.AlturaDesenho = novo.Rede.Desenho.altura;
@@ -241,6 +243,7 @@ bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, cons
     ArquivoRedeProposto.swap(proposto);
     if (!pasta.empty()) DiretorioDados.swap(pasta);
     RedeIncerta = false;
+    RedeImportada = novo.Rede.Importada;
     RedeAlterada = 0;
     // What follows works on the document in place.
     ConcluiDocumentoPosto(novo.Rede);
@@ -274,6 +277,8 @@ void DocumentoEmLugar(const TipoDocumentoNovo& d)
     } else {
         ResultadosCarregados = 0;
     }
+    // The plan is on show, whichever view the command came from.
+    AplicaMenusVistaPlanta();
     ModoTrabalho = ModoRios;
     janela.MostraModo(ModoTrabalho);
     if (d.Entrada != EntradaDocumento::RedeNova) SolicitaRedesenho(2);

@@ -22,6 +22,9 @@ const std::string TextoSemMemoria = TextoMensagem(Msg::ComandoInterrompidoSemMem
 const std::string TextoLeituraSemMemoria = TextoMensagem(Msg::LeituraInterrompidaSemMemoria);
 const std::string TituloSemMemoria = NomeProduto;
 
+// Whether the command under the guard may have changed the document.
+bool podeTerMudado = true;
+
 void LiberaReserva() noexcept { std::vector<char>().swap(Reserva); }
 
 void RefazReserva() noexcept
@@ -63,6 +66,14 @@ void MostraMensagem(Msg id, std::string_view oque, const std::exception* falha, 
 
 } // namespace
 
+void NadaAlteradoAinda() noexcept { podeTerMudado = false; }
+
+void DocumentoPodeMudar() noexcept { podeTerMudado = true; }
+
+MarcaDoGuarda::MarcaDoGuarda() noexcept : anterior_(podeTerMudado) { podeTerMudado = true; }
+
+MarcaDoGuarda::~MarcaDoGuarda() { podeTerMudado = anterior_; }
+
 void MarcaRedeIncerta() noexcept
 {
     RedeAlterada = -1;
@@ -78,6 +89,12 @@ void TrataFalhaDoComando(std::string_view oque, const std::exception* falha) noe
 {
     const bool semMemoria = dynamic_cast<const std::bad_alloc*>(falha) != nullptr;
     if (semMemoria) LiberaReserva();
+    if (!podeTerMudado) {
+        // Nothing of the document or the gesture was touched: all stays as it was, flags included.
+        MostraMensagem(Msg::LeituraInterrompida, oque, falha, semMemoria);
+        RefazReserva();
+        return;
+    }
     EncerraGesto();
     MarcaRedeIncerta();
     MostraMensagem(Msg::ComandoInterrompido, oque, falha, semMemoria);
@@ -95,4 +112,14 @@ void ComunicaLeituraInterrompida(std::string_view caminho, const std::exception*
     if (semMemoria) LiberaReserva();
     MostraMensagem(Msg::LeituraInterrompida, caminho, falha, semMemoria);
     RefazReserva();
+}
+
+void ComunicaFalhaFatal(const std::exception* falha) noexcept
+{
+    if (dynamic_cast<const std::bad_alloc*>(falha)) LiberaReserva();
+    try {
+        Mostra(Msg::ProgramaEncerradoPorErro, {DescricaoDaFalha(falha)});
+    } catch (...) {
+        // Not even the box can be shown: the program ends all the same.
+    }
 }

@@ -1,5 +1,7 @@
 #include "app/InicializaGlobais.h"
 
+#include "app/ComandosDocumento.h"
+#include "app/GuardaComandos.h"
 #include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
 #include "model/ControleBancoSeries.h"
@@ -57,6 +59,11 @@ std::string CaminhoDaLinhaDeComando(std::string texto)
     if (!texto.empty() && texto.front() == '"') texto.erase(0, 1);
     if (!texto.empty() && texto.back() == '"') texto.pop_back();
     return texto;
+}
+
+bool AbreArquivoDoInicio(const std::string& caminho)
+{
+    return ExecutaProtegido(caminho, [&] { AbreArquivo(caminho); });
 }
 
 const char* FiguraSplash(uint64_t cores)

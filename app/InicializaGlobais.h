@@ -23,6 +23,11 @@ std::string TextoVersao();
 // quote dropped.
 std::string CaminhoDaLinhaDeComando(std::string texto);
 
+// Start-up's read of the file named on the command line (an absolute path),
+// under the same guard as "Lê...": a failure is told and start-up goes on.
+// The data folder stays the one of the settings. False when interrupted.
+bool AbreArquivoDoInicio(const std::string& caminho);
+
 // The splash picture for a screen colour count: "SPLASH16_NELM" for exactly
 // 16 or 256 colours, "SPLASH16M_NELM" otherwise.
 const char* FiguraSplash(uint64_t cores);

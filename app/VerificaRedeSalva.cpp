@@ -3,9 +3,6 @@
 
 #include "app/ComandosDocumento.h"
 #include "base/GlobaisApp.h"
-#include "base/JanelaPrincipal.h"
-#include "base/NomesMenus.h"
-#include "platform/Dialogos.h"
 
 bool VerificaRedeSalva()
 {
@@ -13,6 +10,6 @@ bool VerificaRedeSalva()
     const Resposta r = Mostra(Msg::RedeNaoSalvaAntesDoCalculo);
     if (r == Resposta::Nao) return true;
     if (r != Resposta::Sim) return false;
-    // With "&Salva" off the network goes through the save-as dialog.
-    return SalvaRedeAtual(!ArquivoRede.empty() && Janela().MenuHabilitado(NomeDoMenu(Menu::mnarqSalva))) == 6;
+    // The same rule as "Salva": the network's own file, or the save dialog.
+    return SalvaRedeAtual(SalvaNoProprioArquivo()) == 6;
 }

@@ -28,6 +28,9 @@ inline int16_t RedeAlterada = 0;         // flag: the network changed since it w
 // An unforeseen failure may have left the network half-changed: "Salva" then
 // asks for the file, so that no network is written over another's file.
 inline bool RedeIncerta = false;
+// The network came from an old text file: "Salva" never writes over that
+// file, it asks for a network file.
+inline bool RedeImportada = false;
 inline std::string TipoDocumento = "PRJ";  // 3 chars: "PRJ" network shown, "RES" results file shown
 inline std::string ComandoPlanta = std::string(LarguraComandoPlanta, ' ');  // 2 chars: code of the sheet shown, blanks for none
 inline void LimpaComandoPlanta() { ComandoPlanta = std::string(LarguraComandoPlanta, ' '); }

@@ -102,6 +102,8 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       "ficou como estava.", Ok, Critico, NomeProduto)                                                              \
     X(LeituraInterrompida, "Erro inesperado em \"%1\": %2.\nO comando foi interrompido; a rede ficou como estava.", \
       Ok, Critico, NomeProduto)                                                                                    \
+    X(ProgramaEncerradoPorErro, "Erro inesperado: %1.\nO " DROX_PRODUTO " será encerrado.", Ok, Critico,           \
+      NomeProduto)                                                                                                 \
     X(SaidaDuranteCalculo, "Impossível sair do " DROX_PRODUTO " durante o cálculo.", Ok, Informacao, TituloAviso)         \
     X(RegistroComDefeito, "Erro: %1\rRegistro não encontrado ou com defeito.\rReinstale o " DROX_PRODUTO, Ok,          \
       Critico, NomeProduto)                                                                                        \

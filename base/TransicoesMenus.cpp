@@ -58,6 +58,12 @@ void AplicaMenusAposAbrir()
             {N::MNTRESELECTODOS, ResultadosCarregados != 0}});
 }
 
+void AplicaMenusVistaPlanta()
+{
+    Aplica({{N::mnoptr, true}, {N::mnzoomsem, true}, {N::mnzoomredraw, true}, {N::mnarqVisualizar, false},
+            {N::mnarqSalvaXLS, false}});
+}
+
 void AplicaMenusRedeSalvaComo()
 {
     Aplica({{N::mnarqSalva, true}});

@@ -11,6 +11,9 @@ void AplicaMenusResultadosLidos(bool existemObservacoes);
 // Opening by extension, at the end, whatever was read (reads the DXF flags
 // and `ResultadosCarregados`).
 void AplicaMenusAposAbrir();
+// A document put in place: the plan is on show again, and the entries the
+// sheet view switched for itself are back as in the layout view.
+void AplicaMenusVistaPlanta();
 // A network written under a new name.
 void AplicaMenusRedeSalvaComo();
 // The run window closing; `calculoConcluido` after a finished run.

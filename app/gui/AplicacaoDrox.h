@@ -26,6 +26,7 @@ std::string AlvoDoEventoSemFalha(const QObject* receptor) noexcept;
 template <typename Entrega>
 bool EntregaProtegida(const QObject* receptor, Entrega&& entrega)
 {
+    MarcaDoGuarda marca;
     try {
         return entrega();
     } catch (const std::exception& e) {

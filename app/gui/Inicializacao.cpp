@@ -84,7 +84,7 @@ int Programa::Inicia(const QStringList& argumentos)
     if (!linhaDeComando.empty()) {
         // A relative name is taken from the folder the program was started in.
         const std::string caminho = CaminhoDaLinhaDeComando(linhaDeComando);
-        AbreArquivo(QDir::current().absoluteFilePath(QString::fromStdString(caminho)).toStdString());
+        AbreArquivoDoInicio(QDir::current().absoluteFilePath(QString::fromStdString(caminho)).toStdString());
     } else {
         LimpaEstadoDaPlanta();
     }

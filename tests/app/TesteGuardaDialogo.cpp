@@ -1,8 +1,13 @@
 // A dialog handler that throws: the node dialog's Ok with an allocation
 // failing at each power-of-two step. The event loop's guard interrupts it;
 // the node is either as it was or wholly as typed, never half-written, and
-// the message claims no restore.
+// the message claims no restore. A read (start-up's, "Lê...") with an
+// allocation failing at each step: nothing escapes, and the open network
+// keeps its flags unless the new one was put in place.
 
+#include "app/ComandosDocumento.h"
+#include "app/GuardaComandos.h"
+#include "app/InicializaGlobais.h"
 #include "app/gui/AplicacaoDrox.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
@@ -21,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <new>
 #include <string>
 
@@ -79,6 +86,81 @@ TEST(GuardaDialogo, OkQueFalhaNaoDeixaONoPelaMetade)
     }
     EXPECT_GT(falhas, 3);
     RedeIncerta = false;
+    ControlaBancoSeries(2);
+}
+
+// A network read with an allocation failing at every step, by start-up (the
+// file named on the command line) and by "Lê...": each run either reads B
+// whole, or leaves A in place with its flags as they were and says so, or
+// (past the swap) marks B uncertain; nothing escapes the command.
+TEST(GuardaLeitura, MemoriaQueFaltaEmCadaPassoDaLeitura)
+{
+    PastaTemporaria pasta;
+    DialogosRoteiroInstalado dialogos;
+    dialogos.roteiro.esperaErroInesperado = true;
+    JanelaGravadora janela;
+    DiretorioDados = pasta.ComBarra();
+    ASSERT_TRUE(ControlaBancoSeries(0));
+    const std::string a = pasta.Arquivo("a.PRJ");
+    const std::string b = pasta.Arquivo("b.PRJ");
+    for (const std::string& arquivo : {a, b})
+        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", arquivo);
+    struct Caso {
+        const char* nome;
+        int16_t alterada;          // A's changed flag before the read
+        bool escolhe;              // the open dialog is answered with B (and the save question No)
+        std::function<bool()> le;  // false when interrupted
+    };
+    const Caso casos[] = {
+        {"início", 0, false, [&] { return AbreArquivoDoInicio(b); }},
+        {"Lê..., rede alterada", -1, true, [] { return ExecutaProtegido("Lê...", [] { SelecionaArquivoParaLer(); }); }},
+    };
+    for (const Caso& c : casos) {
+        const int16_t alterada = c.alterada;
+        int antesDaTroca = 0, depoisDaTroca = 0;
+        for (long n = 1;; ++n) {
+            SCOPED_TRACE(std::string(c.nome) + ", alocação " + std::to_string(n));
+            ASSERT_TRUE(LeDocumento(a));
+            RedeAlterada = alterada;
+            RedeIncerta = false;
+            dialogos.roteiro.Limpa();
+            // The save question, when asked, is answered No.
+            if (alterada && c.escolhe) dialogos.roteiro.Responde(Resposta::Nao);
+            if (c.escolhe) dialogos.roteiro.Responde(ArquivoEscolhido{b, 1});
+            AlocacoesAteFalhar = n;
+            c.le();
+            const bool falhou = AlocacoesAteFalhar == 0;
+            AlocacoesAteFalhar = 0;
+            const std::vector<std::string> textos = dialogos.roteiro.Textos();
+            if (!falhou) {
+                EXPECT_EQ(ArquivoRede, b);
+                EXPECT_FALSE(RedeIncerta);
+                break;
+            }
+            if (textos.empty() || textos.back().rfind("Erro inesperado", 0) != 0) {
+                // Swallowed below the guard (the series database reopened
+                // after the swap): nothing escaped, which is all this table asks.
+                EXPECT_EQ(ArquivoRede, b);
+                continue;
+            }
+            if (ArquivoRede == a) {
+                ++antesDaTroca;
+                EXPECT_EQ(RedeAlterada, alterada);
+                EXPECT_FALSE(RedeIncerta);
+                EXPECT_NE(textos.back().find("a rede ficou como estava"), std::string::npos) << textos.back();
+            } else {
+                ++depoisDaTroca;
+                EXPECT_EQ(ArquivoRede, b);
+                EXPECT_TRUE(RedeIncerta);
+                EXPECT_FALSE(SalvaNoProprioArquivo());
+            }
+            ASSERT_LT(n, 100000);
+        }
+        EXPECT_GT(antesDaTroca, 0);
+        EXPECT_GT(depoisDaTroca, 0);
+    }
+    RedeIncerta = false;
+    RedeAlterada = 0;
     ControlaBancoSeries(2);
 }
 

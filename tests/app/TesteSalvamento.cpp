@@ -8,12 +8,14 @@
 #include "app/gui/Inicializacao.h"
 #include "base/ComandosMenu.h"
 #include "base/GlobaisApp.h"
+#include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/Menus.h"
 #include "dxf/ExportacaoPlantaDXF.h"
 #include "editor/GlobaisEditor.h"
 #include "mainwindow/gui/frpr.h"
 #include "model/GravaArquivoRede.h"
+#include "platform/DialogosSobrepostos.h"
 #include "platform/Pastas.h"
 #include "platform/Registro.h"
 #include "sheets/GlobaisPlanilhas.h"
@@ -32,6 +34,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -252,6 +255,134 @@ public:
 const char* const SalvaRede = "Salva rede atual?";
 
 } // namespace
+
+namespace {
+
+// Whether each entry of the menus and tool bar is on, by its name.
+std::map<std::string, bool> EstadoDosMenus(const frpr& janela)
+{
+    std::map<std::string, bool> estado;
+    for (const QAction* acao : janela.findChildren<QAction*>())
+        if (!acao->objectName().isEmpty()) estado[acao->objectName().toStdString()] = acao->isEnabled();
+    return estado;
+}
+
+// A dialog layer over the scripted one that throws at its k-th message box
+// (the guard's own message is no question).
+class DialogosQueLancamNa final : public DialogosSobrepostos {
+public:
+    explicit DialogosQueLancamNa(int k) : k_(k) {}
+    Resposta Mensagem(const std::string& t, Botoes b, Icone i, const std::string& ti, int p) override
+    {
+        Conta(t);
+        return DialogosSobrepostos::Mensagem(t, b, i, ti, p);
+    }
+    Resposta MensagemCatalogo(int id, const std::string& t, Botoes b, Icone i, const std::string& ti) override
+    {
+        Conta(t);
+        return DialogosSobrepostos::MensagemCatalogo(id, t, b, i, ti);
+    }
+private:
+    void Conta(const std::string& texto)
+    {
+        if (texto.rfind("Erro inesperado", 0) != 0 && ++chamadas_ == k_) throw std::runtime_error("diálogo falhou");
+    }
+    int k_;
+    int chamadas_ = 0;
+};
+
+} // namespace
+
+// A read begun in the sheet view leaves the menus as the same read begun in
+// the layout view: the plan on show with its own entries ("Traçado da rede"
+// among them), none of the sheet's.
+TEST_F(ProgramaComPlanilha, LeituraDaVistaDasPlanilhasDeixaOsMenusDoTracado)
+{
+    int16_t status = 0;
+    GravaArquivoRede(ArquivoRede, status);
+    ASSERT_EQ(status, 6);
+    const std::string rede = ArquivoRede;
+    struct Caso {
+        const char* nome;
+        std::function<void(ProgramaComPlanilha&)> le;
+    };
+    const Caso casos[] = {
+        {"Lê...", [&](ProgramaComPlanilha& t) {
+             t.dialogos.roteiro.Responde(ArquivoEscolhido{rede, 1});
+             t.Aciona("mnarqle");
+         }},
+        {"arquivo recente", [&](ProgramaComPlanilha&) {
+             ASSERT_EQ(ArquivosRecentes[0], rede);
+             ExecutaComando(Comando::mnarqlast1);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutaComando(Comando::mntracado);
+        c.le(*this);
+        ASSERT_EQ(ArquivoRede, rede);
+        const auto doTracado = EstadoDosMenus(Janela());
+        ExecutaComando(Comando::mnplan);
+        ASSERT_EQ(ComandoPlanta, "BC");
+        EXPECT_FALSE(Janela().Acao(QStringLiteral("mnoptr"))->isEnabled());
+        c.le(*this);
+        EXPECT_EQ(EstadoDosMenus(Janela()), doTracado);
+        EXPECT_TRUE(Janela().Acao(QStringLiteral("mnoptr"))->isEnabled());
+        EXPECT_TRUE(Mensagens().empty());
+    }
+}
+
+// A file named on the command line whose read fails at a question, before
+// the new network is in place (the missing picture) or after (the missing
+// drawing): start-up goes on to the layout state, with the message.
+TEST_F(ProgramaComPlanilha, LeituraDoInicioQueFalhaNaoEncerraOPrograma)
+{
+    const std::string b = pasta.Arquivo("b.PRJ");
+    ImagemFundoProjeto = ArquivoImagemFundo = "falta.png";
+    ArqDXFTopografia = pasta.Arquivo("falta.dxf");
+    int16_t status = 0;
+    GravaArquivoRede(b, status);
+    ASSERT_EQ(status, 6);
+    ImagemFundoProjeto.clear();
+    ArquivoImagemFundo.clear();
+    ArqDXFTopografia.clear();
+    TearDown();
+    struct Caso {
+        int pergunta;
+        bool emLugar;  // B was in place when it failed
+    };
+    for (const Caso c : {Caso{1, false}, Caso{2, true}}) {
+        SCOPED_TRACE("falha na pergunta " + std::to_string(c.pergunta));
+        dialogos.roteiro.Limpa();
+        dialogos.roteiro.esperaErroInesperado = true;
+        for (int i = 0; i < 2; ++i) dialogos.roteiro.Responde(Resposta::Nao);
+        {
+            DialogosQueLancamNa lancam(c.pergunta);
+            programa = std::make_unique<Programa>();
+            programa->EsperaSplash = 0;
+            ASSERT_EQ(programa->Inicia({QStringLiteral("drox2002"), QString::fromStdString(b)}), 0);
+        }
+        EXPECT_TRUE(Janela().isVisible());
+        // The layout state was entered after the read.
+        EXPECT_TRUE(Janela().Acao(QStringLiteral("mnoptr"))->isEnabled());
+        EXPECT_FALSE(Janela().Acao(QStringLiteral("mntracado"))->isEnabled());
+        const auto textos = Mensagens();
+        ASSERT_FALSE(textos.empty());
+        EXPECT_EQ(textos.back().rfind("Erro inesperado em \"" + b + "\": diálogo falhou.", 0), 0u) << textos.back();
+        if (c.emLugar) {
+            EXPECT_EQ(ArquivoRede, b);
+            EXPECT_TRUE(RedeIncerta);
+            EXPECT_FALSE(SalvaNoProprioArquivo());
+        } else {
+            EXPECT_TRUE(ArquivoRede.empty());
+            EXPECT_EQ(NumNos, 0);
+            EXPECT_EQ(RedeAlterada, 0);
+            EXPECT_NE(textos.back().find("a rede ficou como estava"), std::string::npos);
+        }
+        TearDown();
+    }
+    RedeIncerta = false;
+}
 
 // A value typed and not confirmed goes into the tables before the command
 // reads, saves, runs, replaces the network, ends the program or fills

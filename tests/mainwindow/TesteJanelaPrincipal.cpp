@@ -885,7 +885,7 @@ TEST_F(ProgramaComArquivos, RedeDeResultadosSalvaPeloSalvarComo)
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("rede.BAK")));
 }
 
-TEST_F(ProgramaComArquivos, LeAbreNaPastaDeDadosEOTituloNomeiaARede)
+TEST_F(ProgramaComArquivos, LeAbreAoLadoDoArquivoEOTituloNomeiaARede)
 {
     const std::string titulo = "Drox - Software para simulação hidrológica de bacias complexas";
     const std::string rede = CopiaExemplo("rede.PRJ");
@@ -895,11 +895,11 @@ TEST_F(ProgramaComArquivos, LeAbreNaPastaDeDadosEOTituloNomeiaARede)
     const std::string semNome = CriaResultados();     // run on a network never saved
     ASSERT_EQ(Inicia(), 0);
     std::filesystem::create_directory(pasta.Arquivo("outra"));
-    struct Caso { std::string arquivo; int filtro; std::string doc, tituloEsperado, nomeProposto; };
+    struct Caso { std::string arquivo; int filtro; std::string doc, tituloEsperado; };
     const Caso casos[] = {
-        {resultados, 2, "RES", titulo + " - " + rede, std::filesystem::path(resultados).filename().string()},
-        {semNome, 2, "RES", titulo, std::filesystem::path(semNome).filename().string()},
-        {rede, 1, "PRJ", titulo + " - " + rede, "rede.PRJ"},
+        {resultados, 2, "RES", titulo + " - " + rede},
+        {semNome, 2, "RES", titulo},
+        {rede, 1, "PRJ", titulo + " - " + rede},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.arquivo);
@@ -907,13 +907,14 @@ TEST_F(ProgramaComArquivos, LeAbreNaPastaDeDadosEOTituloNomeiaARede)
         Janela().Acao(QStringLiteral("mnarqle"))->trigger();
         EXPECT_EQ(TipoDocumento, c.doc);
         EXPECT_EQ(Janela().windowTitle().toStdString(), c.tituloEsperado);
-        // The next "&Lê..." opens in the data folder, proposing the open file by its name.
+        // The next "&Lê..." proposes the open file and starts beside it,
+        // wherever the data folder has gone since.
         DiretorioDados = pasta.ComBarra() + "outra/";
         dialogos.roteiro.Responde(std::monostate{});
         Janela().Acao(QStringLiteral("mnarqle"))->trigger();
         const RegistroDialogo& abrir = dialogos.roteiro.Registros().back();
-        EXPECT_EQ(abrir.pasta, pasta.ComBarra() + "outra");
-        EXPECT_EQ(abrir.nome, c.nomeProposto);
+        EXPECT_EQ(abrir.pasta, std::filesystem::path(c.arquivo).parent_path().string());
+        EXPECT_EQ(abrir.nome, c.arquivo);
     }
 }
 

@@ -165,6 +165,8 @@ bool NovaRede(int16_t mantemImagem)
     return PoeRedeNova(*esvazia, mantemImagem);
 }
 
+bool NovaRedeRespondida(bool esvaziaBanco, int16_t mantemImagem) { return PoeRedeNova(esvaziaBanco, mantemImagem); }
+
 void SalvaRedeComo(int16_t& status)
 {
     status = 2;

@@ -74,8 +74,15 @@ void AjustaAreaDeTrabalho()
                                               AreaTrabalho.ComprimentoE);
 }
 
+namespace {
+void (*aoAbandonarPontos)() = nullptr;
+} // namespace
+
+void DefineAoAbandonarPontos(void (*acao)()) { aoAbandonarPontos = acao; }
+
 void LimpaEstadoDaPlanta()
 {
+    if (MarcandoPontos && aoAbandonarPontos) aoAbandonarPontos();
     MarcandoPontos = 0;
     NumPontosMarcados = 0;
     Janela().DefineTextoStatus(4, "");

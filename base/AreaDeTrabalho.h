@@ -27,3 +27,6 @@ void AjustaAreaDeTrabalho();
 // Ends reference-point picking (no point taken), empties the message panel, switches printing
 // off and sets the next redraw level to 1 (without asking for a redraw).
 void LimpaEstadoDaPlanta();
+// What LimpaEstadoDaPlanta runs first when it ends a picking under way: the
+// image command puts its plan back (nullptr: nothing).
+void DefineAoAbandonarPontos(void (*acao)());

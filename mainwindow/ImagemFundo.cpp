@@ -95,6 +95,7 @@ std::string ProcuraImagemDeFundo(const std::string& nome, const std::string& pas
     if (Mostra(Msg::ImagemNaoEncontrada, {mostrado}) != Resposta::Sim) return {};
     PedidoArquivo p;
     p.titulo = "Abrir Arquivo de Imagem de Fundo";
+    p.extensaoPadrao = "BMP";
     p.filtro = FiltroImagens;
     p.pasta = SemBarraFinal(pastaDados);
     const auto escolhido = Dialogo().ArquivoParaAbrir(p);

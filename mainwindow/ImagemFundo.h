@@ -35,6 +35,11 @@ public:
     virtual void AdotaPreparada() noexcept {}
     // The picture held apart is dropped.
     virtual void DescartaPreparada() noexcept {}
+    // The picture under the plan is kept aside (shared, not copied) so that a
+    // command that replaces it can put it back; stand-ins keep nothing.
+    virtual void GuardaAtual() noexcept {}
+    virtual void RestauraGuardada() noexcept {}
+    virtual void EsqueceGuardada() noexcept {}
 };
 
 // The window installs its reader once it exists (nullptr removes it). Until

@@ -1,6 +1,7 @@
 #include "app/gui/ComandosImagem.h"
 
 #include "app/ComandosDocumento.h"
+#include "base/AreaDeTrabalho.h"
 #include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
@@ -11,17 +12,20 @@
 #include "base/Redesenho.h"
 #include "mainwindow/Georreferencia.h"
 #include "mainwindow/ImagemFundo.h"
+#include "mainwindow/PlantaAntesDaImagem.h"
 #include "mainwindow/ValoresAreaTrab.h"
 #include "mainwindow/gui/AreaTrab.h"
 #include "mainwindow/gui/ImprimePlanta.h"
 #include "mainwindow/gui/formcoord.h"
 #include "mainwindow/gui/frpr.h"
 #include "model/ConteudoDaRede.h"
-#include "model/ControleBancoSeries.h"
 #include "platform/Dialogos.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
 
 #include <QPointer>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -29,9 +33,6 @@ namespace {
 // georeferencing, keeping what was typed for the previous point. The main
 // window owns it; the pointer empties itself if the window goes first.
 QPointer<formcoord> formCoord;
-// The save question of "Novo com imagem" was answered: the series database
-// goes with the network once the new one replaces it.
-bool esvaziaBancoAoConcluir = false;
 
 formcoord& FormCoord()
 {
@@ -39,24 +40,67 @@ formcoord& FormCoord()
     return *formCoord;
 }
 
-std::string PastaDaRede()
+std::string PastaDe(const std::string& arquivo)
 {
-    const auto barra = ArquivoRede.rfind('/');
-    return barra == std::string::npos ? std::string() : ArquivoRede.substr(0, barra);
+    const auto barra = arquivo.rfind('/');
+    return barra == std::string::npos ? std::string() : arquivo.substr(0, barra);
 }
 
-// The chosen picture loaded; false when nothing was chosen or it could not be read.
-bool EscolheECarregaImagem(std::string& nome)
+// The open dialog starts on the last picture, in its folder; without one, in the data folder.
+std::optional<std::string> EscolheImagem()
 {
     PedidoArquivo pedido;
     pedido.titulo = "Lê Imagem de Fundo";
     pedido.filtro = FiltroImagens;
+    pedido.extensaoPadrao = "BMP";
     pedido.nome = ArquivoImagemFundo;
-    pedido.pasta = SemBarraFinal(DiretorioDados);
+    const std::string pastaImagem = PastaDe(ArquivoImagemFundo);
+    pedido.pasta = pastaImagem.empty() ? SemBarraFinal(DiretorioDados) : pastaImagem;
     const auto escolhido = Dialogo().ArquivoParaAbrir(pedido);
-    if (!escolhido || escolhido->caminho.empty()) return false;
-    nome = escolhido->caminho;
-    return CarregaImagemDeFundo(nome, PastaDaRede());
+    if (!escolhido || escolhido->caminho.empty()) return std::nullopt;
+    return escolhido->caminho;
+}
+
+// "Imagem de fundo": the chosen picture under the present network; the plan
+// of before is kept until the points are given, to come back if they never are.
+bool PoeImagemNaRedeAtual()
+{
+    const bool continuaPontos = MarcandoPontos && SoImagemDeFundo && TemPlantaAntesDaImagem();
+    if (!continuaPontos) GuardaPlantaAntesDaImagem();
+    auto nome = EscolheImagem();
+    if (nome && CarregaImagemDeFundo(*nome, PastaDe(ArquivoRede))) {
+        AdotaImagemDeFundo(*nome);
+        return true;
+    }
+    if (!continuaPontos) EsquecePlantaAntesDaImagem();
+    return false;
+}
+
+// "Novo com imagem": the picture is decoded apart, then the new empty network
+// takes A's place at once, so that nothing of the picture ever lies on A;
+// false (A whole) when no picture was read or the network could not be replaced.
+bool PoeRedeNovaComImagem(bool esvaziaBanco)
+{
+    const auto escolhido = EscolheImagem();
+    if (!escolhido) return false;
+    bool escolhida = false;
+    const std::string caminho = ProcuraImagemDeFundo(*escolhido, DiretorioDados, PastaDe(ArquivoRede), escolhida);
+    if (caminho.empty()) return false;
+    std::string erro;
+    if (!ImagemFundo().Prepara(caminho, erro)) {
+        ImagemFundo().DescartaPreparada();
+        Mostra(Msg::ErroLeituraImagem, {erro});
+        return false;
+    }
+    if (!NovaRedeRespondida(esvaziaBanco, -1)) {
+        ImagemFundo().DescartaPreparada();
+        return false;
+    }
+    EsquecePlantaAntesDaImagem();
+    ImagemFundo().AdotaPreparada();
+    AdotaImagemDeFundo(caminho);
+    AreaTrabalho.PassoGrid = 0;
+    return true;
 }
 
 void ComandoImagem(bool soImagem)
@@ -64,18 +108,10 @@ void ComandoImagem(bool soImagem)
     // Edits are kept flagged until the network is really replaced.
     const bool perguntou = RedeAlterada != 0;
     if (perguntou && PerguntaSalvaRede() == 2) return;
-    std::string nome;
-    if (!EscolheECarregaImagem(nome)) return;
+    if (soImagem ? !PoeImagemNaRedeAtual() : !PoeRedeNovaComImagem(perguntou)) return;
     SoImagemDeFundo = soImagem ? -1 : 0;
     JanelaPrincipal& janela = Janela();
-    AdotaImagemDeFundo(nome);
     janela.RolaPlantaAoInicio();
-    if (!soImagem) {
-        esvaziaBancoAoConcluir = perguntou;
-        RedeAlterada = 0;
-        AreaTrabalho.PassoGrid = 0;
-        EsqueceDesenhosDXF();
-    }
     janela.MostraPlanta();
     janela.AjustaPlantaAImagem(0);
     VistaPlanta.LarguraDesenho = static_cast<float>(VistaPlanta.LarguraImagemBase);
@@ -85,6 +121,7 @@ void ComandoImagem(bool soImagem)
     FormCoord();
     NumPontosMarcados = 0;
     MarcandoPontos = -1;
+    DefineAoAbandonarPontos(&AbandonaPontosDaImagem);
     if (!soImagem) janela.HabilitaControleMenu("mnzoomjan", false);
     TimerP1P2 = -1;
     SolicitaRedesenho(2);
@@ -110,6 +147,8 @@ void ComandoAreaDeTrabalho()
     }
     AreaTrab dialogo(FormPrincipal);
     if (dialogo.exec() != QDialog::Accepted) return;
+    // The plan of before a picture is no plan to go back to on the new work area.
+    EsquecePlantaAntesDaImagem();
     AreaDeTrabalhoDefinida();
 }
 
@@ -121,19 +160,13 @@ void GeorreferenciaImagem(float x, float y)
     if (GeorreferenciaPonto(x, y, FormCoord()) != DesfechoPonto::Concluido) return;
     formCoord->deleteLater();
     formCoord.clear();
-    if (!SoImagemDeFundo) {
-        // A network edited while the points were picked may be kept: it then
-        // takes the new work area as the present network would.
-        // Edited again meanwhile, the network is asked about (and its
-        // database emptied) by NovaRede itself.
-        if (esvaziaBancoAoConcluir && !RedeAlterada) ControlaBancoSeries(1);
-        esvaziaBancoAoConcluir = false;
-        if (!NovaRede(-1)) RecalculaPosicoesPlanta();
-    } else {
-        RecalculaPosicoesPlanta();
-        SoImagemDeFundo = 0;
-        RedeAlterada = -1;
-    }
+    // The new network has been in place since its picture was read, and the
+    // present one keeps its own: either now lies on the new work area, which
+    // its file holds.
+    EsquecePlantaAntesDaImagem();
+    RecalculaPosicoesPlanta();
+    SoImagemDeFundo = 0;
+    RedeAlterada = -1;
     // The work area moved under the picture: the grid is drawn anew.
     SolicitaRedesenho(2);
     for (const Menu menu : {Menu::mnzoomjan, Menu::mnarqdxf, Menu::mnarqDXFruas, Menu::mnarqdxfpto})

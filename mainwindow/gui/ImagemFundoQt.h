@@ -26,11 +26,19 @@ public:
         preparada_ = QImage();
     }
     void DescartaPreparada() noexcept override { preparada_ = QImage(); }
+    void GuardaAtual() noexcept override { guardada_ = imagem_; }
+    void RestauraGuardada() noexcept override
+    {
+        imagem_.swap(guardada_);
+        guardada_ = QImage();
+    }
+    void EsqueceGuardada() noexcept override { guardada_ = QImage(); }
     const QImage& Imagem() const { return imagem_; }
 
 private:
     QImage imagem_;
     QImage preparada_;  // decoded for a document not yet in place
+    QImage guardada_;   // the plan's picture before a command replaced it
 };
 
 // Reads `caminho` into `imagem` (RGB32, transparent parts on white). False,

@@ -1,17 +1,25 @@
 // The image commands from the menu to the end of the georeferencing, with a
-// recording main window and scripted dialogs: a picture that cannot be read
-// changes nothing; a new network on a picture and a picture under the
-// present network, through both reference points.
+// recording main window and scripted dialogs. Network A is open from a.PRJ
+// with a picture and a DXF drawing: a picture that is not chosen or cannot be
+// read changes nothing of A; a new network on a picture replaces A at once,
+// so that nothing of it is ever written into a.PRJ; a picture under the
+// present network, and its picking abandoned through "Novo" → "Cancela".
 
+#include "app/ComandosDocumento.h"
+#include "app/Documento.h"
 #include "app/gui/ComandosImagem.h"
+#include "base/AreaDeTrabalho.h"
+#include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "base/Mensagens.h"
+#include "mainwindow/PlantaAntesDaImagem.h"
 #include "mainwindow/gui/ImagemFundoQt.h"
 #include "mainwindow/gui/formcoord.h"
 #include "model/ControleBancoSeries.h"
+#include "model/GravaArquivoRede.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
@@ -23,7 +31,31 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
+
+// What an image command could change of the open network and its plan.
+struct EstadoRede {
+    std::string Arquivo, Imagem, ImagemProjeto, DXFRuas;
+    int ImagemLargura;
+    int32_t ImagemBase;
+    float LarguraDesenho, AlturaDesenho, PassoGrid, ComprimentoE;
+    int32_t OrigemE;
+    int16_t TemRuas, Alterada, Marcando;
+    bool operator==(const EstadoRede&) const = default;
+};
+
+// The world position under two fixed points of the viewport, and what sets it.
+struct PosicoesNaPlanta {
+    int32_t E1, N1, E2, N2;
+    float LarguraDesenho, AlturaDesenho, Zoom;
+    std::string Imagem;
+    int ImagemLargura;
+    bool operator==(const PosicoesNaPlanta&) const = default;
+};
 
 class ComandosImagem_ : public ::testing::Test {
 protected:
@@ -39,31 +71,70 @@ protected:
         foto.fill(Qt::green);
         ASSERT_TRUE(foto.save(QString::fromStdString(pasta.Arquivo("foto.png"))));
         GravaArquivoInteiro(pasta.Arquivo("ruim.jpg"), "não é uma imagem");
+        AbreA();
+    }
+    void TearDown() override
+    {
+        EsquecePlantaAntesDaImagem();
+        InstalaImagemFundoDaPlanta(nullptr);
+        ControlaBancoSeries(2);
+        ArquivoImagemFundo.clear();
+        ImagemFundoProjeto.clear();
+        ArquivoRede.clear();
+        ArqDXFRuas.clear();
+        MarcandoPontos = 0;
+        SoImagemDeFundo = 0;
+        TemDXFRuas = 0;
+    }
+    // A: a picture 300 x 200 px on a 4500 x 3000 tw drawing, a streets
+    // drawing, a grid; saved in a.PRJ and open from it.
+    void AbreA()
+    {
         std::string erro;
         ASSERT_TRUE(fundo.Carrega(pasta.Arquivo("velha.png"), erro));
         ArquivoImagemFundo = ImagemFundoProjeto = pasta.Arquivo("velha.png");
         VistaPlanta = {};
         VistaPlanta.LarguraImagemBase = 4500;
         VistaPlanta.AlturaImagemBase = 3000;
+        VistaPlanta.LarguraImagemFundo = 4500;
+        VistaPlanta.AlturaImagemFundo = 3000;
         VistaPlanta.LarguraDesenho = 4500;
         VistaPlanta.AlturaDesenho = 3000;
         AreaTrabalho = {};
+        AreaTrabalho.OrigemE = 33000000;
+        AreaTrabalho.OrigemN = 739200000;
         AreaTrabalho.PassoGrid = 375;
         AreaTrabalho.EspacamentoGrid = 100;
         TemDXFRuas = -1;
-        RedeAlterada = 0;
+        ArqDXFRuas = pasta.Arquivo("ruas.dxf");
         MarcandoPontos = 0;
         NumPontosMarcados = 0;
+        SoImagemDeFundo = 0;
         FatorZoom = 1;
+        a = pasta.Arquivo("a.PRJ");
+        int16_t status = 0;
+        GravaArquivoRede(a, status);
+        ASSERT_EQ(status, 6);
+        bytesA = LeArquivoInteiro(a);
+        ArquivoRede = a;
+        RedeAlterada = 0;
+        dialogos.roteiro.Limpa();
     }
-    void TearDown() override
+    EstadoRede Estado() const
     {
-        InstalaImagemFundoDaPlanta(nullptr);
-        ControlaBancoSeries(2);
-        ArquivoImagemFundo.clear();
-        ImagemFundoProjeto.clear();
-        MarcandoPontos = 0;
-        TemDXFRuas = 0;
+        return {ArquivoRede, ArquivoImagemFundo, ImagemFundoProjeto, ArqDXFRuas, fundo.Tamanho().Largura,
+                VistaPlanta.LarguraImagemBase, VistaPlanta.LarguraDesenho, VistaPlanta.AlturaDesenho,
+                AreaTrabalho.PassoGrid, AreaTrabalho.ComprimentoE, AreaTrabalho.OrigemE, TemDXFRuas, RedeAlterada,
+                MarcandoPontos};
+    }
+    // a.PRJ byte for byte as A saved it (compared whole, reported short).
+    bool AIntacto() const { return LeArquivoInteiro(a) == bytesA; }
+    PosicoesNaPlanta Posicoes() const
+    {
+        return {ConverteTelaParaX(1200 / FatorZoom), ConverteTelaParaY(900 / FatorZoom),
+                ConverteTelaParaX(3900 / FatorZoom), ConverteTelaParaY(2400 / FatorZoom),
+                VistaPlanta.LarguraDesenho, VistaPlanta.AlturaDesenho, FatorZoom, ImagemFundoProjeto,
+                fundo.Tamanho().Largura};
     }
     // The reference-point dialog answers north and east when it shows.
     static void Digita(const char* norte, const char* leste)
@@ -82,51 +153,87 @@ protected:
         for (const auto& r : dialogos.roteiro.Registros()) ids.push_back(r.id);
         return ids;
     }
+    std::vector<std::string> Tipos() const
+    {
+        std::vector<std::string> tipos;
+        for (const auto& r : dialogos.roteiro.Registros()) tipos.push_back(r.tipo);
+        return tipos;
+    }
     PastaTemporaria pasta;
     DialogosRoteiroInstalado dialogos;
     JanelaGravadora janela;
     ImagemFundoQt fundo;
+    std::string a, bytesA;
 };
 
-TEST_F(ComandosImagem_, ImagemIlegivelNaoMudaNada)
+TEST_F(ComandosImagem_, SemImagemLidaARedeFicaInteira)
 {
-    for (const bool soImagem : {false, true}) {
-        SCOPED_TRACE(soImagem ? "Imagem de fundo" : "Novo com imagem");
-        dialogos.roteiro.Limpa();
+    struct Caso {
+        const char* nome;
+        bool soImagem;
+        const char* escolhido;  // nullptr: the chooser is cancelled
+    };
+    const Caso casos[] = {
+        {"Novo com imagem, escolha cancelada", false, nullptr},
+        {"Novo com imagem, imagem ilegível", false, "ruim.jpg"},
+        {"Imagem de fundo, escolha cancelada", true, nullptr},
+        {"Imagem de fundo, imagem ilegível", true, "ruim.jpg"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AbreA();
         RedeAlterada = -1;
+        const EstadoRede inicial = Estado();
         dialogos.roteiro.Responde(Resposta::Nao);  // not saved
-        dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("ruim.jpg"), 1});
-        soImagem ? ComandoImagemDeFundo() : ComandoNovoComImagem();
-        EXPECT_EQ(Ids(), (std::vector<int>{static_cast<int>(Msg::SalvaRedeAtual), 0,
-                                           static_cast<int>(Msg::ErroLeituraImagem)}));
-        EXPECT_EQ(dialogos.roteiro.Registros()[1].titulo, "Lê Imagem de Fundo");
-        EXPECT_EQ(RedeAlterada, -1);  // the edits are still unsaved
-        EXPECT_EQ(ArquivoImagemFundo, pasta.Arquivo("velha.png"));
-        EXPECT_EQ(ImagemFundoProjeto, pasta.Arquivo("velha.png"));
-        EXPECT_EQ(fundo.Tamanho().Largura, 300);
-        EXPECT_EQ(VistaPlanta.LarguraImagemBase, 4500);
-        EXPECT_EQ(AreaTrabalho.PassoGrid, 375.0f);
-        EXPECT_EQ(TemDXFRuas, -1);
-        EXPECT_EQ(MarcandoPontos, 0);
+        if (c.escolhido) dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo(c.escolhido), 1});
+        c.soImagem ? ComandoImagemDeFundo() : ComandoNovoComImagem();
+        std::vector<int> ids{static_cast<int>(Msg::SalvaRedeAtual), 0};
+        if (c.escolhido) ids.push_back(static_cast<int>(Msg::ErroLeituraImagem));
+        EXPECT_EQ(Ids(), ids);
+        EXPECT_EQ(Estado(), inicial);
+        EXPECT_FALSE(TemPlantaAntesDaImagem());
+        EXPECT_TRUE(AIntacto());
+        // A's own save still goes to a.PRJ, with what A held (past the header's path and time).
+        dialogos.roteiro.Limpa();
+        ComandoSalva();
+        EXPECT_TRUE(Tipos().empty());
+        EXPECT_EQ(RedeAlterada, 0);
+        EXPECT_TRUE(LeArquivoInteiro(a).substr(128) == bytesA.substr(128));
     }
 }
 
-TEST_F(ComandosImagem_, NovoComImagemAteOsDoisPontos)
+TEST_F(ComandosImagem_, NovoComImagemNuncaGravaNoArquivoDaRedeAberta)
 {
+    RedeAlterada = -1;
+    dialogos.roteiro.Responde(Resposta::Nao);
     dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
     ComandoNovoComImagem();
-    EXPECT_EQ(Ids(), (std::vector<int>{0, static_cast<int>(Msg::MarqueDoisPontos)}));
+    EXPECT_EQ(Ids(), (std::vector<int>{static_cast<int>(Msg::SalvaRedeAtual), 0,
+                                       static_cast<int>(Msg::MarqueDoisPontos)}));
+    // The new network is in place before the first point.
+    EXPECT_EQ(ArquivoRede, "");
+    EXPECT_EQ(janela.titulo, TituloJanelaRede);
+    EXPECT_EQ(RedeAlterada, 0);
     EXPECT_EQ(ImagemFundoProjeto, pasta.Arquivo("foto.png"));
+    EXPECT_EQ(fundo.Tamanho().Largura, 400);
     EXPECT_EQ(VistaPlanta.LarguraImagemBase, 6000);  // 400 px
     EXPECT_EQ(VistaPlanta.AlturaDesenho, 4500.0f);
     EXPECT_EQ(AreaTrabalho.PassoGrid, 0.0f);
     EXPECT_EQ(TemDXFRuas, 0);
+    EXPECT_EQ(ArqDXFRuas, "");
     EXPECT_EQ(MarcandoPontos, -1);
     EXPECT_FALSE(janela.menus["mnzoomjan"]);
     EXPECT_TRUE(janela.menus["mnarqImpimir"]);
 
+    // "Salva" while the points are picked asks for a name.
+    dialogos.roteiro.Limpa();
+    ComandoSalva();
+    EXPECT_EQ(Tipos(), (std::vector<std::string>{"ArquivoParaSalvar"}));
+    EXPECT_TRUE(AIntacto());
+
     Digita("7400000", "500000");
     GeorreferenciaImagem(1500, 3000);
+    RedeAlterada = -1;  // an edit between the two points
     Digita("7401000", "501000");
     GeorreferenciaImagem(4500, 1500);
     EXPECT_EQ(MarcandoPontos, 0);
@@ -135,12 +242,17 @@ TEST_F(ComandosImagem_, NovoComImagemAteOsDoisPontos)
     EXPECT_EQ(AreaTrabalho.ComprimentoN, 3000.0f);  // 1000 m over 1500 tw, 4500 tw high
     EXPECT_EQ(AreaTrabalho.OrigemN, 739900000);     // the bottom edge 1500 tw (1000 m) below P1
     EXPECT_EQ(AreaTrabalho.PassoGrid, 300.0f);      // 6000 tw x 100 m / 2000 m
-    // The new network keeps the picture.
     EXPECT_EQ(ImagemFundoProjeto, pasta.Arquivo("foto.png"));
-    EXPECT_EQ(fundo.Tamanho().Largura, 400);
-    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_EQ(RedeAlterada, -1);
     EXPECT_TRUE(janela.menus["mnzoomjan"]);
     EXPECT_TRUE(janela.menus["mnarqdxf"]);
+
+    // "Sim" to "Salva rede atual?" after the picking asks for a name too.
+    dialogos.roteiro.Limpa();
+    dialogos.roteiro.Responde(Resposta::Sim);
+    EXPECT_EQ(PerguntaSalvaRede(), 2);
+    EXPECT_EQ(Tipos(), (std::vector<std::string>{"Mensagem", "ArquivoParaSalvar"}));
+    EXPECT_TRUE(AIntacto());
 }
 
 TEST_F(ComandosImagem_, ImagemDeFundoMantemARedeEMarcaAlterada)
@@ -150,6 +262,7 @@ TEST_F(ComandosImagem_, ImagemDeFundoMantemARedeEMarcaAlterada)
     dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
     ComandoImagemDeFundo();
     EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_EQ(ArquivoRede, a);
     EXPECT_EQ(TemDXFRuas, -1);                  // the drawings stay with the network
     EXPECT_EQ(AreaTrabalho.PassoGrid, 375.0f);
     Digita("7400000", "500000");
@@ -166,6 +279,69 @@ TEST_F(ComandosImagem_, ImagemDeFundoMantemARedeEMarcaAlterada)
     EXPECT_EQ(SoImagemDeFundo, 0);
     EXPECT_EQ(AreaTrabalho.OrigemE, 49950000);
     EXPECT_EQ(RedeAlterada, -1);  // the network now lies on another work area
+    // A later "Novo" cancelled keeps the georeferenced picture.
+    dialogos.roteiro.Responde(Resposta::Cancela);
+    ComandoNovo();
+    EXPECT_EQ(ImagemFundoProjeto, pasta.Arquivo("foto.png"));
+    EXPECT_EQ(VistaPlanta.LarguraDesenho, 6000.0f);
+}
+
+TEST_F(ComandosImagem_, PontosAbandonadosPeloNovoDevolvemAPlanta)
+{
+    for (const int pontos : {0, 1}) {
+        SCOPED_TRACE(pontos);
+        AbreA();
+        FatorZoom = 2;  // zoomed in before the command
+        VistaPlanta.LarguraImagemFundo = 9000;
+        VistaPlanta.AlturaImagemFundo = 6000;
+        RedeAlterada = -1;
+        const PosicoesNaPlanta antes = Posicoes();
+        dialogos.roteiro.Responde(Resposta::Nao);
+        dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+        ComandoImagemDeFundo();
+        ASSERT_EQ(MarcandoPontos, -1);
+        if (pontos == 1) {
+            Digita("7400000", "500000");
+            GeorreferenciaImagem(1500, 3000);
+            ASSERT_EQ(NumPontosMarcados, 1);
+        }
+        ASSERT_NE(Posicoes(), antes);
+        dialogos.roteiro.Responde(Resposta::Cancela);  // "Salva rede atual?" of "Novo"
+        ComandoNovo();
+        EXPECT_EQ(Posicoes(), antes);
+        EXPECT_EQ(ArquivoImagemFundo, pasta.Arquivo("velha.png"));
+        EXPECT_EQ(VistaPlanta.LarguraImagemFundo, 9000);
+        EXPECT_EQ(MarcandoPontos, 0);
+        EXPECT_EQ(SoImagemDeFundo, 0);
+        EXPECT_EQ(ArquivoRede, a);
+        EXPECT_EQ(RedeAlterada, -1);
+        EXPECT_TRUE(AIntacto());
+    }
+}
+
+TEST_F(ComandosImagem_, EscolhaDaImagemComecaNaUltimaImagem)
+{
+    std::filesystem::create_directories(pasta.Arquivo("mapas"));
+    struct Caso {
+        std::string ultima, pasta;
+    };
+    const Caso casos[] = {
+        {pasta.Arquivo("mapas") + "/velha.png", pasta.Arquivo("mapas")},
+        {"", SemBarraFinal(DiretorioDados)},
+    };
+    for (const Caso& c : casos)
+        for (const bool soImagem : {false, true}) {
+            SCOPED_TRACE(c.ultima + (soImagem ? " (Imagem de fundo)" : " (Novo com imagem)"));
+            dialogos.roteiro.Limpa();
+            ArquivoImagemFundo = c.ultima;
+            soImagem ? ComandoImagemDeFundo() : ComandoNovoComImagem();
+            ASSERT_EQ(Tipos(), (std::vector<std::string>{"ArquivoParaAbrir"}));
+            const RegistroDialogo& r = dialogos.roteiro.Registros()[0];
+            EXPECT_EQ(r.titulo, "Lê Imagem de Fundo");
+            EXPECT_EQ(r.pasta, c.pasta);
+            EXPECT_EQ(r.nome, c.ultima);
+            EXPECT_EQ(r.extensao, "BMP");
+        }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // search for a stored picture, the fit of a printed picture and the preview's
 // page state: the arithmetic and the state machines, without windows.
 
+#include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
@@ -376,6 +377,8 @@ TEST_F(CarregandoImagem, ArquivoQueFaltaPodeSerEscolhido)
     EXPECT_TRUE(CarregaImagemDeFundo(nome, ""));
     EXPECT_EQ(nome, DiretorioDados + "mapa.bmp");
     EXPECT_EQ(dialogos.roteiro.Registros()[1].titulo, "Abrir Arquivo de Imagem de Fundo");
+    EXPECT_EQ(dialogos.roteiro.Registros()[1].pasta, SemBarraFinal(DiretorioDados));
+    EXPECT_EQ(dialogos.roteiro.Registros()[1].extensao, "BMP");
     EXPECT_EQ(RedeAlterada, -1);
 }
 

@@ -41,6 +41,7 @@ std::optional<ArquivoEscolhido> DialogosRoteiro::ArquivoParaAbrir(const PedidoAr
 {
     registros_.push_back({"ArquivoParaAbrir", pedido.titulo, pedido.filtro, Icone::Nenhum, Botoes::OkCancela,
                           pedido.pasta, 0, pedido.nome});
+    registros_.back().extensao = pedido.extensaoPadrao;
     if (auto r = Proxima())
         if (auto* a = std::get_if<ArquivoEscolhido>(&*r)) return *a;
     return std::nullopt;
@@ -50,6 +51,7 @@ std::optional<ArquivoEscolhido> DialogosRoteiro::ArquivoParaSalvar(const PedidoA
 {
     registros_.push_back({"ArquivoParaSalvar", pedido.titulo, pedido.filtro, Icone::Nenhum, Botoes::OkCancela,
                           pedido.pasta, 0, pedido.nome});
+    registros_.back().extensao = pedido.extensaoPadrao;
     if (auto r = Proxima())
         if (auto* a = std::get_if<ArquivoEscolhido>(&*r)) return *a;
     return std::nullopt;

@@ -18,6 +18,7 @@ struct RegistroDialogo {
     std::string pasta;  // initial folder of a chooser
     int id = 0;         // the catalogue's id of a message (Msg); 0 for a text of its own
     std::string nome;   // the name a file chooser proposes
+    std::string extensao{};  // the extension a file chooser gives a name typed without one
 };
 
 class DialogosRoteiro final : public Dialogos {

@@ -1,0 +1,17 @@
+#pragma once
+// The plan as it stood before "Imagem de fundo" replaced its picture: put
+// back whole when the reference-point picking is abandoned (a "Novo" whose
+// question is then cancelled), so that the positions under the pointer are
+// again those of the work area the network lies on.
+
+// Keeps the picture under the plan, its names, the drawing and picture
+// sizes, the zoom and the scroll position.
+void GuardaPlantaAntesDaImagem();
+bool TemPlantaAntesDaImagem();
+// The kept plan back in place (the picture, sizes, zoom, scroll, plan
+// positions from the world positions) and forgotten; nothing when none is kept.
+void RestauraPlantaAntesDaImagem();
+void EsquecePlantaAntesDaImagem();
+// Ends a picking that is abandoned: the plan of before "Imagem de fundo"
+// comes back; a new network on its picture stays as it is.
+void AbandonaPontosDaImagem();

@@ -2,6 +2,7 @@
 #include "base/Mensagens.h"
 
 #include "base/GlobaisApp.h"
+#include "base/JanelaPrincipal.h"
 #include "dialogs/GlobaisTabelaPontos.h"
 #include "dialogs/NomesTabelaPontos.h"
 #include "dialogs/TextosNumericos.h"
@@ -170,16 +171,71 @@ std::string NomeTabelaDoArquivo(const std::string& caminho)
 
 int MaximoAposImportacao(int n) { return std::min(128 * (n / 128 + 1), PlanilhaPares::LimiteMaximo); }
 
-int16_t ImportaDadosTXT(const std::string& caminho, PlanilhaPares& planilha)
+namespace {
+
+// Reads the file's pairs; false when it cannot be opened.
+bool LeArquivoPares(const std::string& caminho, LeituraPares& lidos)
 {
     std::error_code erro;
     std::ifstream arquivo;
     if (std::filesystem::is_regular_file(caminho, erro)) arquivo.open(caminho, std::ios::binary);
-    if (!arquivo.is_open()) {
+    if (!arquivo.is_open()) return false;
+    lidos = LeParesDeFluxo(arquivo, {SeparadorLista, SeparadorDecimal, SeparadorMilhar});
+    return true;
+}
+
+void PreenchePlanilha(const LeituraPares& lidos, PlanilhaPares& planilha)
+{
+    const int n = static_cast<int>(lidos.X.size());
+    planilha.LimpaTudo();
+    planilha.DefineMaximoLinhas(MaximoAposImportacao(n));
+    XTabela.Redimensiona(n);
+    YTabela.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        XTabela[k] = lidos.X[static_cast<std::size_t>(k - 1)];
+        YTabela[k] = lidos.Y[static_cast<std::size_t>(k - 1)];
+        planilha.DefineTexto(k, 1, FormaGeralSingle(XTabela[k], SeparadorDecimal));
+        planilha.DefineTexto(k, 2, FormaGeralSingle(YTabela[k], SeparadorDecimal));
+    }
+}
+
+// Rows 1 to `contagem` as the file's text; false with the cell at fault.
+bool TextoDosPares(const PlanilhaPares& planilha, int contagem, std::string& texto, std::string& falha)
+{
+    for (int i = 1; i <= contagem; ++i) {
+        float valores[2] = {};
+        for (int c = 1; c <= 2; ++c) {
+            std::string descricao;
+            const std::optional<float> v = LeSingle(planilha.Texto(i, c), SeparadorDecimal, descricao);
+            if (!v) {
+                falha = descricao + NaCelula(i, c);
+                return false;
+            }
+            valores[c - 1] = *v;
+        }
+        texto += LinhaDePar(valores[0], valores[1], SeparadorLista, SeparadorDecimal);
+    }
+    return true;
+}
+
+} // namespace
+
+int16_t ImportaDadosTXT(const std::string& caminho, PlanilhaPares& planilha)
+{
+    LeituraPares lidos;
+    bool aberto = false;
+    {
+        // The hourglass while the file is read and the sheet filled, gone
+        // before any message. The sheet is data the window shows only when
+        // told, so it is redrawn once, after the whole fill.
+        AmpulhetaNaTela ampulheta;
+        aberto = LeArquivoPares(caminho, lidos);
+        if (aberto && lidos.Falha == FalhaPares::Nenhuma && !lidos.X.empty()) PreenchePlanilha(lidos, planilha);
+    }
+    if (!aberto) {
         MostraErroLeitura(caminho);
         return 0;
     }
-    const LeituraPares lidos = LeParesDeFluxo(arquivo, {SeparadorLista, SeparadorDecimal, SeparadorMilhar});
     switch (lidos.Falha) {
     case FalhaPares::Separador: MostraErroSeparador(); return 0;
     case FalhaPares::Numero: MostraErroLeitura(caminho); return 0;
@@ -193,43 +249,30 @@ int16_t ImportaDadosTXT(const std::string& caminho, PlanilhaPares& planilha)
         return 0;
     case FalhaPares::Nenhuma: break;
     }
-    const int n = static_cast<int>(lidos.X.size());
-    if (n == 0) {
+    if (lidos.X.empty()) {
         // Nothing to put in its place: the sheet keeps what it shows.
         Mostra(Msg::ArquivoParesVazio, {caminho});
         return 0;
     }
-    planilha.LimpaTudo();
-    planilha.DefineMaximoLinhas(MaximoAposImportacao(n));
-    XTabela.Redimensiona(n);
-    YTabela.Redimensiona(n);
-    for (int k = 1; k <= n; ++k) {
-        XTabela[k] = lidos.X[static_cast<std::size_t>(k - 1)];
-        YTabela[k] = lidos.Y[static_cast<std::size_t>(k - 1)];
-        planilha.DefineTexto(k, 1, FormaGeralSingle(XTabela[k], SeparadorDecimal));
-        planilha.DefineTexto(k, 2, FormaGeralSingle(YTabela[k], SeparadorDecimal));
-    }
-    return static_cast<int16_t>(n);
+    return static_cast<int16_t>(lidos.X.size());
 }
 
 bool ExportaDadosTXT(const std::string& caminho, const PlanilhaPares& planilha, int contagem)
 {
-    std::string texto;
-    for (int i = 1; i <= contagem; ++i) {
-        float valores[2] = {};
-        for (int c = 1; c <= 2; ++c) {
-            std::string descricao;
-            const std::optional<float> v = LeSingle(planilha.Texto(i, c), SeparadorDecimal, descricao);
-            if (!v) {
-                Bipe();
-                Mostra(Msg::ErroEditorPares, {descricao + NaCelula(i, c)});
-                return false;
-            }
-            valores[c - 1] = *v;
-        }
-        texto += LinhaDePar(valores[0], valores[1], SeparadorLista, SeparadorDecimal);
+    std::string texto, falha;
+    bool convertido = false;
+    ResultadoGravacao r;
+    {
+        // The hourglass while the pairs are converted and written, gone before any message.
+        AmpulhetaNaTela ampulheta;
+        convertido = TextoDosPares(planilha, contagem, texto, falha);
+        if (convertido) r = GravaArquivoSeguro(caminho, texto);
     }
-    const ResultadoGravacao r = GravaArquivoSeguro(caminho, texto);
+    if (!convertido) {
+        Bipe();
+        Mostra(Msg::ErroEditorPares, {falha});
+        return false;
+    }
     if (r.Ok()) return true;
     Bipe();
     // Out of space (a full disk, a quota, a file-size limit): the system's words.

@@ -67,11 +67,14 @@ int MaximoAposImportacao(int n);
 // Reads the file into `planilha` (cleared first, maximum set, pair k in row
 // k) and into XTabela and YTabela; returns the pairs read. A file that cannot
 // be read or holds a bad line shows its message and returns 0 with the sheet
-// untouched; so does an empty file, silently (clearing the sheet for a file
-// that brings nothing would lose what was typed there).
+// untouched; so does an empty file, with a message of its own (clearing the
+// sheet for a file that brings nothing would lose what was typed there).
+// The hourglass is on while the file is read and the sheet filled, off
+// before any message.
 int16_t ImportaDadosTXT(const std::string& caminho, PlanilhaPares& planilha);
 
 // Writes rows 1 to `contagem` of the sheet to the file through a temporary
 // file, so that a failure leaves any previous file as it was. A cell that is
-// not a number or a failed write shows its message and returns false.
+// not a number or a failed write shows its message and returns false. The
+// hourglass is on while the pairs are written, off before any message.
 bool ExportaDadosTXT(const std::string& caminho, const PlanilhaPares& planilha, int contagem);

@@ -65,9 +65,10 @@ public:
         return Mensagem(texto, botoes, icone, titulo);
     }
     // The print dialog titled `titulo`: printer and copies (one at first),
-    // without choices of selection, page range or printing to a file.
-    // Nothing when cancelled.
-    virtual std::optional<EscolhaImpressao> EscolheImpressao(const std::string& /*titulo*/)
+    // without choices of selection or page range; its PDF output proposes the
+    // file `arquivoPDF`. Nothing when cancelled.
+    virtual std::optional<EscolhaImpressao> EscolheImpressao(const std::string& /*titulo*/,
+                                                             const std::string& /*arquivoPDF*/)
     {
         return EscolhaImpressao{};
     }

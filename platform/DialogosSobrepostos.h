@@ -34,9 +34,9 @@ public:
         return anterior_.EscolhePasta(titulo, inicial);
     }
     std::optional<uint32_t> EscolheCor(uint32_t inicial) override { return anterior_.EscolheCor(inicial); }
-    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo) override
+    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo, const std::string& arquivoPDF) override
     {
-        return anterior_.EscolheImpressao(titulo);
+        return anterior_.EscolheImpressao(titulo, arquivoPDF);
     }
     void Bipe() override { anterior_.Bipe(); }
     bool AbreEndereco(const std::string& endereco) override { return anterior_.AbreEndereco(endereco); }

@@ -4,6 +4,7 @@
 #include "base/GlobaisApp.h"
 #include "base/Mensagens.h"
 #include "mainwindow/AjustePagina.h"
+#include "mainwindow/ArquivoPDF.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "platform/Dialogos.h"
@@ -66,11 +67,12 @@ int BotImprime(QPrinter& impressora, QWidget& janela, PintorPaginas* planilha, d
 {
     Pictdest() = CapturaJanela(janela);
     const bool planta = SoBrancos(ComandoPlanta);
-    const auto escolha =
-        Dialogo().EscolheImpressao(planta ? "Impressão da Rede em Planta" : "Impressão de Planilha");
+    const auto escolha = Dialogo().EscolheImpressao(planta ? "Impressão da Rede em Planta" : "Impressão de Planilha",
+                                                    ArquivoPDFDaRede());
     if (!escolha || escolha->copias < 1) return 0;
     int16_t copias = escolha->copias;
     if (!escolha->arquivoPDF.empty()) {
+        LembraPastaDoPDF(escolha->arquivoPDF);
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(QString::fromStdString(escolha->arquivoPDF));
         // Each further copy would only write the same file again.

@@ -38,7 +38,7 @@ bool ImprimeTrabalho(PintorPaginas& pintor, QPrinter& impressora);
 
 // The Print command on `impressora`: captures `janela` into Pictdest, asks
 // the print dialog (titled for the plan while `ComandoPlanta` is blank, else
-// for the sheet), then prints one job per copy until one fails: the plan
+// for the sheet; its PDF output proposing ArquivoPDFDaRede), then prints one job per copy until one fails: the plan
 // after refreshing `janela` and waiting `espera` seconds (input held back),
 // or the sheet through `planilha`. The number of jobs printed.
 int BotImprime(QPrinter& impressora, QWidget& janela, PintorPaginas* planilha, double espera = 2.0);

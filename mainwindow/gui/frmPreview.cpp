@@ -22,7 +22,7 @@ int Px(int twips) { return (twips + TwipsPorPixel / 2) / TwipsPorPixel; }
 } // namespace
 
 frmPreview::frmPreview(PintorPaginas& pintor, std::function<void()> aoImprimir, QWidget* pai)
-    : QDialog(pai), pintor_(pintor), aoImprimir_(std::move(aoImprimir))
+    : QDialog(pai), pintor_(pintor), aoImprimir_(std::move(aoImprimir)), impressora_(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

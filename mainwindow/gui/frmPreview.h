@@ -26,7 +26,8 @@ public:
     QPushButton* CmdFecha() const { return cmdFecha_; }
     QPrintPreviewWidget* PlanPreview() const { return planPreview_; }
     int NumPaginas() const { return numPaginas_; }
-    // The printer the pages are previewed on: set it up before showing.
+    // The printer the pages are previewed on, a high-resolution one as the
+    // print job's: set it up before showing.
     QPrinter& Impressora() { return impressora_; }
 
     void Avanca();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QUrl>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -328,7 +329,7 @@ std::optional<uint32_t> DialogosQt::EscolheCor(uint32_t inicial)
            (static_cast<uint32_t>(c.blue()) << 16);
 }
 
-std::optional<EscolhaImpressao> DialogosQt::EscolheImpressao(const std::string& titulo)
+std::optional<EscolhaImpressao> DialogosQt::EscolheImpressao(const std::string& titulo, const std::string& arquivoPDF)
 {
     QPrinter impressora;
     impressora.setCopyCount(1);
@@ -340,6 +341,10 @@ std::optional<EscolhaImpressao> DialogosQt::EscolheImpressao(const std::string& 
     // installed it is the one way to print or keep a page.
     dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialogo.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    // The output file goes in the dialog's own box: set on the printer it
+    // would also make the PDF output the chosen printer.
+    if (!arquivoPDF.empty())
+        if (auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))) nome->setText(Q(arquivoPDF));
     if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
     EscolhaImpressao e;
     if (impressora.outputFormat() == QPrinter::PdfFormat && !impressora.outputFileName().isEmpty())

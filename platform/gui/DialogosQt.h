@@ -25,7 +25,7 @@ public:
     std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& pedido) override;
     std::optional<std::string> EscolhePasta(const std::string& titulo, const std::string& inicial) override;
     std::optional<uint32_t> EscolheCor(uint32_t inicial) override;
-    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo) override;
+    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo, const std::string& arquivoPDF) override;
     void Bipe() override;
     bool AbreEndereco(const std::string& endereco) override;
 

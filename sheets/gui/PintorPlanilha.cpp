@@ -3,23 +3,30 @@
 #include "sheets/Planilha.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace {
 
+// The layout's unit: a twelve-hundredth of an inch, fine enough that the
+// font's metrics at that size hold on any printer.
+constexpr double UnidadesPorPolegada = 1200.0;
 constexpr double TwipsPorPolegada = 1440.0;
-constexpr int MargemVerticalTwips = 1440;
+constexpr double PontosPorPolegada = 72.0;
 constexpr int AlturaLinhaTwips = 270;
-constexpr int PontosFonte = 8;
+constexpr double PontosFonte = 8;
 
+constexpr int MargemVerticalTwips = 1440;
 constexpr int MargemLateralTwips = 720;
+
+constexpr double Unidades(double twips) { return twips * UnidadesPorPolegada / TwipsPorPolegada; }
 
 int LarguraBaseTwips(const TipoPlanilha& grade)
 {
@@ -46,10 +53,24 @@ double LarguraDoConteudo(const TipoPlanilha& grade, int coluna, const QFontMetri
     return maior + 2 * metricas.averageCharWidth();
 }
 
-// Geometry of the printed grid on one printer, in device pixels.
+// The printed font sized in layout units: a size in pixels holds whatever
+// resolution the painter's device has, so the text measured is the text drawn.
+QFont FonteImpressa()
+{
+    QFont fonte(QStringLiteral("Arial"));
+    fonte.setPixelSize(static_cast<int>(std::lround(PontosFonte * UnidadesPorPolegada / PontosPorPolegada)));
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    return fonte;
+}
+
+// Geometry of the printed grid, in layout units before the scale: the page
+// is `largura` × `altura` once scaled down to the columns.
 struct Geometria {
-    QRectF area;                  // the page's printable rectangle
+    double escala = 1;
+    double largura = 0;
+    double altura = 0;
     std::vector<double> larguras; // per column
+    double esquerda = 0;          // the grid's left edge, centred
     double alturaCabecalhoPagina = 0;
     double alturaCabecalho = 0;
     double alturaLinha = 0;
@@ -66,48 +87,46 @@ int LinhasDoCabecalho(const TipoPlanilha& grade)
     return linhas;
 }
 
-QFont FonteImpressa(QPaintDevice* dispositivo)
-{
-    QFont fonte(QStringLiteral("Arial"));
-    fonte.setPointSize(PontosFonte);
-    return QFont(fonte, dispositivo);
-}
-
-Geometria MedeGeometria(QPrinter& impressora, const TipoPlanilha& grade)
+Geometria MedeGeometria(const QPrinter& impressora, const TipoPlanilha& grade)
 {
     Geometria g;
-    g.area = impressora.pageLayout().paintRectPixels(impressora.resolution()).toRectF();
-    g.area.moveTo(0, 0);
-    const double porTwip = impressora.resolution() / TwipsPorPolegada;
-    g.larguras = LargurasImpressas(grade, QFontMetricsF(FonteImpressa(&impressora)), g.area.width());
-    g.alturaLinha = AlturaLinhaTwips * porTwip;
+    const QRectF pagina = impressora.pageLayout().paintRect(QPageLayout::Inch);
+    const double largura = pagina.width() * UnidadesPorPolegada;
+    const double altura = pagina.height() * UnidadesPorPolegada;
+    g.larguras = LargurasImpressas(grade, QFontMetricsF(FonteImpressa()), largura);
+    const double soma = std::accumulate(g.larguras.begin(), g.larguras.end(), 0.0);
+    if (soma > largura && soma > 0) g.escala = largura / soma;
+    g.largura = largura / g.escala;
+    g.altura = altura / g.escala;
+    g.esquerda = (g.largura - soma) / 2;
+    g.alturaLinha = Unidades(AlturaLinhaTwips);
     g.alturaCabecalhoPagina = 1.5 * g.alturaLinha;
     g.alturaCabecalho = g.alturaLinha * LinhasDoCabecalho(grade);
-    const double resto = g.area.height() - g.alturaCabecalhoPagina - g.alturaCabecalho;
+    const double resto = g.altura - g.alturaCabecalhoPagina - g.alturaCabecalho;
     g.linhasPorPagina = std::max(1, static_cast<int>(std::floor(resto / g.alturaLinha)));
     return g;
 }
 
+int PaginasDaGeometria(const Geometria& g, const TipoPlanilha& grade)
+{
+    return std::max(1, (grade.Linhas() + g.linhasPorPagina - 1) / g.linhasPorPagina);
+}
+
 void PintaLinha(QPainter& p, const Geometria& g, double y, double altura, const TipoPlanilha& grade, int linha)
 {
-    double x = 0;
-    const double larguraTotal = [&] {
-        double t = 0;
-        for (double l : g.larguras) t += l;
-        return t;
-    }();
-    const double x0 = g.area.left() + (g.area.width() - larguraTotal) / 2;
+    const double margem = QFontMetricsF(p.font()).averageCharWidth() / 2;
+    double x = g.esquerda;
     for (int c = 1; c <= grade.Colunas(); ++c) {
-        const QRectF celula(x0 + x, y, g.larguras[static_cast<std::size_t>(c - 1)], altura);
+        const QRectF celula(x, y, g.larguras[static_cast<std::size_t>(c - 1)], altura);
         if (linha == 0) p.fillRect(celula, QColor(224, 224, 224));
         p.drawRect(celula);
         const bool esquerda = linha > 0 && grade.Celula(c, linha).Esquerda;
-        const QRectF dentro = celula.adjusted(2, 0, -2, 0);
-        // A text wider than a page allows keeps its start, cut with "…".
-        QString texto = TextoImpresso(grade, c, linha);
-        if (linha > 0) texto = p.fontMetrics().elidedText(texto, Qt::ElideRight, static_cast<int>(dentro.width()));
-        p.drawText(dentro, Qt::AlignVCenter | (esquerda ? Qt::AlignLeft : Qt::AlignHCenter), texto);
-        x += g.larguras[static_cast<std::size_t>(c - 1)];
+        // The column is as wide as its widest text: nothing is cut, even
+        // where a printer's own metrics round a text a little wider.
+        p.drawText(celula.adjusted(margem, 0, -margem, 0),
+                   Qt::AlignVCenter | Qt::TextDontClip | (esquerda ? Qt::AlignLeft : Qt::AlignHCenter),
+                   TextoImpresso(grade, c, linha));
+        x += celula.width();
     }
 }
 
@@ -115,21 +134,38 @@ void PintaLinha(QPainter& p, const Geometria& g, double y, double altura, const 
 
 std::vector<double> LargurasImpressas(const TipoPlanilha& grade, const QFontMetricsF& metricas, double largura)
 {
-    std::vector<double> conteudo;
+    std::vector<double> larguras;
     double soma = 0;
     for (int c = 1; c <= grade.Colunas(); ++c) {
-        conteudo.push_back(LarguraDoConteudo(grade, c, metricas));
-        soma += conteudo.back();
+        larguras.push_back(LarguraDoConteudo(grade, c, metricas));
+        soma += larguras.back();
     }
+    const double sobra = largura - soma;
+    if (sobra <= 0) return larguras;
     const int base = LarguraBaseTwips(grade);
-    std::vector<double> larguras;
     for (int c = 1; c <= grade.Colunas(); ++c) {
-        const double precisa = conteudo[static_cast<std::size_t>(c - 1)];
-        if (soma > largura) larguras.push_back(precisa * largura / soma);
-        else if (base > 0) larguras.push_back(precisa + (largura - soma) * grade.Coluna(c).LarguraBase / base);
-        else larguras.push_back(largura / grade.Colunas());
+        const double parte = base > 0 ? static_cast<double>(grade.Coluna(c).LarguraBase) / base
+                                      : 1.0 / grade.Colunas();
+        larguras[static_cast<std::size_t>(c - 1)] += sobra * parte;
     }
     return larguras;
+}
+
+LeiauteImpresso LeiauteDaPlanilha(QPrinter& impressora, const TipoPlanilha& grade)
+{
+    const Geometria g = MedeGeometria(impressora, grade);
+    const double emPontos = g.escala * PontosPorPolegada / UnidadesPorPolegada;
+    LeiauteImpresso l;
+    l.escala = g.escala;
+    double x = g.esquerda;
+    l.bordas.push_back(x * emPontos);
+    for (double largura : g.larguras) l.bordas.push_back((x += largura) * emPontos);
+    l.topoGrade = g.alturaCabecalhoPagina * emPontos;
+    l.topoDados = (g.alturaCabecalhoPagina + g.alturaCabecalho) * emPontos;
+    l.alturaLinha = g.alturaLinha * emPontos;
+    l.linhasPorPagina = g.linhasPorPagina;
+    l.paginas = PaginasDaGeometria(g, grade);
+    return l;
 }
 
 bool ConfiguraImpressaoPlanilha(QPrinter& impressora, const TipoPlanilha& grade)
@@ -144,8 +180,7 @@ bool ConfiguraImpressaoPlanilha(QPrinter& impressora, const TipoPlanilha& grade)
 
 int PintorPlanilha::Paginas(QPrinter& impressora) const
 {
-    const Geometria g = MedeGeometria(impressora, grade_);
-    return std::max(1, (grade_.Linhas() + g.linhasPorPagina - 1) / g.linhasPorPagina);
+    return PaginasDaGeometria(MedeGeometria(impressora, grade_), grade_);
 }
 
 bool PintorPlanilha::Pinta(QPrinter& impressora)
@@ -153,15 +188,17 @@ bool PintorPlanilha::Pinta(QPrinter& impressora)
     QPainter p;
     if (!p.begin(&impressora)) return false;
     const Geometria g = MedeGeometria(impressora, grade_);
-    p.setFont(FonteImpressa(&impressora));
+    const double porUnidade = impressora.resolution() / UnidadesPorPolegada * g.escala;
+    p.scale(porUnidade, porUnidade);
+    p.setFont(FonteImpressa());
     p.setPen(QPen(Qt::black, 0));
-    const int paginas = Paginas(impressora);
+    const int paginas = PaginasDaGeometria(g, grade_);
     for (int pagina = 1; pagina <= paginas; ++pagina) {
         if (pagina > 1 && !impressora.newPage()) return false;
-        const QRectF topo(g.area.left(), g.area.top(), g.area.width(), g.alturaCabecalhoPagina);
+        const QRectF topo(0, 0, g.largura, g.alturaCabecalhoPagina);
         p.drawText(topo, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(titulo_));
         p.drawText(topo, Qt::AlignRight | Qt::AlignTop, QStringLiteral("pág. %1").arg(pagina));
-        double y = g.area.top() + g.alturaCabecalhoPagina;
+        double y = g.alturaCabecalhoPagina;
         PintaLinha(p, g, y, g.alturaCabecalho, grade_, 0);
         y += g.alturaCabecalho;
         const int primeira = (pagina - 1) * g.linhasPorPagina + 1;

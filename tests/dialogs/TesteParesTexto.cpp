@@ -6,7 +6,9 @@
 #include "dialogs/ParesTexto.h"
 #include "dialogs/TextosNumericos.h"
 #include "model/GravacaoSegura.h"
+#include "platform/DialogosSobrepostos.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +227,75 @@ TEST_F(ParesTextoTeste, EntradaRuimDeixaAPlanilhaComoEstava)
         EXPECT_EQ(esperada, dialogos.roteiro.Registros()[0].texto);
         EXPECT_EQ(c.titulo, dialogos.roteiro.Registros()[0].titulo);
         EXPECT_EQ(c.icone, dialogos.roteiro.Registros()[0].icone);
+    }
+}
+
+namespace {
+
+// The screen's pointer through an import or an export, with what the sheet
+// held at each change, and the pointer each message box was shown under.
+struct SondaPonteiro : DialogosSobrepostos {
+    explicit SondaPonteiro(const PlanilhaPares& planilha)
+    {
+        janela.aoTrocarCursorTela = [this, &planilha](CursorPlanta c) {
+            trocas.push_back({c, planilha.UltimaLinhaComDados()});
+        };
+    }
+    Resposta MensagemCatalogo(int id, const std::string& texto, Botoes botoes, Icone icone,
+                              const std::string& titulo) override
+    {
+        naMensagem.push_back(janela.cursorTela);
+        return DialogosSobrepostos::MensagemCatalogo(id, texto, botoes, icone, titulo);
+    }
+    Resposta Mensagem(const std::string& texto, Botoes botoes, Icone icone, const std::string& titulo,
+                      int botaoPadrao) override
+    {
+        naMensagem.push_back(janela.cursorTela);
+        return DialogosSobrepostos::Mensagem(texto, botoes, icone, titulo, botaoPadrao);
+    }
+    JanelaGravadora janela;
+    std::vector<std::pair<CursorPlanta, int>> trocas;  // pointer, the sheet's last row with data
+    std::vector<CursorPlanta> naMensagem;
+};
+
+} // namespace
+
+// The hourglass is up while the file is read and the sheet filled, or the
+// pairs written, and down before any message is shown.
+TEST_F(ParesTextoTeste, AmpulhetaDuranteImportacaoEExportacao)
+{
+    using P = std::vector<std::pair<CursorPlanta, int>>;
+    const auto A = CursorPlanta::Ampulheta;
+    const auto S = CursorPlanta::Seta;
+    struct Caso {
+        const char* nome;
+        const char* conteudo;  // nullptr: export the sheet instead
+        P trocas;
+        std::size_t mensagens;
+    };
+    const Caso casos[] = {
+        {"importa tres", "1;2\r\n3;4\r\n5;6\r\n", P{{A, 1}, {S, 3}}, 0},
+        {"importa ruim", "1;2\r\nx;4\r\n", P{{A, 1}, {S, 1}}, 1},
+        {"importa vazio", "", P{{A, 1}, {S, 1}}, 1},
+        {"exporta", nullptr, P{{A, 1}, {S, 1}}, 0},
+        {"exporta ruim", nullptr, P{{A, 2}, {S, 2}}, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.roteiro.Limpa();
+        PlanilhaPares p = PlanilhaComDados();
+        const bool ruim = std::string(c.nome) == "exporta ruim";
+        if (ruim) p.DefineTexto(2, 1, "abc");
+        SondaPonteiro sonda(p);
+        const std::string caminho = pasta.Arquivo(std::string(c.nome) + ".txt");
+        if (c.conteudo) {
+            GravaArquivoInteiro(caminho, c.conteudo);
+            ImportaDadosTXT(caminho, p);
+        } else {
+            ExportaDadosTXT(caminho, p, ruim ? 2 : 1);
+        }
+        EXPECT_EQ(sonda.trocas, c.trocas);
+        EXPECT_EQ(sonda.naMensagem, std::vector<CursorPlanta>(c.mensagens, S));
     }
 }
 

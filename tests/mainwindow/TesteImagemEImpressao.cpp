@@ -12,9 +12,11 @@
 #include "mainwindow/gui/ImprimePlanta.h"
 #include "app/ComandosDocumento.h"
 #include "base/Redesenho.h"
+#include "mainwindow/ArquivoPDF.h"
 #include "mainwindow/GradePlanta.h"
 #include "mainwindow/MarcasReferencia.h"
 #include "mainwindow/OpcoesTracado.h"
+#include "model/ArquivoResultados.h"
 #include "model/ControleBancoSeries.h"
 #include "mainwindow/gui/SuperficieImagem.h"
 #include "mainwindow/gui/VisorPlanta.h"
@@ -25,6 +27,8 @@
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -448,6 +452,53 @@ TEST_F(Imprimindo, CadaCopiaEhUmTrabalhoDaPlanta)
     EXPECT_EQ(impressora.copyCount(), 1);
     EXPECT_EQ(planilha.chamadas, 0);
     EXPECT_TRUE(Executa(QStringLiteral("pdfinfo"), {impressora.outputFileName()}).contains(QStringLiteral("Pages:")));
+}
+
+// The PDF output proposes the document's name beside its file (the data
+// folder for a network never saved), then the folder last used this session,
+// for the plan and the sheet alike.
+TEST_F(Imprimindo, PDFPropostoPeloNomeDaRedeEDepoisPelaPastaUsada)
+{
+    const std::string dados = pasta.Arquivo("dados");
+    const std::string outra = pasta.Arquivo("outra");
+    const std::string guardadoDados = DiretorioDados, guardadoRede = ArquivoRede, guardadoTipo = TipoDocumento,
+                      guardadoResultados = ArquivoResultados;
+    DiretorioDados = dados + "/";
+    PastaUltimoPDF.clear();
+    struct Caso {
+        const char* comando;      // ComandoPlanta: blank for the plan
+        std::string rede;         // ArquivoRede
+        const char* tipo;         // TipoDocumento
+        std::string resultados;   // ArquivoResultados
+        std::string escolhido;    // the PDF the user takes; empty: a printer
+        std::string proposto;
+    };
+    const Caso casos[] = {
+        {"  ", "", "PRJ", "", "", dados + "/Rede.pdf"},
+        {"RT", pasta.Arquivo("redes/bacia.sul.PRJ"), "PRJ", "", "", pasta.Arquivo("redes/bacia.sul.pdf")},
+        {"  ", "", "RES", pasta.Arquivo("res/SIM007.RES"), "", pasta.Arquivo("res/SIM007.pdf")},
+        // A PDF kept elsewhere: from now on its folder is proposed.
+        {"BC", pasta.Arquivo("redes/bacia.PRJ"), "PRJ", "", outra + "/escolhido.pdf", pasta.Arquivo("redes/bacia.pdf")},
+        {"  ", pasta.Arquivo("redes/bacia.PRJ"), "PRJ", "", "", outra + "/bacia.pdf"},
+        {"RT", "", "PRJ", "", "", outra + "/Rede.pdf"},
+    };
+    for (const Caso& c : casos) {
+        ComandoPlanta = c.comando;
+        ArquivoRede = c.rede;
+        TipoDocumento = c.tipo;
+        ArquivoResultados = c.resultados;
+        dialogos.roteiro.Limpa();
+        if (!c.escolhido.empty()) std::filesystem::create_directories(std::filesystem::path(c.escolhido).parent_path());
+        dialogos.roteiro.Responde(EscolhaImpressao{"", 1, c.escolhido});
+        BotImprime(impressora, planta, &planilha, 0);
+        ASSERT_FALSE(dialogos.roteiro.Registros().empty());
+        EXPECT_EQ(dialogos.roteiro.Registros().front().nome, c.proposto) << c.comando << " " << c.rede;
+    }
+    PastaUltimoPDF.clear();
+    DiretorioDados = guardadoDados;
+    ArquivoRede = guardadoRede;
+    TipoDocumento = guardadoTipo;
+    ArquivoResultados = guardadoResultados;
 }
 
 TEST_F(Imprimindo, FalhaNaSegundaCopiaParaComUmaMensagem)

@@ -166,22 +166,25 @@ TEST(DialogosQt, DialogoDeArquivoAbreNaPastaPedida)
 }
 
 // The print dialog offers Qt's PDF output, the one printer a machine without
-// printers has; the file chosen there comes back in place of a printer.
+// printers has, proposing the file it is given; the file taken there comes
+// back in place of a printer.
 TEST(DialogosQt, ImpressaoOfereceASaidaPDF)
 {
     PastaTemporaria pasta;
-    const QString pdf = QString::fromStdString(pasta.Arquivo("saida.pdf"));
+    const QString pdf = QString::fromStdString(pasta.Arquivo("rede-exemplo.pdf"));
     DialogosQt dialogos;
     bool ofereceArquivo = false;
+    QString proposto;
     QTimer::singleShot(0, [&] {
         auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialogo, nullptr);
         ofereceArquivo = dialogo->testOption(QAbstractPrintDialog::PrintToFile);
-        if (auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("filename"))) nome->setText(pdf);
+        if (auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("filename"))) proposto = nome->text();
         dialogo->accept();
     });
-    const auto escolha = dialogos.EscolheImpressao("Impressão da Rede em Planta");
+    const auto escolha = dialogos.EscolheImpressao("Impressão da Rede em Planta", pdf.toStdString());
     EXPECT_TRUE(ofereceArquivo);
+    EXPECT_EQ(proposto, pdf);
     ASSERT_TRUE(escolha.has_value());
     EXPECT_EQ(escolha->arquivoPDF, pdf.toStdString());
     EXPECT_TRUE(escolha->impressora.empty());

@@ -73,9 +73,9 @@ std::optional<uint32_t> DialogosRoteiro::EscolheCor(uint32_t inicial)
     return std::nullopt;
 }
 
-std::optional<EscolhaImpressao> DialogosRoteiro::EscolheImpressao(const std::string& titulo)
+std::optional<EscolhaImpressao> DialogosRoteiro::EscolheImpressao(const std::string& titulo, const std::string& arquivoPDF)
 {
-    registros_.push_back({"EscolheImpressao", titulo, {}, Icone::Nenhum, Botoes::OkCancela, {}});
+    registros_.push_back({"EscolheImpressao", titulo, {}, Icone::Nenhum, Botoes::OkCancela, {}, 0, arquivoPDF});
     if (auto r = Proxima())
         if (auto* e = std::get_if<EscolhaImpressao>(&*r)) return *e;
     return std::nullopt;

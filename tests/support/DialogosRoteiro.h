@@ -17,7 +17,7 @@ struct RegistroDialogo {
     Botoes botoes = Botoes::Ok;
     std::string pasta;  // initial folder of a chooser
     int id = 0;         // the catalogue's id of a message (Msg); 0 for a text of its own
-    std::string nome;   // the name a file chooser proposes
+    std::string nome;   // the name a file chooser or the print dialog's PDF output proposes
     std::string extensao{};  // the extension a file chooser gives a name typed without one
 };
 
@@ -45,7 +45,7 @@ public:
     std::optional<ArquivoEscolhido> ArquivoParaSalvar(const PedidoArquivo& pedido) override;
     std::optional<std::string> EscolhePasta(const std::string& titulo, const std::string& inicial) override;
     std::optional<uint32_t> EscolheCor(uint32_t inicial) override;
-    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo) override;
+    std::optional<EscolhaImpressao> EscolheImpressao(const std::string& titulo, const std::string& arquivoPDF) override;
     Resposta MensagemCatalogo(int id, const std::string& texto, Botoes botoes, Icone icone,
                               const std::string& titulo) override
     {

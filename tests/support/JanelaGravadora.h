@@ -110,7 +110,12 @@ public:
     void MostraModo(int16_t modo) override { this->modo = modo; Grava("MostraModo " + std::to_string(modo)); }
     bool MenuHabilitado(std::string_view controle) const override { return Le(menus, controle); }
     bool MenuMarcado(std::string_view controle) const override { return Le(marcados, controle); }
-    void DefineCursorTela(CursorPlanta c) override { cursorTela = c; }
+    void DefineCursorTela(CursorPlanta c) override
+    {
+        cursorTela = c;
+        if (aoTrocarCursorTela) aoTrocarCursorTela(c);
+    }
+    std::function<void(CursorPlanta)> aoTrocarCursorTela;  // runs at each change of the screen's pointer
     void DefineCursorPlanta(CursorPlanta c) override { cursorPlanta = c; }
     void AtualizaPlanta() override { ++atualizacoes; }
     int atualizacoes = 0;  // requests to show what was drawn

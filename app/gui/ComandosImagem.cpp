@@ -144,6 +144,9 @@ void ComandoAreaDeTrabalho()
         if (Mostra(Msg::ImagemSeraRetirada) != Resposta::Sim) return;
         ImagemFundoProjeto.clear();
         ArquivoImagemFundo.clear();
+        // The file holds the picture's name: its removal stands even if the
+        // dialog is then cancelled.
+        RedeAlterada = -1;
     }
     AreaTrab dialogo(FormPrincipal);
     if (dialogo.exec() != QDialog::Accepted) return;

@@ -345,3 +345,18 @@ TEST_F(ComandosImagem_, EscolhaDaImagemComecaNaUltimaImagem)
 }
 
 } // namespace
+
+TEST_F(ComandosImagem_, ImagemRetiradaPelaAreaDeTrabalhoFicaRetiradaEMarcada)
+{
+    // "Sim" to the picture's removal, then the work-area dialog cancelled:
+    // the picture is gone from what the file would hold, so the network is changed.
+    dialogos.roteiro.Responde(Resposta::Sim);
+    QTimer::singleShot(0, [] {
+        if (auto* d = QApplication::activeModalWidget()) d->close();
+    });
+    ComandoAreaDeTrabalho();
+    EXPECT_TRUE(ImagemFundoProjeto.empty());
+    EXPECT_TRUE(ArquivoImagemFundo.empty());
+    EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_TRUE(AIntacto());
+}

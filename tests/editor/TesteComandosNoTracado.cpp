@@ -72,7 +72,10 @@ TEST_F(ComandosNoTracado, ComandoDeTrechosTerminaORioAntesDeRefazerOsRios)
         c.comando(dialogos.roteiro);
         EXPECT_EQ(ElasticoAtivo, 0) << c.nome << ": o rio terminou";
         EXPECT_FALSE(EdicaoBloqueada) << c.nome;
-        // The next clicks draw a river of their own.
+        // Clicks that would have gone on with B add nothing now...
+        Clique(Esquerdo, SemTecla, 4000, 3500);
+        Clique(Esquerdo, SemTecla, 5000, 3500);
+        // ...and the next ones draw a river of their own.
         DesenhaRio({{1000, 4500}, {2000, 4500}, {3000, 4500}});
         EXPECT_EQ(NumBacias, c.trechosDepois) << c.nome;
         ConfereRios(c.nome);

@@ -133,6 +133,7 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(EscalaDXFInvalida, "Preencha um valor válido.", Ok, Informacao, NomeProduto)                               \
     X(ErroGravacaoDXF, "Erro na gravação do arquivo %1", Ok, Critico, "")                                         \
     X(ErroDesenhoDXF, "Erro:%1\n%2", Ok, Critico, TituloAviso)                                                      \
+    X(ErroAtribuiCotas, "Erro: %1\n\nLeitura de arquivo DXF.", Ok, Nenhum, NomeProduto)                          \
     /* The general data. */                                                                                       \
     X(IntervaloNaoPositivo, "O intervalo de discretização dos cálculos deve ser maior do que zero.", Ok,           \
       Informacao, NomeProduto)                                                                                     \

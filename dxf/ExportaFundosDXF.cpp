@@ -273,6 +273,8 @@ bool RecortaSegmento(double& x1, double& y1, double& x2, double& y2, double xmin
 
 void EscrevePontosCotadosDXF(std::ostream& arquivo)
 {
+    // A store left by an earlier drawing, or a hidden one, is not the user's to export.
+    if (!TemDXFPontosCotados || OcultaDXFPontosCotados) return;
     const float altura = static_cast<float>(1.5 * EscalaExportaDXF / 1000);
     const int32_t n = Contados(DXFPontosCotados.Contagem.NumPontos, DXFPontosCotados.Pontos.size());
     for (int32_t i = 1; i <= n; ++i) {

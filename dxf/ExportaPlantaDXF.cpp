@@ -1,5 +1,7 @@
 #include "dxf/ExportaPlantaDXF.h"
 
+#include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisRede.h"
 #include "dxf/ArquivoTemporarioDXF.h"
@@ -47,7 +49,7 @@ void ExtensaoDosRios()
 void EscreveRede(std::ostream& arquivo)
 {
     const PosicionamentoRedeDXF neutro;
-    ExportaTrechosDXF(arquivo, neutro, 1);
+    ExportaTrechosDXF(arquivo, neutro, 1, ResultadosDaRedeAtual());
     std::vector<int16_t> todos(static_cast<std::size_t>(std::max<int16_t>(NumNos, 0)));
     std::iota(todos.begin(), todos.end(), int16_t{1});
     ExportaNosDXF(arquivo, todos, neutro);
@@ -87,17 +89,19 @@ void EscrevePlantaDXF(std::ostream& arquivo)
     ConfereGravacao(arquivo);
 }
 
+bool ResultadosDaRedeAtual()
+{
+    return ResultadosCarregados != 0 && NumBacias <= ResultadosBacias.Tamanho();
+}
+
 void ExportaPlantaDXF(const std::string& caminho)
 {
-    try {
-        ArquivoTemporarioDXF saida(caminho);
-        EscrevePlantaDXF(saida.Fluxo());
-        saida.Conclui();
-    } catch (const std::runtime_error&) {
-        throw;
-    } catch (const std::exception& e) {
-        // A damaged table (an index outside it) ends the export like a failed write.
-        throw std::runtime_error(std::string("Exportação DXF interrompida: ") + e.what());
-    }
+    if (!ResultadosDaRedeAtual()) throw ExportacaoSemResultados();
+    // A damaged table (an index outside it) ends the export before the
+    // rename, as a failed write does, but it is no disk's fault: it comes out
+    // as it is.
+    ArquivoTemporarioDXF saida(caminho);
+    EscrevePlantaDXF(saida.Fluxo());
+    saida.Conclui();
     Bipe();
 }

@@ -6,15 +6,29 @@
 // The header carries the extents of the river nodes.
 //
 // The drawing is written to a temporary file in the target's folder and
-// renamed over the target only when complete: a failed export leaves any
-// earlier file as it was. A failure throws std::runtime_error.
+// renamed over the target only when complete: a failed write throws
+// std::runtime_error and leaves any earlier file as it was.
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
+// The loaded results belong to the network as it stands: a run or a results
+// file gave them and no edit has dropped them since, and they cover every reach.
+bool ResultadosDaRedeAtual();
+
+// The export was refused before any file was touched: the results do not
+// belong to the network, so its flows would be another network's.
+struct ExportacaoSemResultados : std::logic_error {
+    ExportacaoSemResultados() : std::logic_error("resultados de outra rede") {}
+};
+
+// Throws ExportacaoSemResultados unless ResultadosDaRedeAtual(); an index
+// outside a table (a damaged network) comes out as std::out_of_range.
 void ExportaPlantaDXF(const std::string& caminho);
 
 // The whole drawing into `arquivo` (opened in binary mode), from the header
-// to "EOF"; the export extents start afresh. Throws std::runtime_error when
-// a write fails.
+// to "EOF"; the export extents start afresh. The reaches carry their flows
+// only while ResultadosDaRedeAtual(). Throws std::runtime_error when a write
+// fails.
 void EscrevePlantaDXF(std::ostream& arquivo);

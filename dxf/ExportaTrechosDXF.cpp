@@ -101,10 +101,10 @@ float Declividade(const TipoBacia& b)
     return (Nos[b.NoInicial].CotaTerreno - Nos[b.NoFinal].CotaTerreno) / b.ComprimentoCalculo;
 }
 
-void EscreveMarcaETextos(std::ostream& arquivo, int i, const PosicionamentoRedeDXF& p, int16_t fatorLado)
+void EscreveMarcaETextos(std::ostream& arquivo, int i, const PosicionamentoRedeDXF& p, int16_t fatorLado,
+                         bool comResultados)
 {
     const TipoBacia& b = Bacias[i];
-    const TipoResultadoBacia& res = ResultadosBacias[i];
     const PontasTrecho pt = PontasDoTrecho(b, p, false);
     const double mx = pt.a.x / 2 + pt.c.x / 2, my = pt.a.y / 2 + pt.c.y / 2;
     const double k = MilimetroPapelDXF();
@@ -123,10 +123,13 @@ void EscreveMarcaETextos(std::ostream& arquivo, int i, const PosicionamentoRedeD
         {"AreaBacia", "Center", 0, 1.5 * k, ComUnidade(b.AreaCalculo / 1000000.0, "0.000", "km2")},
         {"Comprimento", "Center", 0, -3 * k, ComUnidade(b.ComprimentoCalculo, "0.00", "m")},
         {"Declividade", "Center", 0, -5.1 * k, ComUnidade(Declividade(b), "0.00000", "m/m")},
-        {"QmaxIni", alinhaInicio, uInicio, 0.5 * k,
-         ComUnidade(reservatorio ? res.QmaxAfluenteReserv : res.QmaxInicial, "0.000", "m3/s")},
     };
     for (const TextoTrecho& x : antes) EscreveTextoTrecho(arquivo, mx, my, d.t, x);
+    if (!comResultados) return;
+    const TipoResultadoBacia& res = ResultadosBacias[i];
+    EscreveTextoTrecho(arquivo, mx, my, d.t,
+                       {"QmaxIni", alinhaInicio, uInicio, 0.5 * k,
+                        ComUnidade(reservatorio ? res.QmaxAfluenteReserv : res.QmaxInicial, "0.000", "m3/s")});
     if (reservatorio)
         EscreveTextoTrecho(arquivo, mx, my, d.t,
                            {"Qsaida", alinhaInicio, uInicio, -1.9 * k, ComUnidade(res.QsaidaMax, "0.000", "m3/s")});
@@ -139,9 +142,9 @@ void EscreveMarcaETextos(std::ostream& arquivo, int i, const PosicionamentoRedeD
 
 } // namespace
 
-void ExportaTrechosDXF(std::ostream& arquivo, const PosicionamentoRedeDXF& p, int16_t fatorLado)
+void ExportaTrechosDXF(std::ostream& arquivo, const PosicionamentoRedeDXF& p, int16_t fatorLado, bool comResultados)
 {
     EscreveComentarioDXF(arquivo, "Trechos");
     for (int i = 1; i <= NumBacias; ++i) EscreveLinhaTrecho(arquivo, PontasDoTrecho(Bacias[i], p, true));
-    for (int i = 1; i <= NumBacias; ++i) EscreveMarcaETextos(arquivo, i, p, fatorLado);
+    for (int i = 1; i <= NumBacias; ++i) EscreveMarcaETextos(arquivo, i, p, fatorLado, comResultados);
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <exception>
+#include <stdexcept>
 #include <optional>
 #include <string>
 
@@ -28,15 +29,18 @@ std::string ComExtensaoPadrao(std::string caminho)
     return caminho;
 }
 
-// True when the file was written.
-bool Exporta(const std::string& caminho)
+// The message for an export that failed, none when the file was written.
+std::optional<Msg> Exporta(const std::string& caminho)
 {
     PonteiroAmpulheta ampulheta;
     try {
         ExportaPlantaDXF(caminho);
-        return true;
+        return std::nullopt;
+    } catch (const std::runtime_error&) {
+        return Msg::ErroGravacaoDXF;
     } catch (const std::exception&) {
-        return false;
+        // An index outside a table is the network's fault, not the disk's.
+        return Msg::ConsistenciaRede;
     }
 }
 
@@ -44,6 +48,11 @@ bool Exporta(const std::string& caminho)
 
 void exportadxfplanta()
 {
+    // The entry is off then; a way round it still writes no other network's flows.
+    if (!ResultadosDaRedeAtual()) {
+        Bipe();
+        return;
+    }
     PedidoArquivo pedido;
     pedido.titulo = "Exporta Dados";
     pedido.filtro = "Arquivos DXF |*.DXF|Qualquer Arquivo|*.*|";
@@ -55,7 +64,9 @@ void exportadxfplanta()
         return;
     }
     const std::string caminho = ComExtensaoPadrao(escolhido->caminho);
-    if (Exporta(caminho)) return;
+    const std::optional<Msg> falha = Exporta(caminho);
+    if (!falha) return;
     Bipe();
-    Mostra(Msg::ErroGravacaoDXF, {caminho});
+    if (*falha == Msg::ErroGravacaoDXF) Mostra(*falha, {caminho});
+    else Mostra(*falha);
 }

@@ -22,6 +22,8 @@ void LigaModoCota(int16_t modo)
         UsaPontosCotados = -1;
     }
     ModoCotaAutomatica = modo;
+    // Nothing was searched for this mode yet: the next move searches.
+    PontoCotadoEncontrado = -1;
     MostraPaineisModoCota();
 }
 
@@ -63,5 +65,6 @@ void AplicaModoEscolhido(int16_t modo)
     ModoCotaAutomatica = modo;
     UsaCurvasDeNivel = modo == 3 ? -1 : 0;
     UsaPontosCotados = modo == 1 || modo == 2 ? 1 : 0;
+    PontoCotadoEncontrado = -1;
     MostraPaineisModoCota();
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <vector>
 
@@ -157,13 +158,21 @@ std::optional<float> LeCotaDoTexto(const std::string& texto)
 void AtribuiCotasPontosCotados()
 {
     JanelaPrincipal& janela = Janela();
-    janela.DefineTextoStatus(4, "Aguarde... Atribuindo cotas aos pontos cotados.");
     TipoArquivoDXF& a = DXFPontosCotados;
     int32_t naoNumericos = 0;
-    if (NumPontos(a) == 0) {
-        if (NumTextos(a) >= 1) naoNumericos = PontosDosTextos(a);
-    } else {
-        naoNumericos = CotasDosTextosProximos(a);
+    try {
+        janela.DefineTextoStatus(4, "Aguarde... Atribuindo cotas aos pontos cotados.");
+        if (NumPontos(a) == 0) {
+            if (NumTextos(a) >= 1) naoNumericos = PontosDosTextos(a);
+        } else {
+            naoNumericos = CotasDosTextosProximos(a);
+        }
+    } catch (const std::exception& erro) {
+        // Elevations given before the failure stay; the points may have moved.
+        InvalidaIndicePontosCotados();
+        janela.DefineTextoStatus(4, "");
+        Mostra(Msg::ErroAtribuiCotas, {DescricaoDaFalha(&erro)});
+        return;
     }
     InvalidaIndicePontosCotados();
     janela.DefineTextoStatus(4, "");

@@ -10,7 +10,8 @@
 // entity, one point per text that reads as a number; else every point with
 // Z exactly 0 takes the nearest text (within 10000 m) that reads as a number.
 // Widens the store's Zmin/Zmax. Texts that are not numbers are passed over
-// and counted in one warning.
+// and counted in one warning. Any other failure (memory) ends it with
+// "Erro: " and its description, the elevations given so far kept.
 void AtribuiCotasPontosCotados();
 
 // A spot-height text as a number: "," and "." both read as the decimal point.

@@ -5,3 +5,8 @@
 #include <cstdint>
 
 void RegistraAlteracaoRede();
+
+// The loaded results no longer belong to the network: the flag cleared and
+// "Exporta planta para &DXF" (with its button) off, so that no other
+// network's flows are written on these reaches.
+void DescartaResultados();

@@ -5,6 +5,7 @@
 #include "base/GlobaisRede.h"
 #include "base/Menus.h"
 #include "base/Redesenho.h"
+#include "editor/AlteracaoRede.h"
 #include "model/ApagaTrechosDasTabelas.h"
 #include "platform/Dialogos.h"
 
@@ -16,7 +17,7 @@ void ApagaTrechos(bool apagaMarcados)
     for (const Menu menu : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide, Menu::mnTreProfile})
         HabilitaMenu(menu, false);
     SolicitaRedesenho(2);
-    ResultadosCarregados = 0;
+    DescartaResultados();
     RedeAlterada = -1;
 }
 

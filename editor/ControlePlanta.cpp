@@ -168,7 +168,7 @@ RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
     }
     int32_t e = 0, n = 0;
     float cota = 0;
-    if (ModoCotaAutomatica == 1 && PontoCotado(PontoCotadoMarcado, e, n, cota)) {
+    if (ModoCotaAutomatica == 1 && TemDXFPontosCotados && PontoCotado(PontoCotadoEncontrado, e, n, cota)) {
         x = z * ConverteXParaTela(e);
         y = z * ConverteYParaTela(n);
     }
@@ -383,8 +383,12 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
             RealcaElementoSobCursor(x, y);
             resposta = {Seguimento::RealcaSobCursor, x, y};
         }
-        if (rios && (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) && TemDXFPontosCotados)
-            MarcaPontoCotadoProximo(n, e, 0.0f, false);  // a miss keeps the highlight
+        // What the search finds here is what a click or a drop here takes; a
+        // miss keeps the highlight on the plan but gives a node nothing.
+        if (rios)
+            PontoCotadoEncontrado = (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) && TemDXFPontosCotados
+                ? MarcaPontoCotadoProximo(n, e, 0.0f, false)
+                : -1;
         return resposta;
     } catch (const std::exception&) {
         // A move beyond the transforms' range shows nothing; the next one will.
@@ -395,7 +399,7 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
 void IniciaArrasteDoNo(int16_t no)
 {
     if (!NoValido(no)) return;
-    ResultadosCarregados = 0;
+    DescartaResultados();
     ExistemObservacoes = 0;
     ElasticoX.clear();
     ElasticoY.clear();
@@ -417,8 +421,8 @@ void IniciaArrasteDoNo(int16_t no)
 
 namespace {
 
-// The node lands where the rubber lines were last drawn (or on the marked
-// spot height); its reaches follow. Values are worked out before the tables
+// The node lands where the rubber lines were last drawn (in elevation mode 1
+// on the spot height the last move found there); its reaches follow. Values are worked out before the tables
 // change.
 void SoltaNo(int16_t no)
 {
@@ -426,7 +430,7 @@ void SoltaNo(int16_t no)
     int32_t e = 0, n = 0;
     float z = 0;
     const bool temPonto = TemDXFPontosCotados && (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) &&
-                          PontoCotado(PontoCotadoMarcado, e, n, z);
+                          PontoCotado(PontoCotadoEncontrado, e, n, z);
     if (ModoCotaAutomatica == 1 && temPonto) {
         novo.XPlanta = ConverteXParaTela(e);
         novo.YPlanta = ConverteYParaTela(n);
@@ -506,7 +510,9 @@ RespostaMouse TrataMouseUpPlanta(int16_t, int16_t, float, float)
     return resposta;
 }
 
-void TrataEscPlanta()
+void TrataEscPlanta() { TerminaRioEmTracado(); }
+
+void TerminaRioEmTracado()
 {
     if (ModoTrabalho == ModoRios && ElasticoAtivo && !NoEmArraste) {
         try {

@@ -40,6 +40,10 @@ void IniciaArrasteDoNo(int16_t no);
 // Esc on the main window: ends the river being drawn. The zoom window and
 // pan are the view's (mainwindow/ZoomPlanta), which takes their clicks and Esc.
 void TrataEscPlanta();
+// A reach command that rebuilds the rivers (erase, divide, offset) ends the
+// river being drawn first, as Esc does: the drawing would otherwise go on
+// appending nodes to whatever river the rebuild left at its index.
+void TerminaRioEmTracado();
 // After an interrupted command or click: the river being drawn ends as with
 // Esc (when that can still be done), then whatever gesture is left open (a
 // drag, an outline, the reach offset's clicks, the editing lock) is dropped,

@@ -113,7 +113,7 @@ TipoNo PreparaNo(float x, float y, int16_t classe)
     int32_t e = 0, n = 0;
     float z = 0;
     const bool temPonto = TemDXFPontosCotados && (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) &&
-                          PontoCotado(PontoCotadoMarcado, e, n, z);
+                          PontoCotado(PontoCotadoEncontrado, e, n, z);
     if (ModoCotaAutomatica == 1 && temPonto) {
         no.XPlanta = ConverteXParaTela(e);
         no.YPlanta = ConverteYParaTela(n);

@@ -1,6 +1,7 @@
 #include "editor/DeslocaTrecho.h"
 
 #include "base/AreaDeTrabalho.h"
+#include "base/Espera.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
@@ -10,6 +11,7 @@
 #include "base/Menus.h"
 #include "base/Redesenho.h"
 #include "editor/AlteracaoRede.h"
+#include "editor/ControlePlanta.h"
 #include "editor/GlobaisEditor.h"
 #include "editor/MarcasTrechos.h"
 #include "mainwindow/MarcasReferencia.h"
@@ -88,6 +90,7 @@ int32_t Centimetros(double metros)
 
 void IniciaDeslocaTrecho()
 {
+    TerminaRioEmTracado();
     Janela().LimpaDistancia();
     ModoDeslocaTrecho = -1;
     NumPontosDesloca = 0;
@@ -109,7 +112,10 @@ void ComandoDeslocaTrecho(float x, float y)
         PontosDeslocaX[NumPontosDesloca] = x / FatorZoom;
         PontosDeslocaY[NumPontosDesloca] = y / FatorZoom;
         ++NumPontosDesloca;
+        if (NumPontosDesloca == 2) MarcandoPontos = 0;
         MarcaPontoClicado(PontosDeslocaX[NumPontosDesloca - 1], PontosDeslocaY[NumPontosDesloca - 1]);
+        // The mark is painted before the box opens over the plan; clicks wait.
+        AguardaSegundos(PausaAposMarca, false);
         if (NumPontosDesloca == 1) {
             Mostra(Msg::LadoDoDeslocamento);
             return;

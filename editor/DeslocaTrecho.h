@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
-// The menu entry: the command waits for its two clicks, the menus it names
-// off and the toolbar's state kept.
+// The menu entry: the river being drawn ends (as Esc does), then the command
+// waits for its two clicks, the menus it names off and the toolbar's state kept.
 void IniciaDeslocaTrecho();
 
 // One click of the command at picture point (x, y), twips at the present zoom.
+// The mark of each click is shown for PausaAposMarca before its prompt opens.
 void ComandoDeslocaTrecho(float x, float y);
 
 // Both nodes of the first marked reach onto the line parallel to it at `d`

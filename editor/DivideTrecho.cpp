@@ -9,6 +9,7 @@
 #include "base/Redesenho.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/ApagaTrechos.h"
+#include "editor/ControlePlanta.h"
 #include "editor/MarcasTrechos.h"
 #include "model/ApagaTrechosDasTabelas.h"
 #include "model/Rios.h"
@@ -105,6 +106,7 @@ void Divide(int16_t i)
 
 void DivideTrechoMarcado()
 {
+    TerminaRioEmTracado();
     const int16_t i = PrimeiroMarcado();
     if (i == 0) return;
     if (NumNos >= INT16_MAX || NumBacias >= INT16_MAX) return;

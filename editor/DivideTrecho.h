@@ -1,7 +1,8 @@
 #pragma once
 // The command "Divi&de trecho": the marked reach divided in two at its middle.
 
-// Divides the first marked reach (nothing when none is marked): a new node
+// Ends the river being drawn (as Esc does), then divides the first marked
+// reach (nothing when none is marked): a new node
 // at the middle, a new upstream half without basin data, the reach itself
 // kept as the downstream half, which loses its outline and area (asked first
 // when it has them). The unused nodes are dropped and the rivers rebuilt.

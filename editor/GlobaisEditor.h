@@ -49,6 +49,9 @@ inline int16_t RioRealcado = 0;
 // Points of the reach-offset command, drawing units at zoom 1.
 inline float PontosDeslocaX[2] = {0, 0}, PontosDeslocaY[2] = {0, 0};
 inline int16_t NumPontosDesloca = 0;
+// Seconds a clicked point's mark shows on the plan before the reach-offset
+// command's next box opens over it (tests set 0: nothing to see there).
+inline double PausaAposMarca = 0.5;
 
 // Back to idle: nothing drawn, dragged, chosen or highlighted.
 inline void ZeraEstadoEditor()

@@ -8,6 +8,7 @@
 #include "app/gui/Inicializacao.h"
 #include "base/ComandosMenu.h"
 #include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/Menus.h"
@@ -123,8 +124,12 @@ TEST(DialogosDeArquivo, ExportacaoDXFPerguntaPeloArquivoComExtensao)
 {
     PastaTemporaria pasta;
     const ArquivoExistente planta = Existente(pasta.Arquivo("planta.DXF"), "desenho antigo");
+    // The results of the network as it stands: the export asks for its file.
+    ResultadosBacias.Redimensiona(NumBacias);
+    ResultadosCarregados = -1;
     UsuarioDialogosQt usuario(pasta.Arquivo("planta"));
     exportadxfplanta();
+    ResultadosCarregados = 0;
     ASSERT_EQ(usuario.perguntas.size(), 1u);
     EXPECT_NE(usuario.perguntas[0].find("planta.DXF"), std::string::npos) << usuario.perguntas[0];
     EXPECT_TRUE(planta.Intacto());

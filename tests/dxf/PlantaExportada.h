@@ -103,6 +103,7 @@ inline void ZeraPlantaExportada()
 {
     ZeraRede();
     ResultadosBacias.Limpa();
+    ResultadosCarregados = 0;
     PadraoOpcoesExportaDXF();
     for (int i = 2; i <= 6; ++i) OpcoesExportaDXF[i] = 0;
     SeparadorDecimal = ".";
@@ -110,7 +111,8 @@ inline void ZeraPlantaExportada()
 }
 
 // The nodes, reaches (start, end) with plan and calculation length equal to
-// their plan distance and an area of 1.25 km², the rivers built and fresh results.
+// their plan distance and an area of 1.25 km², the rivers built and fresh
+// results, loaded.
 inline void MontaRedeExportada(const std::vector<NoTeste>& nos, const std::vector<std::pair<int16_t, int16_t>>& trechos)
 {
     CriaRede(static_cast<int>(nos.size()), trechos);
@@ -130,6 +132,7 @@ inline void MontaRedeExportada(const std::vector<NoTeste>& nos, const std::vecto
     }
     MontaRios();
     RedimensionaResultadosBacias(NumBacias);
+    ResultadosCarregados = -1;
 }
 
 inline std::string PlantaEscrita()

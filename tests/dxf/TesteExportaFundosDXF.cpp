@@ -86,7 +86,8 @@ protected:
     void SetUp() override
     {
         EstadoExportaFundos::SetUp();
-        OcultaDXFRuas = OcultaDXFTopografia = 0;
+        OcultaDXFRuas = OcultaDXFTopografia = OcultaDXFPontosCotados = 0;
+        TemDXFPontosCotados = -1;
     }
     static std::vector<double> Extensoes() { return {XminExportaDXF, YminExportaDXF, XmaxExportaDXF, YmaxExportaDXF}; }
 };
@@ -365,6 +366,23 @@ TEST_F(ExportaFundos, PontosCotados)
         EXPECT_EQ(es[1][" 72"], "0");
     }
     EXPECT_TRUE(ExtensaoVaziaDXF());
+}
+
+// A store whose drawing is not loaded (an earlier one's points left behind)
+// or is hidden goes out no more than the streets and topography would.
+TEST_F(ExportaFundos, PontosCotadosSoDoDesenhoCarregadoEVisivel)
+{
+    Ponto(DXFPontosCotados, 12345, -600, 732.5f);
+    const struct {
+        int16_t tem, oculta;
+        std::size_t entidades;
+    } casos[] = {{-1, 0, 2}, {0, 0, 0}, {-1, -1, 0}, {0, -1, 0}};
+    for (const auto& c : casos) {
+        TemDXFPontosCotados = c.tem;
+        OcultaDXFPontosCotados = c.oculta;
+        const auto es = Exportado([](std::ostream& s) { EscrevePontosCotadosDXF(s); });
+        EXPECT_EQ(es.size(), c.entidades) << c.tem << " " << c.oculta;
+    }
 }
 
 TEST_F(ExportaFundos, GravacaoQueFalhaFalhaAExportacao)

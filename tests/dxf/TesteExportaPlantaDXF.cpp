@@ -468,9 +468,31 @@ TEST_F(ArquivoPlantaDXF, ExportacaoSubstituiOArquivoEBipa)
     EXPECT_EQ(dialogos.roteiro.bipes, 1);
 }
 
+enum class Falha { Nenhuma, Gravacao, Tabela, SemResultados };
+
+// What the export of `destino` failed with: a write, a table index, or
+// results that are not the network's.
+Falha FalhaDaExportacao(const std::string& destino)
+{
+    try {
+        ExportaPlantaDXF(destino);
+    } catch (const ExportacaoSemResultados&) {
+        return Falha::SemResultados;
+    } catch (const std::runtime_error&) {
+        return Falha::Gravacao;
+    } catch (const std::exception&) {
+        return Falha::Tabela;
+    }
+    return Falha::Nenhuma;
+}
+
 TEST_F(ArquivoPlantaDXF, FalhaDeixaOArquivoAntigoESemSobras)
 {
-    const struct { const char* nome; std::function<void(std::string&)> prepara; } casos[] = {
+    const struct {
+        const char* nome;
+        std::function<void(std::string&)> prepara;
+        Falha falha = Falha::Gravacao;
+    } casos[] = {
         {"caminho vazio", [](std::string& d) { d.clear(); }},
         {"pasta inexistente", [&](std::string& d) { d = pasta.Arquivo("nao-existe/planta.dxf"); }},
         {"pasta que é um arquivo",
@@ -484,15 +506,18 @@ TEST_F(ArquivoPlantaDXF, FalhaDeixaOArquivoAntigoESemSobras)
              d = pasta.Arquivo("sub");
              std::filesystem::create_directory(d);
          }},
-        {"rede com trecho para nó inexistente", [](std::string&) { Bacias[1].NoFinal = 99; }},
-        {"resultados não carregados", [](std::string&) { ResultadosBacias.Limpa(); }},
+        {"rede com trecho para nó inexistente", [](std::string&) { Bacias[1].NoFinal = 99; }, Falha::Tabela},
+        {"resultados mais curtos que os trechos", [](std::string&) { ResultadosBacias.Limpa(); },
+         Falha::SemResultados},
+        {"resultados descartados por uma edição", [](std::string&) { ResultadosCarregados = 0; },
+         Falha::SemResultados},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         std::string d = destino;
         GravaArquivoInteiro(destino, "antigo");
         c.prepara(d);
-        EXPECT_THROW(ExportaPlantaDXF(d), std::runtime_error);
+        EXPECT_EQ(FalhaDaExportacao(d), c.falha);
         EXPECT_EQ(LeArquivoInteiro(destino), "antigo");
         ::chmod(destino.c_str(), 0644);
         std::vector<std::string> sobras = Sobras();
@@ -504,6 +529,32 @@ TEST_F(ArquivoPlantaDXF, FalhaDeixaOArquivoAntigoESemSobras)
         MontaRedeExportada({{0, 0}, {50, 0}}, {{1, 2}});
     }
     EXPECT_EQ(dialogos.roteiro.bipes, 0);
+}
+
+// The drawing written with results that are not the network's: every
+// text of the reach but those taken from the results.
+TEST_F(PlantaDXF, VazoesSoComResultadosDaRede)
+{
+    const std::vector<std::string> dosResultados = {"QMAXINI", "QSAIDA", "QMAXFIM", "AACUM"};
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+        bool comVazoes;
+    } casos[] = {
+        {"resultados da rede", [] {}, true},
+        {"descartados por uma edição", [] { ResultadosCarregados = 0; }, false},
+        {"um trecho a mais que os resultados", [] { ResultadosBacias.Redimensiona(1); }, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        MontaRedeExportada({{0, 0, NoReservatorioInLine}, {50, 0}, {90, 0}}, {{1, 2}, {2, 3}});
+        c.prepara();
+        const auto es = EntidadesLidas(PlantaEscrita());
+        for (const std::string& layer : dosResultados)
+            EXPECT_EQ(Filtra(es, "TEXT", layer).empty(), !c.comVazoes) << layer;
+        EXPECT_EQ(Filtra(es, "TEXT", "AREABACIA").size(), 2u);
+        EXPECT_EQ(Filtra(es, "TEXT", "DECLIVIDADE").size(), 2u);
+    }
 }
 
 TEST_F(ArquivoPlantaDXF, DiscoCheioDeixaOArquivoAntigo)

@@ -7,6 +7,7 @@
 #include "tests/dxf/PlantaExportada.h"
 
 #include "app/ComandosDocumento.h"
+#include "model/ControleBancoSeries.h"
 #include "base/GlobaisPlanta.h"
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/TextosDXF.h"
@@ -277,10 +278,14 @@ TEST(LeituraPlantaExemplo, NenhumTextoNaOrigem)
     DiretorioDados = pasta.ComBarra();
     DialogosRoteiroInstalado dialogos;
     JanelaGravadora janela;
+    // The series database in this folder, whatever an earlier test left in use.
+    ASSERT_TRUE(ControlaBancoSeries(0));
     ZeraEstadoDXF();
     ZeraPlantaExportada();
-    ASSERT_TRUE(LeDocumento(rede));
-    RedimensionaResultadosBacias(NumBacias);  // as the sheets of an opened network have them
+    ASSERT_TRUE(LeDocumento(rede)) << (dialogos.roteiro.Textos().empty() ? "" : dialogos.roteiro.Textos().front());
+    // Results of this network, as a run leaves them (all zero here).
+    RedimensionaResultadosBacias(NumBacias);
+    ResultadosCarregados = -1;
     int32_t emin = INT32_MAX, nmin = INT32_MAX;
     for (int i = 1; i <= NumNos; ++i) {
         emin = std::min(emin, Nos[i].CoordE);
@@ -322,6 +327,7 @@ TEST(LeituraPlantaExemplo, NenhumTextoNaOrigem)
     EXPECT_GE(x0, emin / 100.0 - 100) << ogr;
     EXPECT_GE(y0, nmin / 100.0 - 100) << ogr;
     ZeraPlantaExportada();
+    ControlaBancoSeries(2);
 }
 
 } // namespace

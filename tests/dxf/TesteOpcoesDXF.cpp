@@ -3,6 +3,7 @@
 // "Layers" re-read; and the export's save dialog with its cancel and failure.
 #include "tests/dxf/BibliotecaFalsa.h"
 #include "tests/dxf/EstadoDXF.h"
+#include "tests/dxf/PlantaExportada.h"
 
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -263,6 +265,19 @@ TEST_F(LayersDXF, LeDeNovoODesenhoDaAbaComODialogoDeLayers)
 
 class ExportaPlanta : public OpcoesDXF {
 protected:
+    // One reach with the results of its run.
+    void SetUp() override
+    {
+        OpcoesDXF::SetUp();
+        ZeraPlantaExportada();
+        MontaRedeExportada({{0, 0}, {50, 0}}, {{1, 2}});
+        ZeraOpcoesDXF();
+    }
+    void TearDown() override
+    {
+        ZeraPlantaExportada();
+        OpcoesDXF::TearDown();
+    }
     PastaTemporaria pasta;
 };
 
@@ -302,6 +317,38 @@ TEST_F(ExportaPlanta, ArquivoEscolhidoRecebeAPlantaSemMensagem)
     EXPECT_EQ(dxf.substr(dxf.size() - 5), "EOF\r\n");
     EXPECT_EQ(janela.cursorTela, CursorPlanta::Seta);
     EXPECT_EQ(OpcoesExportaDXF[1], 1);
+}
+
+// Results that are not the network's (an edit dropped them): the entry is
+// off, and the command reached another way writes nothing and asks nothing.
+TEST_F(ExportaPlanta, SemResultadosDaRedeSoBipa)
+{
+    for (const bool carregados : {false, true}) {
+        SCOPED_TRACE(carregados ? "tabela de resultados menor que a de trechos" : "resultados descartados");
+        MontaRedeExportada({{0, 0}, {50, 0}, {100, 0}}, {{1, 2}, {2, 3}});
+        if (carregados) ResultadosBacias.Limpa();
+        else ResultadosCarregados = 0;
+        dialogos.roteiro.Limpa();
+        dialogos.roteiro.bipes = 0;
+        exportadxfplanta();
+        EXPECT_EQ(dialogos.roteiro.bipes, 1);
+        EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+        EXPECT_TRUE(std::filesystem::is_empty(pasta.Caminho()));
+    }
+}
+
+// A reach pointing past the node table is the network's fault: the file is
+// not written and the message says so, not that the disk failed.
+TEST_F(ExportaPlanta, IndiceForaDaTabelaNaoEhErroDeGravacao)
+{
+    const std::string arquivo = pasta.Arquivo("planta.DXF");
+    GravaArquivoInteiro(arquivo, "ANTIGO");
+    Bacias[1].NoFinal = 99;
+    dialogos.roteiro.Responde(ArquivoEscolhido{arquivo, 1});
+    exportadxfplanta();
+    ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
+    EXPECT_EQ(dialogos.roteiro.Textos()[0], "Erro de consistência na rede.");
+    EXPECT_EQ(LeArquivoInteiro(arquivo), "ANTIGO");
 }
 
 TEST_F(ExportaPlanta, FalhaBipaDizOArquivoEDeixaOAnteriorComoEstava)

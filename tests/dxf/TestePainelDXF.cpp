@@ -4,6 +4,8 @@
 #include "tests/dxf/EstadoDXF.h"
 
 #include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
+#include "base/GlobaisRede.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "dxf/gui/frmDXFCtrlPnl.h"
@@ -164,6 +166,9 @@ TEST_F(PainelDXF, EscalaQueNaoEhValidaDeixaOPainelAberto)
 TEST_F(PainelDXF, ExportaComCaixaDeFecharNaoGuardaNadaESegueParaOArquivo)
 {
     TemDXFTopografia = -1;
+    // Results of the network as it stands: the export goes on to its file.
+    ResultadosBacias.Redimensiona(NumBacias);
+    ResultadosCarregados = -1;
     NoPainel([](frmDXFCtrlPnl& f) {
         EXPECT_EQ(f.SSTab1->currentIndex(), 3);  // the export tab, whatever is loaded
         f.cb_exp[1]->click();
@@ -179,6 +184,7 @@ TEST_F(PainelDXF, ExportaComCaixaDeFecharNaoGuardaNadaESegueParaOArquivo)
     NoPainel([](frmDXFCtrlPnl& f) { f.bt_CancelDxf->click(); }, &ComandoExportaDXF);
     EXPECT_EQ(ExportacaoDXFCancelada, -1);
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    ResultadosCarregados = 0;
 }
 
 } // namespace

@@ -53,7 +53,9 @@ protected:
         TemDXFTopografia = TemDXFPontosCotados = 0;
         ModoCotaAutomatica = 0;
         PontoCotadoMarcado = -1;
+        PontoCotadoEncontrado = -1;
         MarcandoPontos = 0;
+        PausaAposMarca = 0;  // the offset's marks need no time to be seen here
     }
     void TearDown() override { EXPECT_EQ(dialogos.roteiro.RespostasSobrando(), 0u); }
 

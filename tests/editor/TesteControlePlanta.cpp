@@ -4,6 +4,7 @@
 
 #include "FixtureEditor.h"
 
+#include "dxf/PontosCotados.h"
 #include "editor/TextosStatus.h"
 
 #include <functional>
@@ -253,6 +254,60 @@ TEST_F(ControlePlanta, ArrasteSemPontoCotadoNaoFicaPreso)
     EXPECT_EQ(Nos[2].CoordN, 30000);
     Move(6000, 1000);
     EXPECT_TRUE(ItensSobreposicao().empty());
+}
+
+// Elevation modes 1 and 2 with one spot height, 50 m or 1,534 m from where
+// the node is made or dropped. The pointer passes over the spot height
+// first, so it stays highlighted on the plan; the node takes it only when
+// the search at its own place found it.
+TEST_F(ControlePlanta, NoSoTomaOPontoCotadoQueABuscaAliAchou)
+{
+    const struct {
+        int16_t modo;
+        int32_t lesteDoPonto;  // cm; north 200 m, as the node's place
+        int32_t leste;         // the node's place, cm
+        float cota;
+        int16_t confirmada;
+    } casos[] = {
+        {1, 15000, 15000, 55, -1},  // moved onto the spot height
+        {2, 15000, 10000, 55, -1},  // at the click, with its elevation
+        {1, 163400, 10000, 0, 0},
+        {2, 163400, 10000, 0, 0},
+    };
+    for (const bool arraste : {false, true}) {
+        for (const auto& c : casos) {
+            SetUp();
+            DXFPontosCotados = TipoArquivoDXF{};
+            DXFPontosCotados.Pontos.push_back({c.lesteDoPonto, 20000, 55});
+            DXFPontosCotados.Contagem.NumPontos = 1;
+            InvalidaIndicePontosCotados();
+            const std::string caso = std::string(arraste ? "arraste" : "clique") + " modo " +
+                std::to_string(c.modo) + " ponto a " + std::to_string(c.lesteDoPonto / 100) + " m";
+            int16_t no = 1;
+            if (arraste) {
+                DesenhaRio({{300, 300}, {600, 300}});
+                no = 2;
+                TrataMouseDownPlanta(Esquerdo, SemTecla, 600, 300);
+                ASSERT_EQ(NoEmArraste, 2) << caso;
+            }
+            TemDXFPontosCotados = -1;
+            ModoCotaAutomatica = c.modo;
+            Move(c.lesteDoPonto / 8.0f, 2500);
+            ASSERT_EQ(PontoCotadoMarcado, 1) << caso;
+            Move(1250, 2500);  // east 100 m, north 200 m
+            if (arraste)
+                TrataMouseUpPlanta(Esquerdo, SemTecla, 1250, 2500);
+            else
+                Clique(Direito, SemTecla, 1250, 2500);
+            ASSERT_GE(NumNos, no) << caso;
+            EXPECT_EQ(Nos[no].CoordE, c.leste) << caso;
+            EXPECT_EQ(Nos[no].CoordN, 20000) << caso;
+            EXPECT_EQ(Nos[no].CotaTerreno, c.cota) << caso;
+            EXPECT_EQ(Nos[no].CotaConfirmada, c.confirmada) << caso;
+        }
+    }
+    DXFPontosCotados = TipoArquivoDXF{};
+    InvalidaIndicePontosCotados();
 }
 
 TEST_F(ControlePlanta, ClicarESoltarSemMoverMantemONo)

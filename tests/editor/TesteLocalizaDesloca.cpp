@@ -114,6 +114,21 @@ TEST_F(Desloca, TrechoParaleloDoLadoClicado)
     }
 }
 
+// The side click ends the picking of points: a background image's
+// reference picking left on does not outlive the command's second mark.
+TEST_F(Desloca, SegundoCliqueEncerraAMarcacaoDePontos)
+{
+    Trecho(100, 100, 300, 100);
+    MarcandoPontos = -1;
+    dialogos.roteiro.Responde(Resposta::Ok);
+    TrataMouseDownPlanta(Esquerdo, SemTecla, X(200), Y(150));
+    EXPECT_EQ(MarcandoPontos, -1);
+    dialogos.roteiro.Responde(std::string("10"));
+    TrataMouseDownPlanta(Esquerdo, SemTecla, X(200), Y(200));
+    EXPECT_EQ(MarcandoPontos, 0);
+    EXPECT_EQ(Nos[1].CoordN, 16000);
+}
+
 TEST_F(Desloca, CancelarNegativoEPontoInvalido)
 {
     Trecho(100, 100, 300, 100);

@@ -100,6 +100,20 @@ TEST_F(PlantaQt, ForaDaVistaOsPaineisFicam)
     EXPECT_EQ(visor.cursor().shape(), Qt::CrossCursor);
 }
 
+// While a river is drawn its one rubber line's distance is what the pointer
+// shows: passing over another river's node highlights nothing, so no hover
+// pointer replaces the cross-hair.
+TEST_F(PlantaQt, DesenhandoSobreUmNoACruzFica)
+{
+    DesenhaRio({{1500, 1500}, {4500, 1500}});
+    QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 250));
+    ASSERT_EQ(ElasticoAtivo, -1);
+    Move(QPoint(300, 100));
+    EXPECT_EQ(NoRealcado, 0);
+    EXPECT_EQ(visor.cursor().shape(), Qt::CrossCursor);
+    EXPECT_NE(janela.paineis[8], "Dist: ");
+}
+
 TEST_F(PlantaQt, FechaUmContorno)
 {
     QTest::mouseClick(&visor, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));

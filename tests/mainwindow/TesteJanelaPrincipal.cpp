@@ -1216,6 +1216,9 @@ TEST_F(Programa_, EntradasDoDXFAbremOPainelEAExportacaoSoComResultados)
     EXPECT_TRUE(Habilitado("mnopdxfdisp"));
     EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));
     EXPECT_FALSE(j.BotaoHabilitado(6));
+    // Results of the network as it stands, as a results file read leaves them.
+    ResultadosBacias.Redimensiona(NumBacias);
+    ResultadosCarregados = -1;
     AplicaMenusResultadosLidos(false);
     EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
     EXPECT_TRUE(j.BotaoHabilitado(6));
@@ -1237,6 +1240,7 @@ TEST_F(Programa_, EntradasDoDXFAbremOPainelEAExportacaoSoComResultados)
     }
     EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Exporta Dados");
 
+    ResultadosCarregados = 0;
     InvalidaResultados();
     EXPECT_FALSE(Habilitado("mnarqSalvaDXF"));
     EXPECT_FALSE(j.BotaoHabilitado(6));

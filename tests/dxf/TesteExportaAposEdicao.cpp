@@ -1,0 +1,157 @@
+// The example network run, then edited on the plan (a reach erased, a node
+// dragged, a reach divided): the results no longer belong to it, so the
+// export entry goes off and the export writes no flow; after a new run the
+// exported flows are that run's, read back by ezdxf.
+
+#include "tests/dxf/EstadoDXF.h"
+
+#include "app/ComandosDocumento.h"
+#include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
+#include "base/GlobaisRede.h"
+#include "base/Formatacao.h"
+#include "base/PrefixoResultados.h"
+#include "base/TransicoesMenus.h"
+#include "dxf/ExportaPlantaDXF.h"
+#include "dxf/ExportacaoPlantaDXF.h"
+#include "editor/ComandosEditor.h"
+#include "editor/ControlePlanta.h"
+#include "editor/DivideTrecho.h"
+#include "editor/GlobaisEditor.h"
+#include "model/ControleBancoSeries.h"
+#include "simulation/RodadaCalculo.h"
+#include "tests/support/DialogosRoteiro.h"
+#include "tests/support/JanelaGravadora.h"
+#include "tests/support/PastaTemporaria.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The texts of one layer, in file order, as ezdxf reads the file.
+std::vector<std::string> TextosLidosPeloEzdxf(const std::string& arquivo, const QString& layer)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(DROX_PASTA_TESTE_DXF "/le_planta_dxf.py"), QString::fromStdString(arquivo)});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        ADD_FAILURE() << p.readAllStandardError().toStdString();
+        return {};
+    }
+    const QJsonObject lido = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    EXPECT_EQ(lido[QLatin1String("erros")].toInt(-1), 0);
+    std::vector<std::string> textos;
+    for (const QJsonValue& v : lido[QLatin1String("entidades")].toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e[QLatin1String("tipo")].toString() == QLatin1String("TEXT") && e[QLatin1String("layer")].toString() == layer)
+            textos.push_back(e[QLatin1String("texto")].toString().toStdString());
+    }
+    return textos;
+}
+
+class ExportaAposEdicao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZeraEstadoDXF();
+        ZeraEstadoEditor();
+        rede = pasta.Arquivo("rede-exemplo.PRJ");
+        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
+        DiretorioDados = pasta.ComBarra();
+        DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+        ASSERT_TRUE(ControlaBancoSeries(0));
+        PrefixoResultados = AlinhaPrefixo("SIM");
+        PadraoOpcoesExportaDXF();
+    }
+    void TearDown() override
+    {
+        ControlaBancoSeries(2);
+        ResultadosCarregados = 0;
+        ZeraEstadoEditor();
+        ZeraEstadoDXF();
+    }
+    // A run as the run window ends it: results loaded, the export entry on.
+    void Calcula(const std::string& caso)
+    {
+        CalculoParado = 0;
+        const TipoRodada rodada = ExecutaRodada(true);
+        ASSERT_EQ(rodada.Desfecho, DesfechoCalculo::Concluido)
+            << caso << ": " << (dialogos.roteiro.Textos().empty() ? "" : dialogos.roteiro.Textos().back());
+        AplicaMenusFechaCalculo(true);
+        ASSERT_TRUE(janela.menus["mnarqSalvaDXF"]) << caso;
+    }
+    static void Marca(int16_t trecho)
+    {
+        Bacias[trecho].Marcado = -1;
+        NumTrechosMarcados = 1;
+    }
+
+    DialogosRoteiroInstalado dialogos;
+    JanelaGravadora janela;
+    PastaTemporaria pasta;
+    std::string rede;
+};
+
+TEST_F(ExportaAposEdicao, EdicaoDesligaAExportacaoENovaRodadaExportaSuasVazoes)
+{
+    const struct {
+        const char* nome;
+        std::function<void(DialogosRoteiro&)> edita;
+    } casos[] = {
+        {"apaga R1",
+         [](DialogosRoteiro& d) {
+             Marca(1);
+             d.Responde(Resposta::Sim);
+             ComandoApagaMarcados();
+         }},
+        {"arrasta N2",
+         [](DialogosRoteiro&) {
+             IniciaArrasteDoNo(2);
+             ElasticoXAtual += 300;
+             TrataMouseUpPlanta(1, 0, 0, 0);
+         }},
+        {"divide R1",
+         [](DialogosRoteiro& d) {
+             Marca(1);
+             d.Responde(Resposta::Sim);  // its basin is zeroed
+             DivideTrechoMarcado();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(LeDocumento(rede));
+        ModoTrabalho = ModoRios;
+        Calcula(c.nome);
+        c.edita(dialogos.roteiro);
+        EXPECT_EQ(ResultadosCarregados, 0);
+        EXPECT_FALSE(janela.menus["mnarqSalvaDXF"]);
+        dialogos.roteiro.Limpa();
+        dialogos.roteiro.bipes = 0;
+        exportadxfplanta();
+        EXPECT_EQ(dialogos.roteiro.bipes, 1);
+        EXPECT_TRUE(dialogos.roteiro.Registros().empty()) << "nem diálogo nem mensagem";
+
+        Calcula(c.nome);
+        const std::string arquivo = pasta.Arquivo("planta.DXF");
+        dialogos.roteiro.Responde(ArquivoEscolhido{arquivo, 1});
+        exportadxfplanta();
+        ASSERT_TRUE(std::filesystem::exists(arquivo));
+        std::vector<std::string> esperado;
+        for (int i = 1; i <= NumBacias; ++i)
+            esperado.push_back(FormataComPreenchimento(ResultadosBacias[i].QmaxFinal, "0.000") + "m3/s");
+        EXPECT_EQ(TextosLidosPeloEzdxf(arquivo, QStringLiteral("QMAXFIM")), esperado);
+        std::filesystem::remove(arquivo);
+    }
+}
+
+} // namespace

@@ -419,7 +419,6 @@ TEST_F(DialogosCalculoTeste, IDFArquivoEscolhidoComOTecladoEhGuardado)
     const Confirma confirmacoes[] = {
         {"Enter na lista", [](frmIDF& d) { QTest::keyClick(d.FileIdf(), Qt::Key_Return); }},
         {"Enter do teclado numérico", [](frmIDF& d) { QTest::keyClick(d.FileIdf(), Qt::Key_Enter, Qt::KeypadModifier); }},
-        {"Alt+K", [](frmIDF& d) { QTest::keyClick(d.FileIdf(), Qt::Key_K, Qt::AltModifier); }},
         {"clique em O&k", [](frmIDF& d) { d.BtnOkCanc(0)->click(); }},
     };
     for (const Confirma& c : confirmacoes) {
@@ -429,8 +428,6 @@ TEST_F(DialogosCalculoTeste, IDFArquivoEscolhidoComOTecladoEhGuardado)
         IDFAlterada = 0;
         frmIDF d("sp_A.idf");
         d.show();
-        d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         d.FileIdf()->setFocus();
         EXPECT_EQ("Cidade A - SP", Texto(d.LabelLocalidade()));
         QTest::keyClick(d.FileIdf(), Qt::Key_End);

@@ -168,6 +168,12 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(PercursoLongo, "No trecho %1 o tempo de percurso é longo demais para o intervalo de cálculo.", Ok,         \
       Informacao, NomeProduto)                                                                                     \
     X(CurvaDeUmPonto, "No nó %1 a tabela %2 precisa de pelo menos dois pontos.", Ok, Informacao, NomeProduto)     \
+    X(ValorForaDosLimitesBacia, "Na bacia %1 o valor de %2 está fora dos limites.", Ok, Informacao, NomeProduto)  \
+    X(ValorForaDosLimitesTrecho, "No trecho %1 o valor de %2 está fora dos limites.", Ok, Informacao,             \
+      NomeProduto)                                                                                                \
+    X(ValorForaDosLimitesNo, "No nó %1 o valor de %2 está fora dos limites.", Ok, Informacao, NomeProduto)        \
+    X(ValorForaDosLimitesGeral, "Nas definições gerais o valor de %1 está fora dos limites.", Ok, Informacao,     \
+      NomeProduto)                                                                                                \
     X(TrechoSemNos, "Rede inconsistente: o trecho %1 não liga dois nós da rede.", Ok, Informacao, NomeProduto)    \
     X(NoIsolado, "Rede inconsistente: o nó %1 não está ligado a nenhum trecho.", Ok, Informacao, NomeProduto)     \
     X(NoComDuasSaidas, "Rede inconsistente: o nó %1 tem mais de um trecho de saída.", Ok, Informacao,            \

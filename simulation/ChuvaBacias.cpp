@@ -28,10 +28,11 @@ DesfechoCalculo MontaHietogramaDaBacia(const TipoBacia& bacia, const std::string
         return DesfechoCalculo::Concluido;
     }
     // Past the duration where the equation's depth peaks (or where a second
-    // coefficient set starts lower) a block storm would rain negative blocks.
-    if (!huff && ChuvaIDFDentroDosLimites(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo, huff))
+    // coefficient set starts lower) a block storm would rain negative blocks
+    // and a Huff storm less rain than a shorter one.
+    if (ChuvaIDFDentroDosLimites(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo, huff))
         if (const auto crescente = DuracaoDeAlturaCrescente(eq, bacia.DuracaoChuva, DadosGerais.IntervaloCalculo,
-                                                            DadosGerais.PeriodoRetorno))
+                                                            DadosGerais.PeriodoRetorno, huff))
             return FalhaCalculo({Msg::IDFAlturaDecrescente, {id, arquivo, FormataComPreenchimento(*crescente, "0.00")}});
     if (!(huff ? MontaHietogramaHuff(bacia.DuracaoChuva) : MontaHietogramaBlocos(bacia.DuracaoChuva)))
         return FalhaCalculo({Msg::IDFForaDosLimites, {id, arquivo}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -45,17 +46,46 @@ std::vector<float> AlturasAcumuladasBlocos(const TipoEquacaoIDF& eq, float durac
     return acumulada;
 }
 
+// The depth a Huff storm of duration D spreads over its steps. Beyond a
+// day the type-5 storm is the one-day storm followed by dry steps.
+float AlturaHuff(const TipoEquacaoIDF& eq, float duracao_h, int16_t periodoRetorno)
+{
+    float t = duracao_h * 60.0f;
+    if (eq.Tipo != 5) return Altura(eq, t, periodoRetorno, 0);
+    t = std::min(t, 1440.0f);
+    return Altura(eq, t, periodoRetorno, ClasseGumbelTipo5(t));
+}
+
+// The depth of a Huff storm as long as each step's end, the last one as
+// long as the storm itself (entry 0 is 0).
+std::vector<float> AlturasAcumuladasHuff(const TipoEquacaoIDF& eq, float duracao_h, float dt_h, int32_t n,
+                                         int16_t periodoRetorno)
+{
+    std::vector<float> acumulada(static_cast<std::size_t>(n) + 1, 0.0f);
+    for (int32_t k = 1; k <= n; ++k)
+        acumulada[static_cast<std::size_t>(k)] =
+            AlturaHuff(eq, std::min(static_cast<float>(k) * dt_h, duracao_h), periodoRetorno);
+    return acumulada;
+}
+
 } // namespace
 
 std::optional<float> DuracaoDeAlturaCrescente(const TipoEquacaoIDF& eq, float duracao_h, float dt_h,
-                                              int16_t periodoRetorno)
+                                              int16_t periodoRetorno, bool huff)
 {
     const int32_t n = CalculaNumPassos(duracao_h, dt_h);
     if (n < 1 || n > MaximoPassos) return std::nullopt;
-    const std::vector<float> acumulada = AlturasAcumuladasBlocos(eq, duracao_h, dt_h, n, periodoRetorno);
-    for (int32_t k = 1; k <= n; ++k)
-        if (acumulada[static_cast<std::size_t>(k)] < acumulada[static_cast<std::size_t>(k - 1)])
-            return static_cast<float>(k - 1) * dt_h;
+    const std::vector<float> acumulada = huff ? AlturasAcumuladasHuff(eq, duracao_h, dt_h, n, periodoRetorno)
+                                              : AlturasAcumuladasBlocos(eq, duracao_h, dt_h, n, periodoRetorno);
+    // A duration outside an equation's classes (type 5 below 6 min) has no
+    // depth: the comparison goes on from the last depth there was.
+    std::size_t anterior = 0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const float altura = acumulada[static_cast<std::size_t>(k)];
+        if (!std::isfinite(altura)) continue;
+        if (altura < acumulada[anterior]) return static_cast<float>(anterior) * dt_h;
+        anterior = static_cast<std::size_t>(k);
+    }
     return std::nullopt;
 }
 
@@ -125,13 +155,8 @@ std::vector<float> MontaHietogramaHuff(const TipoEquacaoIDF& eq, float duracao_h
     float t = duracao_h * 60.0f;
     const int32_t n = CalculaNumPassos(duracao_h, dt_h);
     if (n < 1 || n > MaximoPassos || !(t > 0.0f)) return {};
-    int classe5 = 0;
-    if (eq.Tipo == 5) {
-        // Beyond a day the type-5 storm is the one-day storm followed by dry steps.
-        t = std::min(t, 1440.0f);
-        classe5 = ClasseGumbelTipo5(t);
-    }
-    const float P = Altura(eq, t, periodoRetorno, classe5);
+    if (eq.Tipo == 5) t = std::min(t, 1440.0f);  // the fractions of the one-day storm
+    const float P = AlturaHuff(eq, duracao_h, periodoRetorno);
     std::vector<float> chuva(static_cast<std::size_t>(n));
     for (int32_t k = 1; k <= n; ++k) {
         const float x1 = dt_h * 60.0f * static_cast<float>(k) / t;

@@ -35,13 +35,15 @@ bool TipoIDFSuportado(const TipoEquacaoIDF& eq);
 // tables reach, type 5 durations of 6 min or more)? `huff` chooses the method.
 bool ChuvaIDFDentroDosLimites(const TipoEquacaoIDF& eq, float duracao_h, float dt_h, bool huff);
 
-// Where the depth of an alternating-block storm falls within it (a negative
-// block): the duration (h) of the last step up to which the equation's
-// depth still grows, the step before the first fall. Nothing when it never
-// falls. (A Huff storm spreads one depth by a rising curve: it has no
-// negative step.) Callers check the limits first.
+// Where a storm of duration D rains less than a shorter one would: the
+// duration (h) of the last step end up to which the equation's depth still
+// grows, the step before the first fall; nothing when it never falls. With
+// `huff` the depths compared are those of Huff storms as long as each step's
+// end (the last as long as D): a longer storm would spread less rain. Else
+// those of the alternating blocks at each step's end: a fall is a negative
+// block. Callers check the limits first.
 std::optional<float> DuracaoDeAlturaCrescente(const TipoEquacaoIDF& eq, float duracao_h, float dt_h,
-                                              int16_t periodoRetorno);
+                                              int16_t periodoRetorno, bool huff);
 
 // Storms, depth per step in mm (entry 0 is step 1). Callers check the limits first.
 std::vector<float> MontaHietogramaHuff(const TipoEquacaoIDF& eq, float duracao_h, float dt_h,

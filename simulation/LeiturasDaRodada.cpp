@@ -52,8 +52,8 @@ GuardaLeiturasDaRodada::~GuardaLeiturasDaRodada()
 
 const TipoSerieLida& SerieDaRodada(const std::string& tabela, const std::string& nome)
 {
+    static TipoSerieLida lida;
     if (!Guardadas) {
-        static TipoSerieLida lida;
         lida = LeSerieDoBanco(tabela, nome);
         return lida;
     }
@@ -61,7 +61,11 @@ const TipoSerieLida& SerieDaRodada(const std::string& tabela, const std::string&
     auto chave = std::make_pair(tabela, ChaveSerie(nome));
     const auto achada = Guardadas->series.find(chave);
     if (achada != Guardadas->series.end()) return achada->second;
-    return Guardadas->series.emplace(std::move(chave), LeSerieDoBanco(tabela, nome)).first->second;
+    lida = LeSerieDoBanco(tabela, nome);
+    // A failed read is not kept: the run may mend its cause before the next
+    // read (the routing makes a reservoir's missing curve table).
+    if (lida.Erro) return lida;
+    return Guardadas->series.emplace(std::move(chave), std::move(lida)).first->second;
 }
 
 const std::string* BytesIDFGuardados(const std::string& caminho)

@@ -29,8 +29,9 @@ private:
 };
 
 // Row `nome` of `tabela` as LeSerieDoBanco reads it; with the store open, the
-// first read of that table and key is kept and given back after (valid while
-// the store lives), else it is read now (valid until the next call).
+// first read of that table and key that did not fail is kept and given back
+// after (valid while the store lives), else it is read now (valid until the
+// next call).
 const TipoSerieLida& SerieDaRodada(const std::string& tabela, const std::string& nome);
 
 // The bytes of an IDF file kept by the store under `caminho`; nothing when

@@ -13,6 +13,8 @@
 #include "simulation/TabelasPontos.h"
 #include "simulation/ValidacaoDadosGerais.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +32,62 @@ bool TemFonteDeChuva(const TipoBacia& b)
 
 bool UsaIDF(const TipoBacia& b) { return b.FonteChuva != 0 && !SemBrancos(b.NomeArquivoIDF).empty(); }
 
+// A value stored as infinity or NaN (a number that overflowed its unit, a
+// damaged file) would run on to flows of 0 or NaN with no word.
+struct ValorUsado {
+    const char* nome;
+    float valor;
+};
+
+std::optional<std::string> PrimeiroNaoFinito(std::initializer_list<ValorUsado> valores)
+{
+    for (const ValorUsado& v : valores)
+        if (!std::isfinite(v.valor)) return std::string(v.nome);
+    return std::nullopt;
+}
+
+Falha NaoFinitoGeral()
+{
+    const TipoDadosGerais& d = DadosGerais;
+    auto campo = PrimeiroNaoFinito({{"intervalo de cálculo", d.IntervaloCalculo},
+                                    {"tempo de concentração padrão", d.TcPadrao},
+                                    {"velocidade padrão", d.VelocidadePadrao}});
+    if (!campo && d.AplicaDuracao == 1) campo = PrimeiroNaoFinito({{"duração da chuva", d.DuracaoChuvaGeral}});
+    if (!campo) return std::nullopt;
+    return MensagemCatalogo{Msg::ValorForaDosLimitesGeral, {*campo}};
+}
+
+// The basin's values the run reads: the area always (it is summed
+// downstream), the rest when the basin rains or the reach is routed.
+Falha NaoFinitoBacia(const TipoBacia& b)
+{
+    std::optional<std::string> campo = PrimeiroNaoFinito({{"área", b.AreaCalculo}});
+    if (!campo && TemFonteDeChuva(b))
+        campo = PrimeiroNaoFinito({{"Aimp", b.Aimp}, {"Adir", b.Adir}, {"TC", b.Tc},
+                                   {"porcentagem da chuva", b.PorcentagemChuva}});
+    if (!campo && UsaIDF(b) && DadosGerais.AplicaDuracao != 1)
+        campo = PrimeiroNaoFinito({{"duração da chuva", b.DuracaoChuva}});
+    if (campo) return MensagemCatalogo{Msg::ValorForaDosLimitesBacia, {Id(b), *campo}};
+    if (b.Amortece == 0) return std::nullopt;
+    campo = PrimeiroNaoFinito(
+        {{"comprimento", b.ComprimentoCalculo}, {"velocidade", b.Velocidade}, {"coeficiente X", b.XMuskingum}});
+    if (campo) return MensagemCatalogo{Msg::ValorForaDosLimitesTrecho, {Id(b), *campo}};
+    return std::nullopt;
+}
+
+Falha NaoFinitoNo(const TipoNo& no)
+{
+    std::optional<std::string> campo;
+    if (no.TipoDoNo == NoReservatorioInLine) campo = PrimeiroNaoFinito({{"nível inicial", no.NivelInicialInLine}});
+    if (no.TipoDoNo == NoReservatorioOffLine) campo = PrimeiroNaoFinito({{"nível inicial", no.NivelInicialOffLine}});
+    if (!campo) return std::nullopt;
+    return MensagemCatalogo{Msg::ValorForaDosLimitesNo, {SemBrancos(no.NomeNo), *campo}};
+}
+
 Falha VerificaGerais()
 {
     const TipoDadosGerais& d = DadosGerais;
+    if (auto f = NaoFinitoGeral()) return f;
     if (auto f = VerificaIntervaloCalculo(d.IntervaloCalculo)) return f;
     if (d.MetodoChuvaExcedente != 0 && d.MetodoHidrograma == 0) return MensagemCatalogo{Msg::MetodoNaoSuportado, {}};
     return std::nullopt;
@@ -41,6 +96,7 @@ Falha VerificaGerais()
 Falha VerificaBacia(const TipoBacia& b)
 {
     const TipoDadosGerais& d = DadosGerais;
+    if (auto f = NaoFinitoBacia(b)) return f;
     if (TemFonteDeChuva(b)) {
         const int cn = b.CN != 0 ? b.CN : d.CNPadrao;
         if (d.MetodoChuvaExcedente == 0 && (cn < 1 || cn > 100))
@@ -107,6 +163,7 @@ Falha PrimeiraFalha()
         const int16_t s = Bacias[i].NoInicial;
         if (visto[static_cast<std::size_t>(s)]) continue;
         visto[static_cast<std::size_t>(s)] = true;
+        if (auto f = NaoFinitoNo(Nos[s])) return f;
         if (auto f = VerificaCurvas(Nos[s])) return f;
     }
     return std::nullopt;

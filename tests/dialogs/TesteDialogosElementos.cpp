@@ -378,24 +378,30 @@ TEST_F(DialogosElementos, BaciaComArquivoIDFIlegivelNaoMostraLocalidadeAntiga)
 }
 
 // A storm longer than its equation's depth grows is refused as the run
-// refuses it, naming the file and the duration; it shows no storm.
+// refuses it, block or Huff, naming the file and the duration; it shows no
+// storm. The depth at 3 h (180 min) is the last that grows in 15-minute steps.
 TEST_F(DialogosElementos, BaciaComTormentaAlemDoPicoDaAlturaDizAteQuandoCresce)
 {
     DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
     DadosGerais.IntervaloCalculo = 0.25f;
     DadosGerais.PeriodoRetorno = 10;
-    DadosGerais.ModeloDesagregacao = 0;
     Bacias[1].FonteChuva = 1;
     Bacias[1].NomeArquivoIDF = TextoCampo("pr_curitiba.idf", LarguraArquivoIDF);
-    Bacias[1].DuracaoChuva = 6;  // the depth at 3 h (180 min) is the last that grows in 15-minute steps
-    PropTrechoSarj d(1);
-    d.show();
-    ASSERT_EQ(dialogos.roteiro.Textos().size(), 1u);
-    EXPECT_EQ(dialogos.roteiro.Textos().front(),
-              "Na bacia R1 a altura de chuva da equação IDF do arquivo pr_curitiba.idf só cresce até a duração de "
-              + FormataComPreenchimento(3.0, "0.00") + " h: a chuva de projeto deve durar no máximo "
-              + FormataComPreenchimento(3.0, "0.00") + " h.");
-    EXPECT_EQ(d.PlanPrecip()->Celula(1, 2).toStdString(), "0.000");
+    const std::string h = FormataComPreenchimento(3.0, "0.00");
+    struct Caso { int16_t modelo; float duracao; };
+    for (const Caso c : {Caso{0, 6.0f}, Caso{1, 6.0f}, Caso{1, 48.0f}}) {
+        SCOPED_TRACE((c.modelo ? "Huff D " : "blocos D ") + std::to_string(c.duracao));
+        DadosGerais.ModeloDesagregacao = c.modelo;
+        Bacias[1].DuracaoChuva = c.duracao;
+        dialogos.roteiro.Limpa();
+        PropTrechoSarj d(1);
+        d.show();
+        EXPECT_EQ(dialogos.roteiro.Textos(),
+                  std::vector<std::string>{"Na bacia R1 a altura de chuva da equação IDF do arquivo pr_curitiba.idf "
+                                           "só cresce até a duração de " + h + " h: a chuva de projeto deve durar no "
+                                           "máximo " + h + " h."});
+        EXPECT_EQ(d.PlanPrecip()->Celula(1, 2).toStdString(), "0.000");
+    }
 }
 
 } // namespace

@@ -406,6 +406,51 @@ TEST_F(DialogosCalculoTeste, IDFAbreComOArquivoDaBaciaEGuardaAEscolha)
     EXPECT_EQ(-1, IDFAlterada);
 }
 
+// A file highlighted with the keyboard is chosen as by a click: the
+// locality follows the highlight and "O&k" stores it, however it is pressed.
+TEST_F(DialogosCalculoTeste, IDFArquivoEscolhidoComOTecladoEhGuardado)
+{
+    PastaTemporaria pasta;
+    for (const char* cidade : {"A", "B", "C"})
+        GravaArquivoInteiro(pasta.Arquivo(std::string("sp_") + cidade + ".idf"),
+                            std::string("\"t\",\"Cidade ") + cidade + " - SP\",\"x\",1,\"a\",\"b\"\r\n29,0.18,15,0.89\r\n");
+    DiretorioIDF = pasta.ComBarra();
+    struct Confirma { const char* nome; std::function<void(frmIDF&)> aperta; };
+    const Confirma confirmacoes[] = {
+        {"Enter na lista", [](frmIDF& d) { QTest::keyClick(d.FileIdf(), Qt::Key_Return); }},
+        {"Enter do teclado numérico", [](frmIDF& d) { QTest::keyClick(d.FileIdf(), Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"clique em O&k", [](frmIDF& d) { d.BtnOkCanc(0)->click(); }},
+    };
+    for (const Confirma& c : confirmacoes) {
+        SCOPED_TRACE(c.nome);
+        BaciaAtual.NomeArquivoIDF = TextoCampo("sp_A.idf", LarguraArquivoIDF);
+        BaciaAtual.DuracaoChuva = 2.5f;
+        IDFAlterada = 0;
+        frmIDF d("sp_A.idf");
+        d.show();
+        d.FileIdf()->setFocus();
+        EXPECT_EQ("Cidade A - SP", Texto(d.LabelLocalidade()));
+        QTest::keyClick(d.FileIdf(), Qt::Key_End);
+        EXPECT_EQ("Cidade C - SP", Texto(d.LabelLocalidade()));
+        QTest::keyClick(d.FileIdf(), Qt::Key_Up);
+        EXPECT_EQ("Cidade B - SP", Texto(d.LabelLocalidade()));
+        c.aperta(d);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(TextoCampo("sp_B.idf", LarguraArquivoIDF), BaciaAtual.NomeArquivoIDF);
+        EXPECT_EQ(2.5f, BaciaAtual.DuracaoChuva);
+        EXPECT_EQ(-1, IDFAlterada);
+    }
+    // After a state is chosen, the first arrow highlights its first file.
+    frmIDF d("");
+    d.show();
+    d.BtnEstado(26)->click();
+    QTest::keyClick(d.FileIdf(), Qt::Key_Down);
+    EXPECT_EQ("Cidade A - SP", Texto(d.LabelLocalidade()));
+    d.BtnOkCanc(0)->click();
+    EXPECT_EQ(TextoCampo("sp_A.idf", LarguraArquivoIDF), BaciaAtual.NomeArquivoIDF);
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+}
+
 TEST_F(DialogosCalculoTeste, IDFSemArquivoSelecionadoOuSemMudanca)
 {
     {

@@ -173,22 +173,44 @@ TipoEquacaoIDF EquacaoCuritiba()
     return eq;
 }
 
+double Total(const std::vector<float>& chuva)
+{
+    double soma = 0;
+    for (const float v : chuva) soma += v;
+    return soma;
+}
+
+// A storm that runs past the fall of its equation's depth: a block storm
+// rains a negative block, a Huff storm less rain than the storm as long as
+// the depth grows (the 48 h Curitiba storm: about 60 mm against 78 mm).
 TEST(Hietogramas, AlturaQueCaiDentroDaChuva)
 {
     const TipoEquacaoIDF curitiba = EquacaoCuritiba();
-    struct Caso { float D, dt; float de, ate; };  // growth up to [de, ate] h, or none when de < 0
+    struct Caso { float D, dt; bool huff; float de, ate; };  // growth up to [de, ate] h, or none when de < 0
     const Caso casos[] = {
-        {48.0f, 0.01f, 2.85f, 2.92f},  // the 48 h storm of negative blocks
-        {6.0f, 0.01f, 2.85f, 2.92f},
-        {6.0f, 0.25f, 3.0f, 3.0f},     // 180 min is the last step end that grows
-        {2.5f, 0.01f, -1, -1},         // before the peak: a sound storm
+        {48.0f, 0.01f, false, 2.85f, 2.92f},  // the 48 h storm of negative blocks
+        {6.0f, 0.01f, false, 2.85f, 2.92f},
+        {6.0f, 0.25f, false, 3.0f, 3.0f},     // 180 min is the last step end that grows
+        {2.5f, 0.01f, false, -1, -1},         // before the peak: a sound storm
+        {48.0f, 0.01f, true, 2.85f, 2.92f},
+        {6.0f, 0.25f, true, 3.0f, 3.0f},
+        {3.1f, 0.25f, true, 3.0f, 3.0f},      // the storm's own end falls below the last step end
+        {2.95f, 0.25f, true, -1, -1},         // ends by the peak, above the step end before it
+        {2.5f, 0.01f, true, -1, -1},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE("D " + std::to_string(c.D) + " dt " + std::to_string(c.dt));
-        const std::optional<float> ate = DuracaoDeAlturaCrescente(curitiba, c.D, c.dt, 10);
-        const std::vector<float> chuva = MontaHietogramaBlocos(curitiba, c.D, c.dt, 10);
-        const bool negativa = std::any_of(chuva.begin(), chuva.end(), [](float v) { return v < 0; });
-        EXPECT_EQ(negativa, c.de >= 0);  // what the refusal spares the run
+        SCOPED_TRACE("D " + std::to_string(c.D) + " dt " + std::to_string(c.dt) + (c.huff ? " Huff" : " blocos"));
+        const std::optional<float> ate = DuracaoDeAlturaCrescente(curitiba, c.D, c.dt, 10, c.huff);
+        if (c.huff) {
+            // What the refusal spares the run: a longer storm with less rain.
+            const double total = Total(MontaHietogramaHuff(curitiba, c.D, c.dt, 10));
+            const double menor = Total(MontaHietogramaHuff(curitiba, c.D - c.dt, c.dt, 10));
+            if (ate) EXPECT_LT(total, Total(MontaHietogramaHuff(curitiba, *ate, c.dt, 10)));
+            else EXPECT_GE(total, menor);
+        } else {
+            const std::vector<float> chuva = MontaHietogramaBlocos(curitiba, c.D, c.dt, 10);
+            EXPECT_EQ(std::any_of(chuva.begin(), chuva.end(), [](float v) { return v < 0; }), c.de >= 0);
+        }
         if (c.de < 0) {
             EXPECT_FALSE(ate) << *ate;
             continue;
@@ -197,18 +219,20 @@ TEST(Hietogramas, AlturaQueCaiDentroDaChuva)
         EXPECT_GE(*ate, c.de);
         EXPECT_LE(*ate, c.ate);
     }
-    // A Huff storm spreads one depth by a rising curve: never negative.
-    for (const float v : MontaHietogramaHuff(curitiba, 48.0f, 0.01f, 10)) ASSERT_GE(v, 0.0f);
-    // A second set that starts below the first gives a negative block where it starts.
+    // A second set that starts below the first falls where it starts, for both methods.
     TipoEquacaoIDF degrau = Equacao(2);
     degrau.Coeficientes.K[1] = 10.0f;
-    const auto ate = DuracaoDeAlturaCrescente(degrau, 2.0f, 0.25f, 10);
-    ASSERT_TRUE(ate);
-    EXPECT_EQ(*ate, 1.0f);
+    for (const bool huff : {false, true}) {
+        const auto ate = DuracaoDeAlturaCrescente(degrau, 2.0f, 0.25f, 10, huff);
+        ASSERT_TRUE(ate) << huff;
+        EXPECT_EQ(*ate, 1.0f) << huff;
+    }
     // Equations whose depth keeps growing are never refused.
-    for (const int16_t tipo : {1, 2, 4, 5, 8, 9, 10}) {
-        EXPECT_FALSE(DuracaoDeAlturaCrescente(Equacao(tipo), 6.0f, 0.25f, 10)) << tipo;
-        EXPECT_FALSE(DuracaoDeAlturaCrescente(Equacao(tipo), 1.0f, 0.1f, 10)) << tipo;
+    for (const bool huff : {false, true}) {
+        for (const int16_t tipo : {1, 2, 4, 5, 8, 9, 10}) {
+            EXPECT_FALSE(DuracaoDeAlturaCrescente(Equacao(tipo), 6.0f, 0.25f, 10, huff)) << tipo << huff;
+            EXPECT_FALSE(DuracaoDeAlturaCrescente(Equacao(tipo), 1.0f, 0.1f, 10, huff)) << tipo << huff;
+        }
     }
 }
 

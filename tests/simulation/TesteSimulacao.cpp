@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <span>
 
 namespace {
@@ -265,9 +266,10 @@ TEST_F(SimulacaoTeste, BaciaComIDFNaoHerdaATormentaDaAnterior)
               dialogos.roteiro.Textos());
 }
 
-// An alternating-block storm that runs past the duration where its
-// equation's depth peaks would rain negative blocks: the run stops and says
-// up to when the depth grows. A Huff storm has no negative step and runs.
+// A storm that runs past the duration where its equation's depth peaks
+// would rain negative blocks, or as a Huff storm less rain than a shorter
+// one: the run stops and says up to when the depth grows. Curitiba's depth
+// grows up to 2.89 h in steps of 0.01 h.
 TEST_F(SimulacaoTeste, TormentaAlemDoPicoDaAlturaEhRecusada)
 {
     DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
@@ -277,34 +279,36 @@ TEST_F(SimulacaoTeste, TormentaAlemDoPicoDaAlturaEhRecusada)
     Bacias[r1].NomeArquivoIDF = TextoCampo("pr_curitiba.idf", LarguraArquivoIDF);
     DadosGerais.IntervaloCalculo = 0.01f;
     DadosGerais.PeriodoRetorno = 10;
-    DadosGerais.ModeloDesagregacao = 0;
-    for (const float duracao : {48.0f, 6.0f}) {
-        SCOPED_TRACE("D " + std::to_string(duracao));
-        Bacias[r1].DuracaoChuva = duracao;
+    const std::string h = FormataComPreenchimento(2.89, "0.00");
+    const std::string recusa = "Na bacia R1 a altura de chuva da equação IDF do arquivo pr_curitiba.idf só cresce até "
+                               "a duração de " + h + " h: a chuva de projeto deve durar no máximo " + h + " h.";
+    struct Caso { int16_t modelo; float duracao; bool recusada; };
+    const Caso casos[] = {
+        {0, 48.0f, true}, {0, 6.0f, true}, {1, 48.0f, true}, {1, 6.0f, true}, {1, 2.9f, true},
+        {0, 2.5f, false}, {1, 2.5f, false}, {1, 2.89f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.modelo ? "Huff D " : "blocos D ") + std::to_string(c.duracao));
+        DadosGerais.ModeloDesagregacao = c.modelo;
+        Bacias[r1].DuracaoChuva = c.duracao;
         dialogos.roteiro.Limpa();
-        EXPECT_EQ(Falhou, ExecutaSimulacao());
-        ASSERT_TRUE(LeArquivoIDF("pr_curitiba.idf", ModoIDFCompleto));
-        const auto ate = DuracaoDeAlturaCrescente(EquacaoIDFAtual(), duracao, 0.01f, 10);
-        ASSERT_TRUE(ate);
-        const std::string h = FormataComPreenchimento(*ate, "0.00");
-        EXPECT_EQ(dialogos.roteiro.Textos(),
-                  (std::vector<std::string>{"Na bacia R1 a altura de chuva da equação IDF do arquivo pr_curitiba.idf "
-                                            "só cresce até a duração de " + h + " h: a chuva de projeto deve durar "
-                                            "no máximo " + h + " h."}));
-        EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);
-    }
-    // Before the peak, and with Huff, the storm runs with no negative rain.
-    for (const auto& [modelo, duracao] : {std::pair<int16_t, float>{0, 2.5f}, std::pair<int16_t, float>{1, 6.0f}}) {
-        DadosGerais.ModeloDesagregacao = modelo;
-        Bacias[r1].DuracaoChuva = duracao;
-        dialogos.roteiro.Limpa();
-        ASSERT_EQ(Concluido, ExecutaSimulacao()) << modelo;
+        const DesfechoCalculo d = ExecutaSimulacao();
         const TipoResultadoBacia& r = ResultadosBacias[r1];
+        if (c.recusada) {
+            EXPECT_EQ(Falhou, d);
+            EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{recusa});
+            EXPECT_EQ(0, r.NumPassosEfluente);
+            continue;
+        }
+        ASSERT_EQ(Concluido, d);
         ASSERT_GT(r.NumPassosChuva, 0);
-        for (int k = 1; k <= r.NumPassosChuva; ++k) ASSERT_GE(r.ChuvaTotal[k], 0.0f) << modelo << " " << k;
+        for (int k = 1; k <= r.NumPassosChuva; ++k) ASSERT_GE(r.ChuvaTotal[k], 0.0f) << k;
         EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     }
 }
+
+constexpr float Infinito = std::numeric_limits<float>::infinity();
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 // Each check before a run: its message, nothing computed, no crash.
 TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
@@ -339,6 +343,24 @@ TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
              Nos[2].TabCotaDescInLine = TextoCampo("UM", 8);
              r.Serie("CotaDesc", "UM", {100}, {1});
          }, "No nó B a tabela Cota x Descarga do Reservatório In Line precisa de pelo menos dois pontos."},
+        // Values that overflowed their unit (stored as infinity) or a damaged
+        // file's NaN, wherever the run reads them.
+        {"área infinita", [](RedeComSeries&) { Bacias[1].AreaCalculo = Infinito; },
+         "Na bacia R1 o valor de área está fora dos limites."},
+        {"área sem chuva", [](RedeComSeries&) { Bacias[2].AreaCalculo = -Infinito; },
+         "Na bacia R2 o valor de área está fora dos limites."},
+        {"Tc", [](RedeComSeries&) { Bacias[1].Tc = Infinito; }, "Na bacia R1 o valor de TC está fora dos limites."},
+        {"Aimp NaN", [](RedeComSeries&) { Bacias[1].Aimp = NaN; }, "Na bacia R1 o valor de Aimp está fora dos limites."},
+        {"duração IDF", [](RedeComSeries&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); Bacias[1].DuracaoChuva = Infinito; },
+         "Na bacia R1 o valor de duração da chuva está fora dos limites."},
+        {"comprimento", [](RedeComSeries&) { Bacias[2].Amortece = -1; Bacias[2].ComprimentoCalculo = Infinito; },
+         "No trecho R2 o valor de comprimento está fora dos limites."},
+        {"velocidade", [](RedeComSeries&) { Bacias[2].Amortece = -1; Bacias[2].Velocidade = Infinito; },
+         "No trecho R2 o valor de velocidade está fora dos limites."},
+        {"nível inicial", [](RedeComSeries&) { Nos[2].TipoDoNo = NoReservatorioInLine; Nos[2].NivelInicialInLine = Infinito; },
+         "No nó B o valor de nível inicial está fora dos limites."},
+        {"intervalo infinito", [](RedeComSeries&) { DadosGerais.IntervaloCalculo = Infinito; },
+         "Nas definições gerais o valor de intervalo de cálculo está fora dos limites."},
         {"circuito", [](RedeComSeries&) { Bacias[2].NoFinal = 1; }, ""},
         {"nó isolado", [](RedeComSeries& r) { r.No("Solto"); }, ""},
     };
@@ -359,6 +381,17 @@ TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
         EXPECT_EQ(Icone::Informacao, m.icone) << c.nome;
         EXPECT_EQ(0, ResultadosBacias[1].NumPassosChuva) << c.nome;
     }
+    // What the run does not read is no fault: the velocity of a reach not
+    // routed, the level a passage node keeps from an earlier type.
+    RedeComSeries rede;
+    rede.Serie("Precip", "CHUVA", {1, 2}, {10, 30});
+    const int16_t n1 = rede.No("A"), n2 = rede.No("B"), n3 = rede.No("C");
+    rede.Chuva(rede.Trecho("R1", n1, n2), "CHUVA");
+    Bacias[rede.Trecho("R2", n2, n3)].Velocidade = Infinito;
+    Nos[n2].NivelInicialInLine = Infinito;
+    dialogos.roteiro.Limpa();
+    EXPECT_EQ(Concluido, ExecutaSimulacao());
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
 }
 
 TEST_F(SimulacaoTeste, CabeceiraSemChuvaReservatorioSemTabelaEPercursoCurto)
@@ -596,6 +629,38 @@ TEST(SimulacaoComBanco, LeAsSeriesDoBancoAbertoECriaAsTabelasQueFaltam)
     ASSERT_EQ(1u, dialogos.roteiro.Registros().size());
     EXPECT_EQ("Aviso", dialogos.roteiro.Registros()[0].titulo);
     EXPECT_NE(std::string::npos, dialogos.roteiro.Registros()[0].texto.find("Abertura da tabela de dados do banco de dados "));
+}
+
+} // namespace
+
+namespace {
+
+// A reservoir that names its curves in a database that has no curve tables
+// yet: the check before the run finds no table, the routing makes them, and
+// the first run goes as the second (the reservoir lets the river pass).
+TEST(SimulacaoComBanco, PrimeiraRodadaSemTabelasDeCurvasCorreComoASegunda)
+{
+    RedeComSeries rede;
+    DialogosRoteiroInstalado dialogos;
+    rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
+    ASSERT_FALSE(BancoSeriesAberto->ExisteTabela("CotaVol"));
+    ASSERT_FALSE(BancoSeriesAberto->ExisteTabela("CotaDesc"));
+    const int16_t n1 = rede.No("A"), n2 = rede.No("Represa", NoReservatorioInLine), n3 = rede.No("C");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3);
+    rede.Chuva(r1, "CHUVA");
+    Nos[n2].TabCotaVolInLine = TextoCampo("CV", LarguraNomeTabela);
+    Nos[n2].TabCotaDescInLine = TextoCampo("CD", LarguraNomeTabela);
+    std::vector<float> picos;
+    for (int rodada = 1; rodada <= 2; ++rodada) {
+        ASSERT_EQ(Concluido, ExecutaSimulacao()) << rodada;
+        EXPECT_TRUE(dialogos.roteiro.Textos().empty()) << rodada;
+        picos.push_back(ResultadosBacias[r2].QmaxFinal);
+    }
+    EXPECT_GT(picos[0], 0.0f);
+    EXPECT_EQ(picos[0], picos[1]);
+    EXPECT_EQ(ResultadosBacias[r1].QmaxFinal, ResultadosBacias[r2].QmaxInicial);
+    EXPECT_TRUE(BancoSeriesAberto->ExisteTabela("CotaVol"));
+    EXPECT_TRUE(BancoSeriesAberto->ExisteTabela("CotaDesc"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,11 +24,15 @@ std::string PastaDe(const std::string& caminho)
     return pasta.empty() ? std::string(".") : pasta;
 }
 
-// Makes the renames in the folder durable; a folder that refuses fsync is no error.
-void SincronizaPasta(const std::string& caminho)
+// Makes the renames in the folder durable; a folder that refuses fsync is no
+// error, nor one whose name cannot be made now: the file has its name already.
+void SincronizaPasta(const std::string& caminho) noexcept
 {
-    DescritorArquivo d{::open(PastaDe(caminho).c_str(), O_RDONLY | O_DIRECTORY)};
-    if (d.Fd() >= 0) ::fsync(d.Fd());
+    try {
+        DescritorArquivo d{::open(PastaDe(caminho).c_str(), O_RDONLY | O_DIRECTORY)};
+        if (d.Fd() >= 0) ::fsync(d.Fd());
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 bool Existe(const std::string& caminho)

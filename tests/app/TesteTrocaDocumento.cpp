@@ -39,6 +39,7 @@
 #include <filesystem>
 #include <map>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -163,9 +164,12 @@ protected:
         PrefixoResultados = AlinhaPrefixo("SIM");
         FazB();
         FazA();
+        // An old text network of version 1.04: rain and in-line reservoir
+        // series, no imported flows nor off-line tables (fewer series to
+        // write keep the table short), and a missing picture to ask about.
         TipoPartesArquivo partes;
-        partes.topografia = false;
-        GravaArquivoInteiro(antiga, ArquivoTextoAntigo("3.12", partes));
+        partes.importados = partes.f11 = partes.desagregacao = partes.offLine = partes.topografia = false;
+        GravaArquivoInteiro(antiga, ArquivoTextoAntigo("1.04", partes));
         AbreA();
     }
     void TearDown() override
@@ -213,7 +217,7 @@ protected:
         ASSERT_EQ(ExecutaRodada(true).Desfecho, DesfechoCalculo::Concluido);
         aRes = ArquivoResultados;
     }
-    void AbreA(Origem origem = Origem::Rede)
+    void AbreA(Origem origem = Origem::Rede, std::optional<Troca> troca = std::nullopt)
     {
         RedeIncerta = false;
         GravaArquivoInteiro(a, bytesA);
@@ -223,8 +227,17 @@ protected:
         ASSERT_TRUE(LeDocumento(origem == Origem::Rede ? a : aRes));
         leitor.atual = "a.png";
         dialogos.roteiro.Limpa();
+        if (troca) Prepara(*troca);
         inicial = Estado();
         arquivos = Arquivos(pasta.Caminho());
+    }
+    // Before the swap: the answers it is given ("Não" to every question),
+    // and for "Novo" a network changed, so that the save question is asked.
+    void Prepara(Troca troca)
+    {
+        if (troca == Troca::Novo) RedeAlterada = -1;
+        dialogos.roteiro.Responde(Resposta::Nao);
+        if (troca != Troca::Novo) dialogos.roteiro.Responde(Resposta::Nao);
     }
     EstadoDocumento Estado() const
     {
@@ -241,20 +254,14 @@ protected:
     {
         return troca == Troca::Rede ? b : troca == Troca::Resultados ? bRes : antiga;
     }
-    // The swap as its command runs it, under the guard: "Lê..." of a file
-    // (its folder the data folder), or "Novo" on a changed network answered
-    // "Não". True when it went through with no failure caught.
+    // The swap as its command runs it, under the guard, after Prepara:
+    // "Lê..." of a file (its folder the data folder), or "Novo". True when
+    // it went through with no failure caught.
     bool Executa(Troca troca)
     {
-        if (troca == Troca::Novo) {
-            RedeAlterada = -1;
-            inicial = Estado();
-            dialogos.roteiro.Responde(Resposta::Nao);
+        if (troca == Troca::Novo)
             return ExecutaProtegido("Novo", [] { ComandoNovo(); }) && ArquivoRede.empty() && NumNos == 0;
-        }
         const std::string& arquivo = Arquivo(troca);
-        dialogos.roteiro.Responde(Resposta::Nao);
-        dialogos.roteiro.Responde(Resposta::Nao);
         const auto barra = arquivo.rfind('/');
         bool lido = false;
         return ExecutaProtegido("Lê", [&] { lido = LeDocumento(arquivo, arquivo.substr(0, barra + 1)); }) && lido;
@@ -290,7 +297,7 @@ protected:
         for (const auto& [nome, bytes] : Arquivos(pasta.Caminho())) {
             SCOPED_TRACE(nome);
             const auto antes = arquivos.find(nome);
-            if (nome == "a.BAK" || nome == NomeArquivoBancoSeries) continue;
+            if (nome == "a.BAK" || nome == NomeArquivoBancoSeries || (nome == "b.BAK" && bAberta)) continue;
             if (nome == "a.PRJ" && aAberta) {
                 EXPECT_EQ(bytes.substr(128), bytesA.substr(128));
             } else if (nome == "b.PRJ" && bAberta) {
@@ -340,7 +347,7 @@ protected:
         TrocaDocumento::SetUp();
         if (HasFatalFailure()) return;
         // The swap gone through, from A open as this case opens it.
-        AbreA(GetParam().origem);
+        AbreA(GetParam().origem, GetParam().troca);
         ASSERT_TRUE(Executa(GetParam().troca)) << ::testing::PrintToString(dialogos.roteiro.Textos());
         ASSERT_FALSE(RedeIncerta);
         controle = Estado();
@@ -365,7 +372,7 @@ TEST_P(TabelaTroca, DialogoQueLancaEmCadaPergunta)
     dialogos.roteiro.esperaErroInesperado = true;
     for (int k = 1;; ++k) {
         SCOPED_TRACE("pergunta " + std::to_string(k));
-        AbreA(GetParam().origem);
+        AbreA(GetParam().origem, GetParam().troca);
         DialogosQueLancam lancam(dialogos.roteiro);
         lancam.lancaEm = k;
         Executa(GetParam().troca);
@@ -388,7 +395,7 @@ TEST_P(TabelaTroca, MemoriaQueFaltaEmCadaAlocacao)
     dialogos.roteiro.esperaErroInesperado = true;
     int bancoFechado = 0;
     for (long n = 1;; ++n) {
-        AbreA(GetParam().origem);
+        AbreA(GetParam().origem, GetParam().troca);
         AlocacoesAteFalhar = n;
         Executa(GetParam().troca);
         const bool falhou = AlocacoesAteFalhar == 0;
@@ -397,6 +404,7 @@ TEST_P(TabelaTroca, MemoriaQueFaltaEmCadaAlocacao)
         if (!falhou) {
             EXPECT_EQ(Estado(), controle);
             EXPECT_FALSE(RedeIncerta);
+            RecordProperty("alocacoes", std::to_string(n));
             break;
         }
         if (!BancoSeriesAberto) ++bancoFechado;
@@ -452,6 +460,7 @@ TEST_F(TrocaDocumento, ResultadosNaoPassamAOutroDocumento)
                 ASSERT_EQ(ExecutaRodada(false).Desfecho, DesfechoCalculo::Concluido);
             }
             ASSERT_GT(Estado().SomaQmax, 0);
+            Prepara(troca);
             ASSERT_TRUE(Executa(troca)) << ::testing::PrintToString(dialogos.roteiro.Textos());
             EXPECT_EQ(ResultadosCarregados, 0);
             EXPECT_EQ(ResultadosBacias.Tamanho(), NumBacias);
@@ -471,7 +480,7 @@ TEST_F(TrocaDocumento, BancoDeSeriesQueFalha)
 {
     for (const Troca troca : {Troca::Rede, Troca::Resultados, Troca::Novo}) {
         SCOPED_TRACE(static_cast<int>(troca));
-        AbreA();
+        AbreA(Origem::Rede, troca);
         const std::string lido = CaminhoBancoSeries() + (troca == Troca::Novo ? ".novo" : ".lido");
         std::filesystem::create_directories(lido + "/x");
         EXPECT_FALSE(Executa(troca));

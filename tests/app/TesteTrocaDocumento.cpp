@@ -301,7 +301,7 @@ protected:
             if (nome == "a.PRJ" && aAberta) {
                 EXPECT_EQ(bytes.substr(128), bytesA.substr(128));
             } else if (nome == "b.PRJ" && bAberta) {
-                EXPECT_EQ(bytes.size() > 128, true);
+                EXPECT_GT(bytes.size(), 128u);
             } else {
                 ASSERT_NE(antes, arquivos.end()) << "arquivo novo";
                 EXPECT_TRUE(bytes == antes->second) << "arquivo alterado";

@@ -16,14 +16,11 @@
 #include "base/Menus.h"
 #include "base/TransicoesMenus.h"
 #include "model/ArquivoResultados.h"
-#include "model/ControleBancoSeries.h"
 #include "model/GravaArquivoRede.h"
 #include "model/LeArquivoRede.h"
 #include "platform/Dialogos.h"
 
-#include "model/DocumentoLido.h"
 
-#include <cstdio>
 #include <optional>
 
 #include <QDir>
@@ -56,32 +53,6 @@ std::optional<bool> PerguntaAntesDeTrocar()
 {
     if (!RedeAlterada) return false;
     if (PerguntaSalvaRede() == 2) return std::nullopt;
-    return true;
-}
-
-// An empty series database made beside the working one and put in its place;
-// false (after its message, the working one as it was) when it cannot.
-bool EsvaziaBancoSeries()
-{
-    TipoDocumentoLido vazio;
-    vazio.CaminhoBancoNovo = CaminhoBancoSeries() + ".novo";
-    std::remove(vazio.CaminhoBancoNovo.c_str());
-    std::string erro;
-    if (!ConexaoSeries::Cria(vazio.CaminhoBancoNovo, erro)) {
-        Mostra(Msg::BancoNaoAbre, {ComoFrase(erro), vazio.CaminhoBancoNovo});
-        vazio.CaminhoBancoNovo.clear();
-        return false;
-    }
-    return TrocaBancoDoDocumento(vazio);
-}
-
-// The new network in place: the database emptied first when it is to be.
-bool PoeRedeNova(bool esvaziaBanco, int16_t mantemImagem)
-{
-    if (esvaziaBanco && !EsvaziaBancoSeries()) return false;
-    TipoDocumentoNovo nova;
-    nova.MantemImagem = mantemImagem;
-    DocumentoEmLugar(nova);
     return true;
 }
 
@@ -162,10 +133,13 @@ bool NovaRede(int16_t mantemImagem)
 {
     const auto esvazia = PerguntaAntesDeTrocar();
     if (!esvazia) return false;
-    return PoeRedeNova(*esvazia, mantemImagem);
+    return TrocaPorRedeNova(mantemImagem, *esvazia, false);
 }
 
-bool NovaRedeRespondida(bool esvaziaBanco, int16_t mantemImagem) { return PoeRedeNova(esvaziaBanco, mantemImagem); }
+bool NovaRedeRespondida(bool esvaziaBanco, int16_t mantemImagem)
+{
+    return TrocaPorRedeNova(mantemImagem, esvaziaBanco, false);
+}
 
 void SalvaRedeComo(int16_t& status)
 {
@@ -242,12 +216,11 @@ void SelecionaArquivoParaLer()
 void ComandoNovo()
 {
     // Picking ends whatever the answer; Cancel then leaves the network and its
-    // work area as they were. The drawing is fitted before the new plan is sized.
+    // work area as they were. The drawing is fitted, apart, for the new plan.
     LimpaEstadoDaPlanta();
     const auto esvazia = PerguntaAntesDeTrocar();
     if (!esvazia) return;
-    AjustaAreaDeTrabalho();
-    PoeRedeNova(*esvazia, 0);
+    TrocaPorRedeNova(0, *esvazia, true);
 }
 
 void ComandoSalva() { SalvaRedeAtual(SalvaNoProprioArquivo()); }

@@ -1,6 +1,8 @@
 #include "app/Documento.h"
 
 #include "app/ArquivosRecentes.h"
+#include "base/AreaDeTrabalho.h"
+#include "base/DadosGerais.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
@@ -16,6 +18,7 @@
 #include "mainwindow/RealceCursor.h"
 #include "mainwindow/ImagemFundo.h"
 #include "model/ConteudoDaRede.h"
+#include "model/ControleBancoSeries.h"
 #include "model/ArquivoResultados.h"
 #include "model/DocumentoLido.h"
 #include "app/GuardaComandos.h"
@@ -24,6 +27,7 @@
 #include "sheets/GlobaisPlanilhas.h"
 #include "simulation/OrdemCalculo.h"
 
+#include <cstdio>
 #include <optional>
 
 
@@ -103,6 +107,51 @@ std::string NomeProposto(const std::string& caminhoRede)
     return barra == std::string::npos ? caminhoRede : caminhoRede.substr(barra + 1);
 }
 
+// What says which document is open, made apart with it; it changes with the
+// document in the step that cannot fail, before anything that can.
+struct TipoIdentidade {
+    std::string Arquivo;          // ArquivoRede: empty unless a network read from its own file
+    std::string Proposto;         // ArquivoRedeProposto
+    std::string Pasta;            // the data folder; empty: kept
+    std::string Tipo = "PRJ";     // TipoDocumento
+    std::string Titulo;           // the caption
+    bool Resultados = false;      // ResultadosCarregados
+    bool Importada = false;       // RedeImportada: saved only through the save dialog
+};
+
+void PoeIdentidade(TipoIdentidade& id) noexcept
+{
+    ArquivoRede.swap(id.Arquivo);
+    ArquivoRedeProposto.swap(id.Proposto);
+    if (!id.Pasta.empty()) DiretorioDados.swap(id.Pasta);
+    TipoDocumento.swap(id.Tipo);
+    ResultadosCarregados = id.Resultados ? -1 : 0;
+    RedeIncerta = false;
+    RedeImportada = id.Importada;
+    RedeAlterada = 0;
+    // The drawings loaded, the marks and the highlighted labels were the old document's.
+    MarcandoPontos = 0;
+    TemDXFTopografia = 0;
+    TemDXFPontosCotados = 0;
+    TemDXFRuas = 0;
+    NumTrechosMarcados = 0;
+    EsqueceRealce();
+    try {
+        Janela().DefineTitulo(id.Titulo);
+    } catch (...) {
+        // A window short of memory now: DocumentoEmLugar gives the caption again first thing.
+    }
+}
+
+// The database was put in place but did not open: the network is saved only
+// under a name the user confirms, and the failure is told.
+void ConfereBanco(const TipoDocumentoLido& documento)
+{
+    if (!documento.BancoFechado) return;
+    MarcaRedeIncerta();
+    ComunicaBancoFechado(documento);
+}
+
 void HabilitaMenusAposLeitura(bool autonomo, bool importada)
 {
     for (const Menu menu : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide})
@@ -129,23 +178,16 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
     RedesenhoSuspensoGuarda suspenso;
     JanelaPrincipal& janela = Janela();
     const bool importada = d.Rede.Importada;
-    MarcandoPontos = 0;
-    TemDXFTopografia = 0;
-    TemDXFPontosCotados = 0;
-    TemDXFRuas = 0;
     if (importada) ExistemObservacoes = 0;
-    NumTrechosMarcados = 0;
     HabilitaMenusAposLeitura(d.Entrada == EntradaDocumento::Rede && !importada, importada);
-    // A results file's caption names the network the results came from.
-    janela.DefineTitulo(TituloDoDocumento(d.Entrada == EntradaDocumento::Rede ? d.Caminho : d.Rede.CaminhoRede));
-    // A picture chosen in place of a missing one changes the network: its
-    // path is saved only if the save question is asked.
-    const int16_t imagemTrocada = d.ImagemEscolhida ? -1 : 0;
     AbaAtual = 0;
     janela.RolaPlantaAoInicio();
     janela.AjustaPlantaAImagem(0);
     RecalculaPosicoesPlanta();
-    RedeAlterada = imagemTrocada;
+    // A picture chosen in place of a missing one changes the network: its
+    // path is saved only if the save question is asked. A network left
+    // uncertain on the way stays so.
+    RedeAlterada = d.ImagemEscolhida || RedeIncerta ? -1 : 0;
     // The old text file keeps no layer choice: the user picks the layers of each drawing.
     ReabreArquivosDXF(!importada);
     suspenso.Encerra();
@@ -157,44 +199,55 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
 void RedeNovaEmLugar(int16_t mantemImagem)
 {
     JanelaPrincipal& janela = Janela();
-    // First what "Salva" needs to never write this network over another's file.
-    ArquivoRede.clear();
-    ArquivoRedeProposto.clear();
-    RedeIncerta = false;
-    RedeImportada = false;
-    RedeAlterada = 0;
     PontoCotadoMarcado = -1;
     LimpaComandoPlanta();
     ModoCotaAutomatica = 0;
-    ArquivoRede.clear();
-    if (mantemImagem != -1) {
-        ArquivoImagemFundo.clear();
-        ImagemFundoProjeto.clear();
-    }
-    janela.DefineTitulo(TituloJanelaRede);
     AplicaMenusNovaRede();
     for (int i = 1; i <= 3; ++i) {
         janela.HabilitaPainelStatus(i, false);
         janela.LevantaPainelStatus(i);
     }
-    if (mantemImagem != -1) {
-        ImagemFundo().Esvazia();
-        ImagemDoTamanhoDoDesenho();
-    }
     janela.MostraPainelPlanilhas(false);
     janela.MostraPlanta();
     NumRiosMarcados = 0;
-    ZeraRede();
     janela.LimpaDistancia();
     if (mantemImagem != -1) janela.AjustaPlantaAImagem(0);
     AbaAtual = 0;
-    EsqueceDesenhosDXF();
     // The stores keep their drawings, hidden, until a load or a network names them.
     OcultaDXFTopografia = OcultaDXFRuas = OcultaDXFPontosCotados = -1;
-    NumPoligonosArea = 0;
     LimpaComandoPlanta();
     // The panel shows the general data it stands for: the new network's.
     MostraPeriodoRetorno();
+}
+
+// The empty network, built apart: empty tables, no DXF references (the
+// stores keep their drawings and names), the work area `area` and, with -1,
+// the picture of the present one. No results.
+TipoDocumentoLido DocumentoVazio(int16_t mantemImagem, const TipoAreaTrabalho& area, const TamanhoDesenho& desenho)
+{
+    TipoConteudoRede conteudo;
+    conteudo.DadosGerais = DadosGeraisPadrao();
+    if (mantemImagem == -1) conteudo.ImagemFundo = ArquivoImagemFundo;
+    conteudo.AreaTrabalho = area;
+    conteudo.TracadoGeorreferenciado = OpcoesTracado.TracadoGeorreferenciado;
+    TipoDocumentoLido d;
+    d.Desenho = desenho;
+    d.Rede = PreparaTabelasRede(std::move(conteudo));
+    if (mantemImagem == -1) d.Rede.ImagemProjeto = ImagemFundoProjeto;
+    d.Rede.NomesDXF = {DXFTopografia.NomeArquivo, DXFRuas.NomeArquivo, DXFPontosCotados.NomeArquivo};
+    return d;
+}
+
+// An empty series database staged beside the working one; false (after its
+// message) when it cannot be made.
+bool PreparaBancoVazio(TipoDocumentoLido& d)
+{
+    d.CaminhoBancoNovo = CaminhoBancoSeries() + ".novo";
+    std::remove(d.CaminhoBancoNovo.c_str());
+    std::string erro;
+    if (ConexaoSeries::Cria(d.CaminhoBancoNovo, erro)) return true;
+    Mostra(Msg::BancoNaoAbre, {ComoFrase(erro), d.CaminhoBancoNovo});
+    return false;
 }
 
 } // namespace
@@ -202,28 +255,33 @@ void RedeNovaEmLugar(int16_t mantemImagem)
 bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, const std::string& pastaDados)
 {
     TipoDocumentoNovo novo;
-    novo.Caminho = caminho;
     std::optional<TipoDocumentoLido> lido;
     DescartaImagemPreparada descarta;
     TipoImagemPreparada imagem;
-    std::string arquivo, proposto, pasta = pastaDados;
+    TipoIdentidade id;
     try {
+        novo.Caminho = caminho;
         auto preparado = resultados ? PreparaArquivoResultados(caminho) : PreparaArquivoRede(caminho);
         if (!preparado) return false;
         lido.emplace(std::move(*preparado));
-        const bool completa = lido->Resultados && lido->Resultados->Status >= 0;
+        const bool completa = resultados && lido->Resultados.Status >= 0;
         novo.Entrada = !resultados ? EntradaDocumento::Rede
                        : completa  ? EntradaDocumento::Resultados
                                    : EntradaDocumento::ResultadosSoRede;
-        novo.RefazOrdem = lido->Resultados && lido->Resultados->RefazOrdem;
+        novo.RefazOrdem = lido->Resultados.RefazOrdem;
         imagem = PreparaImagem(lido->Rede.Conteudo.ImagemFundo, pastaDados.empty() ? DiretorioDados : pastaDados,
                                caminho, novo.ImagemEscolhida);
         lido->Rede.Conteudo.ImagemFundo = imagem.Caminho;
         lido->Rede.ImagemProjeto = imagem.Caminho;
         // Only a network read from its own file names it: a results file's
         // network is saved through save-as, never over the file it came from.
-        if (!resultados) arquivo = caminho;
-        else proposto = NomeProposto(lido->CaminhoRede);
+        if (!resultados) id.Arquivo = caminho;
+        else id.Proposto = NomeProposto(lido->CaminhoRede);
+        id.Pasta = pastaDados;
+        id.Tipo = resultados ? "RES" : "PRJ";
+        id.Resultados = completa;
+        // A results file's caption names the network the results came from.
+        id.Titulo = TituloDoDocumento(resultados ? lido->CaminhoRede : caminho);
         if (!TrocaBancoDoDocumento(*lido)) return false;
     } catch (const std::exception& e) {
         ComunicaLeituraInterrompida(caminho, &e);
@@ -239,15 +297,44 @@ bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, cons
     VistaPlanta.AlturaDesenho = novo.Rede.Desenho.altura;
     PoeImagem(imagem);
     descarta.Adotada();
-    ArquivoRede.swap(arquivo);
-    ArquivoRedeProposto.swap(proposto);
-    if (!pasta.empty()) DiretorioDados.swap(pasta);
-    RedeIncerta = false;
-    RedeImportada = novo.Rede.Importada;
-    RedeAlterada = 0;
+    id.Importada = novo.Rede.Importada;
+    PoeIdentidade(id);
     // What follows works on the document in place.
+    ConfereBanco(*lido);
     ConcluiDocumentoPosto(novo.Rede);
     DocumentoEmLugar(novo);
+    return true;
+}
+
+bool TrocaPorRedeNova(int16_t mantemImagem, bool esvaziaBanco, bool ajustaArea)
+{
+    TipoDocumentoNovo nova;
+    nova.MantemImagem = mantemImagem;
+    std::optional<TipoDocumentoLido> vazio;
+    TipoIdentidade id;
+    TamanhoDesenho desenho{VistaPlanta.LarguraDesenho, VistaPlanta.AlturaDesenho};
+    try {
+        const TipoAreaTrabalho area = ajustaArea ? AreaDeTrabalhoAjustada(AreaTrabalho, desenho) : AreaTrabalho;
+        vazio.emplace(DocumentoVazio(mantemImagem, area, desenho));
+        id.Titulo = TituloJanelaRede;
+        if (esvaziaBanco && !(PreparaBancoVazio(*vazio) && TrocaBancoDoDocumento(*vazio))) return false;
+    } catch (const std::exception& e) {
+        ComunicaLeituraInterrompida(NomeComandoNovo, &e);
+        return false;
+    } catch (...) {
+        ComunicaLeituraInterrompida(NomeComandoNovo, nullptr);
+        return false;
+    }
+    // From here on nothing can fail: the empty network is put in place whole.
+    DocumentoPodeMudar();
+    nova.Rede = PoeDocumentoLido(std::move(*vazio));
+    DefineDadosGeraisPadrao();
+    VistaPlanta.LarguraDesenho = desenho.largura;
+    VistaPlanta.AlturaDesenho = desenho.altura;
+    if (mantemImagem != -1) PoeImagem({});
+    PoeIdentidade(id);
+    ConfereBanco(*vazio);
+    DocumentoEmLugar(nova);
     return true;
 }
 
@@ -259,8 +346,10 @@ std::string TituloDoDocumento(const std::string& arquivo)
 void DocumentoEmLugar(const TipoDocumentoNovo& d)
 {
     JanelaPrincipal& janela = Janela();
-    // The highlighted labels were the old tables' elements.
-    EsqueceRealce();
+    // Given with the document already; again here, should the window have failed to take it then.
+    janela.DefineTitulo(d.Entrada == EntradaDocumento::RedeNova ? std::string(TituloJanelaRede)
+                        : d.Entrada == EntradaDocumento::Rede   ? TituloDoDocumento(d.Caminho)
+                                                                : TituloDoDocumento(d.Rede.CaminhoRede));
     if (d.Entrada == EntradaDocumento::RedeNova) {
         RedeNovaEmLugar(d.MantemImagem);
     } else {
@@ -268,15 +357,8 @@ void DocumentoEmLugar(const TipoDocumentoNovo& d)
         IncluiArquivoRecente(d.Caminho);
         janela.MostraPainelPlanilhas(false);
     }
-    TipoDocumento = d.Entrada == EntradaDocumento::Resultados || d.Entrada == EntradaDocumento::ResultadosSoRede
-                        ? "RES" : "PRJ";
     if (d.Entrada == EntradaDocumento::ResultadosSoRede || d.RefazOrdem) DefineOrdemCalculo();
-    if (d.Entrada == EntradaDocumento::Resultados) {
-        AplicaMenusResultadosLidos(ExistemObservacoes != 0);
-        ResultadosCarregados = -1;
-    } else {
-        ResultadosCarregados = 0;
-    }
+    if (d.Entrada == EntradaDocumento::Resultados) AplicaMenusResultadosLidos(ExistemObservacoes != 0);
     // The plan is on show, whichever view the command came from.
     AplicaMenusVistaPlanta();
     ModoTrabalho = ModoRios;

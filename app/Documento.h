@@ -31,21 +31,36 @@ struct TipoDocumentoNovo {
 // The new document is built apart: its tables and results, the picture it
 // names (searched for, asked about, decoded), its series database staged.
 // It is then put in place in one step, with the data folder `pastaDados`
-// (empty: kept), and followed up by DocumentoEmLugar. False when nothing was
+// (empty: kept), its results (none for a network file), document type, file
+// name and caption, and followed up by DocumentoEmLugar. False when nothing was
 // replaced: any failure before that step (a read error, a question that
 // failed, no memory, a database that cannot be replaced) leaves the open
 // document exactly as it was, and is reported.
 bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, const std::string& pastaDados);
+
+// Puts an empty network in place of the open document, built apart the same
+// way: with `esvaziaBanco` an empty series database staged; with
+// `ajustaArea` the work area fitted as AjustaAreaDeTrabalho does (its
+// question included); with `mantemImagem` -1 the background image kept. The
+// results, document type, file name and caption change with it in one step.
+// False when nothing was replaced: a failure before that step (a question
+// that failed, no memory, a database that cannot be made) leaves the open
+// document exactly as it was, and is reported.
+bool TrocaPorRedeNova(int16_t mantemImagem, bool esvaziaBanco, bool ajustaArea);
+
+// How messages name the "Novo" command.
+inline constexpr const char* NomeComandoNovo = "Novo";
 
 // The name "Salva" proposes for a network read from a results file: the
 // network file the results came from (its file name alone when it was
 // written on Windows); empty otherwise.
 inline std::string ArquivoRedeProposto;
 
-// Everything that follows a new document: drawing size and plan positions,
-// caption, menus and status panels, the drawings named in the file, the
-// computation order after a results file, document type, recent files, the
-// resets of the editor, and the redraw request.
+// Everything that follows a document put in place (which already carries its
+// tables, results, document type, file name and caption): plan positions,
+// menus and status panels, the drawings named in the file, the computation
+// order after a results file, recent files, the resets of the editor, and
+// the redraw request.
 void DocumentoEmLugar(const TipoDocumentoNovo& documento);
 
 // Caption of the main window for the present document.

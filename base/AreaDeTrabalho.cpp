@@ -22,13 +22,13 @@ T OuErro(const std::optional<T>& valor)
     return *valor;
 }
 
-void OfereceEspacamentoRecomendado()
+void OfereceEspacamentoRecomendado(TipoAreaTrabalho& area)
 {
-    const auto r = EspacamentoRecomendado(AreaTrabalho.ComprimentoE, AreaTrabalho.ComprimentoN);
-    if (!r || AreaTrabalho.EspacamentoGrid >= *r) return;
+    const auto r = EspacamentoRecomendado(area.ComprimentoE, area.ComprimentoN);
+    if (!r || area.EspacamentoGrid >= *r) return;
     const std::string crlf = RetornoCarro + QuebraLinha;
     const std::string pergunta = "O valor definido para espaçamento do grid ("
-        + std::to_string(AreaTrabalho.EspacamentoGrid)
+        + std::to_string(area.EspacamentoGrid)
         + " metros) é menor do que o valor mínimo recomendado para esta área de trabalho." + crlf + crlf
         + "Usar valor recomendado (" + std::to_string(*r) + " metros)?";
     const auto resposta = Dialogo().EntradaTexto(pergunta, "Espaçamento do Grid", std::to_string(*r));
@@ -36,7 +36,7 @@ void OfereceEspacamentoRecomendado()
     // An answer that is no whole number within 32 bits keeps the old spacing.
     const auto numero = LeNumeroEstrito(*resposta, SeparadorDecimal);
     if (!numero) return;
-    if (const auto novo = ArredondaInt32(*numero)) AreaTrabalho.EspacamentoGrid = *novo;
+    if (const auto novo = ArredondaInt32(*numero)) area.EspacamentoGrid = *novo;
 }
 
 } // namespace
@@ -61,17 +61,23 @@ int32_t ConverteTelaParaY(float sy_tw)
     return OuErro(CalculaTelaParaY(sy_tw, AreaTrabalho.OrigemN, AreaTrabalho.ComprimentoN, VistaPlanta.AlturaDesenho));
 }
 
+TipoAreaTrabalho AreaDeTrabalhoAjustada(TipoAreaTrabalho area, TamanhoDesenho& desenho)
+{
+    area.ComprimentoE = ComprimentoEValido(area.ComprimentoE);
+    area.ComprimentoN = ComprimentoNValido(area.ComprimentoN);
+    desenho = CalculaTamanhoDesenho(area.ComprimentoE, area.ComprimentoN, VistaPlanta.LarguraMaxJanela,
+                                    VistaPlanta.AlturaMaxJanela);
+    OfereceEspacamentoRecomendado(area);
+    area.PassoGrid = CalculaPassoGrid(desenho.largura, area.EspacamentoGrid, area.ComprimentoE);
+    return area;
+}
+
 void AjustaAreaDeTrabalho()
 {
-    AreaTrabalho.ComprimentoE = ComprimentoEValido(AreaTrabalho.ComprimentoE);
-    AreaTrabalho.ComprimentoN = ComprimentoNValido(AreaTrabalho.ComprimentoN);
-    const TamanhoDesenho t = CalculaTamanhoDesenho(AreaTrabalho.ComprimentoE, AreaTrabalho.ComprimentoN,
-                                                   VistaPlanta.LarguraMaxJanela, VistaPlanta.AlturaMaxJanela);
-    VistaPlanta.LarguraDesenho = t.largura;
-    VistaPlanta.AlturaDesenho = t.altura;
-    OfereceEspacamentoRecomendado();
-    AreaTrabalho.PassoGrid = CalculaPassoGrid(VistaPlanta.LarguraDesenho, AreaTrabalho.EspacamentoGrid,
-                                              AreaTrabalho.ComprimentoE);
+    TamanhoDesenho desenho;
+    AreaTrabalho = AreaDeTrabalhoAjustada(AreaTrabalho, desenho);
+    VistaPlanta.LarguraDesenho = desenho.largura;
+    VistaPlanta.AlturaDesenho = desenho.altura;
 }
 
 namespace {

@@ -3,6 +3,9 @@
 // and drawing units (twips at zoom 1) on the present work area and drawing
 // size, and the fit of the drawing to the largest viewport.
 
+#include "base/GlobaisPlanta.h"
+#include "base/TransformacoesPlanta.h"
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -23,6 +26,10 @@ int32_t ConverteTelaParaY(float sy_tw);
 // viewport, offers the recommended grid spacing when the present one is
 // smaller, and sets the grid step.
 void AjustaAreaDeTrabalho();
+
+// The same fit worked out apart on `area`, the question included: the work
+// area it gives, its drawing size in `desenho`. Nothing of the program changes.
+TipoAreaTrabalho AreaDeTrabalhoAjustada(TipoAreaTrabalho area, TamanhoDesenho& desenho);
 
 // Ends reference-point picking (no point taken), empties the message panel, switches printing
 // off and sets the next redraw level to 1 (without asking for a redraw).

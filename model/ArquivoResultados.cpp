@@ -177,7 +177,7 @@ std::optional<TipoDocumentoLido> PreparaArquivoResultados(const std::string& cam
     TipoDocumentoLido d = DocumentoDaRedeLida(std::move(conteudo->Rede));
     d.Resultados = std::move(r);
     // Said before anything is replaced: the network alone is read.
-    if (d.Resultados->Status < 0) Mostra(Msg::ResultadosIncompletos);
+    if (d.Resultados.Status < 0) Mostra(Msg::ResultadosIncompletos);
     return d;
 }
 
@@ -186,8 +186,8 @@ TipoResultadosLidos LeArquivoResultados(const std::string& caminho)
     TipoResultadosLidos lidos;
     auto documento = PreparaArquivoResultados(caminho);
     if (!documento) return lidos;
-    const bool completa = documento->Resultados->Status >= 0;
-    lidos.RefazOrdem = documento->Resultados->RefazOrdem;
+    const bool completa = documento->Resultados.Status >= 0;
+    lidos.RefazOrdem = documento->Resultados.RefazOrdem;
     auto posta = ColocaDocumentoLido(std::move(*documento));
     if (!posta) return lidos;
     lidos.Rede = std::move(*posta);

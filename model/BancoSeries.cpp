@@ -23,17 +23,25 @@ struct FinalizaComando {
 };
 using Comando = std::unique_ptr<sqlite3_stmt, FinalizaComando>;
 
+// A handle owned from the moment it is opened: a failure (no memory) before
+// a connection takes it closes it.
+struct FechaBanco {
+    void operator()(sqlite3* banco) const { sqlite3_close_v2(banco); }
+};
+using BancoAberto = std::unique_ptr<sqlite3, FechaBanco>;
+
 std::string ErroDe(sqlite3* banco) { return banco ? sqlite3_errmsg(banco) : "sem memória"; }
 
 Comando Prepara(sqlite3* banco, const std::string& sql, std::string& erro)
 {
     sqlite3_stmt* bruto = nullptr;
-    if (sqlite3_prepare_v2(banco, sql.c_str(), -1, &bruto, nullptr) != SQLITE_OK) {
+    const int resultado = sqlite3_prepare_v2(banco, sql.c_str(), -1, &bruto, nullptr);
+    Comando comando(bruto);
+    if (resultado != SQLITE_OK) {
         erro = ErroDe(banco);
-        sqlite3_finalize(bruto);
         return nullptr;
     }
-    return Comando(bruto);
+    return comando;
 }
 
 bool Executa(sqlite3* banco, const char* sql, std::string& erro)
@@ -87,15 +95,16 @@ void Configura(sqlite3* banco)
     sqlite3_exec(banco, "PRAGMA trusted_schema=OFF; PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
-sqlite3* AbreArquivo(const std::string& caminho, int modo, std::string& erro)
+BancoAberto AbreArquivo(const std::string& caminho, int modo, std::string& erro)
 {
-    sqlite3* banco = nullptr;
-    if (sqlite3_open_v2(caminho.c_str(), &banco, modo, nullptr) != SQLITE_OK) {
-        erro = ErroDe(banco);
-        sqlite3_close_v2(banco);
+    sqlite3* bruto = nullptr;
+    const int resultado = sqlite3_open_v2(caminho.c_str(), &bruto, modo, nullptr);
+    BancoAberto banco(bruto);
+    if (resultado != SQLITE_OK) {
+        erro = ErroDe(banco.get());
         return nullptr;
     }
-    Configura(banco);
+    Configura(banco.get());
     return banco;
 }
 
@@ -199,9 +208,10 @@ std::unique_ptr<ConexaoSeries> ConexaoSeries::Cria(const std::string& caminho, s
         erro = ec.message();
         return nullptr;
     }
-    sqlite3* banco = AbreArquivo(caminho, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, erro);
-    if (!banco) return nullptr;
-    auto conexao = std::make_unique<ConexaoSeries>(Chave{}, banco, caminho);
+    BancoAberto aberto = AbreArquivo(caminho, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, erro);
+    if (!aberto) return nullptr;
+    auto conexao = std::make_unique<ConexaoSeries>(Chave{}, aberto.get(), caminho);
+    sqlite3* banco = aberto.release();
     // Writes the file's header now, so the file exists from the start.
     if (!Executa(banco, "PRAGMA user_version=1", erro)) return nullptr;
     return conexao;
@@ -217,9 +227,10 @@ std::unique_ptr<ConexaoSeries> ConexaoSeries::Abre(const std::string& caminho, s
         erro = "o arquivo não é um banco de dados reconhecido";
         return nullptr;
     }
-    sqlite3* banco = AbreArquivo(caminho, SQLITE_OPEN_READWRITE, erro);
-    if (!banco) return nullptr;
-    auto conexao = std::make_unique<ConexaoSeries>(Chave{}, banco, caminho);
+    BancoAberto aberto = AbreArquivo(caminho, SQLITE_OPEN_READWRITE, erro);
+    if (!aberto) return nullptr;
+    auto conexao = std::make_unique<ConexaoSeries>(Chave{}, aberto.get(), caminho);
+    sqlite3* banco = aberto.release();
     if (auto falha = ConfereEsquema(banco)) {
         erro = *falha;
         return nullptr;

@@ -12,7 +12,8 @@
 
 TipoDocumentoLido::TipoDocumentoLido(TipoDocumentoLido&& outro) noexcept
     : Rede(std::move(outro.Rede)), CaminhoBancoNovo(std::move(outro.CaminhoBancoNovo)), Desenho(outro.Desenho),
-      Importada(outro.Importada), CaminhoRede(std::move(outro.CaminhoRede)), Resultados(std::move(outro.Resultados))
+      Importada(outro.Importada), CaminhoRede(std::move(outro.CaminhoRede)), Resultados(std::move(outro.Resultados)),
+      BancoFechado(outro.BancoFechado), FalhaDoBanco(std::move(outro.FalhaDoBanco))
 {
     outro.CaminhoBancoNovo.clear();
 }
@@ -20,6 +21,14 @@ TipoDocumentoLido::TipoDocumentoLido(TipoDocumentoLido&& outro) noexcept
 TipoDocumentoLido::~TipoDocumentoLido()
 {
     if (!CaminhoBancoNovo.empty()) std::remove(CaminhoBancoNovo.c_str());
+}
+
+TipoResultadosPreparados ResultadosEmBranco(int numBacias)
+{
+    TipoResultadosPreparados r;
+    r.Registros.Redimensiona(numBacias);
+    r.Ordem.Redimensiona(numBacias);
+    return r;
 }
 
 bool TrocaBancoDoDocumento(TipoDocumentoLido& d)
@@ -33,13 +42,27 @@ bool TrocaBancoDoDocumento(TipoDocumentoLido& d)
         return false;
     }
     d.CaminhoBancoNovo.clear();
-    // The database is the new document's from here on: an open that fails
-    // says so itself, and the document is put in place all the same.
+    // The database is the new document's from here on: the document is put
+    // in place all the same, and an open that failed is told then.
     try {
-        ControlaBancoSeries(4);
+        d.BancoFechado = !ControlaBancoSeries(4);
     } catch (...) {
+        d.BancoFechado = true;
+        d.FalhaDoBanco = std::current_exception();
     }
     return true;
+}
+
+void ComunicaBancoFechado(const TipoDocumentoLido& d)
+{
+    if (!d.FalhaDoBanco) return;
+    try {
+        std::rethrow_exception(d.FalhaDoBanco);
+    } catch (const std::exception& e) {
+        Mostra(Msg::BancoNaoAbre, {ComoFrase(DescricaoDaFalha(&e)), CaminhoBancoSeries()});
+    } catch (...) {
+        Mostra(Msg::BancoNaoAbre, {ComoFrase(DescricaoDaFalha(nullptr)), CaminhoBancoSeries()});
+    }
 }
 
 TipoRedePosta PoeDocumentoLido(TipoDocumentoLido&& d) noexcept
@@ -49,18 +72,16 @@ TipoRedePosta PoeDocumentoLido(TipoDocumentoLido&& d) noexcept
     posta.Importada = d.Importada;
     posta.CaminhoRede.swap(d.CaminhoRede);
     PoeRedePreparada(std::move(d.Rede));
-    if (d.Resultados) {
-        TipoResultadosPreparados& r = *d.Resultados;
-        DiretorioResultados.swap(r.Cabecalho.Diretorio);
-        NumEntradasResultados = static_cast<int16_t>(DiretorioResultados.size());
-        NumBlocosRede = r.Cabecalho.NumBlocosRede;
-        NumBlocosExtras = r.Cabecalho.NumBlocosExtras;
-        PosicaoStatusResultados = r.Cabecalho.PosicaoStatusResultados;
-        StatusResultados = r.Status;
-        ArquivoResultados.swap(r.Arquivo);
-        std::swap(ResultadosBacias, r.Registros);
-        std::swap(OrdemCalculo, r.Ordem);
-    }
+    TipoResultadosPreparados& r = d.Resultados;
+    DiretorioResultados.swap(r.Cabecalho.Diretorio);
+    NumEntradasResultados = static_cast<int16_t>(DiretorioResultados.size());
+    NumBlocosRede = r.Cabecalho.NumBlocosRede;
+    NumBlocosExtras = r.Cabecalho.NumBlocosExtras;
+    PosicaoStatusResultados = r.Cabecalho.PosicaoStatusResultados;
+    StatusResultados = r.Status;
+    ArquivoResultados.swap(r.Arquivo);
+    std::swap(ResultadosBacias, r.Registros);
+    std::swap(OrdemCalculo, r.Ordem);
     return posta;
 }
 
@@ -74,6 +95,7 @@ std::optional<TipoRedePosta> ColocaDocumentoLido(TipoDocumentoLido&& d)
 {
     if (!TrocaBancoDoDocumento(d)) return std::nullopt;
     const TipoRedePosta posta = PoeDocumentoLido(std::move(d));
+    ComunicaBancoFechado(d);
     ConcluiDocumentoPosto(posta);
     return posta;
 }

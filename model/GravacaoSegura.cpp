@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <vector>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,11 +24,15 @@ std::string PastaDe(const std::string& caminho)
     return pasta.empty() ? std::string(".") : pasta;
 }
 
-// Makes the renames in the folder durable; a folder that refuses fsync is no error.
-void SincronizaPasta(const std::string& caminho)
+// Makes the renames in the folder durable; a folder that refuses fsync is no
+// error, nor one whose name cannot be made now: the file has its name already.
+void SincronizaPasta(const std::string& caminho) noexcept
 {
-    DescritorArquivo d{::open(PastaDe(caminho).c_str(), O_RDONLY | O_DIRECTORY)};
-    if (d.Fd() >= 0) ::fsync(d.Fd());
+    try {
+        DescritorArquivo d{::open(PastaDe(caminho).c_str(), O_RDONLY | O_DIRECTORY)};
+        if (d.Fd() >= 0) ::fsync(d.Fd());
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 bool Existe(const std::string& caminho)
@@ -37,17 +41,19 @@ bool Existe(const std::string& caminho)
     return ::lstat(caminho.c_str(), &st) == 0;
 }
 
-// A fresh temporary file beside `caminho`, its name in `temporario`; first
-// the refusal of an existing `caminho` that must not be replaced.
-int CriaTemporario(const std::string& caminho, bool substituir, std::string& temporario)
+// The refusal of an existing `caminho` that must not be replaced; `caminho` itself otherwise.
+const std::string& ConfereDestino(const std::string& caminho, bool substituir)
 {
     if (!substituir && Existe(caminho)) Lanca(EtapaGravacao::JaExiste, EEXIST);
-    std::string modelo = caminho + ".tmpXXXXXX";
-    std::vector<char> nome(modelo.begin(), modelo.end());
-    nome.push_back('\0');
+    return caminho;
+}
+
+// The file made from the name template `nome` (its X's replaced in place,
+// so nothing is allocated once the file exists), open for writing.
+int CriaNoModelo(std::string& nome)
+{
     const int fd = ::mkstemp(nome.data());
     if (fd < 0) Lanca(EtapaGravacao::Escrita, errno);
-    temporario.assign(nome.data());
     ::fchmod(fd, 0644);
     return fd;
 }
@@ -67,6 +73,16 @@ std::size_t Fim(int fd)
 }
 
 } // namespace
+
+ArquivoTemporario::ArquivoTemporario(const std::string& caminho)
+    : nome_(caminho + ".tmpXXXXXX"), descritor_(CriaNoModelo(nome_))
+{
+}
+
+ArquivoTemporario::~ArquivoTemporario()
+{
+    if (!renomeado_) ::unlink(nome_.c_str());
+}
 
 DescritorArquivo::~DescritorArquivo()
 {
@@ -111,14 +127,12 @@ void DestinoDescritor::Reescreve(std::size_t posicao, std::string_view bytes)
 
 GravacaoSegura::GravacaoSegura(std::string caminho, std::string caminhoBackup, bool substituir)
     : caminho_(std::move(caminho)), caminhoBackup_(std::move(caminhoBackup)), substituir_(substituir),
-      arquivo_(CriaTemporario(caminho_, substituir_, temporario_)), destino_(arquivo_.Fd(), 0), gravador_(destino_)
+      temporario_(ConfereDestino(caminho_, substituir_)), destino_(temporario_.Descritor().Fd(), 0),
+      gravador_(destino_)
 {
 }
 
-GravacaoSegura::~GravacaoSegura()
-{
-    if (!concluida_) ::unlink(temporario_.c_str());
-}
+GravacaoSegura::~GravacaoSegura() = default;
 
 ResultadoGravacao GravacaoSegura::Conclui()
 {
@@ -127,8 +141,9 @@ ResultadoGravacao GravacaoSegura::Conclui()
     } catch (const ErroGravacao& e) {
         return e.Resultado();
     }
-    int erro = ::fsync(arquivo_.Fd()) == 0 ? 0 : errno;
-    if (const int e = arquivo_.Fecha(); erro == 0) erro = e;
+    DescritorArquivo& arquivo = temporario_.Descritor();
+    int erro = ::fsync(arquivo.Fd()) == 0 ? 0 : errno;
+    if (const int e = arquivo.Fecha(); erro == 0) erro = e;
     if (erro != 0) return Falhou(EtapaGravacao::Escrita, erro);
     bool temBackup = false;
     if (!caminhoBackup_.empty() && substituir_) {
@@ -139,14 +154,14 @@ ResultadoGravacao GravacaoSegura::Conclui()
     }
     if (!substituir_) {
         // link() refuses an existing name, so a file that appeared meanwhile survives.
-        if (::link(temporario_.c_str(), caminho_.c_str()) != 0)
+        if (::link(temporario_.Nome().c_str(), caminho_.c_str()) != 0)
             return Falhou(errno == EEXIST ? EtapaGravacao::JaExiste : EtapaGravacao::Renomeia, errno);
-    } else if (::rename(temporario_.c_str(), caminho_.c_str()) != 0) {
+    } else if (::rename(temporario_.Nome().c_str(), caminho_.c_str()) != 0) {
         const int e = errno;
         if (temBackup) ::rename(caminhoBackup_.c_str(), caminho_.c_str());
         return Falhou(EtapaGravacao::Renomeia, e);
     } else {
-        concluida_ = true;  // the temporary name is gone
+        temporario_.Renomeado();
     }
     SincronizaPasta(caminho_);
     return {};

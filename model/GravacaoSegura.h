@@ -37,7 +37,7 @@ private:
 // An open file descriptor, closed with its owner.
 class DescritorArquivo {
 public:
-    explicit DescritorArquivo(int fd = -1) : fd_(fd) {}
+    explicit DescritorArquivo(int fd = -1) noexcept : fd_(fd) {}
     ~DescritorArquivo();
     DescritorArquivo(const DescritorArquivo&) = delete;
     DescritorArquivo& operator=(const DescritorArquivo&) = delete;
@@ -47,6 +47,28 @@ public:
 
 private:
     int fd_;
+};
+
+// A fresh temporary file beside a path, open for writing: its name and
+// descriptor, the file removed with its owner unless its name was taken
+// away (renamed). Made so that nothing is allocated once the file exists, so
+// no failure can leave it behind.
+class ArquivoTemporario {
+public:
+    // Throws ErroGravacao when no file can be made.
+    explicit ArquivoTemporario(const std::string& caminho);
+    ~ArquivoTemporario();
+    ArquivoTemporario(const ArquivoTemporario&) = delete;
+    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
+    const std::string& Nome() const { return nome_; }
+    DescritorArquivo& Descritor() { return descritor_; }
+    // The file no longer has this name: nothing to remove.
+    void Renomeado() noexcept { renomeado_ = true; }
+
+private:
+    std::string nome_;
+    DescritorArquivo descritor_;
+    bool renomeado_ = false;
 };
 
 // The pieces of a writer going to an open file from byte offset `inicio`;
@@ -66,7 +88,8 @@ private:
 // A save under way: what is written on Gravador() goes in pieces to a fresh
 // temporary file beside `caminho`; Conclui makes it durable, keeps the backup
 // and gives the file its name. Dropped without a Conclui that succeeded (an
-// exception, a failure), it removes the temporary file.
+// exception, a failure, even one while it is being made), it removes the
+// temporary file.
 class GravacaoSegura {
 public:
     // With a non-empty `caminhoBackup` an existing file at `caminho` ends up
@@ -85,11 +108,9 @@ private:
     std::string caminho_;
     std::string caminhoBackup_;
     bool substituir_;
-    std::string temporario_;
-    DescritorArquivo arquivo_;
+    ArquivoTemporario temporario_;
     DestinoDescritor destino_;
     GravadorBinario gravador_;
-    bool concluida_ = false;
 };
 
 // Writes `bytes` to `caminho` as GravacaoSegura does.

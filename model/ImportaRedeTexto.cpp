@@ -43,6 +43,7 @@ std::optional<TipoDocumentoLido> PreparaImportacaoTexto(const std::string& camin
     d.Desenho = desenho;
     d.Importada = true;
     d.Rede = PreparaTabelasRede(std::move(importada.Rede));
+    d.Resultados = ResultadosEmBranco(d.Rede.NumBacias);
     return d;
 }
 

@@ -168,6 +168,7 @@ TipoDocumentoLido DocumentoDaRedeLida(TipoRedeLida&& lida)
     d.CaminhoBancoNovo = std::move(lida.CaminhoBancoLido);
     lida.CaminhoBancoLido.clear();
     d.Rede = PreparaTabelasRede(std::move(lida.Conteudo));
+    d.Resultados = ResultadosEmBranco(d.Rede.NumBacias);
     return d;
 }
 

@@ -1,28 +1,35 @@
-// A document is replaced whole or not at all. Network A is open; reading B
-// (its network file, its results file) fails at each step where it can: the
-// dialog layer throws at each question it is asked, an allocation fails
-// part-way, the series database cannot be staged. After each: either nothing
-// was replaced (A exactly as it was: tables, work area, picture and DXF
-// names, file name, caption, data folder, series database, results) and
-// "Salva" writes A's network into A's file, or the failure came after B was
-// in place, and then "Salva" asks for the file and writes over neither.
+// A document is replaced whole or not at all. Network A is open, from its
+// network file or from its results file; a read of B's network file, of B's
+// results file, an import of an old text network or "Novo" fails at each
+// step where it can: the dialog layer throws at each question it is asked,
+// an allocation fails at every index up to a complete swap, the series
+// database cannot be staged. After each: either nothing was replaced (A
+// exactly as it was) or the new document is in place whole, with none of A's
+// results, type or caption; then "Salva" and the run's save question write
+// only A's own file or ask for a name, no other file in the folder changes,
+// and no temporary file is left.
 
 #include "app/ComandosDocumento.h"
 #include "app/Documento.h"
 #include "app/GuardaComandos.h"
+#include "app/VerificaRedeSalva.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "base/PrefixoResultados.h"
+#include "dialogs/ResultadosNo.h"
+#include "dxf/ExportaPlantaDXF.h"
 #include "mainwindow/ImagemFundo.h"
 #include "model/ArquivoResultados.h"
+#include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GravaArquivoRede.h"
 #include "simulation/RodadaCalculo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/FalhaDeAlocacao.h"
+#include "tests/model/FixturasTextoAntigo.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
 
@@ -30,9 +37,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -99,19 +109,50 @@ struct EstadoDocumento {
     int NumNos, NumBacias;
     float CotaNo1;
     int32_t OrigemE;
-    float ComprimentoE;
-    std::string Imagem, ImagemProjeto, ImagemNaPlanta, DXF, Arquivo, Pasta, Titulo, Tipo, Resultados;
-    bool SerieA;
-    int16_t Carregados, Alterada;
-    int Status;
+    float ComprimentoE, PassoGrid, LarguraDesenho;
+    std::string Imagem, ImagemProjeto, ImagemNaPlanta, DXF, Arquivo, Proposto, Pasta, Titulo, Tipo, Resultados;
+    int16_t Carregados;
+    int Status, NumResultados;
+    double SomaQmax;
+    bool SerieA, BancoAberto;
     bool operator==(const EstadoDocumento&) const = default;
 };
 
-std::string Corpo(const std::string& arquivo)
+void PrintTo(const EstadoDocumento& e, std::ostream* os)
 {
-    // Past the 128-byte header (path and time of saving).
-    return LeArquivoInteiro(arquivo).substr(128);
+    *os << "{nos " << e.NumNos << ", trechos " << e.NumBacias << ", cota1 " << e.CotaNo1 << ", origemE " << e.OrigemE
+        << ", dxE " << e.ComprimentoE << ", passo " << e.PassoGrid << ", largura " << e.LarguraDesenho << ", imagem '"
+        << e.Imagem << "' '" << e.ImagemProjeto << "' '" << e.ImagemNaPlanta << "', dxf '" << e.DXF << "', arquivo '"
+        << e.Arquivo << "', proposto '" << e.Proposto << "', pasta '" << e.Pasta << "', título '" << e.Titulo
+        << "', tipo " << e.Tipo << ", resultados '" << e.Resultados << "' carregados " << e.Carregados << " status "
+        << e.Status << " registros " << e.NumResultados << " Qmax " << e.SomaQmax << ", SERIEA " << e.SerieA
+        << ", banco aberto " << e.BancoAberto << "}";
 }
+
+// A swap interrupted after the new document came in place: the database
+// may have failed to open, an import may not have dropped its loose nodes
+// yet, a missing drawing not been asked about (its reference kept);
+// everything else is the new document's.
+EstadoDocumento SemOQueSegue(EstadoDocumento e)
+{
+    e.SerieA = e.BancoAberto = false;
+    e.DXF.clear();
+    e.NumNos = 0;
+    e.CotaNo1 = 0;
+    return e;
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Arquivos(const std::filesystem::path& pasta)
+{
+    std::map<std::string, std::string> a;
+    for (const auto& e : std::filesystem::directory_iterator(pasta))
+        a[e.path().filename().string()] = LeArquivoInteiro(e.path().string());
+    return a;
+}
+
+enum class Troca { Rede, Resultados, Importacao, Novo };
+enum class Origem { Rede, Resultados };
 
 class TrocaDocumento : public ::testing::Test {
 protected:
@@ -123,6 +164,13 @@ protected:
         PrefixoResultados = AlinhaPrefixo("SIM");
         FazB();
         FazA();
+        // An old text network of version 1.04: rain and in-line reservoir
+        // series, no imported flows nor off-line tables (fewer series to
+        // write keep the table short), and a missing picture to ask about.
+        TipoPartesArquivo partes;
+        partes.importados = partes.f11 = partes.desagregacao = partes.offLine = partes.topografia = false;
+        GravaArquivoInteiro(antiga, ArquivoTextoAntigo("1.04", partes));
+        AbreA();
     }
     void TearDown() override
     {
@@ -149,10 +197,10 @@ protected:
         ASSERT_EQ(ExecutaRodada(true).Desfecho, DesfechoCalculo::Concluido);
         bRes = ArquivoResultados;
         bytesB = LeArquivoInteiro(b);
-        bytesBRes = LeArquivoInteiro(bRes);
         ArqDXFTopografia.clear();
     }
-    // A: the example with a series of its own, open.
+    // A: the example with a series of its own and a work area of its own,
+    // its network file and a results file of a run.
     void FazA()
     {
         std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", a);
@@ -160,60 +208,112 @@ protected:
         std::string erro;
         GaranteTabelaSeries("Precip");
         ASSERT_TRUE(GravaSerieNoBanco(0, "Precip", "SERIEA", 2, {1, 2}, {3, 4}, 1, 1, erro)) << erro;
+        AreaTrabalho.PassoGrid = 2000.62f;
         int16_t status = 0;
         GravaArquivoRede(a, status);
         ASSERT_EQ(status, 6);
         bytesA = LeArquivoInteiro(a);
-        AbreA();
+        CalculoParado = 0;
+        ASSERT_EQ(ExecutaRodada(true).Desfecho, DesfechoCalculo::Concluido);
+        aRes = ArquivoResultados;
     }
-    void AbreA()
+    void AbreA(Origem origem = Origem::Rede, std::optional<Troca> troca = std::nullopt)
     {
         RedeIncerta = false;
         GravaArquivoInteiro(a, bytesA);
+        std::filesystem::remove(pasta.Arquivo("a.BAK"));
         DiretorioDados = pasta.ComBarra();
-        ASSERT_TRUE(LeDocumento(a));
+        dialogos.roteiro.Responde(Resposta::Nao);
+        ASSERT_TRUE(LeDocumento(origem == Origem::Rede ? a : aRes));
         leitor.atual = "a.png";
         dialogos.roteiro.Limpa();
+        if (troca) Prepara(*troca);
         inicial = Estado();
+        arquivos = Arquivos(pasta.Caminho());
+    }
+    // Before the swap: the answers it is given ("Não" to every question),
+    // and for "Novo" a network changed, so that the save question is asked.
+    void Prepara(Troca troca)
+    {
+        if (troca == Troca::Novo) RedeAlterada = -1;
+        dialogos.roteiro.Responde(Resposta::Nao);
+        if (troca != Troca::Novo) dialogos.roteiro.Responde(Resposta::Nao);
     }
     EstadoDocumento Estado() const
     {
-        return {NumNos, NumBacias, Nos[1].CotaTerreno, AreaTrabalho.OrigemE, AreaTrabalho.ComprimentoE,
-                ArquivoImagemFundo, ImagemFundoProjeto, leitor.atual, ArqDXFTopografia, ArquivoRede,
-                DiretorioDados, janela.titulo, TipoDocumento, ArquivoResultados,
-                LeSerieDoBanco("Precip", "SERIEA").Encontrada, ResultadosCarregados, RedeAlterada, StatusResultados};
+        double soma = 0;
+        for (int i = 1; i <= ResultadosBacias.Tamanho(); ++i) soma += ResultadosBacias[i].QmaxFinal;
+        return {NumNos, NumBacias, NumNos > 0 ? Nos[1].CotaTerreno : 0.0f, AreaTrabalho.OrigemE,
+                AreaTrabalho.ComprimentoE, AreaTrabalho.PassoGrid, VistaPlanta.LarguraDesenho, ArquivoImagemFundo,
+                ImagemFundoProjeto, leitor.atual, ArqDXFTopografia, ArquivoRede, ArquivoRedeProposto, DiretorioDados,
+                janela.titulo, TipoDocumento, ArquivoResultados, ResultadosCarregados, StatusResultados,
+                ResultadosBacias.Tamanho(), soma, LeSerieDoBanco("Precip", "SERIEA").Encontrada,
+                BancoSeriesAberto != nullptr};
     }
-    // Reads B as "Lê..." does, under the guard; true when the read went through or failed cleanly.
-    bool LeB(const std::string& arquivo, bool& lido)
+    const std::string& Arquivo(Troca troca) const
     {
+        return troca == Troca::Rede ? b : troca == Troca::Resultados ? bRes : antiga;
+    }
+    // The swap as its command runs it, under the guard, after Prepara:
+    // "Lê..." of a file (its folder the data folder), or "Novo". True when
+    // it went through with no failure caught.
+    bool Executa(Troca troca)
+    {
+        if (troca == Troca::Novo)
+            return ExecutaProtegido("Novo", [] { ComandoNovo(); }) && ArquivoRede.empty() && NumNos == 0;
+        const std::string& arquivo = Arquivo(troca);
         const auto barra = arquivo.rfind('/');
-        return ExecutaProtegido("Lê", [&] { lido = LeDocumento(arquivo, arquivo.substr(0, barra + 1)); });
+        bool lido = false;
+        return ExecutaProtegido("Lê", [&] { lido = LeDocumento(arquivo, arquivo.substr(0, barra + 1)); }) && lido;
     }
-    // After a read of `arquivo` failed: A as it was and "Salva" writes A into
-    // A's file; or B was in place when it failed and "Salva" asks.
-    void ConfereAposFalha(bool semExcecao, bool lido)
+    // After a swap that failed: A as it was, or the new document in place as
+    // `controle` (the same swap gone through) is, interrupted or not.
+    void ConfereDocumento(const EstadoDocumento& controle)
     {
-        EXPECT_EQ(LeArquivoInteiro(b), bytesB);
-        if (semExcecao && !lido) {
-            EXPECT_EQ(Estado(), inicial);
-            EXPECT_TRUE(leitor.preparada.empty());
-            dialogos.roteiro.Limpa();
-            ComandoSalva();
-            EXPECT_TRUE(dialogos.roteiro.Registros().empty());
-            EXPECT_EQ(Corpo(a), bytesA.substr(128));
-        } else {
-            // Interrupted after the swap: B is in place, and its file is asked for.
-            EXPECT_FALSE(semExcecao);
-            EXPECT_TRUE(RedeIncerta);
-            EXPECT_EQ(RedeAlterada, -1);
-            dialogos.roteiro.Limpa();
-            ComandoSalva();
-            ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
-            EXPECT_EQ(dialogos.roteiro.Registros()[0].tipo, "ArquivoParaSalvar");
-            EXPECT_EQ(LeArquivoInteiro(a), bytesA);
+        const EstadoDocumento agora = Estado();
+        EXPECT_TRUE(leitor.preparada.empty());
+        if (agora == inicial) return;
+        if (!RedeIncerta) {
+            EXPECT_EQ(agora, controle);
+            return;
         }
-        EXPECT_EQ(LeArquivoInteiro(b), bytesB);
-        EXPECT_EQ(LeArquivoInteiro(bRes), bytesBRes);
+        EXPECT_EQ(SemOQueSegue(agora), SemOQueSegue(controle));
+        EXPECT_EQ(RedeAlterada, -1);
+    }
+    // "Salva", then the run's save question answered "Sim" after an edit:
+    // each writes the open network's own file or asks for a name (refused
+    // here). Only A's file may change, and only to A's network; B's network
+    // file only when B came in place from it whole; nothing else in the
+    // folder changes and nothing is left behind.
+    void ConfereSalvamentos()
+    {
+        const bool aAberta = Estado() == inicial && ArquivoRede == a;
+        const bool bAberta = !RedeIncerta && ArquivoRede == b;
+        dialogos.roteiro.Limpa();
+        ComandoSalva();
+        RedeAlterada = -1;
+        dialogos.roteiro.Responde(Resposta::Sim);
+        EXPECT_FALSE(VerificaRedeSalva() && !aAberta && !bAberta);
+        for (const auto& [nome, bytes] : Arquivos(pasta.Caminho())) {
+            SCOPED_TRACE(nome);
+            const auto antes = arquivos.find(nome);
+            if (nome == "a.BAK" || nome == NomeArquivoBancoSeries || (nome == "b.BAK" && bAberta)) continue;
+            if (nome == "a.PRJ" && aAberta) {
+                EXPECT_EQ(bytes.substr(128), bytesA.substr(128));
+            } else if (nome == "b.PRJ" && bAberta) {
+                EXPECT_GT(bytes.size(), 128u);
+            } else {
+                ASSERT_NE(antes, arquivos.end()) << "arquivo novo";
+                EXPECT_TRUE(bytes == antes->second) << "arquivo alterado";
+            }
+        }
+    }
+    // After a failure: the message names it.
+    static void ConfereMensagem(const std::vector<std::string>& textos)
+    {
+        bool dita = false;
+        for (const std::string& t : textos) dita = dita || t.find("memória insuficiente") != std::string::npos;
+        EXPECT_TRUE(dita) << (textos.empty() ? std::string("nenhuma mensagem") : textos.back());
     }
 
     PastaTemporaria pasta;
@@ -222,68 +322,155 @@ protected:
     LeitorDeTeste leitor;
     const std::string a = pasta.Arquivo("a.PRJ");
     const std::string b = pasta.Arquivo("b.PRJ");
-    std::string bRes, bytesA, bytesB, bytesBRes;
+    const std::string antiga = pasta.Arquivo("antiga.prj");
+    std::string aRes, bRes, bytesA, bytesB;
     EstadoDocumento inicial;
+    std::map<std::string, std::string> arquivos;
 };
 
-// B's questions: the missing picture (answered Yes), the picture chooser, the
-// missing drawing (answered No). Each throws in turn.
-TEST_F(TrocaDocumento, DialogoQueLancaEmCadaPergunta)
+struct CasoTroca {
+    Troca troca;
+    Origem origem;
+};
+
+std::string NomeCaso(const ::testing::TestParamInfo<CasoTroca>& info)
+{
+    static const char* const trocas[] = {"LeRede", "LeResultados", "ImportaTexto", "Novo"};
+    return std::string(trocas[static_cast<int>(info.param.troca)]) +
+           (info.param.origem == Origem::Rede ? "_ComARedeAberta" : "_ComOsResultadosAbertos");
+}
+
+class TabelaTroca : public TrocaDocumento, public ::testing::WithParamInterface<CasoTroca> {
+protected:
+    void SetUp() override
+    {
+        TrocaDocumento::SetUp();
+        if (HasFatalFailure()) return;
+        // The swap gone through, from A open as this case opens it.
+        AbreA(GetParam().origem, GetParam().troca);
+        ASSERT_TRUE(Executa(GetParam().troca)) << ::testing::PrintToString(dialogos.roteiro.Textos());
+        ASSERT_FALSE(RedeIncerta);
+        controle = Estado();
+        EXPECT_TRUE(controle.BancoAberto);
+        // None of A's: its results, document type, caption.
+        const bool resultados = GetParam().troca == Troca::Resultados;
+        EXPECT_EQ(controle.Tipo, resultados ? "RES" : "PRJ");
+        EXPECT_EQ(controle.Carregados, resultados ? -1 : 0);
+        EXPECT_EQ(controle.SomaQmax > 0, resultados);
+        EXPECT_EQ(controle.NumResultados, NumBacias);
+        EXPECT_EQ(controle.Titulo, TituloDoDocumento(GetParam().troca == Troca::Novo ? "" : resultados ? b
+                                                                                      : Arquivo(GetParam().troca)));
+        AbreA(GetParam().origem);
+    }
+    EstadoDocumento controle;
+};
+
+// Each question a swap asks (the save question, the missing picture, the
+// missing drawing, the grid spacing) throws in turn.
+TEST_P(TabelaTroca, DialogoQueLancaEmCadaPergunta)
 {
     dialogos.roteiro.esperaErroInesperado = true;
-    const std::string nova = pasta.Arquivo("nova.png");
-    GravaArquivoInteiro(nova, "png");
-    for (const bool resultados : {false, true}) {
-        const std::string arquivo = resultados ? bRes : b;
-        for (int k = 1;; ++k) {
-            SCOPED_TRACE((resultados ? "resultados, pergunta " : "rede, pergunta ") + std::to_string(k));
-            AbreA();
-            DialogosQueLancam lancam(dialogos.roteiro);
-            lancam.lancaEm = k;
-            dialogos.roteiro.Responde(Resposta::Sim);
-            dialogos.roteiro.Responde(ArquivoEscolhido{nova, 1});
-            dialogos.roteiro.Responde(Resposta::Nao);
-            bool lido = false;
-            const bool semExcecao = LeB(arquivo, lido);
-            if (lido && semExcecao) {
-                // Past the last question: the read went through, B whole.
-                EXPECT_GE(k, 3);
-                EXPECT_EQ(ArquivoImagemFundo, nova);
-                EXPECT_EQ(leitor.atual, nova);
-                EXPECT_FALSE(RedeIncerta);
-                break;
-            }
-            ConfereAposFalha(semExcecao, lido);
-            ASSERT_LT(k, 10);
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("pergunta " + std::to_string(k));
+        AbreA(GetParam().origem, GetParam().troca);
+        DialogosQueLancam lancam(dialogos.roteiro);
+        lancam.lancaEm = k;
+        Executa(GetParam().troca);
+        if (lancam.chamadas < k) {
+            // Past the last question: the swap went through.
+            EXPECT_EQ(Estado(), controle);
+            EXPECT_FALSE(RedeIncerta);
+            break;
         }
+        ConfereDocumento(controle);
+        ConfereSalvamentos();
+        ASSERT_LT(k, 10);
+        if (HasFailure()) break;
     }
 }
 
-// An allocation that fails part-way, at every power-of-two step of the read.
-TEST_F(TrocaDocumento, MemoriaQueFaltaEmCadaEtapa)
+// An allocation fails at every index up to a complete swap.
+TEST_P(TabelaTroca, MemoriaQueFaltaEmCadaAlocacao)
 {
     dialogos.roteiro.esperaErroInesperado = true;
-    for (const bool resultados : {false, true}) {
-        const std::string arquivo = resultados ? bRes : b;
-        for (long n = 1;; n *= 2) {
-            SCOPED_TRACE((resultados ? "resultados, alocação " : "rede, alocação ") + std::to_string(n));
-            AbreA();
-            dialogos.roteiro.Responde(Resposta::Nao);
-            dialogos.roteiro.Responde(Resposta::Nao);
-            bool lido = false;
-            AlocacoesAteFalhar = n;
-            const bool semExcecao = LeB(arquivo, lido);
-            const bool falhou = AlocacoesAteFalhar == 0;
-            AlocacoesAteFalhar = 0;
-            if (!falhou) {
-                EXPECT_TRUE(lido && semExcecao);
-                break;
+    int bancoFechado = 0;
+    for (long n = 1;; ++n) {
+        AbreA(GetParam().origem, GetParam().troca);
+        AlocacoesAteFalhar = n;
+        Executa(GetParam().troca);
+        const bool falhou = AlocacoesAteFalhar == 0;
+        AlocacoesAteFalhar = 0;
+        SCOPED_TRACE("alocação " + std::to_string(n));
+        if (!falhou) {
+            EXPECT_EQ(Estado(), controle);
+            EXPECT_FALSE(RedeIncerta);
+            RecordProperty("alocacoes", std::to_string(n));
+            break;
+        }
+        if (!BancoSeriesAberto) ++bancoFechado;
+        const std::vector<std::string> textos = dialogos.roteiro.Textos();
+        ConfereDocumento(controle);
+        if (Estado() == inicial || RedeIncerta) ConfereMensagem(textos);
+        ConfereSalvamentos();
+        if (HasFailure()) break;
+    }
+    // The table reached the database's reopening after the swap: that
+    // failure is told and leaves the network uncertain like any other.
+    EXPECT_GT(bancoFechado, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trocas, TabelaTroca,
+                         ::testing::Values(CasoTroca{Troca::Rede, Origem::Rede},
+                                           CasoTroca{Troca::Rede, Origem::Resultados},
+                                           CasoTroca{Troca::Resultados, Origem::Rede},
+                                           CasoTroca{Troca::Resultados, Origem::Resultados},
+                                           CasoTroca{Troca::Importacao, Origem::Rede},
+                                           CasoTroca{Troca::Importacao, Origem::Resultados},
+                                           CasoTroca{Troca::Novo, Origem::Rede},
+                                           CasoTroca{Troca::Novo, Origem::Resultados}),
+                         NomeCaso);
+
+// The flows a plan's DXF export writes on the reaches.
+std::vector<std::string> VazoesNaPlanta(const std::string& dxf)
+{
+    std::vector<std::string> vazoes;
+    std::size_t fim = 0;
+    while ((fim = dxf.find("m3/s", fim)) != std::string::npos) {
+        const std::size_t inicio = dxf.rfind('\n', fim) + 1;
+        vazoes.push_back(dxf.substr(inicio, fim - inicio));
+        fim += 4;
+    }
+    return vazoes;
+}
+
+// After a run (or with a results file open), a read of another network, an
+// import and "Novo" bring no results: the node dialog shows none and the
+// plan's DXF export writes none of the old flows.
+TEST_F(TrocaDocumento, ResultadosNaoPassamAOutroDocumento)
+{
+    PastaTemporaria saida;
+    OpcoesExportaDXF[1] = 1;
+    OpcoesExportaDXF[2] = OpcoesExportaDXF[3] = 0;
+    for (const Troca troca : {Troca::Rede, Troca::Importacao, Troca::Novo}) {
+        for (const Origem origem : {Origem::Rede, Origem::Resultados}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(troca)) + (origem == Origem::Rede ? " após rodada" : " após RES"));
+            AbreA(origem);
+            if (origem == Origem::Rede) {
+                CalculoParado = 0;
+                ASSERT_EQ(ExecutaRodada(false).Desfecho, DesfechoCalculo::Concluido);
             }
-            const std::vector<std::string> textos = dialogos.roteiro.Textos();
-            ConfereAposFalha(semExcecao, lido);
-            // The message names the failure, whichever guard caught it.
-            ASSERT_FALSE(textos.empty());
-            EXPECT_NE(textos.back().find("memória insuficiente"), std::string::npos) << textos.back();
+            ASSERT_GT(Estado().SomaQmax, 0);
+            Prepara(troca);
+            ASSERT_TRUE(Executa(troca)) << ::testing::PrintToString(dialogos.roteiro.Textos());
+            EXPECT_EQ(ResultadosCarregados, 0);
+            EXPECT_EQ(ResultadosBacias.Tamanho(), NumBacias);
+            EXPECT_EQ(Estado().SomaQmax, 0);
+            for (int16_t no = 1; no <= NumNos; ++no)
+                EXPECT_FALSE(MontaResultadosNo(no, Nos[no].TipoDoNo, false, DadosGerais.IntervaloCalculo).AbasHabilitadas);
+            const std::string planta = saida.Arquivo("planta.dxf");
+            ExportaPlantaDXF(planta);
+            for (const std::string& v : VazoesNaPlanta(LeArquivoInteiro(planta)))
+                EXPECT_EQ(v.find_first_not_of("0.,"), std::string::npos) << v;
         }
     }
 }
@@ -291,16 +478,15 @@ TEST_F(TrocaDocumento, MemoriaQueFaltaEmCadaEtapa)
 // A series database that cannot be staged: the read fails, A as it was.
 TEST_F(TrocaDocumento, BancoDeSeriesQueFalha)
 {
-    for (const bool resultados : {false, true}) {
-        SCOPED_TRACE(resultados ? "resultados" : "rede");
-        AbreA();
-        const std::string lido = CaminhoBancoSeries() + ".lido";
+    for (const Troca troca : {Troca::Rede, Troca::Resultados, Troca::Novo}) {
+        SCOPED_TRACE(static_cast<int>(troca));
+        AbreA(Origem::Rede, troca);
+        const std::string lido = CaminhoBancoSeries() + (troca == Troca::Novo ? ".novo" : ".lido");
         std::filesystem::create_directories(lido + "/x");
-        bool foiLido = true;
-        EXPECT_TRUE(LeB(resultados ? bRes : b, foiLido));
-        EXPECT_FALSE(foiLido);
+        EXPECT_FALSE(Executa(troca));
         std::filesystem::remove_all(lido);
-        ConfereAposFalha(true, false);
+        EXPECT_EQ(Estado(), inicial);
+        ConfereSalvamentos();
     }
 }
 

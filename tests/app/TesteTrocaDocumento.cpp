@@ -430,19 +430,6 @@ INSTANTIATE_TEST_SUITE_P(Trocas, TabelaTroca,
                                            CasoTroca{Troca::Novo, Origem::Resultados}),
                          NomeCaso);
 
-// The flows a plan's DXF export writes on the reaches.
-std::vector<std::string> VazoesNaPlanta(const std::string& dxf)
-{
-    std::vector<std::string> vazoes;
-    std::size_t fim = 0;
-    while ((fim = dxf.find("m3/s", fim)) != std::string::npos) {
-        const std::size_t inicio = dxf.rfind('\n', fim) + 1;
-        vazoes.push_back(dxf.substr(inicio, fim - inicio));
-        fim += 4;
-    }
-    return vazoes;
-}
-
 // After a run (or with a results file open), a read of another network, an
 // import and "Novo" bring no results: the node dialog shows none and the
 // plan's DXF export writes none of the old flows.
@@ -467,10 +454,11 @@ TEST_F(TrocaDocumento, ResultadosNaoPassamAOutroDocumento)
             EXPECT_EQ(Estado().SomaQmax, 0);
             for (int16_t no = 1; no <= NumNos; ++no)
                 EXPECT_FALSE(MontaResultadosNo(no, Nos[no].TipoDoNo, false, DadosGerais.IntervaloCalculo).AbasHabilitadas);
+            // The export writes flows only for results of the network in place: none here.
             const std::string planta = saida.Arquivo("planta.dxf");
-            ExportaPlantaDXF(planta);
-            for (const std::string& v : VazoesNaPlanta(LeArquivoInteiro(planta)))
-                EXPECT_EQ(v.find_first_not_of("0.,"), std::string::npos) << v;
+            EXPECT_FALSE(ResultadosDaRedeAtual());
+            EXPECT_THROW(ExportaPlantaDXF(planta), ExportacaoSemResultados);
+            EXPECT_FALSE(std::filesystem::exists(planta));
         }
     }
 }

@@ -138,8 +138,10 @@ TEST(GuardaLeitura, MemoriaQueFaltaEmCadaPassoDaLeitura)
                 break;
             }
             if (textos.empty() || textos.back().rfind("Erro inesperado", 0) != 0) {
-                // Swallowed below the guard (the series database reopened
-                // after the swap): nothing escaped, which is all this table asks.
+                // Handled below the guard (a caption given again, a database
+                // that failed to reopen told by the read itself; the swap's
+                // own tables check that state): nothing escaped, which is all
+                // this table asks.
                 EXPECT_EQ(ArquivoRede, b);
                 continue;
             }

@@ -122,7 +122,7 @@ TEST_F(TestePlanilhas, ValorQueEstouraAUnidadeEhRecusado)
     const auto area = [] { return double{Bacias[1].AreaCalculo}; };
     const auto comprimento = [] { return double{Bacias[1].ComprimentoCalculo}; };
     const auto velocidade = [] { return double{Bacias[1].Velocidade}; };
-    const auto coordenada = [] { return double{Nos[NoDaLinha(1)].CoordN}; };
+    const auto coordenada = [] { return static_cast<double>(Nos[NoDaLinha(1)].CoordN); };
     const auto cota = [] { return double{Nos[NoDaLinha(1)].CotaTerreno}; };
     const Caso casos[] = {
         {0, 4, "1e33", false, area},       {0, 4, "3,5e32", false, area}, {0, 4, "1e39", false, area},

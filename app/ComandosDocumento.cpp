@@ -136,11 +136,6 @@ bool NovaRede(int16_t mantemImagem)
     return TrocaPorRedeNova(mantemImagem, *esvazia, false);
 }
 
-bool NovaRedeRespondida(bool esvaziaBanco, int16_t mantemImagem)
-{
-    return TrocaPorRedeNova(mantemImagem, esvaziaBanco, false);
-}
-
 void SalvaRedeComo(int16_t& status)
 {
     status = 2;

@@ -10,10 +10,6 @@
 // A new empty network; asks first about a changed network. With -1 the
 // background image stays. False when the user cancelled.
 bool NovaRede(int16_t mantemImagem);
-// The same new network when the save question was already answered
-// (`esvaziaBanco`: after Yes or No the series database goes with the network).
-// False, the open network as it was, when the database cannot be emptied.
-bool NovaRedeRespondida(bool esvaziaBanco, int16_t mantemImagem);
 // The question "Salva rede atual?": 6 saved, 7 not saved, 2 cancelled or the
 // save failed. It never touches the series database: that is emptied only
 // where the network is then replaced.

@@ -114,12 +114,11 @@ struct TipoIdentidade {
     std::string Proposto;         // ArquivoRedeProposto
     std::string Pasta;            // the data folder; empty: kept
     std::string Tipo = "PRJ";     // TipoDocumento
-    std::string Titulo;           // the caption
     bool Resultados = false;      // ResultadosCarregados
     bool Importada = false;       // RedeImportada: saved only through the save dialog
 };
 
-void PoeIdentidade(TipoIdentidade& id) noexcept
+void PoeIdentidade(TipoIdentidade& id, const std::string& titulo) noexcept
 {
     ArquivoRede.swap(id.Arquivo);
     ArquivoRedeProposto.swap(id.Proposto);
@@ -137,7 +136,7 @@ void PoeIdentidade(TipoIdentidade& id) noexcept
     NumTrechosMarcados = 0;
     EsqueceRealce();
     try {
-        Janela().DefineTitulo(id.Titulo);
+        Janela().DefineTitulo(titulo);
     } catch (...) {
         // A window short of memory now: DocumentoEmLugar gives the caption again first thing.
     }
@@ -281,7 +280,7 @@ bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, cons
         id.Tipo = resultados ? "RES" : "PRJ";
         id.Resultados = completa;
         // A results file's caption names the network the results came from.
-        id.Titulo = TituloDoDocumento(resultados ? lido->CaminhoRede : caminho);
+        novo.Titulo = TituloDoDocumento(resultados ? lido->CaminhoRede : caminho);
         if (!TrocaBancoDoDocumento(*lido)) return false;
     } catch (const std::exception& e) {
         ComunicaLeituraInterrompida(caminho, &e);
@@ -298,7 +297,7 @@ bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, cons
     PoeImagem(imagem);
     descarta.Adotada();
     id.Importada = novo.Rede.Importada;
-    PoeIdentidade(id);
+    PoeIdentidade(id, novo.Titulo);
     // What follows works on the document in place.
     ConfereBanco(*lido);
     ConcluiDocumentoPosto(novo.Rede);
@@ -316,7 +315,7 @@ bool TrocaPorRedeNova(int16_t mantemImagem, bool esvaziaBanco, bool ajustaArea)
     try {
         const TipoAreaTrabalho area = ajustaArea ? AreaDeTrabalhoAjustada(AreaTrabalho, desenho) : AreaTrabalho;
         vazio.emplace(DocumentoVazio(mantemImagem, area, desenho));
-        id.Titulo = TituloJanelaRede;
+        nova.Titulo = TituloJanelaRede;
         if (esvaziaBanco && !(PreparaBancoVazio(*vazio) && TrocaBancoDoDocumento(*vazio))) return false;
     } catch (const std::exception& e) {
         ComunicaLeituraInterrompida(NomeComandoNovo, &e);
@@ -332,7 +331,7 @@ bool TrocaPorRedeNova(int16_t mantemImagem, bool esvaziaBanco, bool ajustaArea)
     VistaPlanta.LarguraDesenho = desenho.largura;
     VistaPlanta.AlturaDesenho = desenho.altura;
     if (mantemImagem != -1) PoeImagem({});
-    PoeIdentidade(id);
+    PoeIdentidade(id, nova.Titulo);
     ConfereBanco(*vazio);
     DocumentoEmLugar(nova);
     return true;
@@ -347,9 +346,7 @@ void DocumentoEmLugar(const TipoDocumentoNovo& d)
 {
     JanelaPrincipal& janela = Janela();
     // Given with the document already; again here, should the window have failed to take it then.
-    janela.DefineTitulo(d.Entrada == EntradaDocumento::RedeNova ? std::string(TituloJanelaRede)
-                        : d.Entrada == EntradaDocumento::Rede   ? TituloDoDocumento(d.Caminho)
-                                                                : TituloDoDocumento(d.Rede.CaminhoRede));
+    janela.DefineTitulo(d.Titulo);
     if (d.Entrada == EntradaDocumento::RedeNova) {
         RedeNovaEmLugar(d.MantemImagem);
     } else {

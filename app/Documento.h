@@ -24,6 +24,7 @@ struct TipoDocumentoNovo {
     bool RefazOrdem = false;       // results whose stored order is unusable: compute it again
     int16_t MantemImagem = 0;      // new network: -1 keeps the background image
     bool ImagemEscolhida = false;  // a picture was chosen in place of a missing one: the network changed
+    std::string Titulo;            // the caption it gives the main window
 };
 
 // Reads the network (".PRJ", or an old text network) or, with `resultados`,

@@ -9,7 +9,6 @@
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/ModosCota.h"
 #include "dxf/PontosCotados.h"
-#include "mainwindow/AreaTrabalhoAlterada.h"
 #include "mainwindow/ZoomPlanta.h"
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"
@@ -97,10 +96,7 @@ void ConcluiAberturaDXF(int16_t tipo)
         janela.HabilitaPainelStatus(1, true);
         LigaModoCota(1);
     }
-    // The fit to the drawings may set a new work area, which the network file holds.
-    const TipoAreaTrabalho area = AreaTrabalho;
     zoomajustecerto();
-    MarcaRedeSeAreaMudou(area);
     OcultaDXFDoTipo(tipo) = TemDXFDoTipo(tipo) ? 0 : -1;
     SolicitaRedesenho(1);
 }

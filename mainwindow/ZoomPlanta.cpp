@@ -176,9 +176,11 @@ void ComandoPan()
 namespace {
 
 // The work area becomes the union of the loaded drawings' extents; a store
-// not loaded takes an empty range so that it takes no part.
+// not loaded takes an empty range so that it takes no part. The network file
+// holds the work area: a new one marks the network changed.
 void AjustaAosDesenhosDXF()
 {
+    const TipoAreaTrabalho antes = AreaTrabalho;
     int32_t xmin = INT32_MAX, xmax = -INT32_MAX, ymin = INT32_MAX, ymax = -INT32_MAX;
     for (const int16_t tipo : {DXFTipoTopografia, DXFTipoRuas, DXFTipoPontosCotados}) {
         TipoArquivoDXF& a = ArquivoDXFDoTipo(tipo);
@@ -196,6 +198,7 @@ void AjustaAosDesenhosDXF()
     AreaTrabalho.OrigemE = xmin;
     AreaTrabalho.OrigemN = ymin;
     AjustaAreaDeTrabalho();
+    MarcaRedeSeAreaMudou(antes);
     ImagemDoTamanhoDoDesenho();
     JanelaPrincipal& janela = Janela();
     janela.MostraPlanta();
@@ -231,10 +234,7 @@ void zoomajustecerto()
 void ComandoAjusteMaximo()
 {
     GuardaUltimoZoom();
-    const TipoAreaTrabalho antes = AreaTrabalho;
     zoomajustecerto();
-    // The fit to the drawings sets a new work area.
-    MarcaRedeSeAreaMudou(antes);
 }
 
 void ComandoRedesenha() { SolicitaRedesenho(2); }

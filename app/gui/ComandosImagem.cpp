@@ -1,6 +1,7 @@
 #include "app/gui/ComandosImagem.h"
 
 #include "app/ComandosDocumento.h"
+#include "app/Documento.h"
 #include "base/AreaDeTrabalho.h"
 #include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
@@ -92,7 +93,8 @@ bool PoeRedeNovaComImagem(bool esvaziaBanco)
         Mostra(Msg::ErroLeituraImagem, {erro});
         return false;
     }
-    if (!NovaRedeRespondida(esvaziaBanco, -1)) {
+    // The save question was answered: after Yes or No the series database goes with A.
+    if (!TrocaPorRedeNova(-1, esvaziaBanco, false)) {
         ImagemFundo().DescartaPreparada();
         return false;
     }

@@ -86,3 +86,11 @@ void InvalidaResultados()
     Janela().MostraGradePlanilha(false);
     LimpaComandoPlanta();
 }
+
+void DescartaResultados()
+{
+    ResultadosCarregados = 0;
+    HabilitaMenu(Menu::mnarqSalvaDXF, false);
+    HabilitaMenu(Menu::mnopObs, false);
+    HabilitaMenu(Menu::mnTreProfile, false);
+}

@@ -22,3 +22,9 @@ void AplicaMenusFechaCalculo(bool calculoConcluido);
 // An edit made the results stale: the results entries off, the sheets hidden
 // (clearing `ResultadosCarregados` is the caller's).
 void InvalidaResultados();
+
+// The loaded results no longer belong to the network: the flag cleared and
+// the entries that need them off ("Exporta planta para &DXF" with its
+// button, observations, profile), so that no other data's flows are written
+// or shown. Every command that changes a value the run reads calls it.
+void DescartaResultados();

@@ -34,8 +34,8 @@ enum class TeclaEditor { Del, Ins, C, V, X, Tab, Outra };
 inline constexpr int16_t ComShift = 1;
 inline constexpr int16_t ComCtrl = 2;
 
-// Where the sheet's selection is: the current cell, and the selected block
-// when more than one cell is selected.
+// Where the sheet's selection is: the current cell (row and column 0 when
+// there is none), and the selected block when more than one cell is selected.
 struct SelecaoPlanilha {
     int Linha = 1;
     int Coluna = 1;
@@ -140,6 +140,9 @@ public:
     bool ValidaNomeEPlanilha();
 
 private:
+    // A selection reaching outside the sheet (or with no current cell) is
+    // refused with a beep: no command writes a cell other than those shown.
+    bool RecusaForaDaPlanilha(const SelecaoPlanilha& selecao) const;
     // The sheet's editing keys, also run by the menu "&Edição"; true when the key was one.
     bool TrataTeclaEditorDados(TeclaEditor tecla, int16_t shift, const SelecaoPlanilha& selecao);
     EditorPares(std::unique_ptr<ConexaoSeries> propria, ConexaoSeries& banco, std::string caminho, std::string tabela,

@@ -25,8 +25,24 @@ bool TeclaDeEdicao(TeclaEditor t)
 
 } // namespace
 
+bool EditorPares::RecusaForaDaPlanilha(const SelecaoPlanilha& selecao) const
+{
+    const auto dentro = [this](int linha, int coluna) {
+        return linha >= 1 && linha <= planilha_.MaximoLinhas() && coluna >= 1 && coluna <= PlanilhaPares::Colunas;
+    };
+    bool aceita = dentro(selecao.Linha, selecao.Coluna);
+    if (selecao.Bloco)
+        aceita = aceita && dentro(selecao.Bloco->Linha1, selecao.Bloco->Coluna1) &&
+                 dentro(selecao.Bloco->Linha2, selecao.Bloco->Coluna2);
+    if (aceita) return false;
+    Bipe();
+    return true;
+}
+
 bool EditorPares::TeclaNaPlanilha(TeclaEditor tecla, int16_t shift, const SelecaoPlanilha& selecao)
 {
+    // An editing key with the selection outside the sheet is taken and does nothing.
+    if (TeclaDeEdicao(tecla) && RecusaForaDaPlanilha(selecao)) return true;
     if (tecla != TeclaEditor::Tab) DadosAlterados = -1;
     return TrataTeclaEditorDados(tecla, shift, selecao);
 }
@@ -115,22 +131,27 @@ void EditorPares::FimEdicaoCelula(int linha, int coluna, bool alterada)
 
 void EditorPares::Corta(const SelecaoPlanilha& selecao)
 {
+    if (RecusaForaDaPlanilha(selecao)) return;
     DadosAlterados = -1;
     TrataTeclaEditorDados(TeclaEditor::Del, ComShift, selecao);
 }
 
 // A copy changes nothing in the table.
-void EditorPares::Copia(const SelecaoPlanilha& selecao) { TrataTeclaEditorDados(TeclaEditor::Ins, ComCtrl, selecao); }
+void EditorPares::Copia(const SelecaoPlanilha& selecao)
+{
+    if (!RecusaForaDaPlanilha(selecao)) TrataTeclaEditorDados(TeclaEditor::Ins, ComCtrl, selecao);
+}
 
 void EditorPares::Cola(const SelecaoPlanilha& selecao)
 {
+    if (RecusaForaDaPlanilha(selecao)) return;
     DadosAlterados = -1;
     TrataTeclaEditorDados(TeclaEditor::Ins, ComShift, selecao);
 }
 
 void EditorPares::LimpaBloco(const SelecaoPlanilha& selecao)
 {
-    if (!selecao.Bloco) return;
+    if (!selecao.Bloco || RecusaForaDaPlanilha(selecao)) return;
     const BlocoPlanilha& b = *selecao.Bloco;
     planilha_.LimpaBloco(b.Linha1, b.Coluna1, b.Linha2, b.Coluna2);
     DesabilitaMenusBloco();
@@ -140,6 +161,7 @@ void EditorPares::LimpaBloco(const SelecaoPlanilha& selecao)
 
 void EditorPares::InsereLinhas(const SelecaoPlanilha& selecao)
 {
+    if (RecusaForaDaPlanilha(selecao)) return;
     const BlocoPlanilha b = selecao.Trabalho();
     if (!planilha_.InsereLinhas(b.Linha1, b.Linhas())) {
         Bipe();
@@ -152,6 +174,7 @@ void EditorPares::InsereLinhas(const SelecaoPlanilha& selecao)
 
 void EditorPares::DeletaLinhas(const SelecaoPlanilha& selecao)
 {
+    if (RecusaForaDaPlanilha(selecao)) return;
     const BlocoPlanilha b = selecao.Trabalho();
     planilha_.DeletaLinhas(b.Linha1, b.Linhas());
     AtualizaTudo();

@@ -238,14 +238,7 @@ void FormDados::Atualiza()
     Menu("mnepaste")->setEnabled(editor_.ColarHabilitado());
     for (const char* nome : {"mnelimpa", "mneinsere", "mnedeleta"}) Menu(nome)->setEnabled(editor_.MenusBlocoHabilitados());
     Menu("mnescala")->setEnabled(editor_.GraficoVisivel());
-    if (tabdados_->model()->rowCount() != editor_.Planilha().MaximoLinhas()) {
-        const QModelIndex atual = tabdados_->currentIndex();
-        tabdados_->Modelo()->Recarrega();
-        if (atual.isValid()) tabdados_->setCurrentIndex(tabdados_->model()->index(std::min(atual.row(), tabdados_->model()->rowCount() - 1), atual.column()));
-    } else {
-        emit tabdados_->Modelo()->dataChanged(tabdados_->model()->index(0, 0),
-                                              tabdados_->model()->index(tabdados_->model()->rowCount() - 1, 1));
-    }
+    tabdados_->MostraPlanilha();
     grafdados_->setVisible(editor_.GraficoVisivel());
     if (editor_.GraficoVisivel()) grafdados_->Mostra(editor_.Grafico());
     switch (editor_.TomaPedidoFoco()) {

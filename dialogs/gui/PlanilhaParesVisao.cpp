@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int AlturaLinhaPixels = 16;  // 240 twips
@@ -85,9 +87,12 @@ int16_t EstadoShift(Qt::KeyboardModifiers m)
 
 } // namespace
 
-ModeloPares::ModeloPares(EditorPares& editor, QObject* pai) : QAbstractTableModel(pai), editor_(editor) {}
+ModeloPares::ModeloPares(EditorPares& editor, QObject* pai)
+    : QAbstractTableModel(pai), editor_(editor), linhas_(editor.Planilha().MaximoLinhas())
+{
+}
 
-int ModeloPares::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : editor_.Planilha().MaximoLinhas(); }
+int ModeloPares::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : linhas_; }
 
 int ModeloPares::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : PlanilhaPares::Colunas; }
 
@@ -116,6 +121,12 @@ bool ModeloPares::setData(const QModelIndex& indice, const QVariant& valor, int 
 {
     if (!indice.isValid() || papel != Qt::EditRole) return false;
     const int linha = indice.row() + 1, coluna = indice.column() + 1;
+    // A row the sheet no longer has (the view not yet told): refused, never
+    // written anywhere else.
+    if (linha > editor_.Planilha().MaximoLinhas()) {
+        Bipe();
+        return false;
+    }
     const std::string novo = valor.toString().toStdString();
     const bool alterada = novo != editor_.Planilha().Texto(linha, coluna);
     editor_.DefineTextoCelula(linha, coluna, novo);
@@ -126,10 +137,17 @@ bool ModeloPares::setData(const QModelIndex& indice, const QVariant& valor, int 
     return true;
 }
 
-void ModeloPares::Recarrega()
+bool ModeloPares::Acompanha()
 {
+    const int linhas = editor_.Planilha().MaximoLinhas();
+    if (linhas == linhas_) {
+        if (linhas_ > 0) emit dataChanged(index(0, 0), index(linhas_ - 1, columnCount() - 1));
+        return false;
+    }
     beginResetModel();
+    linhas_ = linhas;
     endResetModel();
+    return true;
 }
 
 PlanilhaParesVisao::PlanilhaParesVisao(EditorPares& editor, QWidget* pai)
@@ -162,10 +180,8 @@ SelecaoPlanilha PlanilhaParesVisao::Selecao() const
 {
     SelecaoPlanilha s;
     const QModelIndex atual = currentIndex();
-    if (atual.isValid()) {
-        s.Linha = atual.row() + 1;
-        s.Coluna = atual.column() + 1;
-    }
+    s.Linha = atual.isValid() ? atual.row() + 1 : 0;
+    s.Coluna = atual.isValid() ? atual.column() + 1 : 0;
     const QItemSelection selecao = selectionModel()->selection();
     if (!selecao.isEmpty()) {
         const QItemSelectionRange& r = selecao.first();
@@ -174,12 +190,27 @@ SelecaoPlanilha PlanilhaParesVisao::Selecao() const
     return s;
 }
 
+void PlanilhaParesVisao::MostraPlanilha()
+{
+    const QModelIndex atual = currentIndex();
+    if (!modelo_->Acompanha() || !atual.isValid() || modelo_->rowCount() == 0) return;
+    setCurrentIndex(modelo_->index(std::min(atual.row(), modelo_->rowCount() - 1), atual.column()));
+    scrollTo(currentIndex());
+}
+
 void PlanilhaParesVisao::keyPressEvent(QKeyEvent* evento)
 {
     const SelecaoPlanilha selecao = Selecao();
     if (editor_.TeclaNaPlanilha(TeclaDe(evento->key()), EstadoShift(evento->modifiers()), selecao)) {
         clearSelection();
         emit ComandoExecutado();
+        evento->accept();
+        return;
+    }
+    // With no current cell a character has no cell to go to.
+    if (!currentIndex().isValid() && state() != QAbstractItemView::EditingState && !evento->text().isEmpty() &&
+        evento->text().at(0).isPrint()) {
+        Bipe();
         evento->accept();
         return;
     }

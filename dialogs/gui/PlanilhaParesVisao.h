@@ -23,8 +23,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
     bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
 
-    // The editor's cells changed: every cell is read again.
-    void Recarrega();
+    // The editor's cells changed: every cell is read again. A new row count
+    // resets the model (the views lay out the new rows); true when it did.
+    bool Acompanha();
 
 signals:
     // A cell edit ended and the editor has taken it.
@@ -32,6 +33,9 @@ signals:
 
 private:
     EditorPares& editor_;
+    // The rows the views were told of. The sheet may have grown or shrunk
+    // since; the views keep these rows until Acompanha tells them.
+    int linhas_;
 };
 
 class PlanilhaParesVisao final : public QTableView {
@@ -40,8 +44,12 @@ public:
     PlanilhaParesVisao(EditorPares& editor, QWidget* pai);
 
     ModeloPares* Modelo() const { return modelo_; }
-    // The current cell and the selected block, as the editor takes them.
+    // The current cell and the selected block, as the editor takes them;
+    // with no current cell, row and column 0, which the editor refuses.
     SelecaoPlanilha Selecao() const;
+    // Shows the editor's sheet as it is now: the sheet's rows and texts, the
+    // current cell kept inside them and in sight.
+    void MostraPlanilha();
 
 signals:
     // An editing key the editor handled; the window shows the result.

@@ -5,6 +5,8 @@
 
 #include "tests/support/PastaTemporaria.h"
 
+#include <functional>
+
 namespace {
 
 SelecaoPlanilha Celula1(int linha, int coluna) { return {linha, coluna, std::nullopt}; }
@@ -334,4 +336,49 @@ TEST_F(EditorParesTeste, ImportacaoNoEditor)
     dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("saida"), 1});
     editor->Exporta();
     EXPECT_EQ(" 1 ; 3 \r\n 2 ; 4 \r\n", LeArquivoInteiro(pasta.Arquivo("saida.TXT")));
+}
+
+// A selection reaching past the sheet's end, or none at all, is refused by
+// every editing command with a beep: no cell changes, nothing is marked.
+TEST_F(EditorParesTeste, SelecaoForaDaPlanilhaNaoMudaNada)
+{
+    ASSERT_TRUE(Abre("T"));
+    for (int l = 1; l <= 3; ++l) Celula(l, 1, std::to_string(l));
+    const auto celulas = [this] {
+        std::vector<std::string> c;
+        for (int l = 1; l <= editor->Planilha().MaximoLinhas(); ++l) c.push_back(Texto(l, 1) + "|" + Texto(l, 2));
+        return c;
+    };
+    using Comando = std::function<void(const SelecaoPlanilha&)>;
+    const std::pair<const char*, Comando> comandos[] = {
+        {"Del", [this](const SelecaoPlanilha& s) { EXPECT_TRUE(editor->TeclaNaPlanilha(TeclaEditor::Del, 0, s)); }},
+        {"Ctrl+X", [this](const SelecaoPlanilha& s) { editor->TeclaNaPlanilha(TeclaEditor::X, ComCtrl, s); }},
+        {"Ctrl+V", [this](const SelecaoPlanilha& s) { editor->TeclaNaPlanilha(TeclaEditor::V, ComCtrl, s); }},
+        {"Cor&ta", [this](const SelecaoPlanilha& s) { editor->Corta(s); }},
+        {"Col&a", [this](const SelecaoPlanilha& s) { editor->Cola(s); }},
+        {"&Limpa bloco", [this](const SelecaoPlanilha& s) { editor->LimpaBloco(s); }},
+        {"&Insere linha", [this](const SelecaoPlanilha& s) { editor->InsereLinhas(s); }},
+        {"&Deleta linha", [this](const SelecaoPlanilha& s) { editor->DeletaLinhas(s); }},
+    };
+    const std::pair<const char*, SelecaoPlanilha> selecoes[] = {
+        {"sem célula atual", {0, 0, std::nullopt}},
+        {"linha 1001 de 1000", Celula1(1001, 1)},
+        {"bloco até a linha 1001", Bloco(999, 1, 1001, 2)},
+    };
+    area.texto = "5\t6\r\n";
+    const std::vector<std::string> antes = celulas();
+    for (const auto& [nomeSelecao, selecao] : selecoes) {
+        for (const auto& [nomeComando, comando] : comandos) {
+            SCOPED_TRACE(std::string(nomeComando) + ", " + nomeSelecao);
+            DadosAlterados = 0;
+            dialogos.roteiro.bipes = 0;
+            editor->SelecionaBloco();
+            comando(selecao);
+            EXPECT_EQ(antes, celulas());
+            EXPECT_EQ(0, DadosAlterados);
+            // "&Limpa bloco" wants a block and leaves a lone cell alone, silently.
+            const bool semBloco = std::string(nomeComando) == "&Limpa bloco" && !selecao.Bloco;
+            EXPECT_EQ(semBloco ? 0 : 1, Bipes());
+        }
+    }
 }

@@ -23,6 +23,9 @@
 #include <QToolButton>
 #include <QValueAxis>
 
+#include <QScrollBar>
+
+#include <functional>
 #include <limits>
 
 namespace {
@@ -67,6 +70,29 @@ void Digita(PlanilhaParesVisao* p, const QString& texto)
     }
     if (QLineEdit* editor = EditorAberto(p)) QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
+}
+
+// Every cell of the sheet as the editor holds it.
+std::vector<std::string> CelulasDaTabela(const EditorPares& e)
+{
+    std::vector<std::string> c;
+    for (int l = 1; l <= e.Planilha().MaximoLinhas(); ++l)
+        for (int k = 1; k <= PlanilhaPares::Colunas; ++k) c.push_back(e.Planilha().Texto(l, k));
+    return c;
+}
+
+// The rows the view lays out, and the row drawn at the top and at the
+// bottom of its viewport.
+int LinhasDaVisao(PlanilhaParesVisao* p) { return p->verticalHeader()->count(); }
+
+// A pairs file of `n` lines "k;10k" (the list separator must be ";").
+std::string ArquivoDePares(const PastaTemporaria& pasta, const std::string& nome, int n)
+{
+    std::string texto;
+    for (int k = 1; k <= n; ++k) texto += std::to_string(k) + ";" + std::to_string(10 * k) + "\r\n";
+    const std::string caminho = pasta.Arquivo(nome);
+    GravaArquivoInteiro(caminho, texto);
+    return caminho;
 }
 
 QLineSeries* Serie1(PainelGrafico* g) { return qobject_cast<QLineSeries*>(g->chart()->series().value(0)); }
@@ -390,4 +416,173 @@ TEST_F(FormDadosTeste, EntradaMostraEFechaOEditor)
                       "Cota x Volume");
     EXPECT_TRUE(vista);
     EXPECT_EQ("RESERV1 ", TabelaPontos.Nome);
+}
+
+// After every change of the table's size (the maximum row count, an import,
+// reading a record) the grid lays out exactly the table's rows, the cells
+// in sight show the table's texts, and the last row can be reached and typed
+// into.
+TEST_F(FormDadosTeste, GradeAcompanhaOTamanhoDaTabela)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FormDados&)> muda;
+        int linhas;                        // the table's rows afterwards
+        std::vector<std::array<const char*, 3>> celulas;  // row, x, y
+    };
+    const Caso casos[] = {
+        {"nº máx. dados = 10",
+         [this](FormDados& j) {
+             dialogos.roteiro.Responde(std::string("10"));
+             j.Menu("mnomaxdados")->trigger();
+         },
+         10, {{"1", "700", "0"}, {"3", "702", "900000"}, {"10", "", ""}}},
+        {"importação de 4 pares",
+         [this](FormDados& j) {
+             dialogos.roteiro.Responde(ArquivoEscolhido{ArquivoDePares(pasta, "quatro.txt", 4), 1});
+             j.ButIO(0)->click();
+         },
+         128, {{"1", "1", "10"}, {"4", "4", "40"}, {"5", "", ""}, {"128", "", ""}}},
+        {"importação de 2.000 pares",
+         [this](FormDados& j) {
+             dialogos.roteiro.Responde(ArquivoEscolhido{ArquivoDePares(pasta, "muitos.txt", 2000), 1});
+             j.ButIO(0)->click();
+         },
+         2048, {{"1", "1", "10"}, {"1000", "1000", "10000"}, {"2000", "2000", "20000"}, {"2048", "", ""}}},
+        {"leitura de um registro de 1.500 pares",
+         [](FormDados& j) {
+             QComboBox* caixa = j.ListNome();
+             caixa->showPopup();
+             caixa->view()->setCurrentIndex(caixa->model()->index(caixa->findText(QStringLiteral("GRANDE")), 0));
+             QTest::keyClick(caixa->view()->viewport(), Qt::Key_Return);
+         },
+         1500, {{"1", "0", "0"}, {"1500", "1499", "2998"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        SeparadorLista = ";";
+        std::vector<float> x(1500), y(1500);
+        for (int i = 0; i < 1500; ++i) {
+            x[static_cast<std::size_t>(i)] = static_cast<float>(i);
+            y[static_cast<std::size_t>(i)] = static_cast<float>(2 * i);
+        }
+        Serie("GRANDE", x, y);
+        auto j = Janela("RESERV1");
+        ASSERT_TRUE(j);
+        PlanilhaParesVisao* p = j->Tabdados();
+        ASSERT_EQ(1000, LinhasDaVisao(p));
+        // The user is far down the sheet when its size changes.
+        p->setFocus();
+        p->setCurrentIndex(p->model()->index(899, 0));
+        p->scrollTo(p->currentIndex());
+        QApplication::processEvents();
+
+        c.muda(*j);
+        QApplication::processEvents();
+        ASSERT_EQ(c.linhas, editor->Planilha().MaximoLinhas());
+        EXPECT_EQ(c.linhas, p->model()->rowCount());
+        EXPECT_EQ(c.linhas, LinhasDaVisao(p));
+        // The current cell is a cell of the table, in sight.
+        ASSERT_TRUE(p->currentIndex().isValid());
+        EXPECT_LT(p->currentIndex().row(), c.linhas);
+        EXPECT_TRUE(p->viewport()->rect().intersects(p->visualRect(p->currentIndex())));
+        // Every row in sight is a row of the table and shows its texts.
+        const int topo = p->rowAt(0);
+        const int fundo = p->rowAt(p->viewport()->height() - 1);
+        ASSERT_GE(topo, 0);
+        for (int r = topo; r <= (fundo < 0 ? c.linhas - 1 : fundo); ++r) {
+            for (int k = 0; k < 2; ++k) {
+                const QModelIndex i = p->indexAt(p->visualRect(p->model()->index(r, k)).center());
+                ASSERT_TRUE(i.isValid()) << r;
+                EXPECT_EQ(r, i.row());
+                EXPECT_EQ(editor->Planilha().Texto(r + 1, k + 1), i.data().toString().toStdString()) << r;
+            }
+        }
+        // Rows asked for by number: brought into sight, they show the new values.
+        for (const auto& [linha, xv, yv] : c.celulas) {
+            const int r = std::stoi(linha) - 1;
+            p->scrollTo(p->model()->index(r, 0));
+            QApplication::processEvents();
+            const QModelIndex ix = p->indexAt(p->visualRect(p->model()->index(r, 0)).center());
+            const QModelIndex iy = p->indexAt(p->visualRect(p->model()->index(r, 1)).center());
+            ASSERT_TRUE(ix.isValid()) << linha;
+            EXPECT_EQ(r, ix.row());
+            EXPECT_EQ(xv, ix.data().toString().toStdString()) << linha;
+            EXPECT_EQ(yv, iy.data().toString().toStdString()) << linha;
+        }
+        // Below the last row there is nothing to reach.
+        p->scrollToBottom();
+        QApplication::processEvents();
+        EXPECT_EQ(c.linhas - 1, p->rowAt(p->viewport()->height() - 1) < 0 ? c.linhas - 1
+                                                                              : p->rowAt(p->viewport()->height() - 1));
+        EXPECT_FALSE(p->model()->index(c.linhas, 0).isValid());
+        // The last row takes what is typed into it.
+        p->setCurrentIndex(p->model()->index(c.linhas - 1, 1));
+        Digita(p, QStringLiteral("5"));
+        EXPECT_EQ("5", editor->Planilha().Texto(c.linhas, 2));
+    }
+}
+
+// The view's current cell past the end of the table (the table shrank
+// behind the view's back) or no current cell at all: no key and no menu
+// entry writes into any cell; the table stays byte-equal.
+TEST_F(FormDadosTeste, TeclaForaDaTabelaNaoEscreveNada)
+{
+    struct Acao {
+        const char* nome;
+        std::function<void(FormDados&, PlanilhaParesVisao*)> faz;
+    };
+    const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m) {
+        return [k, m](FormDados&, PlanilhaParesVisao* p) { QTest::keyClick(p, k, m); };
+    };
+    const auto menu = [](const char* nome) {
+        return [nome](FormDados& j, PlanilhaParesVisao*) {
+            j.Menu(nome)->setEnabled(true);
+            j.Menu(nome)->trigger();
+        };
+    };
+    const Acao acoes[] = {
+        {"790 digitado", [](FormDados&, PlanilhaParesVisao* p) { Digita(p, QStringLiteral("790")); }},
+        {"Del", tecla(Qt::Key_Delete, Qt::NoModifier)},
+        {"Shift+Del", tecla(Qt::Key_Delete, Qt::ShiftModifier)},
+        {"Ctrl+X", tecla(Qt::Key_X, Qt::ControlModifier)},
+        {"Shift+Ins", tecla(Qt::Key_Insert, Qt::ShiftModifier)},
+        {"Ctrl+V", tecla(Qt::Key_V, Qt::ControlModifier)},
+        {"Cor&ta", menu("mnecut")},
+        {"Col&a", menu("mnepaste")},
+        {"&Insere linha", menu("mneinsere")},
+        {"&Deleta linha", menu("mnedeleta")},
+    };
+    enum class Onde { AlemDoFim, SemCelulaAtual };
+    for (const Onde onde : {Onde::AlemDoFim, Onde::SemCelulaAtual}) {
+        for (const Acao& a : acoes) {
+            SCOPED_TRACE(std::string(a.nome) + (onde == Onde::AlemDoFim ? " na linha 15 de 10" : " sem célula atual"));
+            TearDown();
+            SetUp();
+            auto j = Janela("RESERV1");
+            ASSERT_TRUE(j);
+            PlanilhaParesVisao* p = j->Tabdados();
+            area.texto = "5\t6\r\n7\t8\r\n";
+            p->setFocus();
+            if (onde == Onde::AlemDoFim) {
+                // The table shrinks to 10 rows and the window is not told.
+                dialogos.roteiro.Responde(std::string("10"));
+                editor->MaximoDados();
+                ASSERT_EQ(10, editor->Planilha().MaximoLinhas());
+                const QRect linha15 = p->visualRect(p->model()->index(14, 0));
+                if (linha15.isValid()) QTest::mouseClick(p->viewport(), Qt::LeftButton, {}, linha15.center());
+                else p->setCurrentIndex(p->model()->index(14, 0));
+                ASSERT_EQ(14, p->currentIndex().row());
+            } else {
+                p->selectionModel()->clearCurrentIndex();
+                p->clearSelection();
+            }
+            const std::vector<std::string> antes = CelulasDaTabela(*editor);
+            a.faz(*j, p);
+            QApplication::processEvents();
+            EXPECT_EQ(antes, CelulasDaTabela(*editor));
+        }
+    }
 }

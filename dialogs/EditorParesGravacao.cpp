@@ -6,6 +6,7 @@
 #include "base/GlobaisApp.h"
 #include "base/Mensagens.h"
 #include "base/TextosRede.h"
+#include "base/TransicoesMenus.h"
 #include "dialogs/CopiaRegistro.h"
 #include "dialogs/GlobaisTabelaPontos.h"
 #include "dialogs/NomesTabelaPontos.h"
@@ -31,6 +32,9 @@ bool EditorPares::GravaSerie(const TipoSerieBanco& serie, bool substitui)
         return false;
     }
     GuardaSerieGravada(serie);
+    // The run reads the tables from the database: results made with the
+    // former points no longer belong to the network.
+    DescartaResultados();
     return true;
 }
 
@@ -145,6 +149,7 @@ void EditorPares::Remove()
         MostraBancoEmUso(erro);
         return;
     }
+    DescartaResultados();
     if (registros_.VaiParaPrimeiro() && CarregaRegistroNoEditor(erro)) return;
     CarregaPadraoApesarDeTudo();
 }

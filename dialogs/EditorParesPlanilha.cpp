@@ -74,7 +74,6 @@ bool EditorPares::TrataTeclaEditorDados(TeclaEditor tecla, int16_t shift, const 
         break;
     case TeclaEditor::X:
         if (shift == ComCtrl) {
-            RedeAlterada = -1;
             CortaBloco(bloco);
             AtualizaTudo();
         }
@@ -97,7 +96,6 @@ void EditorPares::Cola(const SelecaoPlanilha& selecao, const std::string& texto)
         Bipe();
     }
     AtualizaTudo();
-    RedeAlterada = -1;
 }
 
 void EditorPares::CortaBloco(const BlocoPlanilha& bloco)

@@ -3,7 +3,11 @@
 
 #include "tests/dialogs/EditorDeTeste.h"
 
+#include "base/Menus.h"
+#include "tests/support/JanelaGravadora.h"
+
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -459,4 +463,101 @@ TEST_F(EditorParesTeste, Remocao)
     EXPECT_FALSE(editor->RemoverHabilitado());
     EXPECT_EQ("0", Texto(1, 1));
     EXPECT_EQ(-1, RedeAlterada);
+}
+
+// The run reads the tables from the database: a table saved or removed after
+// a run leaves results that belong to other points, so they are discarded
+// (the export entry goes off). An editor that saves nothing (OK without a
+// change, Cancela, the close box answered Não) keeps them and marks nothing.
+TEST_F(EditorParesTeste, TabelaGravadaDescartaResultados)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> faz;
+        bool descarta;
+    };
+    const auto edita = [this] { Celula(1, 2, "55"); };
+    const Caso casos[] = {
+        {"OK após editar, grava em cima",
+         [&] {
+             edita();
+             dialogos.roteiro.Responde(Resposta::Sim);
+             EXPECT_TRUE(editor->Ok());
+         },
+         true},
+        {"OK sem alteração", [&] { EXPECT_TRUE(editor->Ok()); }, false},
+        {"Cancela após editar, colar e Ctrl+X",
+         [&] {
+             edita();
+             area.texto = "1\t2\r\n";
+             editor->TeclaNaPlanilha(TeclaEditor::V, ComCtrl, {5, 1, std::nullopt});
+             editor->TeclaNaPlanilha(TeclaEditor::X, ComCtrl, {2, 1, std::nullopt});
+             editor->Cancela();
+         },
+         false},
+        {"moldura, salva",
+         [&] {
+             edita();
+             dialogos.roteiro.Responde(Resposta::Sim);
+             dialogos.roteiro.Responde(Resposta::Sim);  // write over RESERV1
+             EXPECT_TRUE(editor->FechaPelaMoldura());
+         },
+         true},
+        {"moldura, não salva",
+         [&] {
+             edita();
+             dialogos.roteiro.Responde(Resposta::Nao);
+             EXPECT_TRUE(editor->FechaPelaMoldura());
+         },
+         false},
+        {"outro nome da lista, salva antes",
+         [&] {
+             edita();
+             editor->TeclaNaPlanilha(TeclaEditor::Outra, 0, {});
+             dialogos.roteiro.Responde(Resposta::Sim);
+             dialogos.roteiro.Responde(Resposta::Sim);  // write over RESERV1
+             EXPECT_TRUE(editor->EscolheNaLista("OUTRA"));
+         },
+         true},
+        {"outro nome da lista, não salva",
+         [&] {
+             edita();
+             editor->TeclaNaPlanilha(TeclaEditor::Outra, 0, {});
+             dialogos.roteiro.Responde(Resposta::Nao);
+             EXPECT_TRUE(editor->EscolheNaLista("OUTRA"));
+         },
+         false},
+        {"Remove",
+         [&] {
+             dialogos.roteiro.Responde(Resposta::Sim);
+             editor->Remove();
+         },
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        Serie("RESERV1", {780, 782, 785}, {0, 1e5f, 4e5f});
+        Serie("OUTRA", {1, 2}, {3, 4});
+        ASSERT_TRUE(Abre("RESERV1"));
+        JanelaGravadora janela;
+        // After a run: results loaded, the entries that need them on.
+        ResultadosCarregados = -1;
+        for (const Menu m : {Menu::mnarqSalvaDXF, Menu::mnopObs, Menu::mnTreProfile}) HabilitaMenu(m, true);
+        RedeAlterada = 0;
+        const std::string antes = Bytes("Y", "RESERV1");
+
+        c.faz();
+        EXPECT_EQ(0u, dialogos.roteiro.RespostasSobrando());
+        EXPECT_EQ(c.descarta ? 0 : -1, ResultadosCarregados);
+        EXPECT_EQ(!c.descarta, janela.menus.at("mnarqSalvaDXF"));
+        EXPECT_EQ(!c.descarta, janela.menus.at("mnopObs"));
+        EXPECT_EQ(!c.descarta, janela.menus.at("mnTreProfile"));
+        EXPECT_EQ(c.descarta ? -1 : 0, RedeAlterada);
+        if (!c.descarta) {
+            EXPECT_EQ(antes, Bytes("Y", "RESERV1"));
+        }
+    }
+    ResultadosCarregados = 0;
 }

@@ -96,14 +96,16 @@ TEST_F(EditorParesTeste, ColarCopiarCortar)
     EXPECT_EQ(1, Bipes());
     EXPECT_EQ("", Texto(5, 1));
 
-    // Into a 2 × 2 block: pasted, and the network counts as changed.
+    // Into a 2 × 2 block: pasted. The network changes only when the table
+    // is saved.
     RedeAlterada = 0;
     editor->SelecionaBloco();
     editor->TeclaNaPlanilha(TeclaEditor::V, ComCtrl, Bloco(5, 1, 6, 2));
     EXPECT_EQ("11", Texto(5, 1));
     EXPECT_EQ("22", Texto(6, 2));
     EXPECT_EQ(6, TabelaPontos.NumPontos);
-    EXPECT_EQ(-1, RedeAlterada);
+    EXPECT_EQ(0, RedeAlterada);
+    EXPECT_EQ(-1, DadosAlterados);
 
     // No block: pasted from the current cell as the text lays out. Empty
     // cells up to the last row holding data show 0, as the chart reads them.
@@ -124,14 +126,13 @@ TEST_F(EditorParesTeste, ColarCopiarCortar)
     EXPECT_FALSE(editor->MenusBlocoHabilitados());
     EXPECT_EQ(7, TabelaPontos.NumPontos);
 
-    // Shift+Del cuts; Ctrl+X cuts and marks the network.
+    // Shift+Del and Ctrl+X cut.
     editor->TeclaNaPlanilha(TeclaEditor::Del, ComShift, Bloco(6, 1, 6, 2));
     EXPECT_EQ("21\t22\r\n", area.texto);
     EXPECT_EQ("0", Texto(6, 1));
-    EXPECT_EQ(0, RedeAlterada);
     editor->TeclaNaPlanilha(TeclaEditor::X, ComCtrl, Bloco(5, 1, 5, 1));
     EXPECT_EQ("11\r\n", area.texto);
-    EXPECT_EQ(-1, RedeAlterada);
+    EXPECT_EQ(0, RedeAlterada);
     editor->TeclaNaPlanilha(TeclaEditor::X, ComCtrl, Bloco(3, 1, 7, 2));
     EXPECT_EQ(2, TabelaPontos.NumPontos);
 

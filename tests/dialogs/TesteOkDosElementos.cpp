@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -131,6 +132,8 @@ struct Caso {
     std::function<void(TipoBacia&, TipoNo&)> espera;
     bool muda;
 };
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 void NaBacia(const std::function<void(PropTrechoSarj&)>& f)
 {

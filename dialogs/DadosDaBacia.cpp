@@ -20,24 +20,36 @@ std::string NomeDoNo(int16_t no) { return no >= 1 && no <= NumNos ? SemBrancos(N
 // The values "O&k" stores, in the order of its checks.
 struct ValoresBacia {
     std::string nome;
+    bool nomeIntocado = false;
     float area = 0, aimp = 0, adir = 0, tc = 0, comprimento = 0, velocidade = 0, x = 0, porcentagem = 0;
     int16_t cn = 0;
 };
 
 // Reads the boxes as the checks come to them, stopping at the first failure.
+// A box whose text is the one the working copy shows gives the copy's own
+// value: its rounded text is never stored over the value it stands for.
 class LeitorCaixas {
 public:
-    LeitorCaixas(const TextosBacia& t, std::string_view decimal) : t_(t), decimal_(decimal) {}
-
-    std::optional<float> Single(int caixa)
+    LeitorCaixas(const TextosBacia& t, const TextosBacia& mostrados, std::string_view decimal)
+        : t_(t), mostrados_(mostrados), decimal_(decimal)
     {
+    }
+
+    bool Intocada(int caixa) const { return Texto(caixa) == mostrados_.Caixas[static_cast<std::size_t>(caixa)]; }
+    std::optional<float> Single(int caixa, float guardado)
+    {
+        if (Intocada(caixa)) return guardado;
         const std::optional<float> v = LeSingle(Texto(caixa), decimal_, descricao_);
         if (!v) Falha(caixa);
         return v;
     }
     // A value typed in one unit and stored in another (km² as m², km as m).
-    std::optional<float> Escalado(int caixa, double fator, double& digitado)
+    std::optional<float> Escalado(int caixa, double fator, float guardado, double& digitado)
     {
+        if (Intocada(caixa)) {
+            digitado = guardado / fator;
+            return guardado;
+        }
         const std::optional<double> v = LeNumeroEstrito(Texto(caixa), decimal_);
         if (!v) return Falha(caixa, "Tipos incompatíveis"), std::nullopt;
         const std::optional<float> s = ParaSingle(*v * fator);
@@ -45,8 +57,9 @@ public:
         digitado = *v;
         return s;
     }
-    std::optional<int16_t> Inteiro(int caixa)
+    std::optional<int16_t> Inteiro(int caixa, int16_t guardado)
     {
+        if (Intocada(caixa)) return guardado;
         const std::optional<double> v = LeNumeroEstrito(Texto(caixa), decimal_);
         if (!v) return Falha(caixa, "Tipos incompatíveis"), std::nullopt;
         const std::optional<int16_t> i = ArredondaInt16(*v);
@@ -62,6 +75,7 @@ private:
         falha_ = {Msg::ConversaoInvalida, descricao.empty() ? descricao_ : descricao, caixa};
     }
     const TextosBacia& t_;
+    const TextosBacia& mostrados_;
     std::string_view decimal_;
     std::string descricao_;
     ResultadoOkBacia falha_;
@@ -69,43 +83,57 @@ private:
 
 ResultadoOkBacia Recusa(Msg m, int caixa) { return {m, {}, caixa}; }
 
-// The ten checks; fills `v` as it goes.
-std::optional<ResultadoOkBacia> Confere(const TextosBacia& t, std::string_view decimal, ValoresBacia& v)
+// Whether storing `b` changes the reach. The nodes' elevations the load
+// copied in do not count: the user changed nothing by opening the dialog.
+bool MudaABacia(const TipoBacia& b)
 {
-    LeitorCaixas l(t, decimal);
+    if (IndiceBaciaAtual < 1 || IndiceBaciaAtual > NumBacias) return true;
+    TipoBacia guardada = Bacias[IndiceBaciaAtual];
+    guardada.CotaNoInicial = b.CotaNoInicial;
+    guardada.CotaNoFinal = b.CotaNoFinal;
+    return !(guardada == b);
+}
+
+// The ten checks on the values `b` would take; fills `v` as it goes.
+std::optional<ResultadoOkBacia> Confere(const TextosBacia& t, const TipoBacia& b, std::string_view decimal,
+                                        ValoresBacia& v)
+{
+    const TextosBacia mostrados = TextosDaBacia(b);
+    LeitorCaixas l(t, mostrados, decimal);
+    v.nomeIntocado = l.Intocada(0);
     // Names are unique by what is stored: the first six characters.
     v.nome = SemBrancos(TextoCampo(SemBrancos(t.Caixas[0]), LarguraId));
     const int16_t outra = ProcuraElementoPorNome(v.nome, 1);
     if (outra > 0 && outra != IndiceBaciaAtual) return ResultadoOkBacia{Msg::BaciaJaExisteDialogo, t.Caixas[0], 0};
     double digitado = 0;
-    const std::optional<float> area = l.Escalado(1, 1'000'000, digitado);
+    const std::optional<float> area = l.Escalado(1, 1'000'000, b.AreaCalculo, digitado);
     if (!area) return l.Resultado();
     if (digitado < 0) return Recusa(Msg::AreaBaciaNegativa, 1);
-    const std::optional<float> adir = l.Single(3);
+    const std::optional<float> adir = l.Single(3, b.Adir);
     if (!adir) return l.Resultado();
     if (*adir < 0) return Recusa(Msg::AreaConectadaNegativa, 3);
-    const std::optional<float> aimp = l.Single(2);
+    const std::optional<float> aimp = l.Single(2, b.Aimp);
     if (!aimp) return l.Resultado();
     if (*adir > *aimp || *aimp > 100) return Recusa(Msg::AimpForaDosLimites, 2);
-    const std::optional<int16_t> cn = l.Inteiro(4);
+    const std::optional<int16_t> cn = l.Inteiro(4, b.CN);
     if (!cn) return l.Resultado();
     if (*cn > 99 || *cn < 0) return Recusa(Msg::CNForaDosLimites, 4);
-    const std::optional<float> tc = l.Single(5);
+    const std::optional<float> tc = l.Single(5, b.Tc);
     if (!tc) return l.Resultado();
     if (*tc < 0) return Recusa(Msg::TcNegativo, 5);
-    const std::optional<float> comprimento = l.Escalado(6, 1000, digitado);
+    const std::optional<float> comprimento = l.Escalado(6, 1000, b.ComprimentoCalculo, digitado);
     if (!comprimento) return l.Resultado();
     if (digitado < 0) return Recusa(Msg::ComprimentoNegativo, 6);
-    const std::optional<float> velocidade = l.Single(7);
+    const std::optional<float> velocidade = l.Single(7, b.Velocidade);
     if (!velocidade) return l.Resultado();
     if (*velocidade < 0) return Recusa(Msg::VelocidadeNegativa, 7);
     if (t.Amortece) {
-        const std::optional<float> x = l.Single(8);
+        const std::optional<float> x = l.Single(8, b.XMuskingum);
         if (!x) return l.Resultado();
         if (*x < 0 || *x > 0.5f) return Recusa(Msg::XMuskingumForaDosLimites, 8);
         v.x = *x;
     }
-    const std::optional<float> porcentagem = l.Single(9);
+    const std::optional<float> porcentagem = l.Single(9, b.PorcentagemChuva);
     if (!porcentagem) return l.Resultado();
     if (*porcentagem < 0 || *porcentagem > 100) return Recusa(Msg::PorcentagemChuvaForaDosLimites, 9);
     v.area = *area;
@@ -162,10 +190,10 @@ TextosBacia TextosDaBacia(const TipoBacia& b)
 ResultadoOkBacia AplicaTextosBacia(const TextosBacia& t, std::string_view decimal)
 {
     ValoresBacia v;
-    if (const std::optional<ResultadoOkBacia> falha = Confere(t, decimal, v)) return *falha;
-    TipoBacia& b = BaciaAtual;
+    if (const std::optional<ResultadoOkBacia> falha = Confere(t, BaciaAtual, decimal, v)) return *falha;
+    TipoBacia b = BaciaAtual;
     const bool renomeada = v.nome != SemBrancos(b.IdBacia);
-    b.IdBacia = TextoCampo(v.nome, LarguraId);
+    if (!v.nomeIntocado) b.IdBacia = TextoCampo(v.nome, LarguraId);
     b.AreaCalculo = v.area;
     b.Aimp = v.aimp;
     b.Adir = v.adir;
@@ -173,12 +201,15 @@ ResultadoOkBacia AplicaTextosBacia(const TextosBacia& t, std::string_view decima
     b.Tc = v.tc;
     if (!OpcoesTracado.TracadoGeorreferenciado) b.ComprimentoCalculo = v.comprimento;
     b.Velocidade = v.velocidade;
-    b.Amortece = t.Amortece ? 1 : 0;
+    // A flag left on keeps the non-zero value it was stored with.
+    if ((b.Amortece != 0) != t.Amortece) b.Amortece = t.Amortece ? 1 : 0;
     b.XMuskingum = t.Amortece ? v.x : 0;
     b.PorcentagemChuva = v.porcentagem;
     b.FonteChuva = t.FonteChuva;
     if (t.FonteChuva == 0) b.TabPrecip = TextoCampo(SemBrancos(t.Rotulos[7]), LarguraNomeTabela);
     else b.NomeArquivoIDF = TextoCampo(SemBrancos(t.Rotulos[8]), LarguraArquivoIDF);
+    BaciaAtual = std::move(b);
+    if (!MudaABacia(BaciaAtual)) return {};
     // The old label is cleared by a full redraw rather than painted over.
     if (renomeada) NivelRedesenho = 2;
     AplicaBaciaAtual();

@@ -43,6 +43,9 @@ struct ResultadoOkBacia {
 // "O&k" with a change: the checks in order (a box is converted when its
 // check comes; X only with damping on), then BaciaAtual takes the boxes (the
 // calculation length only when the layout is not georeferenced, the name of
-// the chosen rain source only) and the edit step applies it. A renamed
-// basin asks for a full redraw so that its old label goes.
+// the chosen rain source only) and the edit step applies it. A box whose
+// text is still the one TextosDaBacia gives for BaciaAtual keeps
+// BaciaAtual's value, unrounded. When the reach comes out as it is stored,
+// nothing is applied: the network is not marked changed and its results
+// stay. A renamed basin asks for a full redraw so that its old label goes.
 ResultadoOkBacia AplicaTextosBacia(const TextosBacia& textos, std::string_view decimal);

@@ -46,6 +46,7 @@ struct ValoresNo {
     float yPlanta = 0;
     float cota = 0;
     float nivel = 0;
+    bool nomeIntocado = false;
 };
 
 ResultadoOkNo ConversaoInvalida(std::string descricao, int caixa)
@@ -70,18 +71,32 @@ std::optional<int32_t> Centimetros(const std::string& texto, std::string_view de
     return cm;
 }
 
+// A box whose text is the one the working copy shows keeps the copy's value:
+// its rounded text is never stored over the value it stands for.
 std::optional<ResultadoOkNo> Converte(const TextosNo& t, std::string_view decimal, ValoresNo& v)
 {
+    const TextosNo mostrados = TextosDoNo(NoAtual);
+    const auto intocada = [&](int caixa) {
+        const auto k = static_cast<std::size_t>(caixa);
+        return t.Caixas[k] == mostrados.Caixas[k];
+    };
     std::string descricao;
-    const std::optional<int32_t> norte = Centimetros(t.Caixas[1], decimal, descricao);
-    if (!norte) return ConversaoInvalida(descricao, 1);
-    const std::optional<int32_t> este = Centimetros(t.Caixas[2], decimal, descricao);
-    if (!este) return ConversaoInvalida(descricao, 2);
-    const std::optional<float> cota = LeSingle(t.Caixas[3], decimal, descricao);
+    v.norte = NoAtual.CoordN;
+    v.este = NoAtual.CoordE;
+    if (!intocada(1) || !intocada(2)) {
+        const std::optional<int32_t> norte = Centimetros(t.Caixas[1], decimal, descricao);
+        if (!norte) return ConversaoInvalida(descricao, 1);
+        const std::optional<int32_t> este = Centimetros(t.Caixas[2], decimal, descricao);
+        if (!este) return ConversaoInvalida(descricao, 2);
+        v.norte = *norte;
+        v.este = *este;
+    }
+    const std::optional<float> cota = intocada(3) ? NoAtual.CotaTerreno : LeSingle(t.Caixas[3], decimal, descricao);
     if (!cota) return ConversaoInvalida(descricao, 3);
     if (t.Tipo == NoReservatorioInLine || t.Tipo == NoReservatorioOffLine) {
         const int caixa = t.Tipo == NoReservatorioInLine ? 4 : 5;
-        const std::optional<float> nivel = LeSingle(t.Caixas[static_cast<std::size_t>(caixa)], decimal, descricao);
+        std::optional<float> nivel = caixa == 4 ? NoAtual.NivelInicialInLine : NoAtual.NivelInicialOffLine;
+        if (!intocada(caixa)) nivel = LeSingle(t.Caixas[static_cast<std::size_t>(caixa)], decimal, descricao);
         if (!nivel) return ConversaoInvalida(descricao, caixa);
         if (const std::optional<std::string> m = ValidaNivelInicial(*nivel)) {
             ResultadoOkNo r;
@@ -92,15 +107,20 @@ std::optional<ResultadoOkNo> Converte(const TextosNo& t, std::string_view decima
         }
         v.nivel = *nivel;
     }
-    try {
-        v.yPlanta = ConverteYParaTela(*norte);
-        v.xPlanta = ConverteXParaTela(*este);
-    } catch (const ErroTransformacao& e) {
-        return ConversaoInvalida(e.what(), 1);
+    if (v.norte == NoAtual.CoordN && v.este == NoAtual.CoordE) {
+        // Unmoved: the plan position stays as it is drawn.
+        v.yPlanta = NoAtual.YPlanta;
+        v.xPlanta = NoAtual.XPlanta;
+    } else {
+        try {
+            v.yPlanta = ConverteYParaTela(v.norte);
+            v.xPlanta = ConverteXParaTela(v.este);
+        } catch (const ErroTransformacao& e) {
+            return ConversaoInvalida(e.what(), 1);
+        }
     }
-    v.norte = *norte;
-    v.este = *este;
     v.cota = *cota;
+    v.nomeIntocado = intocada(0);
     return std::nullopt;
 }
 
@@ -139,7 +159,7 @@ ResultadoOkNo AplicaTextosNo(const TextosNo& t, float cotaCarregada, const std::
     // Built apart and moved in: a failure part-way leaves NoAtual and the tables as they were.
     TipoNo no = NoAtual;
     const std::string nome = SemBrancos(t.Caixas[0]);
-    no.NomeNo = TextoCampo(nome, LarguraNomeNo);
+    if (!v.nomeIntocado) no.NomeNo = TextoCampo(nome, LarguraNomeNo);
     no.CoordN = v.norte;
     no.CoordE = v.este;
     no.YPlanta = v.yPlanta;
@@ -157,7 +177,10 @@ ResultadoOkNo AplicaTextosNo(const TextosNo& t, float cotaCarregada, const std::
     }
     // The old label is cleared by a full redraw rather than painted over.
     const bool renomeado = nome != SemBrancos(nomeCarregado);
+    // Nothing the user changed: the network is not marked and its results stay.
+    const bool muda = IndiceNoAtual < 1 || IndiceNoAtual > NumNos || !(no == Nos[IndiceNoAtual]);
     NoAtual = std::move(no);
+    if (!muda) return {};
     if (renomeado) NivelRedesenho = 2;
     AplicaNoAtual(cotaCarregada);
     return {};

@@ -69,6 +69,10 @@ struct ResultadoOkNo {
 // negative; computes every new value before storing any, so a failure leaves
 // NoAtual and Nos unchanged. Then NoAtual takes the texts (the other kinds'
 // fields kept) and the edit step applies it; a changed name asks for a full
-// redraw so that the old label goes.
+// redraw so that the old label goes. A box whose text is still the one
+// TextosDoNo gives for NoAtual keeps NoAtual's value, unrounded (unmoved
+// coordinates keep the plan position too). When the node comes out as it is
+// stored, nothing is applied: the network is not marked changed and its
+// results stay.
 ResultadoOkNo AplicaTextosNo(const TextosNo& textos, float cotaCarregada, const std::string& nomeCarregado,
                              std::string_view decimal);

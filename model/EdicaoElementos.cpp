@@ -6,7 +6,6 @@
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
-#include "base/Menus.h"
 #include "base/Redesenho.h"
 #include "base/TransicoesMenus.h"
 #include "platform/Conversoes.h"
@@ -54,20 +53,15 @@ void AtualizaTrechos(int16_t no)
     }
 }
 
-// What every applied edit does: the network is changed and its results stale.
+// What every applied edit does: the network is changed and its results
+// discarded, by the one rule every command that changes the run's data keeps.
 void MarcaAlterada(OrigemEdicao origem)
 {
     RedeAlterada = -1;
-    ResultadosCarregados = 0;
+    DescartaResultados();
     ExistemObservacoes = 0;
-    if (origem == OrigemEdicao::Dialogo) {
-        InvalidaResultados();
-    } else {
-        // The results entries of the invalidation, without hiding the sheet being edited.
-        HabilitaMenu(Menu::mnarqSalvaDXF, false);
-        HabilitaMenu(Menu::mnopObs, false);
-        HabilitaMenu(Menu::mnTreProfile, false);
-    }
+    // A dialog's edit also hides the sheets; a sheet's edit keeps the one being edited.
+    if (origem == OrigemEdicao::Dialogo) InvalidaResultados();
     SolicitaRedesenho(NivelRedesenho);
 }
 

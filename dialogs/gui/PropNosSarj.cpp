@@ -188,11 +188,12 @@ void PropNosSarj::MarcaQimport(bool marcado)
 
 void PropNosSarj::EditaTabela(int indice)
 {
-    alterado_ = true;  // whatever the editor's outcome
     const BotaoTabelaNo& b = BotoesTabelaNo[static_cast<std::size_t>(indice)];
     const std::string nome = EditaTabelaDoElemento(labelDad_[static_cast<std::size_t>(indice)]->text().toStdString(),
                                                    {b.Tabela, b.Moldura, b.TituloX, b.TituloY, b.TituloGrafico});
+    // A cancelled editor gives no name back: the node is as it was.
     if (!nome.empty()) {
+        alterado_ = true;
         TabelaDoBotao(NoAtual, indice) = TextoCampo(nome, LarguraNomeTabela);
         MostraTabela(indice, b.LinhasEditor);
     }

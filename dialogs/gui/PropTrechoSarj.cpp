@@ -113,11 +113,12 @@ void PropTrechoSarj::MarcaAlterada()
 
 void PropTrechoSarj::EditaChuva()
 {
-    alterada_ = true;  // whatever the editor's outcome
     const std::string nome = EditaTabelaDoElemento(
         labelDad_[7]->text().toStdString(),
         {"Precip", "Precipitação", "Tempo (h)", "Precipitação (mm)", "Tempo x Precipitação"});
+    // A cancelled editor gives no name back: the basin is as it was.
     if (!nome.empty()) {
+        alterada_ = true;
         BaciaAtual.TabPrecip = TextoCampo(nome, LarguraNomeTabela);
         MostraPlanilha(PlanilhaPrecipTabela(nome));
     }
@@ -128,15 +129,22 @@ void PropTrechoSarj::EditaChuva()
 void PropTrechoSarj::EscolheIDF()
 {
     IDFAlterada = 0;
+    const TipoBacia antes = BaciaAtual;
     MostraFormIDF(labelDad_[8]->text().toStdString());
     if (!IDFAlterada) return;
+    if (BaciaAtual.FonteChuva == 1) {
+        // A storm that cannot be built (its message shown) takes nothing in:
+        // the working copy, the sheet and the chart stay as they were.
+        if (!MontaTormentaIDF(BaciaAtual)) {
+            BaciaAtual = antes;
+            return;
+        }
+        labelDad_[8]->setText(QString::fromStdString(SemBrancos(BaciaAtual.NomeArquivoIDF)));
+        MontaPlanPrecipIDF(LinhasPlanilhaPrecip);
+        labelDad_[9]->setText(QString::fromStdString(LocalidadeIDF));
+        MontaGrafPrecip();
+    }
     alterada_ = true;
-    if (BaciaAtual.FonteChuva != 1) return;
-    const std::string arquivo = SemBrancos(BaciaAtual.NomeArquivoIDF);
-    labelDad_[8]->setText(QString::fromStdString(arquivo));
-    MostraTormentaIDF();
-    labelDad_[9]->setText(QString::fromStdString(LocalidadeIDF));
-    MontaGrafPrecip();
 }
 
 void PropTrechoSarj::CalculaTc()

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 
 #include <array>
+#include <string>
 
 class QCheckBox;
 class QLineEdit;
@@ -33,6 +34,10 @@ public:
 QLineEdit* NovaCaixaPrecisao(const char* rotulo, QWidget* pai, QWidget*& linha);
 // The frame "Parâmetros para interpolação com pontos cotados" holding that box.
 QGroupBox* NovoQuadroPontos(QLineEdit*& txtDist);
+// A box filled with `texto`, the form of `valor` it shows; read back while
+// that text is untouched, it gives `valor` itself, not the rounded text.
+void MostraValorCota(QLineEdit* caixa, float valor, const std::string& texto);
+float LeValorCota(QLineEdit* caixa);
 // Refuses a box that is not a number: message, focus; false.
 bool CaixaValida(QLineEdit* caixa);
 

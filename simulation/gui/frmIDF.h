@@ -41,6 +41,7 @@ private:
     void EscolheEstado(int indice);
     void ClicaArquivo(QListWidgetItem* item);
     void MarcaAlterado();
+    void MostraDuracao(float duracao);
     void Ok();
     bool ValidaEGuarda();
 
@@ -51,6 +52,8 @@ private:
     QLineEdit* textDad_ = nullptr;
     std::array<QPushButton*, 2> btnOkCanc_{};
     std::string padrao_;
+    float duracaoMostrada_ = 0;  // the duration the box was filled with
+    QString textoDuracao_;       // and its text
     bool alterado_ = false;
 };
 

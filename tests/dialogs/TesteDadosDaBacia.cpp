@@ -149,14 +149,35 @@ TEST_F(DadosDaBacia, SoONomeDaFonteEscolhidaEhGuardado)
     EXPECT_EQ(Bacias[1].NomeArquivoIDF, std::string(LarguraArquivoIDF, ' '));
 }
 
-TEST_F(DadosDaBacia, AreaFinaArredondadaPeloOkComoMostrada)
+// A box left as shown keeps the value it stands for, not its rounded text; a
+// number typed is stored as typed.
+TEST_F(DadosDaBacia, AreaFinaGuardadaComoEstavaOuComoDigitada)
 {
     Bacias[1].AreaCalculo = 45612;
     ASSERT_TRUE(CarregaDadosDaBacia(1));
     TextosBacia t = TextosDaBacia(BaciaAtual);
     EXPECT_EQ(t.Caixas[1], "0.046");
+    t.Caixas[4] = "81";
     ASSERT_TRUE(AplicaTextosBacia(t, ".").Guardado());
-    EXPECT_EQ(Bacias[1].AreaCalculo, 46000.0f);
+    EXPECT_EQ(Bacias[1].AreaCalculo, 45612.0f);
+    EXPECT_EQ(Bacias[1].CN, 81);
+    ASSERT_TRUE(CarregaDadosDaBacia(1));
+    t = TextosDaBacia(BaciaAtual);
+    t.Caixas[1] = "0.0456";
+    ASSERT_TRUE(AplicaTextosBacia(t, ".").Guardado());
+    EXPECT_EQ(Bacias[1].AreaCalculo, 45600.0f);
+}
+
+// Texts that give the reach as it is stored store nothing: the network is not
+// marked changed, even when the nodes' elevations the load copied differ.
+TEST_F(DadosDaBacia, NadaMudadoNadaGuarda)
+{
+    const TipoBacia antes = Bacias[1];
+    Nos[1].CotaTerreno = 900;
+    ASSERT_TRUE(CarregaDadosDaBacia(1));
+    ASSERT_TRUE(AplicaTextosBacia(TextosDaBacia(BaciaAtual), ".").Guardado());
+    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_EQ(Bacias[1], antes);
 }
 
 } // namespace

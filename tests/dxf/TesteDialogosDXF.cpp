@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 class DialogosDXF : public ::testing::Test {
@@ -129,6 +132,66 @@ TEST_F(DialogosDXF, PrecisaoDosPontosCotadosNaFormaDoLocal)
         f.botoes[0]->click();  // what it shows reads back as the same value
         EXPECT_EQ(PrecisaoPontoCotado, c.precisao);
     }
+}
+
+// The elevation parameter dialogs show their numbers with two decimals: an
+// OK that changes another field keeps the settings as they were, unrounded;
+// a number typed is taken as typed.
+TEST_F(DialogosDXF, ParametrosIntocadosFicamComoEstavam)
+{
+    SeparadorDecimal.assign(1, ',');
+    struct Caso {
+        const char* nome;
+        std::function<void()> usa;
+        float raio;
+        float precisao;
+    };
+    const std::vector<Caso> casos = {
+        {"frmCritInterp, outro modo",
+         [] {
+             frmCritInterp f;
+             EXPECT_EQ(f.curvas->txtLarg->text().toStdString(), "12,35");
+             f.opCritTracado[1]->setChecked(true);
+             f.btOK[0]->click();
+         },
+         12.345f, 2.345f},
+        {"frmCritInterp, raio digitado",
+         [] {
+             frmCritInterp f;
+             f.curvas->txtLarg->setText(QStringLiteral("12,3456"));
+             f.btOK[0]->click();
+         },
+         12.3456f, 2.345f},
+        {"frmCritInterpCN, outra precisão de busca",
+         [] {
+             frmCritInterpCN f;
+             f.curvas->scrollTent->setValue(3);
+             f.btOK[0]->click();
+         },
+         12.345f, 2.345f},
+        {"frmCalcCotas, intocado",
+         [] {
+             frmCalcCotas f;
+             f.btOK[0]->click();
+         },
+         12.345f, 2.345f},
+        {"frmCalcCotas, precisão digitada",
+         [] {
+             frmCalcCotas f;
+             f.txtDist->setText(QStringLiteral("3,5"));
+             f.btOK[0]->click();
+         },
+         12.345f, 3.5f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RaioBuscaCota = 12.345f;
+        PrecisaoPontoCotado = 2.345f;
+        c.usa();
+        EXPECT_EQ(RaioBuscaCota, c.raio);
+        EXPECT_EQ(PrecisaoPontoCotado, c.precisao);
+    }
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
 }
 
 // Fixed dialogs: a close box only, and room for the whole caption beside it.

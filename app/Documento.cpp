@@ -13,6 +13,7 @@
 #include "base/Redesenho.h"
 #include "base/TransformacoesPlanta.h"
 #include "base/TransicoesMenus.h"
+#include "dxf/PontosCotados.h"
 #include "dxf/ReabreArquivosDXF.h"
 #include "editor/GlobaisEditor.h"
 #include "mainwindow/RealceCursor.h"
@@ -130,12 +131,14 @@ void PoeIdentidade(TipoIdentidade& id, const std::string& titulo) noexcept
     RedeAlterada = 0;
     // The drawings loaded, the marks and the highlighted labels were the old document's.
     MarcandoPontos = 0;
+    NumPontosMarcados = 0;
     TemDXFTopografia = 0;
     TemDXFPontosCotados = 0;
     TemDXFRuas = 0;
     NumTrechosMarcados = 0;
     EsqueceRealce();
     try {
+        EsquecePontoCotadoMarcado();
         Janela().DefineTitulo(titulo);
     } catch (...) {
         // A window short of memory now: DocumentoEmLugar gives the caption again first thing.

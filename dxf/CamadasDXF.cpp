@@ -6,6 +6,7 @@
 #include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
 #include "dxf/ListaDesenhoDXF.h"
+#include "dxf/PontosCotados.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,7 @@ public:
             // the pass goes on. The store stays in memory and the network
             // keeps its path, so nothing of the project is lost.
             TemDXFDoTipo(tipo_) = 0;
+            if (tipo_ == DXFTipoPontosCotados) EsquecePontoCotadoMarcado();
             Mostra(Msg::ErroDesenhoDXF, {DescricaoDaFalha(&e), TextoDoErroDeDesenho(tipo_)});
         }
     }

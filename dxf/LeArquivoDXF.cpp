@@ -8,6 +8,7 @@
 #include "base/Mensagens.h"
 #include "base/Redesenho.h"
 #include "dxf/BibliotecaQuarnel.h"
+#include "dxf/PontosCotados.h"
 #include "dxf/TextosDXF.h"
 #include "platform/Dialogos.h"
 
@@ -165,6 +166,7 @@ int16_t LeConfirmado(int16_t tipo, const std::string& caminho)
     }
     const int16_t lido = SomaEntidades(DXFLido.Contagem) >= 1 ? -1 : 0;
     SubstituiArquivo(ArquivoDXFDoTipo(tipo));
+    if (tipo == DXFTipoPontosCotados) EsquecePontoCotadoMarcado();
     if (const int32_t ignoradas = Quarnel().Entidades_Ignoradas(DXFLido.Leitor); ignoradas > 0)
         Mostra(Msg::EntidadesDXFIgnoradas, {std::to_string(ignoradas)});
     return lido;

@@ -265,3 +265,10 @@ int32_t MarcaPontoCotadoProximo(int32_t norte, int32_t leste, float raio, bool u
     DesenhaDestaque(k);
     return k;
 }
+
+void EsquecePontoCotadoMarcado()
+{
+    PontoCotadoMarcado = -1;
+    PontoCotadoEncontrado = -1;
+    Janela().DefineTextoStatus(7, "Z:");
+}

@@ -26,5 +26,10 @@ int32_t PontoCotadoMaisProximo(double norte, double leste, float raio, bool usaR
 // elevation in status panel 7 ("Z: 0.00"); its index, or -1 (then nothing changes).
 int32_t MarcaPontoCotadoProximo(int32_t norte, int32_t leste, float raio, bool usaRaio);
 
+// The spot-height drawing left the plan or was replaced: the point it had
+// highlighted, the one the last move found and the elevation panel 7 showed
+// ("Z:" again, as the window starts) were its own and go with it.
+void EsquecePontoCotadoMarcado();
+
 // The search index is rebuilt on the next search (after the points moved).
 void InvalidaIndicePontosCotados();

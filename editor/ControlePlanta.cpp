@@ -18,6 +18,7 @@
 #include "editor/CriacaoRede.h"
 #include "editor/DeslocaTrecho.h"
 #include "editor/MarcasTrechos.h"
+#include "editor/PontoCotadoDoNo.h"
 #include "editor/Sobreposicao.h"
 #include "editor/TextosStatus.h"
 #include "mainwindow/DesenhoRede.h"
@@ -91,6 +92,9 @@ void TerminaRio()
     const bool umNo = RioEmTracado >= 1 && RioEmTracado <= NumRios && RiosDaRede[RioEmTracado].NumNosRio == 1;
     if (umNo || ContinuandoRio) LimpaNosSemTrechos();
     ContinuandoRio = 0;
+    // The last rubber line is gone from the state: the plan shows it gone,
+    // whichever command ended the river.
+    Janela().AtualizaPlanta();
 }
 
 // A river or an outline ended on a node or vertex: pointer and lock back.
@@ -166,11 +170,10 @@ RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
         Painel(4, RecusaEmCalculo);
         return {};
     }
-    int32_t e = 0, n = 0;
-    float cota = 0;
-    if (ModoCotaAutomatica == 1 && TemDXFPontosCotados && PontoCotado(PontoCotadoEncontrado, e, n, cota)) {
-        x = z * ConverteXParaTela(e);
-        y = z * ConverteYParaTela(n);
+    // The click lands where the node would: on the spot height the rule gives it.
+    if (const EscolhaPontoCotado escolha = PontoCotadoDoNo(); escolha.posiciona) {
+        x = z * ConverteXParaTela(escolha.ponto->e);
+        y = z * ConverteYParaTela(escolha.ponto->n);
     }
     NoClicado = ProcuraNoNoPonto(x, y, z);
     if (shift == 0) {
@@ -422,18 +425,15 @@ void IniciaArrasteDoNo(int16_t no)
 namespace {
 
 // The node lands where the rubber lines were last drawn (in elevation mode 1
-// on the spot height the last move found there); its reaches follow. Values are worked out before the tables
-// change.
+// on the spot height the last move found there); its reaches follow. Values
+// are worked out before the tables change.
 void SoltaNo(int16_t no)
 {
     TipoNo novo = Nos[no];
-    int32_t e = 0, n = 0;
-    float z = 0;
-    const bool temPonto = TemDXFPontosCotados && (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) &&
-                          PontoCotado(PontoCotadoEncontrado, e, n, z);
-    if (ModoCotaAutomatica == 1 && temPonto) {
-        novo.XPlanta = ConverteXParaTela(e);
-        novo.YPlanta = ConverteYParaTela(n);
+    const EscolhaPontoCotado escolha = PontoCotadoDoNo();
+    if (escolha.posiciona) {
+        novo.XPlanta = ConverteXParaTela(escolha.ponto->e);
+        novo.YPlanta = ConverteYParaTela(escolha.ponto->n);
     } else {
         novo.XPlanta = ElasticoXAtual / FatorZoom;
         novo.YPlanta = ElasticoYAtual / FatorZoom;
@@ -455,17 +455,7 @@ void SoltaNo(int16_t no)
         if (OpcoesTracado.TracadoGeorreferenciado) b.ComprimentoCalculo = b.ComprimentoPlanta;
         trechos.emplace_back(t, std::move(b));
     }
-    if (TemDXFTopografia && UsaCurvasDeNivel) {
-        float cota = 0;
-        const bool achou = CotaDoTerreno(novo.CoordE, novo.CoordN, cota);
-        novo.CotaConfirmada = achou ? -1 : 0;
-        if (achou) novo.CotaTerreno = cota;
-        if (RastroBusca) MarcaRastroBusca(novo.CoordE, novo.XPlanta, novo.YPlanta);
-    }
-    if (temPonto) {
-        novo.CotaTerreno = z;
-        novo.CotaConfirmada = -1;
-    }
+    DaCotaAutomaticaAoNo(novo, escolha);
     Nos[no] = std::move(novo);
     for (auto& [t, b] : trechos) Bacias[t] = std::move(b);
     RegistraAlteracaoRede();
@@ -539,6 +529,7 @@ void EncerraGestoAposFalha() noexcept
     try {
         Painel(4, "");
         if (EdicaoBloqueada) BloqueioDeEdicao(false);
+        Janela().AtualizaPlanta();
     } catch (...) {
         EdicaoBloqueada = false;
     }

@@ -11,9 +11,8 @@
 #include "base/Redesenho.h"
 #include "base/TransicoesMenus.h"
 #include "editor/AlteracaoRede.h"
-#include "editor/CotasDoNo.h"
 #include "editor/GlobaisEditor.h"
-#include "editor/Sobreposicao.h"
+#include "editor/PontoCotadoDoNo.h"
 #include "model/Rios.h"
 #include "model/TabelasRede.h"
 
@@ -110,30 +109,17 @@ void Classe(TipoNo& no, int16_t classe, int16_t numTrechos)
 TipoNo PreparaNo(float x, float y, int16_t classe)
 {
     TipoNo no;
-    int32_t e = 0, n = 0;
-    float z = 0;
-    const bool temPonto = TemDXFPontosCotados && (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) &&
-                          PontoCotado(PontoCotadoEncontrado, e, n, z);
-    if (ModoCotaAutomatica == 1 && temPonto) {
-        no.XPlanta = ConverteXParaTela(e);
-        no.YPlanta = ConverteYParaTela(n);
+    const EscolhaPontoCotado escolha = PontoCotadoDoNo();
+    if (escolha.posiciona) {
+        no.XPlanta = ConverteXParaTela(escolha.ponto->e);
+        no.YPlanta = ConverteYParaTela(escolha.ponto->n);
     } else {
         no.XPlanta = x / FatorZoom;
         no.YPlanta = y / FatorZoom;
     }
     no.CoordE = ConverteTelaParaX(no.XPlanta);
     no.CoordN = ConverteTelaParaY(no.YPlanta);
-    if (TemDXFTopografia && UsaCurvasDeNivel) {
-        float cota = 0;
-        const bool achou = CotaDoTerreno(no.CoordE, no.CoordN, cota);
-        no.CotaConfirmada = achou ? -1 : 0;
-        if (achou) no.CotaTerreno = cota;
-        if (RastroBusca) MarcaRastroBusca(no.CoordE, no.XPlanta, no.YPlanta);
-    }
-    if (temPonto) {
-        no.CotaTerreno = z;
-        no.CotaConfirmada = -1;
-    }
+    DaCotaAutomaticaAoNo(no, escolha);
     Classe(no, classe, classe);
     return no;
 }

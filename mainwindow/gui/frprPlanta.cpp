@@ -71,7 +71,9 @@ void AjustaPlantaAImagem(int16_t esticar)
 {
     frpr* janela = FormPrincipal;
     if (!janela || !janela->PlantaVisivel()) return;
-    if (!ArquivoImagemFundo.empty()) VistaPlanta.ImagemEsticada = esticar ? -1 : 0;
+    // The picture follows the plan also while the drawing options hide it,
+    // so that it comes back at the plan's size, not at its own.
+    VistaPlanta.ImagemEsticada = esticar ? -1 : 0;
     janela->AplicaGeometriaPlanta();
 }
 

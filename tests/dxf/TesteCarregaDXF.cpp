@@ -4,11 +4,15 @@
 #include "tests/dxf/BibliotecaFalsa.h"
 #include "tests/dxf/EstadoDXF.h"
 
+#include "app/ComandosDocumento.h"
+#include "app/Documento.h"
+#include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "dxf/AbreArquivoDXF.h"
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/TextosDXF.h"
+#include "model/GravaArquivoRede.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
@@ -17,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <functional>
 
 namespace {
 
@@ -122,6 +128,48 @@ TEST_F(CarregaDXF, ComandoAbreComTudoMarcadoECancelarMantemODesenhoAnterior)
     EXPECT_EQ(ArqDXFTopografia, arquivo);
     EXPECT_EQ(lib.destruidos.count(primeiro), 0u);  // still answers elevation queries
     EXPECT_EQ(DXFTopografia.Polilinhas[0].Elevacao, 705.0f);
+}
+
+// The elevation panel 7 shows is the spot-height drawing's: when that
+// drawing goes (replaced by another, or with its network at "Novo" or a
+// read) the panel shows "Z:" again and no spot height stays highlighted or
+// found for the next node.
+TEST_F(CarregaDXF, ZDoPontoCotadoSaiComODesenho)
+{
+    const std::string rede = pasta.Arquivo("rede.PRJ");
+    const struct {
+        const char* nome;
+        std::function<void()> saida;
+    } casos[] = {
+        {"outro desenho de pontos",
+         [&] {
+             dialogos.roteiro.Responde(ArquivoEscolhido{outro, 1});
+             ASSERT_EQ(AbreArquivoDXF(DXFTipoPontosCotados), AberturaDXF::ConcluiResumo);
+         }},
+        {"Novo", [] { ASSERT_TRUE(TrocaPorRedeNova(0, false, false)); }},
+        {"leitura", [&] { ASSERT_TRUE(LeDocumento(rede)); }},
+    };
+    DiretorioDados = pasta.ComBarra();
+    int16_t status = 0;
+    GravaArquivoRede(rede, status);
+    ASSERT_EQ(status, 6);
+    lib.layers = {LayerFalso("PONTOS")};
+    lib.pontos = {TipoPontoDXF{100, 100, 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DXFPontosCotados = TipoArquivoDXF{};
+        DXFPontosCotados.Pontos = {{0, 0, 712.346f}};
+        DXFPontosCotados.Contagem.NumPontos = 1;
+        InvalidaIndicePontosCotados();
+        TemDXFPontosCotados = -1;
+        PontoCotadoEncontrado = MarcaPontoCotadoProximo(100, 100, 0, false);
+        ASSERT_EQ(janela.paineis[7], "Z: 712.35");
+        c.saida();
+        EXPECT_EQ(janela.paineis[7], "Z:");
+        EXPECT_EQ(PontoCotadoMarcado, -1);
+        EXPECT_EQ(PontoCotadoEncontrado, -1);
+    }
+    DiretorioDados.clear();
 }
 
 TEST_F(CarregaDXF, ArquivoQueNaoEhDXFOuComErroNaoMudaALoja)

@@ -89,6 +89,49 @@ TEST_F(ComandosNoTracado, ComandoDeTrechosTerminaORioAntesDeRefazerOsRios)
     }
 }
 
+// A command that ends the river being drawn leaves no rubber line on the
+// plan: the overlay has none to paint and the plan is asked to repaint, so
+// the last one drawn goes at once, not at the next move of the pointer.
+TEST_F(ComandosNoTracado, ComandoQueTerminaORioApagaALinhaElastica)
+{
+    const struct {
+        const char* nome;
+        std::function<void(DialogosRoteiro&)> comando;
+    } casos[] = {
+        {"apaga marcados",
+         [](DialogosRoteiro& d) {
+             d.Responde(Resposta::Sim);
+             ComandoApagaMarcados();
+         }},
+        {"divide", [](DialogosRoteiro&) { DivideTrechoMarcado(); }},
+        {"desloca",
+         [](DialogosRoteiro& d) {
+             d.Responde(Resposta::Ok);
+             IniciaDeslocaTrecho();
+         }},
+        {"Esc", [](DialogosRoteiro&) { TrataEscPlanta(); }},
+    };
+    const auto linhas = [] {
+        int n = 0;
+        for (const ItemSobreposicao& i : ItensSobreposicao()) n += i.forma == FormaSobreposicao::Linha;
+        return n;
+    };
+    for (const auto& c : casos) {
+        SetUp();
+        DesenhaRio({{1000, 1000}, {2000, 1000}, {3000, 1000}});
+        DesenhaRio({{1000, 3000}, {2000, 3000}}, false);
+        Clique(Esquerdo, Ctrl, 2500, 1000);
+        ASSERT_EQ(NumTrechosMarcados, 1) << c.nome;
+        Move(4000, 3500);
+        ASSERT_EQ(linhas(), 1) << c.nome;
+        const int antes = janela.atualizacoes;
+        c.comando(dialogos.roteiro);
+        EXPECT_EQ(ElasticoAtivo, 0) << c.nome;
+        EXPECT_EQ(linhas(), 0) << c.nome;
+        EXPECT_GT(janela.atualizacoes, antes) << c.nome << ": a planta não foi repintada";
+    }
+}
+
 // The reach hit test takes a reach's label only: a right click a few pixels
 // off its line, away from the label, is a click on empty plan and starts a
 // river; on the label it opens the basin dialog.

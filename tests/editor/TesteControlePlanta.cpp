@@ -259,51 +259,77 @@ TEST_F(ControlePlanta, ArrasteSemPontoCotadoNaoFicaPreso)
 // Elevation modes 1 and 2 with one spot height, 50 m or 1,534 m from where
 // the node is made or dropped. The pointer passes over the spot height
 // first, so it stays highlighted on the plan; the node takes it only when
-// the search at its own place found it.
+// the search at its own place found it. One rule for the three paths that
+// place a node: a node made by a click, a node dropped (which held 805.25 m,
+// confirmed), and a click that lands on a node already there (the river
+// joins it only if the rule puts the click where that node is).
 TEST_F(ControlePlanta, NoSoTomaOPontoCotadoQueABuscaAliAchou)
 {
     const struct {
         int16_t modo;
         int32_t lesteDoPonto;  // cm; north 200 m, as the node's place
         int32_t leste;         // the node's place, cm
-        float cota;
-        int16_t confirmada;
+        bool achou;            // the node takes the spot height (55 m, confirmed)
     } casos[] = {
-        {1, 15000, 15000, 55, -1},  // moved onto the spot height
-        {2, 15000, 10000, 55, -1},  // at the click, with its elevation
-        {1, 163400, 10000, 0, 0},
-        {2, 163400, 10000, 0, 0},
+        {1, 15000, 15000, true},  // moved onto the spot height
+        {2, 15000, 10000, true},  // at the click, with its elevation
+        {1, 163400, 10000, false},
+        {2, 163400, 10000, false},
     };
-    for (const bool arraste : {false, true}) {
+    enum class Caminho { Clique, Arraste, Juncao };
+    for (const Caminho caminho : {Caminho::Clique, Caminho::Arraste, Caminho::Juncao}) {
         for (const auto& c : casos) {
             SetUp();
             DXFPontosCotados = TipoArquivoDXF{};
             DXFPontosCotados.Pontos.push_back({c.lesteDoPonto, 20000, 55});
             DXFPontosCotados.Contagem.NumPontos = 1;
             InvalidaIndicePontosCotados();
-            const std::string caso = std::string(arraste ? "arraste" : "clique") + " modo " +
+            const char* nomes[] = {"clique", "arraste", "junção"};
+            const std::string caso = std::string(nomes[static_cast<int>(caminho)]) + " modo " +
                 std::to_string(c.modo) + " ponto a " + std::to_string(c.lesteDoPonto / 100) + " m";
             int16_t no = 1;
-            if (arraste) {
+            float cotaAntes = 0;
+            if (caminho == Caminho::Arraste) {
                 DesenhaRio({{300, 300}, {600, 300}});
                 no = 2;
+                cotaAntes = Nos[2].CotaTerreno = 805.25f;
+                Nos[2].CotaConfirmada = -1;
                 TrataMouseDownPlanta(Esquerdo, SemTecla, 600, 300);
                 ASSERT_EQ(NoEmArraste, 2) << caso;
+            } else if (caminho == Caminho::Juncao) {
+                // River A ends where the rule puts the node; river B starts far from it.
+                DesenhaRio({{c.leste / 8.0f, 4000}, {c.leste / 8.0f, 2500}});
+                DesenhaRio({{300, 300}}, false);
+                ASSERT_EQ(NumNos, 3) << caso;
+                no = 2;
             }
             TemDXFPontosCotados = -1;
             ModoCotaAutomatica = c.modo;
             Move(c.lesteDoPonto / 8.0f, 2500);
             ASSERT_EQ(PontoCotadoMarcado, 1) << caso;
             Move(1250, 2500);  // east 100 m, north 200 m
-            if (arraste)
-                TrataMouseUpPlanta(Esquerdo, SemTecla, 1250, 2500);
-            else
-                Clique(Direito, SemTecla, 1250, 2500);
+            RedeAlterada = 0;
+            ResultadosCarregados = -1;
+            switch (caminho) {
+            case Caminho::Clique: Clique(Direito, SemTecla, 1250, 2500); break;
+            case Caminho::Arraste: TrataMouseUpPlanta(Esquerdo, SemTecla, 1250, 2500); break;
+            case Caminho::Juncao: Clique(Esquerdo, SemTecla, 1250, 2500); break;
+            }
+            EXPECT_EQ(RedeAlterada, -1) << caso;
+            EXPECT_EQ(ResultadosCarregados, 0) << caso;
+            if (caminho == Caminho::Juncao) {
+                // Joined, not a node of its own beside the one there.
+                EXPECT_EQ(NumNos, 3) << caso;
+                ASSERT_EQ(NumBacias, 2) << caso;
+                EXPECT_EQ(Bacias[2].NoFinal, 2) << caso;
+            }
             ASSERT_GE(NumNos, no) << caso;
             EXPECT_EQ(Nos[no].CoordE, c.leste) << caso;
             EXPECT_EQ(Nos[no].CoordN, 20000) << caso;
-            EXPECT_EQ(Nos[no].CotaTerreno, c.cota) << caso;
-            EXPECT_EQ(Nos[no].CotaConfirmada, c.confirmada) << caso;
+            if (caminho == Caminho::Juncao) continue;
+            // Not found: the elevation it held stays, no longer confirmed.
+            EXPECT_EQ(Nos[no].CotaTerreno, c.achou ? 55 : cotaAntes) << caso;
+            EXPECT_EQ(Nos[no].CotaConfirmada, c.achou ? -1 : 0) << caso;
         }
     }
     DXFPontosCotados = TipoArquivoDXF{};

@@ -15,11 +15,14 @@
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "base/Mensagens.h"
+#include "base/Redesenho.h"
+#include "mainwindow/MarcasReferencia.h"
 #include "mainwindow/PlantaAntesDaImagem.h"
 #include "mainwindow/gui/ImagemFundoQt.h"
 #include "mainwindow/gui/formcoord.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GravaArquivoRede.h"
+#include "tests/dxf/SuperficieGravadora.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
@@ -317,6 +320,29 @@ TEST_F(ComandosImagem_, PontosAbandonadosPeloNovoDevolvemAPlanta)
         EXPECT_EQ(RedeAlterada, -1);
         EXPECT_TRUE(AIntacto());
     }
+}
+
+// A network read while the reference points are picked: the point taken was
+// the old document's, so the redraw pass after the read draws no "P1" over
+// the network read.
+TEST_F(ComandosImagem_, LeituraDuranteAMarcacaoNaoDeixaAMarcaP1)
+{
+    dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+    ComandoImagemDeFundo();
+    ASSERT_EQ(MarcandoPontos, -1);
+    Digita("7400000", "500000");
+    GeorreferenciaImagem(1500, 3000);
+    ASSERT_EQ(NumPontosMarcados, 1);
+    dialogos.roteiro.Responde(Resposta::Nao);  // a's streets drawing is not there: not looked for
+    ASSERT_TRUE(LeDocumento(a));
+    SuperficieGravadora superficie;
+    RegistraCamadaPontosReferencia();
+    RedesenhaPlanta();
+    RegistraCamadaPontosReferencia(false);
+    EXPECT_EQ(MarcandoPontos, 0);
+    EXPECT_EQ(NumPontosMarcados, 0);
+    EXPECT_TRUE(superficie.textos.empty());
+    EXPECT_TRUE(superficie.circulos.empty());
 }
 
 TEST_F(ComandosImagem_, EscolhaDaImagemComecaNaUltimaImagem)

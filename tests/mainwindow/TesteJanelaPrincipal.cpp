@@ -35,6 +35,9 @@
 #include "tests/support/ComandosGravados.h"
 #include "mainwindow/RealceCursor.h"
 #include "mainwindow/ZoomPlanta.h"
+#include "mainwindow/ImagemFundo.h"
+#include "mainwindow/OpcoesTracado.h"
+#include "base/AreaDeTrabalho.h"
 #include "base/ResultadosBacias.h"
 #include "tests/mainwindow/RedeExemplo.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -418,6 +421,57 @@ TEST_F(Programa_, RolagemEProgresso)
     j.ShowProgressInStatusBar(false);
     EXPECT_TRUE(j.Painel(4)->isVisible());
     FracaoLeituraDXF = 0.0f;
+}
+
+// A picture of 200 x 160 pixels, 1 m each, over a work area of 200 m x
+// 160 m; pixel (x, y) holds red x and green y. Unticked in the drawing
+// options, the plan zoomed in, ticked again: the picture comes back at the
+// plan's size, so under two places of the plan it shows the map point whose
+// coordinates the plan gives there, as it does when it stayed on.
+TEST_F(Programa_, ImagemReligadaVoltaNoTamanhoDaPlanta)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    QImage gradiente(200, 160, QImage::Format_RGB32);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 200; ++x) gradiente.setPixel(x, y, qRgb(x, y, 0));
+    const std::string png = pasta.Arquivo("mapa.png");
+    ASSERT_TRUE(gradiente.save(QString::fromStdString(png)));
+    for (const bool desligadaNoZoom : {false, true}) {
+        SCOPED_TRACE(desligadaNoZoom ? "desligada durante o zoom" : "sempre ligada");
+        std::string erro;
+        ASSERT_TRUE(ImagemFundo().Carrega(png, erro)) << erro;
+        AdotaImagemDeFundo(png);
+        VistaPlanta.LarguraDesenho = 3000;
+        VistaPlanta.AlturaDesenho = 2400;
+        AreaTrabalho = {};
+        AreaTrabalho.ComprimentoE = 200;
+        AreaTrabalho.ComprimentoN = 160;
+        AjustaPlantaAImagem(0);
+        ASSERT_EQ(FatorZoom, 1.0f);
+        TipoEstadoTracado e = CarregaEstadoTracado();
+        e.CamadaImagemFundo = !desligadaNoZoom;
+        ASSERT_TRUE(AplicaEstadoTracado(e));
+        j.Acao(QStringLiteral("mnzoomin"))->trigger();
+        ASSERT_EQ(FatorZoom, 1.25f);
+        e.CamadaImagemFundo = true;
+        ASSERT_TRUE(AplicaEstadoTracado(e));
+        VisorPlanta* v = j.Planta();
+        v->Limpa();
+        for (const QPointF ponto : {QPointF(600, 450), QPointF(2700, 2100)}) {
+            const QPoint p = v->PixelDoPonto(ponto.x(), ponto.y()).toPoint();
+            ASSERT_TRUE(v->Imagem().rect().contains(p)) << p.x() << " " << p.y();
+            const QRgb cor = v->Imagem().pixel(p);
+            // The map point the picture shows there, m, and the one the plan gives.
+            const double leste = qRed(cor) + 0.5, norte = 160 - (qGreen(cor) + 0.5);
+            EXPECT_NEAR(ConverteTelaParaX(ponto.x() / FatorZoom) / 100.0, leste, 1.0) << ponto.x();
+            EXPECT_NEAR(ConverteTelaParaY(ponto.y() / FatorZoom) / 100.0, norte, 1.0) << ponto.y();
+        }
+        ComandoSemZoom();
+    }
+    ArquivoImagemFundo.clear();
+    ImagemFundoProjeto.clear();
+    ImagemFundo().Esvazia();
 }
 
 TEST_F(Programa_, ResultadosGravaEPrefixo)

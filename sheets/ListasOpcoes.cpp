@@ -83,6 +83,4 @@ void GravaOpcaoDaLista(const std::string& item, int coluna, const TipoBloco& sel
         PlanTrechoNo.Celula(coluna, l).Cor = CorPreta;
         ConfirmaTextoDaCelula(coluna, l, texto);
     }
-    ResultadosCarregados = 0;
-    RedeAlterada = -1;
 }

@@ -48,6 +48,8 @@ std::optional<std::size_t> ItemProcurado(const std::vector<std::string>& itens, 
 bool ItemComecaCom(const std::string& item, std::string_view digitado);
 
 // The picked item, trimmed, into column `coluna` of every row of the
-// selection (its first row alone when it has no last), each validated; the
-// network changed and its results dropped. An empty pick writes nothing.
+// selection (its first row alone when it has no last), each through the
+// edit path: a row whose value it changes marks the network changed and
+// drops the results; a row that holds it already changes nothing. An empty
+// pick writes nothing.
 void GravaOpcaoDaLista(const std::string& item, int coluna, const TipoBloco& selecao);

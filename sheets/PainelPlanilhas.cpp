@@ -6,9 +6,11 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/Mensagens.h"
+#include "base/TransicoesMenus.h"
 #include "platform/Win1252.h"
 #include "sheets/ComumPlanilhas.h"
 #include "sheets/GlobaisPlanilhas.h"
+#include "sheets/LinhasNos.h"
 #include "sheets/Planilha.h"
 #include "sheets/PlanilhaBaciasCaracteristicas.h"
 #include "sheets/PlanilhaNosCaracteristicas.h"
@@ -17,6 +19,9 @@
 #include "sheets/PlanilhaResultados.h"
 #include "sheets/PlanilhaRioPrincipal.h"
 #include "sheets/VisaoPlanilhas.h"
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -34,9 +39,37 @@ bool ValidaPelaPlanilha(int linha, int coluna)
     return true;
 }
 
+// The record an edit of a row can change: its reach on the basin sheets,
+// its node on the node sheets. Taken before the validator runs, it tells
+// afterwards whether the edit changed the network.
+class RegistroDaLinha {
+public:
+    explicit RegistroDaLinha(int linha)
+    {
+        if (ComandoPlanta == "BC" || ComandoPlanta == "BR" || ComandoPlanta == "BP") {
+            const int16_t b = linha >= 1 && linha <= LinhasTrechos.Tamanho() ? LinhasTrechos[linha] : int16_t{0};
+            if (b >= 1 && b <= NumBacias) bacia_.emplace(b, Bacias[b]);
+        } else if (ComandoPlanta == "NC" || ComandoPlanta == "NR") {
+            const int16_t n = NoDaLinha(linha);
+            if (n >= 1 && n <= NumNos) no_.emplace(n, Nos[n]);
+        }
+    }
+    bool Mudou() const
+    {
+        return (bacia_ && !(Bacias[bacia_->first] == bacia_->second)) || (no_ && !(Nos[no_->first] == no_->second));
+    }
+
+private:
+    std::optional<std::pair<int16_t, TipoBacia>> bacia_;
+    std::optional<std::pair<int16_t, TipoNo>> no_;
+};
+
+// A value the run reads was changed: the results are another network's now,
+// and neither the export nor the results tab may offer them.
 void MarcaRedeAlterada()
 {
-    ResultadosCarregados = 0;
+    DescartaResultados();
+    DesabilitaAbaResultados();
     RedeAlterada = -1;
 }
 
@@ -115,12 +148,12 @@ void DesabilitaAbaResultados()
 void TrataAlteracaoDaCelula(int linha, int coluna)
 {
     CelulaRecusada = false;
-    const bool validada = ValidaPelaPlanilha(linha, coluna);
-    // A refused value was put back: the network and its results are as they were.
-    if (!CelulaRecusada) {
-        if (validada) DesabilitaAbaResultados();
-        MarcaRedeAlterada();
-    }
+    const RegistroDaLinha antes(linha);
+    ValidaPelaPlanilha(linha, coluna);
+    // A refused value was put back, and a value that stores what was there
+    // (a name no table has, the number already stored) changes nothing: the
+    // network and its results are as they were.
+    if (!CelulaRecusada && antes.Mudou()) MarcaRedeAlterada();
     VisaoDasPlanilhas().CelulasAlteradas();
 }
 
@@ -128,10 +161,10 @@ void TrataCliqueNaCaixa(int linha, int coluna)
 {
     const bool caixaComValidador = (ComandoPlanta == "BR" && coluna == 10) || (ComandoPlanta == "BP" && coluna == 4);
     if (!caixaComValidador) return;
+    const RegistroDaLinha antes(linha);
     ValidaPelaPlanilha(linha, coluna);
-    DesabilitaAbaResultados();
     // A ticked box changes the network as much as a typed value does.
-    MarcaRedeAlterada();
+    if (antes.Mudou()) MarcaRedeAlterada();
     VisaoDasPlanilhas().CelulasAlteradas();
 }
 
@@ -140,9 +173,13 @@ bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto)
     if (!PlanTrechoNo.Contem(coluna, linha)) return false;
     TipoCelula& celula = PlanTrechoNo.Celula(coluna, linha);
     if (celula.Travada || celula.Caixa) return false;
+    CelulaRecusada = false;
+    // The text the cell shows, given back (pasted over itself, picked again,
+    // an empty cell deleted): the stored value stays whole, though the cell
+    // shows it rounded.
+    if (texto == celula.Texto) return true;
     const std::string antigo = celula.Texto;
     celula.Texto = texto;
-    CelulaRecusada = false;
     try {
         TrataAlteracaoDaCelula(linha, coluna);
     } catch (const ErroTransformacao& e) {
@@ -160,7 +197,9 @@ bool ConfirmaCaixaDaCelula(int coluna, int linha, bool marcada)
     if (!PlanTrechoNo.Contem(coluna, linha)) return false;
     TipoCelula& celula = PlanTrechoNo.Celula(coluna, linha);
     if (celula.Travada || !celula.Caixa) return false;
-    celula.Texto.assign(1, marcada ? '1' : '0');
+    const std::string texto(1, marcada ? '1' : '0');
+    if (texto == celula.Texto) return true;
+    celula.Texto = texto;
     TrataCliqueNaCaixa(linha, coluna);
     return true;
 }

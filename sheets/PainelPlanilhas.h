@@ -15,16 +15,17 @@ void MostraPlanilhas();
 void MontaPlanDaAba(int aba);
 void DesabilitaAbaResultados();
 
-// A committed edit of (linha, coluna): the validator of the sheet on show,
-// then the network changed and its results dropped.
+// A committed edit of (linha, coluna): the validator of the sheet on show;
+// when it changed the row's reach or node, the network is marked changed
+// and its results discarded (DescartaResultados, the results tab off).
 void TrataAlteracaoDaCelula(int linha, int coluna);
-// A click on a check-box cell: the validator of its sheet, the results tab
-// disabled, the network changed.
+// A click on a check-box cell: the validator of its sheet, then as above.
 void TrataCliqueNaCaixa(int linha, int coluna);
 
 // What the grid sends: the text typed into a cell (written, then
 // TrataAlteracaoDaCelula), or a check box set to `marcada`. Nothing for a
-// locked cell or a cell outside the sheet; false then. CelulaRecusada tells
+// locked cell or a cell outside the sheet; false then. A text or a box the
+// cell holds already goes no further. CelulaRecusada tells
 // whether the validator refused the text (the cell shows the old value
 // again); a position the plan cannot hold is refused with the node dialog's
 // message.

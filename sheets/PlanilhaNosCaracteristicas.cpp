@@ -107,7 +107,7 @@ void ValidaPlanNosCaracteristicas(int linha, int coluna)
     if (!CarregaNoAtual(NoDaLinha(linha))) return;
     const float cotaCarregada = NoAtual.CotaTerreno;
     if (!GuardaCampo(coluna, linha)) return;
-    AplicaNoAtual(cotaCarregada, OrigemEdicao::Planilha);
-    if (coluna == 2 || coluna == 3) AtualizaTrechosDoNo(IndiceNoAtual, TrechosDoNo(IndiceNoAtual));
+    const bool aplicado = AplicaNoDaPlanilha(cotaCarregada);
+    if (aplicado && (coluna == 2 || coluna == 3)) AtualizaTrechosDoNo(IndiceNoAtual, TrechosDoNo(IndiceNoAtual));
     RepeteNasLinhasDoNo(IndiceNoAtual, coluna, 0, TextoDoCampo(Nos[IndiceNoAtual], coluna));
 }

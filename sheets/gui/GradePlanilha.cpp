@@ -424,9 +424,8 @@ void GradePlanilha::AbreListaDeOpcoes(int coluna, int linha, QPoint ponto, const
     const PosicaoListaOpcoes onde =
         PosicionaListaOpcoes(p.x() * TwipsPorPixel, p.y() * TwipsPorPixel, lista->AlturaTwips, painel->height() * TwipsPorPixel);
     janela.move(painel->mapToGlobal(QPoint(onde.Esquerda / TwipsPorPixel, onde.Topo / TwipsPorPixel)));
-    janela.exec();
+    janela.Executa();
     if (janela.Escolha()) GravaOpcaoDaLista(*janela.Escolha(), coluna, Selecao());
-    DesabilitaAbaResultados();
     setFocus();
 }
 

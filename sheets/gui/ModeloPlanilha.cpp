@@ -15,12 +15,12 @@ QColor Cor(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 int ModeloPlanilha::rowCount(const QModelIndex& pai) const
 {
-    return pai.isValid() ? 0 : PlanTrechoNo.Linhas();
+    return pai.isValid() ? 0 : linhas_;
 }
 
 int ModeloPlanilha::columnCount(const QModelIndex& pai) const
 {
-    return pai.isValid() ? 0 : PlanTrechoNo.Colunas();
+    return pai.isValid() ? 0 : colunas_;
 }
 
 QVariant ModeloPlanilha::data(const QModelIndex& indice, int papel) const
@@ -83,6 +83,8 @@ bool ModeloPlanilha::setData(const QModelIndex& indice, const QVariant& valor, i
 void ModeloPlanilha::Recarrega()
 {
     beginResetModel();
+    linhas_ = PlanTrechoNo.Linhas();
+    colunas_ = PlanTrechoNo.Colunas();
     endResetModel();
 }
 

@@ -2,7 +2,10 @@
 // The Qt model over the sheet grid PlanTrechoNo: no item object per cell,
 // so that sheets of tens of thousands of rows fill and scroll fast. Model
 // row r and column c show the grid's row r + 1 and column c + 1; the
-// grid's header row is the horizontal header.
+// grid's header row is the horizontal header. Its row and column counts are
+// those of the last Recarrega, taken inside the reset: a sheet refilled
+// changes what the view offers only when the view is told, and a cell past
+// the grid's end shows and takes nothing.
 
 #include <QAbstractTableModel>
 
@@ -26,4 +29,8 @@ public:
 
     // Whether the grid's row (1-based) has the red rule under it.
     static constexpr int PapelBordaInferior = Qt::UserRole + 1;
+
+private:
+    int linhas_ = 0;
+    int colunas_ = 0;
 };

@@ -3,6 +3,8 @@
 #include "base/TransformacoesPlanta.h"
 #include "sheets/ListasOpcoes.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -28,6 +30,50 @@ QString TextoDaTecla(const QKeyEvent* evento)
         if (!c.isPrint()) return {};
     return t;
 }
+
+// While the list is open, what the program's other windows receive: a key
+// goes to the list's search (the list has not the keyboard yet, or the key
+// was queued for the window below before it showed), its release and
+// shortcut test go nowhere, and a click or the wheel closes the list
+// without a pick, as a modal list would have taken them.
+class DesvioParaLista final : public QObject {
+public:
+    explicit DesvioParaLista(frmListaOps& lista) : lista_(lista) { qApp->installEventFilter(this); }
+    ~DesvioParaLista() override { qApp->removeEventFilter(this); }
+    DesvioParaLista(const DesvioParaLista&) = delete;
+    DesvioParaLista& operator=(const DesvioParaLista&) = delete;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (!objeto->isWidgetType() || static_cast<QWidget*>(objeto)->window() == &lista_) return false;
+        switch (evento->type()) {
+        case QEvent::KeyPress: {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            QKeyEvent copia(QEvent::KeyPress, tecla->key(), tecla->modifiers(), tecla->text(), tecla->isAutoRepeat(),
+                            static_cast<quint16>(tecla->count()));
+            QCoreApplication::sendEvent(lista_.ListaOps(), &copia);
+            return true;
+        }
+        case QEvent::ShortcutOverride:
+            // Taken as a plain key, so that no menu shortcut fires; the key
+            // press that follows comes here.
+            evento->accept();
+            return true;
+        case QEvent::KeyRelease: return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            lista_.reject();
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    frmListaOps& lista_;
+};
 
 } // namespace
 
@@ -90,6 +136,18 @@ bool frmListaOps::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+int frmListaOps::Executa()
+{
+    QEventLoop laco;
+    connect(this, &QDialog::finished, &laco, &QEventLoop::quit);
+    const DesvioParaLista desvio(*this);
+    show();
+    raise();
+    activateWindow();
+    if (isVisible()) laco.exec(QEventLoop::DialogExec);
+    return result();
 }
 
 // Focus gone elsewhere closes the list without a pick.

@@ -6,6 +6,12 @@
 // begins with what was typed) picks nothing and the list stays open. A
 // Space that a name goes on with ("Res " of "Res In Line") is typed, not a
 // pick. Esc or the focus going elsewhere closes it without a pick.
+//
+// Executa() opens it over the program's other windows: keys addressed to
+// them while it is open go to its search, and a click on them closes it.
+// The window manager gives a new window the keyboard some milliseconds after
+// it shows; a key typed meanwhile reaches the window below, and a modal
+// dialog's block would drop it.
 
 #include <QDialog>
 #include <QString>
@@ -22,7 +28,9 @@ public:
     frmListaOps(const std::string& titulo, const std::vector<std::string>& itens, int alturaListaTwips,
                 QWidget* pai = nullptr, const QString& digitado = {});
     QListWidget* ListaOps() const { return lista_; }
-    // The item picked, after exec().
+    // Shows the list and returns once it is closed (Accepted after a pick).
+    int Executa();
+    // The item picked, after Executa().
     const std::optional<std::string>& Escolha() const { return escolha_; }
     // What has been typed into the list's search so far.
     const QString& Digitado() const { return digitado_; }

@@ -9,6 +9,7 @@
 #include "sheets/ColagemPlanilha.h"
 #include "sheets/LinhasNos.h"
 
+#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +40,14 @@ TEST_F(TestePlanilhas, NosPassadaALinha32767)
         const char* esperado;
     };
     const Caso casos[] = {
-        {3, 4, "123.5", [](const TipoNo& n) { return std::to_string(n.CotaTerreno); }, "123.500000"},
+        // The elevation written without the process's locale, which may put a comma in.
+        {3, 4, "123.5",
+         [](const TipoNo& n) {
+             char texto[32];
+             const auto fim = std::to_chars(texto, texto + sizeof texto, n.CotaTerreno).ptr;
+             return std::string(texto, fim);
+         },
+         "123.5"},
         {4, 1, "NOVO", [](const TipoNo& n) { return SemBrancos(n.NomeNo.str()); }, "NOVO"},
     };
     for (const Caso& c : casos) {

@@ -14,7 +14,10 @@
 #include "base/GlobaisApp.h"
 #include "mainwindow/gui/ImprimePlanta.h"
 #include "mainwindow/gui/frmPreview.h"
+#include "tests/support/LocaleDoProcesso.h"
 #include "tests/support/PastaTemporaria.h"
+#include "platform/DialogosSobrepostos.h"
+#include "sheets/ComumPlanilhas.h"
 #include "model/BancoSeries.h"
 #include "platform/Win1252.h"
 #include "sheets/LinhasNos.h"
@@ -35,7 +38,10 @@
 #include <QTabBar>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QHeaderView>
+#include <QWindow>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -126,6 +132,40 @@ TEST_F(GradeComJanela, ModeloMostraAPlanilhaComColunasCongeladas)
     EXPECT_TRUE(m.flags(m.index(LinhaDoTrecho(1) - 1, 9)) & Qt::ItemIsUserCheckable);
     EXPECT_TRUE(m.setData(m.index(LinhaDoTrecho(1) - 1, 9), Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_EQ(Bacias[1].Amortece, 0);
+}
+
+// The sheet refilled with another number of rows: the model offers the
+// view only the rows it was told of, and after the view is told exactly the
+// sheet's rows, each one edited where it shows.
+TEST_F(GradeComJanela, LinhasDaGradeSoMudamComOAviso)
+{
+    Mostra(0);
+    ModeloPlanilha& m = *grade->Modelo();
+    ASSERT_EQ(m.rowCount(), 3);
+    int avisos = 0;
+    QObject::connect(&m, &QAbstractItemModel::modelReset, [&] { ++avisos; });
+    // The node sheet filled while the grid is not told (as between a fill's
+    // first step and its end): the view and the model still agree.
+    Monta(3);
+    ASSERT_EQ(PlanTrechoNo.Linhas(), 6);
+    EXPECT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(m.columnCount(), 13);
+    EXPECT_EQ(grade->verticalHeader()->count(), m.rowCount());
+    EXPECT_FALSE(m.index(2, 7).data().isValid());  // past the node sheet's 5 columns
+    grade->Recarrega();
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(m.rowCount(), 6);
+    EXPECT_EQ(m.columnCount(), 5);
+    EXPECT_EQ(grade->verticalHeader()->count(), 6);
+    // A key in the last row shown edits that row's node.
+    const int16_t no = NoDaLinha(6);
+    grade->setFocus();
+    grade->AtivaCelula(4, 6);
+    QTest::keyClicks(grade, QStringLiteral("7"));
+    QTest::keyClick(Editor(*grade), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(Nos[no].CotaTerreno, 7);
+    EXPECT_EQ(m.index(5, 3).data().toString().toStdString(), "7.000");
 }
 
 // Qt's warnings while the object lives.
@@ -287,6 +327,81 @@ TEST_F(GradeComJanela, ColarDoisPorDoisDaAreaDeTransferencia)
     // A basin keeps its name (refused once, blank); the locked node name is kept.
     EXPECT_EQ(PlanTrechoNo.Texto(1, 1) + "\t" + PlanTrechoNo.Texto(2, 1) + "\r\n", antes);
     EXPECT_EQ(Mensagens().size(), 1u);
+}
+
+namespace {
+
+// Over the scripted layer: what the grid shows in every cell at the moment a
+// box is shown, as the view paints it.
+class GradeNoMomentoDaCaixa final : public DialogosSobrepostos {
+public:
+    explicit GradeNoMomentoDaCaixa(GradePlanilha& grade) : grade_(grade) {}
+    Resposta MensagemCatalogo(int id, const std::string& texto, Botoes botoes, Icone icone,
+                              const std::string& titulo) override
+    {
+        Guarda();
+        return DialogosSobrepostos::MensagemCatalogo(id, texto, botoes, icone, titulo);
+    }
+    Resposta Mensagem(const std::string& texto, Botoes botoes, Icone icone, const std::string& titulo,
+                      int botaoPadrao) override
+    {
+        Guarda();
+        return DialogosSobrepostos::Mensagem(texto, botoes, icone, titulo, botaoPadrao);
+    }
+    std::vector<std::vector<std::string>> mostrado;  // [row][column], 0-based
+
+private:
+    void Guarda()
+    {
+        const auto* delegado = static_cast<const QStyledItemDelegate*>(grade_.itemDelegate());
+        mostrado.clear();
+        const ModeloPlanilha& m = *grade_.Modelo();
+        for (int l = 0; l < m.rowCount(); ++l) {
+            mostrado.emplace_back();
+            for (int c = 0; c < m.columnCount(); ++c)
+                mostrado.back().push_back(
+                    delegado->displayText(m.index(l, c).data(), grade_.locale()).toStdString());
+        }
+    }
+    GradePlanilha& grade_;
+};
+
+} // namespace
+
+// A block pasted under the Brazilian locale, with points and one value that
+// is no number: while the box of the refused values is up, every cell shows
+// what the sheet holds, numbers with the decimal comma.
+TEST_F(GradeComJanela, ColagemComRecusaMostraAsCelulasComVirgula)
+{
+    LocaleDoProcesso pt("pt_BR.UTF-8");
+    SeparadorDecimal = ",";
+    Mostra(0);
+    GradeNoMomentoDaCaixa caixa(*grade);
+    QApplication::clipboard()->setText(QStringLiteral("8.00\t8.00\nabc\t8.00\n8.00\t2.5\n"));
+    grade->setFocus();
+    grade->SelecionaBloco({6, 1, 6, 1});
+    QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0].rfind("Valores recusados: ", 0), 0u) << Mensagens()[0];
+    ASSERT_EQ(caixa.mostrado.size(), static_cast<std::size_t>(PlanTrechoNo.Linhas()));
+    int virgulas = 0;
+    for (int l = 1; l <= PlanTrechoNo.Linhas(); ++l) {
+        for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c) {
+            const std::string& texto = caixa.mostrado[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(c - 1)];
+            if (PlanTrechoNo.Celula(c, l).Caixa) continue;
+            EXPECT_EQ(texto, PlanTrechoNo.Texto(c, l)) << l << "/" << c;
+            EXPECT_EQ(texto.find('.'), std::string::npos) << l << "/" << c << " " << texto;
+            virgulas += texto.find(',') != std::string::npos;
+        }
+    }
+    EXPECT_GT(virgulas, 0);
+    // The pasted numbers are stored and shown in the sheet's format.
+    for (int l : {1, 2, 3}) {
+        const TipoBacia& b = Bacias[LinhasTrechos[l]];
+        EXPECT_EQ(Celula(6, l), FormataCelula(b.Aimp, "0.00")) << l;
+        EXPECT_EQ(Celula(7, l), FormataCelula(b.Adir, "0.00")) << l;
+    }
+    EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[3]].Adir, 2.5f);
 }
 
 TEST_F(GradeComJanela, XlsxLidoDeVoltaCelulaPorCelula)
@@ -514,6 +629,14 @@ TEST_F(GradeComJanela, ListaDeOpcoesFechaAoPerderOFoco)
 
 namespace {
 
+// The pick list on show, if any.
+frmListaOps* ListaAberta()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* lista = qobject_cast<frmListaOps*>(w); lista && lista->isVisible()) return lista;
+    return nullptr;
+}
+
 // The sheets with the three kinds of pick list behind them: IDF files, names
 // of a series table and node kinds.
 class ListasComNomes : public GradeComJanela {
@@ -578,7 +701,7 @@ TEST_F(ListasComNomes, NomeDigitadoNaListaEscolheOItemQueComecaComEle)
         RedeAlterada = 0;
         bool abertaDepois = false;
         QTimer::singleShot(0, [&] {
-            auto* lista = qobject_cast<frmListaOps*>(QApplication::activeModalWidget());
+            frmListaOps* lista = ListaAberta();
             ASSERT_NE(lista, nullptr);
             for (const char* p = c.digitado + 1; *p; ++p) {
                 if (*p == '\b') QTest::keyClick(lista->ListaOps(), Qt::Key_Backspace);
@@ -603,6 +726,63 @@ TEST_F(ListasComNomes, NomeDigitadoNaListaEscolheOItemQueComecaComEle)
             EXPECT_EQ(Nos[2].TipoDoNo, c.escrito ? (c.escrito[0] == 'P' ? NoPassagem : NoReservatorioOffLine)
                                                  : NoReservatorioInLine);
         }
+    }
+}
+
+// Keys typed faster than the list takes the keyboard: the window system
+// addresses them to the window below until the list's window has the focus.
+// All of them go out back to back, with no turn of the event loop between
+// them, posted to the grid before the opening key or handed to the grid's
+// window once the list shows; every one reaches the search and Enter stores
+// the item it found.
+TEST_F(ListasComNomes, TeclasSeguidasChegamTodasABusca)
+{
+    const QString resto = QStringLiteral("huva2");
+    enum class Via { PostadasAGrade, PeloSistemaDeJanelas };
+    for (const Via via : {Via::PostadasAGrade, Via::PeloSistemaDeJanelas}) {
+        SCOPED_TRACE(static_cast<int>(via));
+        CriaRedePlanilhas();
+        Mostra(2);
+        const int linha = LinhaDoTrecho(1);
+        ASSERT_EQ(Celula(5, linha), "CH1");
+        RedeAlterada = 0;
+        grade->setFocus();
+        grade->AtivaCelula(5, linha);
+        if (via == Via::PostadasAGrade) {
+            for (const QChar c : resto)
+                QCoreApplication::postEvent(grade, new QKeyEvent(QEvent::KeyPress, QChar(c).toUpper().unicode(),
+                                                                  Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(grade, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                                              QStringLiteral("\r")));
+        } else {
+            QTimer::singleShot(0, [&] {
+                QWindow* abaixo = janelaQt.windowHandle();
+                ASSERT_NE(abaixo, nullptr);
+                ASSERT_NE(ListaAberta(), nullptr);
+                for (const QChar c : resto) {
+                    const int tecla = QChar(c).toUpper().unicode();
+                    qt_handleKeyEvent(abaixo, QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+                    qt_handleKeyEvent(abaixo, QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+                }
+                qt_handleKeyEvent(abaixo, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            });
+        }
+        // After every key: a list still open lost some of them.
+        QString digitado;
+        bool abertaDepois = false;
+        QTimer::singleShot(0, [&] {
+            while (frmListaOps* lista = ListaAberta()) {
+                abertaDepois = true;
+                digitado = lista->Digitado();
+                lista->reject();
+            }
+        });
+        QTest::keyClick(grade, Qt::Key_C, Qt::NoModifier);
+        QApplication::processEvents();
+        EXPECT_FALSE(abertaDepois) << digitado.toStdString();
+        EXPECT_EQ(Celula(5, linha), "CHUVA2");
+        EXPECT_EQ(SemBrancos(Bacias[1].TabPrecip), "CHUVA2");
+        EXPECT_EQ(RedeAlterada, -1);
     }
 }
 

@@ -84,6 +84,7 @@ TEST_F(TestePlanilhas, ValoresDigitadosNasPlanilhasDeBacias)
         dialogos.roteiro.Limpa();
         Monta(c.aba);
         const int linha = LinhaDoTrecho(1);
+        const float antes = Bacias[1].*c.campo;
         ASSERT_TRUE(ConfirmaTextoDaCelula(c.coluna, linha, c.digitado));
         EXPECT_EQ(Celula(c.coluna, linha), c.celula);
         EXPECT_FLOAT_EQ(Bacias[1].*c.campo, c.esperado);
@@ -96,12 +97,15 @@ TEST_F(TestePlanilhas, ValoresDigitadosNasPlanilhasDeBacias)
         } else {
             EXPECT_TRUE(msgs.empty());
         }
-        // A stored value drops the results and marks the network changed; a
-        // refused one, put back, leaves both as they were.
-        const bool recusado = *c.mensagem || !LeNumeroCelula(c.digitado);
-        EXPECT_EQ(ResultadosCarregados, recusado ? -1 : 0);
-        EXPECT_EQ(RedeAlterada, recusado ? 0 : -1);
-        if (!recusado) EXPECT_FALSE(visao.abas[5]);
+        // A value stored in place of another drops the results and marks the
+        // network changed; a refused one, put back, and the value already
+        // stored (100 % typed over 100 %) leave both as they were.
+        const bool mudou = !*c.mensagem && LeNumeroCelula(c.digitado) && Bacias[1].*c.campo != antes;
+        EXPECT_EQ(ResultadosCarregados, mudou ? 0 : -1);
+        EXPECT_EQ(RedeAlterada, mudou ? -1 : 0);
+        if (mudou) {
+            EXPECT_FALSE(visao.abas[5]);
+        }
     }
 }
 

@@ -35,12 +35,11 @@ TEST_F(TestePlanilhas, NosPassadaALinha32767)
         int aba;
         int coluna;
         const char* digitado;
-        std::string (*campo)(const TipoNo&);
-        const char* esperado;
+        bool (*guardado)(const TipoNo&);  // the node holds what was typed
     };
     const Caso casos[] = {
-        {3, 4, "123.5", [](const TipoNo& n) { return std::to_string(n.CotaTerreno); }, "123.500000"},
-        {4, 1, "NOVO", [](const TipoNo& n) { return SemBrancos(n.NomeNo.str()); }, "NOVO"},
+        {3, 4, "123.5", [](const TipoNo& n) { return n.CotaTerreno == 123.5f; }},
+        {4, 1, "NOVO", [](const TipoNo& n) { return SemBrancos(n.NomeNo.str()) == "NOVO"; }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.aba);
@@ -51,7 +50,7 @@ TEST_F(TestePlanilhas, NosPassadaALinha32767)
             ASSERT_NE(no, 0);
             RedeAlterada = 0;
             EXPECT_TRUE(ConfirmaTextoDaCelula(c.coluna, linha, c.digitado)) << linha;
-            EXPECT_EQ(c.campo(Nos[no]), c.esperado) << linha;
+            EXPECT_TRUE(c.guardado(Nos[no])) << linha;
             EXPECT_NE(RedeAlterada, 0);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // One known locale for a test process, whatever the environment says: the C
 // library's and Qt's (QLocale::system() reads the environment once, the
-// first time it is asked, and keeps what it read). Called before the
-// application object and before any test, as the first thing in main.
+// first time it is asked, and keeps what it read). Called early in main,
+// before the application object and before any test.
 //
 // The locale is C.UTF-8, or the one DROX_TESTE_LOCALE names: a test that
 // means to see the program start under a locale (Qt's system locale

@@ -14,7 +14,6 @@ inline std::optional<double> LeRealEmC(std::string_view texto)
     while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
     if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
     double valor = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (erro != std::errc()) return std::nullopt;
+    if (std::from_chars(texto.data(), texto.data() + texto.size(), valor).ec != std::errc()) return std::nullopt;
     return valor;
 }

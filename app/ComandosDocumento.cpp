@@ -71,9 +71,8 @@ std::string NomePropostoParaSalvar()
 // folder; in the data folder otherwise.
 std::string PastaInicialDoDialogo(const std::string& proposto)
 {
-    const auto barra = proposto.rfind('/');
-    if (barra == std::string::npos || barra == 0) return SemBarraFinal(DiretorioDados);
-    return proposto.substr(0, barra);
+    const std::string pasta = PastaDoCaminho(proposto);
+    return pasta.empty() ? SemBarraFinal(DiretorioDados) : pasta;
 }
 
 int16_t GravaRede(const std::string& caminho)
@@ -198,8 +197,7 @@ void SelecionaArquivoParaLer()
     const std::string& caminho = escolhido->caminho;
     // The data folder follows the file, as part of the document put in
     // place; a failed read leaves the folder as it was.
-    const auto barra = caminho.rfind('/');
-    const std::string pasta = barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
+    const std::string pasta = ComBarraFinal(PastaDoCaminho(caminho));
     LeDocumento(caminho, pasta);
     LimpaComandoPlanta();
     HabilitaMenu(Menu::mnopinterp, TemDXFTopografia != 0);

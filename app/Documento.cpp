@@ -2,6 +2,7 @@
 
 #include "app/ArquivosRecentes.h"
 #include "base/AreaDeTrabalho.h"
+#include "base/Caminhos.h"
 #include "base/DadosGerais.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
@@ -53,8 +54,7 @@ struct TipoImagemPreparada {
 
 std::string PastaDoArquivo(const std::string& arquivo)
 {
-    const auto barra = arquivo.rfind('/');
-    return barra == std::string::npos ? std::string() : arquivo.substr(0, barra);
+    return PastaDoCaminho(arquivo);
 }
 
 TipoImagemPreparada PreparaImagem(const std::string& nome, const std::string& pastaDados, const std::string& arquivo,

@@ -37,6 +37,12 @@ std::string NomeDoArquivo(const std::string& caminho)
     return barra == std::string::npos ? std::string() : caminho.substr(barra + 1);
 }
 
+std::string PastaDoCaminho(const std::string& caminho)
+{
+    const std::size_t barra = caminho.rfind('/');
+    return barra == std::string::npos ? std::string() : caminho.substr(0, barra);
+}
+
 std::string ComBarraFinal(const std::string& pasta)
 {
     return !pasta.empty() && pasta.back() == '/' ? pasta : pasta + "/";

@@ -15,6 +15,9 @@ void SeparaCaminho(const std::string& caminho, std::string& drive, std::string& 
 std::string ExtensaoDoArquivo(const std::string& nome);
 // The text after the last "/"; empty when the path holds none or ends with one.
 std::string NomeDoArquivo(const std::string& caminho);
+// The text before the last "/": the folder, without its closing "/"; empty
+// when the path holds none, and for a file in the root ("/a.PRJ").
+std::string PastaDoCaminho(const std::string& caminho);
 
 // The folder with one closing "/" (an empty folder gives "/").
 std::string ComBarraFinal(const std::string& pasta);

@@ -31,8 +31,8 @@ std::string PastaInicial(int16_t tipo)
     // The topography's store decides for every kind whether the last path is used.
     const std::string& caminho = CaminhoDXFDoTipo(tipo);
     if (DXFTopografia.NomeArquivo.empty() || caminho.empty()) return SemBarraFinal(DiretorioDados);
-    const std::size_t barra = caminho.rfind('/');
-    return barra == std::string::npos ? SemBarraFinal(DiretorioDados) : caminho.substr(0, barra);
+    const std::string pasta = PastaDoCaminho(caminho);
+    return pasta.empty() ? SemBarraFinal(DiretorioDados) : pasta;
 }
 
 } // namespace

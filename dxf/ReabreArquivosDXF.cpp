@@ -28,9 +28,7 @@ constexpr TextosTipo kTipos[] = {
 
 std::string PastaDaRede()
 {
-    if (ArquivoRede.empty()) return {};
-    const std::size_t barra = ArquivoRede.rfind('/');
-    return barra == std::string::npos ? std::string() : ArquivoRede.substr(0, barra);
+    return PastaDoCaminho(ArquivoRede);
 }
 
 void Carrega(int16_t tipo, const std::string& caminho, bool automatico)

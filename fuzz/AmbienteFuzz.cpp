@@ -3,6 +3,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
 #include "model/ControleBancoSeries.h"
+#include "tests/support/LocaleFixo.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,8 @@ std::string Prepara()
     std::filesystem::permissions(g_raiz / "runtime", std::filesystem::perms::owner_all);
     std::filesystem::create_directories(g_raiz / "dados");
     std::atexit(&RemoveRaiz);
+    // The same locale as the tests', before the application object reads it.
+    FixaLocaleDoTeste();
 
     static int argc = 1;
     static char nome[] = "fuzz";

@@ -1,7 +1,8 @@
 #pragma once
 // A private environment for the targets that open files as the program does:
 // settings hives, data folder, home and the working series database in a
-// folder of their own, removed at exit, so fuzzing never touches the user's.
+// folder of their own, removed at exit, so fuzzing never touches the user's;
+// and the tests' one known locale, whatever the environment says.
 
 #include <string>
 

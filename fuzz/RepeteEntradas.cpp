@@ -2,7 +2,10 @@
 // named on the command line: the seed corpus and the saved crash inputs of
 // each target become plain regression tests, under the sanitizers when the
 // build has them. A folder that does not exist is passed over; finding no
-// input at all is a failure, so that a moved corpus is noticed.
+// input at all is a failure, so that a moved corpus is noticed. Like every
+// test, it runs under one known locale whatever the environment says.
+
+#include "tests/support/LocaleFixo.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +38,7 @@ std::vector<std::filesystem::path> Entradas(const std::filesystem::path& caminho
 
 int main(int argc, char** argv)
 {
+    FixaLocaleDoTeste();
     int repetidas = 0;
     for (int i = 1; i < argc; ++i) {
         for (const auto& arquivo : Entradas(argv[i])) {

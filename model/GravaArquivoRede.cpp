@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/GlobaisApp.h"
-#include "model/CaminhoDXFNoArquivo.h"
+#include "model/CaminhosNoArquivoRede.h"
 #include "model/ConteudoDaRede.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GravacaoSegura.h"

@@ -43,8 +43,7 @@ formcoord& FormCoord()
 
 std::string PastaDe(const std::string& arquivo)
 {
-    const auto barra = arquivo.rfind('/');
-    return barra == std::string::npos ? std::string() : arquivo.substr(0, barra);
+    return PastaDoCaminho(arquivo);
 }
 
 // The open dialog starts on the last picture, in its folder; without one, in the data folder.

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QUrl>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>

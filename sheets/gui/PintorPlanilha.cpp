@@ -107,9 +107,21 @@ Geometria MedeGeometria(const QPrinter& impressora, const TipoPlanilha& grade)
     return g;
 }
 
-int PaginasDaGeometria(const Geometria& g, const TipoPlanilha& grade)
+// The geometry in points, and its paging: what the painter pages by.
+LeiauteImpresso LeiauteDaGeometria(const Geometria& g, const TipoPlanilha& grade)
 {
-    return std::max(1, (grade.Linhas() + g.linhasPorPagina - 1) / g.linhasPorPagina);
+    const double emPontos = g.escala * PontosPorPolegada / UnidadesPorPolegada;
+    LeiauteImpresso l;
+    l.escala = g.escala;
+    double x = g.esquerda;
+    l.bordas.push_back(x * emPontos);
+    for (double largura : g.larguras) l.bordas.push_back((x += largura) * emPontos);
+    l.topoGrade = g.alturaCabecalhoPagina * emPontos;
+    l.topoDados = (g.alturaCabecalhoPagina + g.alturaCabecalho) * emPontos;
+    l.alturaLinha = g.alturaLinha * emPontos;
+    l.linhasPorPagina = g.linhasPorPagina;
+    l.paginas = std::max(1, (grade.Linhas() + g.linhasPorPagina - 1) / g.linhasPorPagina);
+    return l;
 }
 
 void PintaLinha(QPainter& p, const Geometria& g, double y, double altura, const TipoPlanilha& grade, int linha)
@@ -153,19 +165,7 @@ std::vector<double> LargurasImpressas(const TipoPlanilha& grade, const QFontMetr
 
 LeiauteImpresso LeiauteDaPlanilha(QPrinter& impressora, const TipoPlanilha& grade)
 {
-    const Geometria g = MedeGeometria(impressora, grade);
-    const double emPontos = g.escala * PontosPorPolegada / UnidadesPorPolegada;
-    LeiauteImpresso l;
-    l.escala = g.escala;
-    double x = g.esquerda;
-    l.bordas.push_back(x * emPontos);
-    for (double largura : g.larguras) l.bordas.push_back((x += largura) * emPontos);
-    l.topoGrade = g.alturaCabecalhoPagina * emPontos;
-    l.topoDados = (g.alturaCabecalhoPagina + g.alturaCabecalho) * emPontos;
-    l.alturaLinha = g.alturaLinha * emPontos;
-    l.linhasPorPagina = g.linhasPorPagina;
-    l.paginas = PaginasDaGeometria(g, grade);
-    return l;
+    return LeiauteDaGeometria(MedeGeometria(impressora, grade), grade);
 }
 
 bool ConfiguraImpressaoPlanilha(QPrinter& impressora, const TipoPlanilha& grade)
@@ -180,7 +180,7 @@ bool ConfiguraImpressaoPlanilha(QPrinter& impressora, const TipoPlanilha& grade)
 
 int PintorPlanilha::Paginas(QPrinter& impressora) const
 {
-    return PaginasDaGeometria(MedeGeometria(impressora, grade_), grade_);
+    return LeiauteDaPlanilha(impressora, grade_).paginas;
 }
 
 bool PintorPlanilha::Pinta(QPrinter& impressora)
@@ -192,8 +192,8 @@ bool PintorPlanilha::Pinta(QPrinter& impressora)
     p.scale(porUnidade, porUnidade);
     p.setFont(FonteImpressa());
     p.setPen(QPen(Qt::black, 0));
-    const int paginas = PaginasDaGeometria(g, grade_);
-    for (int pagina = 1; pagina <= paginas; ++pagina) {
+    const LeiauteImpresso leiaute = LeiauteDaGeometria(g, grade_);
+    for (int pagina = 1; pagina <= leiaute.paginas; ++pagina) {
         if (pagina > 1 && !impressora.newPage()) return false;
         const QRectF topo(0, 0, g.largura, g.alturaCabecalhoPagina);
         p.drawText(topo, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(titulo_));
@@ -201,8 +201,8 @@ bool PintorPlanilha::Pinta(QPrinter& impressora)
         double y = g.alturaCabecalhoPagina;
         PintaLinha(p, g, y, g.alturaCabecalho, grade_, 0);
         y += g.alturaCabecalho;
-        const int primeira = (pagina - 1) * g.linhasPorPagina + 1;
-        const int ultima = std::min(grade_.Linhas(), primeira + g.linhasPorPagina - 1);
+        const int primeira = (pagina - 1) * leiaute.linhasPorPagina + 1;
+        const int ultima = std::min(grade_.Linhas(), primeira + leiaute.linhasPorPagina - 1);
         for (int l = primeira; l <= ultima; ++l, y += g.alturaLinha) PintaLinha(p, g, y, g.alturaLinha, grade_, l);
     }
     return p.end();

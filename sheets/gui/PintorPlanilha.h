@@ -26,7 +26,7 @@ class TipoPlanilha;
 std::vector<double> LargurasImpressas(const TipoPlanilha& grade, const QFontMetricsF& metricas, double largura);
 
 // Where the printed grid stands on the page, in points from the printable
-// area's top left corner, and how it is paged.
+// area's top left corner, and how it is paged: the painter pages by it.
 struct LeiauteImpresso {
     double escala = 1;            // 1, or less when the texts alone pass the page's width
     std::vector<double> bordas;   // x of every column's left edge, then the last one's right edge

@@ -94,10 +94,11 @@ QWidget* frmIDF::MontaDados()
     textDad_->setObjectName(QStringLiteral("TextDad"));
     textDad_->setMaximumWidth(80);
     TornaCaixaNumerica(textDad_);
-    // A file highlighted with the keyboard (arrows, Home, a typed letter,
-    // Space) is chosen as by a click, and it is the one "O&k" stores. A click
-    // on the file already highlighted changes no selection: it counts too.
-    connect(fileIdf_, &QListWidget::itemClicked, this, &frmIDF::ClicaArquivo);
+    // A file highlighted, by a click or with the keyboard (arrows, Home, a
+    // typed letter, Space), is read once and is the one "O&k" stores. A click
+    // on the file already highlighted changes no selection: it counts as a
+    // choice, and its locality is on show already.
+    connect(fileIdf_, &QListWidget::itemClicked, this, &frmIDF::MarcaAlterado);
     connect(fileIdf_, &QListWidget::itemSelectionChanged, this, [this] {
         const auto selecionados = fileIdf_->selectedItems();
         if (!selecionados.isEmpty()) ClicaArquivo(selecionados.first());

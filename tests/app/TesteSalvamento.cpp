@@ -458,7 +458,8 @@ TEST_F(ProgramaComPlanilha, ValorRecusadoDetemOComando)
     EXPECT_EQ(Bacias[1].AreaCalculo, 4000000.0f);
     EXPECT_EQ(Grade().indexWidget(Grade().currentIndex()), nullptr);
     EXPECT_EQ(Grade().currentIndex().column(), 3);
-    EXPECT_EQ(PlanTrechoNo.Texto(4, Grade().currentIndex().row() + 1), "4.000");
+    // 4 km², written with the decimal symbol the program took at start-up.
+    EXPECT_EQ(PlanTrechoNo.Texto(4, Grade().currentIndex().row() + 1), "4" + SeparadorDecimal + "000");
     // Nothing was stored: the network is as it was.
     EXPECT_EQ(RedeAlterada, 0);
     // The next command, with nothing pending, runs (a change marked here so

@@ -13,6 +13,7 @@
 #include "app/Documento.h"
 #include "app/GuardaComandos.h"
 #include "app/VerificaRedeSalva.h"
+#include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
@@ -262,9 +263,8 @@ protected:
         if (troca == Troca::Novo)
             return ExecutaProtegido("Novo", [] { ComandoNovo(); }) && ArquivoRede.empty() && NumNos == 0;
         const std::string& arquivo = Arquivo(troca);
-        const auto barra = arquivo.rfind('/');
         bool lido = false;
-        return ExecutaProtegido("Lê", [&] { lido = LeDocumento(arquivo, arquivo.substr(0, barra + 1)); }) && lido;
+        return ExecutaProtegido("Lê", [&] { lido = LeDocumento(arquivo, ComBarraFinal(PastaDoCaminho(arquivo))); }) && lido;
     }
     // After a swap that failed: A as it was, or the new document in place as
     // `controle` (the same swap gone through) is, interrupted or not.

@@ -59,6 +59,17 @@ TEST(Caminhos, ExtensaoENomeDoArquivo)
     EXPECT_EQ(NomeDoArquivo("/Dados/"), "");
 }
 
+TEST(Caminhos, PastaDoCaminho)
+{
+    EXPECT_EQ(PastaDoCaminho("/Dados/sub/rede.PRJ"), "/Dados/sub");
+    EXPECT_EQ(PastaDoCaminho("/Dados/sub/"), "/Dados/sub");
+    EXPECT_EQ(PastaDoCaminho("/rede.PRJ"), "");
+    EXPECT_EQ(PastaDoCaminho("rede.PRJ"), "");
+    EXPECT_EQ(PastaDoCaminho(""), "");
+    // The folder of a file in the root, with its closing "/", is the root.
+    EXPECT_EQ(ComBarraFinal(PastaDoCaminho("/rede.PRJ")), "/");
+}
+
 TEST(Caminhos, BarraFinal)
 {
     EXPECT_EQ(ComBarraFinal("/dados"), "/dados/");

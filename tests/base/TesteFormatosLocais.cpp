@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -57,9 +62,28 @@ TEST(FormatosLocais, TextoDaMensagemDeMoeda)
               std::string::npos);
 }
 
+// This test binary started again as a child process in `ambiente`, running
+// the test `teste` alone (marked as the child by its environment); what it
+// printed, and a failure when it failed.
+std::string SaidaDoFilho(QProcessEnvironment ambiente, const char* teste)
+{
+    ambiente.insert(QString::fromLatin1(MarcaFilho), QStringLiteral("1"));
+    QProcess filho;
+    filho.setProcessEnvironment(ambiente);
+    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(teste)});
+    if (!filho.waitForFinished(60000)) {
+        ADD_FAILURE() << "o processo filho não terminou";
+        return {};
+    }
+    const std::string saida = filho.readAllStandardOutput().toStdString();
+    EXPECT_EQ(filho.exitCode(), 0) << saida;
+    return saida;
+}
+
 // The real system-locale path, as the program takes it at start-up: the
-// test starts itself again as a child process under each LANG, and the child
-// (marked by its environment) reads the symbols and prints them.
+// test starts itself again as a child process under each locale (the test
+// main sets the one DROX_TESTE_LOCALE names), and the child reads the
+// symbols and prints them.
 void ConfereNoProcessoFilho()
 {
     DialogosRoteiroInstalado dialogos;
@@ -86,18 +110,30 @@ TEST(FormatosLocais, SistemaPassaSobQuatroLocales)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.lang);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"LC_ALL", "LC_NUMERIC", "LC_MONETARY", "LANGUAGE"}) ambiente.remove(QString::fromLatin1(v));
-        ambiente.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
-        ambiente.insert(QString::fromLatin1(MarcaFilho), QStringLiteral("1"));
-        QProcess filho;
-        filho.setProcessEnvironment(ambiente);
-        filho.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=FormatosLocais.SistemaPassaSobQuatroLocales")});
-        ASSERT_TRUE(filho.waitForFinished(60000));
-        const std::string saida = filho.readAllStandardOutput().toStdString();
-        EXPECT_EQ(filho.exitCode(), 0) << saida;
+        ambiente.insert(QStringLiteral("DROX_TESTE_LOCALE"), QString::fromLatin1(c.lang));
+        const std::string saida = SaidaDoFilho(ambiente, "FormatosLocais.SistemaPassaSobQuatroLocales");
         EXPECT_NE(saida.find(c.esperado), std::string::npos) << saida;
     }
+}
+
+// A test process starts under one known locale, the C library's and Qt's
+// alike, whatever the environment says: started under a Brazilian
+// engineer's environment, every variable of it set, it writes numbers and
+// the system's messages as in "C".
+TEST(FormatosLocais, TesteIgnoraOLocaleDoAmbiente)
+{
+    if (std::getenv(MarcaFilho)) {
+        std::printf("LOCALE[%s|%s|%s]\n", std::localeconv()->decimal_point,
+                    QLocale::system().decimalPoint().toUtf8().constData(), std::strerror(ENOENT));
+        return;
+    }
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LANG", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES"})
+        ambiente.insert(QString::fromLatin1(v), QStringLiteral("pt_BR.UTF-8"));
+    ambiente.insert(QStringLiteral("LANGUAGE"), QStringLiteral("pt_BR"));
+    ambiente.remove(QStringLiteral("DROX_TESTE_LOCALE"));
+    const std::string saida = SaidaDoFilho(ambiente, "FormatosLocais.TesteIgnoraOLocaleDoAmbiente");
+    EXPECT_NE(saida.find("LOCALE[.|.|No such file or directory]"), std::string::npos) << saida;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "dxf/RotulosNosDXF.h"
 #include "model/Rios.h"
 #include "tests/model/RedeNasTabelas.h"
+#include "tests/support/RealEmC.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ struct EntidadeLida {
         static const std::string nenhum = "<ausente>";
         return nenhum;
     }
-    double Real(const std::string& codigo) const { return std::strtod(Valor(codigo).c_str(), nullptr); }
+    // 0 when the group is missing or holds no number.
+    double Real(const std::string& codigo) const { return LeRealEmC(Valor(codigo)).value_or(0.0); }
     std::string Layer() const { return Valor("8"); }
     // Where a TEXT is anchored: group 10 when left-aligned, else group 11.
     double XTexto() const { return Valor("72") == "0" ? Real("10") : Real("11"); }

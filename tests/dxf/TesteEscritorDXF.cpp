@@ -2,6 +2,7 @@
 // file's format.
 
 #include "dxf/EscritorDXF.h"
+#include "platform/Localidade.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +68,14 @@ TEST(EscritorDXF, TextoDosReais)
     for (const auto& c : simples) EXPECT_EQ(TextoRealDXF(c.valor), c.texto) << c.valor;
 }
 
-// The reals as the C library's %.15G writes them, the "0" before the point
-// dropped and "-0" as "0": coordinates of cm over 100, their thousandths, the
-// edges of the exponent form, digits beyond the 15th, and any double at all.
+// The reals as the C library's %.15G writes them in the "C" locale (the
+// reference made there whatever the process's locale), the "0" before the
+// point dropped and "-0" as "0": coordinates of cm over 100, their
+// thousandths, the edges of the exponent form, digits beyond the 15th, and
+// any double at all.
 TEST(EscritorDXF, ReaisComoOPrintfDoC)
 {
+    const NumerosDoCNaThread numerosDoC;
     auto printf15 = [](double v) {
         char b[64];
         std::snprintf(b, sizeof b, "%.15G", v);

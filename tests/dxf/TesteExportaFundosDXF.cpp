@@ -4,6 +4,7 @@
 
 #include "dxf/ExportaFundosDXF.h"
 #include "tests/dxf/EntidadesEscritas.h"
+#include "tests/support/RealEmC.h"
 
 #include <gtest/gtest.h>
 
@@ -315,7 +316,9 @@ TEST_F(ExportaFundos, PosicionamentoGiraReduzEDesloca)
     const auto es = Exportado([&](std::ostream& s) { ExportaRuasDXF(s, p); });
     ASSERT_EQ(Tipos(es), (Textos{"LINE", "CIRCLE", "ARC", "TEXT"}));
     const auto perto = [](const std::string& texto, double esperado) {
-        EXPECT_NEAR(std::stod(texto), esperado, 1e-5) << texto;
+        const auto valor = LeRealEmC(texto);
+        ASSERT_TRUE(valor) << texto;
+        EXPECT_NEAR(*valor, esperado, 1e-5) << texto;
     };
     perto(es[0][" 10"], 105);
     perto(es[0][" 20"], 50);

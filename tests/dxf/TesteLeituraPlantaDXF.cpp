@@ -23,9 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -320,12 +320,17 @@ TEST(LeituraPlantaExemplo, NenhumTextoNaOrigem)
     const std::string ogr = Executa(QStringLiteral("/usr/bin/ogrinfo"),
                                     {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"),
                                      QString::fromStdString(caminho)});
-    const std::size_t extensao = ogr.find("Extent: (");
+    // "Extent: (x0, y0) - (x1, y1)", in the C format.
+    const std::string marca = "Extent: (";
+    const std::size_t extensao = ogr.find(marca);
     ASSERT_NE(extensao, std::string::npos) << ogr;
-    double x0 = 0, y0 = 0;
-    ASSERT_EQ(std::sscanf(ogr.c_str() + extensao, "Extent: (%lf, %lf)", &x0, &y0), 2) << ogr;
-    EXPECT_GE(x0, emin / 100.0 - 100) << ogr;
-    EXPECT_GE(y0, nmin / 100.0 - 100) << ogr;
+    const std::size_t virgula = ogr.find(',', extensao);
+    ASSERT_NE(virgula, std::string::npos) << ogr;
+    const auto x0 = LeRealEmC(std::string_view(ogr).substr(extensao + marca.size()));
+    const auto y0 = LeRealEmC(std::string_view(ogr).substr(virgula + 1));
+    ASSERT_TRUE(x0 && y0) << ogr;
+    EXPECT_GE(*x0, emin / 100.0 - 100) << ogr;
+    EXPECT_GE(*y0, nmin / 100.0 - 100) << ogr;
     ZeraPlantaExportada();
     ControlaBancoSeries(2);
 }

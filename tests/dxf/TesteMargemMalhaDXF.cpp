@@ -4,6 +4,7 @@
 #include "dxf/EscritorDXF.h"
 #include "dxf/ExportaFundosDXF.h"
 #include "tests/dxf/EntidadesEscritas.h"
+#include "tests/support/RealEmC.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(MargemMalha, MargemETitulo)
             EXPECT_EQ(es[i + 6][" 62"], "     3");
         }
         // The export scale (1:1000, text height 1 m) right of the lower right corner, the paper one line up.
-        const double fx1 = std::stod(f[2]), fy0 = std::stod(f[1]);
+        const double fx1 = LeRealEmC(f[2]).value(), fy0 = LeRealEmC(f[1]).value();
         EXPECT_EQ(es[5]["  1"], "Escala: 1:1000");
         EXPECT_EQ(es[5][" 10"], TextoRealDXF(fx1 + 1));
         EXPECT_EQ(es[5][" 20"], TextoRealDXF(fy0));

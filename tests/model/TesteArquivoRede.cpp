@@ -17,6 +17,8 @@
 #include "platform/Win1252.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -199,7 +201,8 @@ TEST_F(ArquivoRedeTeste, GravacaoQueFalhaNoMeioDeixaOArquivoAnteriorEDizQueFalho
     EXPECT_EQ(LeArquivoInteiro(destino), "anterior");
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("rede.BAK")));
     ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
-    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto, "Erro:\nFile too large. Durante gravação.");
+    // The system's own words for the error, in the language it speaks.
+    EXPECT_EQ(dialogos.roteiro.Registros()[0].texto, "Erro:\n" + std::string(std::strerror(EFBIG)) + ". Durante gravação.");
     EXPECT_EQ(dialogos.roteiro.Registros()[0].icone, Icone::Critico);
     EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Drox 2002");
 }
@@ -239,7 +242,7 @@ TEST_F(ArquivoRedeTeste, LeituraQueFalhaNaoMudaNada)
     }
     dialogos.roteiro.Limpa();
     EXPECT_FALSE(LeDocumento(pasta.Arquivo("nao-existe.PRJ")));
-    EXPECT_EQ(dialogos.roteiro.Textos().at(0), "Erro durante leitura:2 / No such file or directory");
+    EXPECT_EQ(dialogos.roteiro.Textos().at(0), "Erro durante leitura:2 / " + std::string(std::strerror(ENOENT)));
 }
 
 TEST_F(ArquivoRedeTeste, BancoJetEDitoComClareza)

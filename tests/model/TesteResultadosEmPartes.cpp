@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -244,7 +246,7 @@ TEST_F(ResultadosEmPartesTeste, DiscoCheioNoMeioDeixaArquivoIncompletoEOAnterior
         EXPECT_EQ(criado, caso.criado);
         EXPECT_FALSE(completo);
         EXPECT_EQ(dialogos.roteiro.Textos(),
-                  std::vector<std::string>{"Erro:File too large\nGravação do arquivo de resultados."});
+                  std::vector<std::string>{"Erro:" + std::string(std::strerror(EFBIG)) + "\nGravação do arquivo de resultados."});
         EXPECT_EQ(LeArquivoInteiro(pasta.Arquivo("SIM001.RES")), anterior);
         // Nothing else in the folder: no temporary file left behind.
         std::size_t arquivos = 0;

@@ -3,6 +3,8 @@
 # neither itself nor through the libraries it loads (the sanitizer build links
 # the core as a shared library, so the whole closure is what counts).
 set -eu
+# The tools' words and order as in "C", whatever the locale.
+export LC_ALL=C
 deps=$(ldd "$1")
 if echo "$deps" | grep 'not found'; then
   echo "unresolved libraries: the check cannot see the whole closure" >&2

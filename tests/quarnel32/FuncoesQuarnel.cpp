@@ -1,5 +1,7 @@
 #include "tests/quarnel32/FuncoesQuarnel.h"
 
+#include "base/Caminhos.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -14,7 +16,7 @@ std::string PastaDoExecutavel()
     const ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
     if (n <= 0) return ".";
     std::string s(caminho, static_cast<size_t>(n));
-    return s.substr(0, s.rfind('/'));
+    return PastaDoCaminho(s);
 }
 
 FuncoesQuarnel Carrega()

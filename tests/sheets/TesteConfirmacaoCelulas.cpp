@@ -9,7 +9,6 @@
 #include "sheets/ColagemPlanilha.h"
 #include "sheets/LinhasNos.h"
 
-#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,19 +35,11 @@ TEST_F(TestePlanilhas, NosPassadaALinha32767)
         int aba;
         int coluna;
         const char* digitado;
-        std::string (*campo)(const TipoNo&);
-        const char* esperado;
+        bool (*guardado)(const TipoNo&);  // the node holds what was typed
     };
     const Caso casos[] = {
-        // The elevation written without the process's locale, which may put a comma in.
-        {3, 4, "123.5",
-         [](const TipoNo& n) {
-             char texto[32];
-             const auto fim = std::to_chars(texto, texto + sizeof texto, n.CotaTerreno).ptr;
-             return std::string(texto, fim);
-         },
-         "123.5"},
-        {4, 1, "NOVO", [](const TipoNo& n) { return SemBrancos(n.NomeNo.str()); }, "NOVO"},
+        {3, 4, "123.5", [](const TipoNo& n) { return n.CotaTerreno == 123.5f; }},
+        {4, 1, "NOVO", [](const TipoNo& n) { return SemBrancos(n.NomeNo.str()) == "NOVO"; }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.aba);
@@ -59,7 +50,7 @@ TEST_F(TestePlanilhas, NosPassadaALinha32767)
             ASSERT_NE(no, 0);
             RedeAlterada = 0;
             EXPECT_TRUE(ConfirmaTextoDaCelula(c.coluna, linha, c.digitado)) << linha;
-            EXPECT_EQ(c.campo(Nos[no]), c.esperado) << linha;
+            EXPECT_TRUE(c.guardado(Nos[no])) << linha;
             EXPECT_NE(RedeAlterada, 0);
         }
     }

@@ -451,6 +451,37 @@ TEST_F(DialogosCalculoTeste, IDFArquivoEscolhidoComOTecladoEhGuardado)
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());
 }
 
+// A click on a file reads it once: a file that cannot be read is told once,
+// and a second click on the file already highlighted tells nothing more
+// ("O&k" then stores it, as chosen).
+TEST_F(DialogosCalculoTeste, IDFArquivoClicadoEhLidoUmaVez)
+{
+    PastaTemporaria pasta;
+    GravaArquivoInteiro(pasta.Arquivo("sp_A.idf"), "\"t\",\"Cidade A - SP\",\"x\",1,\"a\",\"b\"\r\n29,0.18,15,0.89\r\n");
+    GravaArquivoInteiro(pasta.Arquivo("sp_B.idf"), "");
+    DiretorioIDF = pasta.ComBarra();
+    BaciaAtual.NomeArquivoIDF = TextoCampo("sp_A.idf", LarguraArquivoIDF);
+    frmIDF d("sp_A.idf");
+    d.show();
+    ASSERT_EQ(2, d.FileIdf()->count());
+    const auto clica = [&](int linha) {
+        QListWidget* lista = d.FileIdf();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(linha)).center());
+    };
+    clica(1);
+    ASSERT_EQ(1u, dialogos.roteiro.Textos().size());
+    EXPECT_NE(std::string::npos, dialogos.roteiro.Textos()[0].find("sp_B.idf"));
+    clica(1);
+    EXPECT_EQ(1u, dialogos.roteiro.Textos().size());
+    clica(0);
+    EXPECT_EQ("Cidade A - SP", Texto(d.LabelLocalidade()));
+    EXPECT_EQ(1u, dialogos.roteiro.Textos().size());
+    d.BtnOkCanc(0)->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(TextoCampo("sp_A.idf", LarguraArquivoIDF), BaciaAtual.NomeArquivoIDF);
+    EXPECT_EQ(-1, IDFAlterada);
+}
+
 TEST_F(DialogosCalculoTeste, IDFSemArquivoSelecionadoOuSemMudanca)
 {
     {

@@ -1,7 +1,10 @@
 #pragma once
-// The process's C-library locale set for a test and put back after it. A
-// locale the machine lacks fails the test (scripts/setup.sh generates
-// pt_BR.UTF-8): a test of a locale path never passes by running in "C".
+// The process's C-library locale set for a test and put back after it (to
+// the test main's fixed one). A locale the machine lacks fails the test
+// (scripts/setup.sh generates pt_BR.UTF-8): a test of a locale path never
+// passes by running in "C". Qt's system locale is read once per process and
+// does not follow: a test of what the program takes from it at start-up runs
+// a process of its own (DROX_TESTE_LOCALE, tests/support/LocaleFixo.h).
 
 #include <gtest/gtest.h>
 

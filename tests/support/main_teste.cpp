@@ -1,6 +1,10 @@
 // Test entry. Every test binary runs in a private environment of its own: its
 // own settings hives, runtime folder and home, and the offscreen platform, so
 // no test touches the real home folder or needs a display, whoever starts it.
+// It runs under one known locale too (see tests/support/LocaleFixo.h), so
+// every verdict is the same whatever locale the user's environment sets.
+
+#include "tests/support/LocaleFixo.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,7 @@ private:
 int main(int argc, char** argv)
 {
     AmbientePrivado ambiente;
+    FixaLocaleDoTeste();
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef DROX_TESTE_GUI
     QApplication app(argc, argv);

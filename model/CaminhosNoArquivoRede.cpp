@@ -1,4 +1,4 @@
-#include "model/CaminhoDXFNoArquivo.h"
+#include "model/CaminhosNoArquivoRede.h"
 
 #include "platform/Win1252.h"
 

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 
 #include <array>
+#include <string>
 
 class QCheckBox;
 class QLineEdit;
@@ -33,6 +34,11 @@ public:
 QLineEdit* NovaCaixaPrecisao(const char* rotulo, QWidget* pai, QWidget*& linha);
 // The frame "Parâmetros para interpolação com pontos cotados" holding that box.
 QGroupBox* NovoQuadroPontos(QLineEdit*& txtDist);
+// Fills a parameter box with the text of the value held, and reads it back
+// on OK: while the box keeps that text, the value held (`guardado`) as it
+// is, whatever the text rounded; a changed text as typed.
+void MostraParametro(QLineEdit* caixa, const std::string& texto);
+float ParametroDaCaixa(QLineEdit* caixa, float guardado);
 // Refuses a box that is not a number: message, focus; false.
 bool CaixaValida(QLineEdit* caixa);
 

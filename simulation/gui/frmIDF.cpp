@@ -138,7 +138,7 @@ void frmIDF::Carrega(const std::string& rotuloArquivoIDF)
         padrao_ = PadraoNenhumArquivo;
         MostraArquivos();
         labelLocalidade_->clear();
-        textDad_->setText(QString::fromStdString(FormataComPreenchimento(0, "0.000")));
+        MostraDuracao(0);
         return;
     }
     const std::string nome = Aparado(BaciaAtual.NomeArquivoIDF);
@@ -157,7 +157,14 @@ void frmIDF::Carrega(const std::string& rotuloArquivoIDF)
     LeArquivoIDF(selecionados.isEmpty() ? std::string() : selecionados.first()->text().toStdString(),
                  ModoIDFLocalidade);
     labelLocalidade_->setText(QString::fromStdString(LocalidadeIDF));
-    textDad_->setText(QString::fromStdString(FormataComPreenchimento(BaciaAtual.DuracaoChuva, "0.000")));
+    MostraDuracao(BaciaAtual.DuracaoChuva);
+}
+
+void frmIDF::MostraDuracao(float duracao)
+{
+    duracaoMostrada_ = duracao;
+    textoDuracaoMostrado_ = QString::fromStdString(FormataComPreenchimento(duracao, "0.000"));
+    textDad_->setText(textoDuracaoMostrado_);
 }
 
 void frmIDF::EscolheEstado(int indice)
@@ -189,8 +196,10 @@ bool frmIDF::ValidaEGuarda()
         Mostra(Msg::NenhumaCurvaIDF);
         return false;
     }
+    // The box as it opened stands for the duration held, not its three decimals.
+    const bool intocada = textDad_->text() == textoDuracaoMostrado_;
     const auto valor = LeNumeroEstrito(textDad_->text().toStdString(), SeparadorDecimal);
-    const auto duracao = valor ? ParaSingle(*valor) : std::nullopt;
+    const auto duracao = intocada ? std::optional<float>(duracaoMostrada_) : valor ? ParaSingle(*valor) : std::nullopt;
     if (!duracao) {
         Mostra(Msg::ConversaoInvalida, {valor ? "Estouro" : "Tipos incompatíveis"});
         return false;

@@ -4,6 +4,7 @@
 // change writes them into BaciaAtual and sets IDFAlterada.
 
 #include <QDialog>
+#include <QString>
 
 #include <array>
 #include <string>
@@ -37,6 +38,7 @@ private:
     QWidget* MontaEstados();
     QWidget* MontaDados();
     void Carrega(const std::string& rotuloArquivoIDF);
+    void MostraDuracao(float duracao);
     void MostraArquivos();
     void EscolheEstado(int indice);
     void ClicaArquivo(QListWidgetItem* item);
@@ -51,6 +53,8 @@ private:
     QLineEdit* textDad_ = nullptr;
     std::array<QPushButton*, 2> btnOkCanc_{};
     std::string padrao_;
+    float duracaoMostrada_ = 0;        // the duration the box stood for at load, h
+    QString textoDuracaoMostrado_;     // and its text
     bool alterado_ = false;
 };
 

@@ -50,6 +50,12 @@ std::optional<std::string> PropoeEspacamento(std::string& dirE, int32_t& espacam
     return FormataComPreenchimento(*proposto, "0");
 }
 
+bool AreaTrabIntocada(const TextosAreaTrab& t)
+{
+    const TextosAreaTrab m = CarregaTextosAreaTrab();
+    return t.DirN == m.DirN && t.DirE == m.DirE && t.Grid == m.Grid && t.CoordN == m.CoordN && t.CoordE == m.CoordE;
+}
+
 bool AplicaTextosAreaTrab(const TextosAreaTrab& t)
 {
     // A box still showing its text at load stands for the value held: an

@@ -22,6 +22,10 @@ TextosAreaTrab CarregaTextosAreaTrab();
 // becomes the dialog's spacing. The text for the spacing box, or nothing.
 std::optional<std::string> PropoeEspacamento(std::string& dirE, int32_t& espacamento);
 
+// Every box still shows the text CarregaTextosAreaTrab gives: the OK has
+// nothing to put in place (the plan and the network stay as they are).
+bool AreaTrabIntocada(const TextosAreaTrab& textos);
+
 // OK: checks the boxes and, when they hold a work area, puts it in place (a
 // box whose text is still the one CarregaTextosAreaTrab gives keeps the value
 // held; a changed one is read as typed, in whole metres)

@@ -326,6 +326,28 @@ TEST_P(ValoresIntocados, ValorDigitadoEhGuardadoComoDigitado)
     }
 }
 
+// "Área de trabalho..." with no box changed: no refit, so neither the grid
+// step the network file holds (made for another screen) nor the changed
+// flag move, and the saved file stays as it was.
+TEST_P(ValoresIntocados, AreaDeTrabalhoSemMudancaNaoRefazAArea)
+{
+    AreaTrabalho = {71234567, 745678901, 1234.5f, -1, 100, 600.5f, 400};
+    RedeAlterada = 0;
+    const auto campos = [] {
+        const TipoAreaTrabalho& t = AreaTrabalho;
+        return Bytes(t.OrigemE, t.OrigemN, t.PassoGrid, t.EspacamentoGrid, t.ComprimentoE, t.ComprimentoN);
+    };
+    const std::vector<unsigned char> antes = campos();
+    AreaTrab a;
+    a.show();
+    Digita(a.TextDirN(), "400");  // typed over, the same text
+    a.BotOkCanc(0)->click();
+    EXPECT_EQ(a.result(), QDialog::Accepted);
+    EXPECT_FALSE(a.AreaDefinida());
+    EXPECT_EQ(campos(), antes);
+    EXPECT_EQ(RedeAlterada, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, ValoresIntocados, ::testing::Values("C", "pt_BR.UTF-8"),
                          [](const auto& info) { return std::string(info.param[0] == 'C' ? "C" : "pt_BR"); });
 

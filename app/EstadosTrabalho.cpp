@@ -2,6 +2,7 @@
 
 #include "base/ComandosMenu.h"
 #include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
@@ -10,6 +11,8 @@
 #include "editor/MarcasTrechos.h"
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
+#include "sheets/ExportacaoPlanilha.h"
+#include "sheets/PainelPlanilhas.h"
 
 namespace {
 
@@ -124,7 +127,11 @@ void DefineAbasPlanilhas()
 
 void MostraDefinicoesGerais()
 {
+    const TipoDadosGerais antes = DadosGerais;
     Janela().MostraDialogoDefinicoesGerais();
+    // A sheet on show is filled again from the new data; with the results
+    // discarded, the results tab closes and its stale flows go.
+    if (DadosGerais != antes && PlanilhaEmExibicao()) MostraPlanilhas();
 }
 
 int16_t LocalizaNoSecundario(float, float)

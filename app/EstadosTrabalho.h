@@ -33,6 +33,9 @@ inline const std::array<std::string, 6> TitulosAbasPlanilhas = {
     "Bacias: características", "Bacias: rio principal", "Bacias: precipitação",
     "Nós: características", "Nós: reservatórios", "Resultados"};
 void DefineAbasPlanilhas();
+// "Definições Gerais" (menu, mode toolbar, the run window's "&Def. gerais"):
+// the dialog; when it changed the data, a sheet on show is filled again
+// (the results tab closed with the results the change discarded).
 void MostraDefinicoesGerais();
 
 // Secondary nodes do not exist in this program: always 0 (no node).

@@ -115,13 +115,18 @@ TextosEscala PreencheDialogoEscala(const TipoTabelaPontos& tabela, std::string_v
 std::optional<std::string> AplicaEscalaDigitada(const TextosEscala& textos, TipoTabelaPontos& tabela,
                                                 std::string_view decimal)
 {
+    // A box still showing what the table gives it keeps the table's value
+    // (a limit past 1e30 shows as 0; seven digits may not give a single back).
+    const TextosEscala mostrados = PreencheDialogoEscala(tabela, decimal);
     std::string descricao;
-    const auto limite = [&](const std::string& texto, float& destino) {
+    const auto limite = [&](const std::string& texto, const std::string& mostrado, float& destino) {
+        if (texto == mostrado) return true;
         const std::optional<float> v = LeSingle(texto, decimal, descricao);
         if (v) destino = *v;
         return v.has_value();
     };
-    const auto divisoes = [&](const std::string& texto, float& destino) {
+    const auto divisoes = [&](const std::string& texto, const std::string& mostrado, float& destino) {
+        if (texto == mostrado) return true;
         const std::optional<double> v = LeNumeroEstrito(texto, decimal);
         if (!v) {
             descricao = "Tipos incompatíveis";
@@ -138,9 +143,12 @@ std::optional<std::string> AplicaEscalaDigitada(const TextosEscala& textos, Tipo
     TipoTabelaPontos nova = tabela;
     nova.EscalaAutoX = FlagParaInt16(textos.AutoX);
     nova.EscalaAutoY = FlagParaInt16(textos.AutoY);
-    if (!limite(textos.EixoX[0], nova.Xmin) || !limite(textos.EixoX[1], nova.Xmax) ||
-        !divisoes(textos.EixoX[2], nova.Xgrid) || !limite(textos.EixoY[0], nova.Ymin) ||
-        !limite(textos.EixoY[1], nova.Ymax) || !divisoes(textos.EixoY[2], nova.Ygrid))
+    const auto& x = textos.EixoX;
+    const auto& y = textos.EixoY;
+    const auto& mx = mostrados.EixoX;
+    const auto& my = mostrados.EixoY;
+    if (!limite(x[0], mx[0], nova.Xmin) || !limite(x[1], mx[1], nova.Xmax) || !divisoes(x[2], mx[2], nova.Xgrid) ||
+        !limite(y[0], my[0], nova.Ymin) || !limite(y[1], my[1], nova.Ymax) || !divisoes(y[2], my[2], nova.Ygrid))
         return descricao;
     tabela = nova;
     return std::nullopt;

@@ -60,7 +60,8 @@ struct TextosEscala {
 TextosEscala PreencheDialogoEscala(const TipoTabelaPontos& tabela, std::string_view decimal);
 
 // Takes the boxes into `tabela` when every one of them converts (limits as
-// singles, divisions as 16-bit whole numbers rounded half to even);
+// singles, divisions as 16-bit whole numbers rounded half to even; a box
+// whose text is still the one PreencheDialogoEscala gives keeps its value);
 // otherwise returns the first failure's description ("Tipos incompatíveis"
 // or "Estouro") and changes nothing.
 std::optional<std::string> AplicaEscalaDigitada(const TextosEscala& textos, TipoTabelaPontos& tabela,

@@ -27,21 +27,26 @@ std::optional<int16_t> LeDivisoes(std::string_view texto, std::string_view decim
     return inteiro;
 }
 
-// Reads one row; on failure `falha` names the box and the description.
-bool LeEixo(const std::array<std::string, 3>& t, std::string_view decimal, CaixaEscala primeira, EixoLido& eixo,
-            ValidacaoEscalaResul& falha)
+// Reads one row; on failure `falha` names the box and the description. A
+// box whose text is still `mostrados`' keeps the value of `atual`.
+bool LeEixo(const std::array<std::string, 3>& t, const std::array<std::string, 3>& mostrados, const EixoLido& atual,
+            std::string_view decimal, CaixaEscala primeira, EixoLido& eixo, ValidacaoEscalaResul& falha)
 {
     std::string descricao;
-    const std::optional<float> minimo = LeSingle(t[0], decimal, descricao);
+    const auto limite = [&](std::size_t k, float valor) {
+        return t[k] == mostrados[k] ? std::optional<float>(valor) : LeSingle(t[k], decimal, descricao);
+    };
+    const std::optional<float> minimo = limite(0, atual.minimo);
     std::optional<float> maximo;
     std::optional<int16_t> divisoes;
     int qual = 0;
     if (minimo) {
         qual = 1;
-        maximo = LeSingle(t[1], decimal, descricao);
+        maximo = limite(1, atual.maximo);
         if (maximo) {
             qual = 2;
-            divisoes = LeDivisoes(t[2], decimal, descricao);
+            divisoes = t[2] == mostrados[2] ? std::optional<int16_t>(atual.divisoes)
+                                            : LeDivisoes(t[2], decimal, descricao);
         }
     }
     if (!minimo || !maximo || !divisoes) {
@@ -89,10 +94,21 @@ TextosEscalaResul TextosDaEscalaResul(int16_t grafico)
 ValidacaoEscalaResul AplicaEscalaResul(int16_t grafico, const TextosEscalaResul& textos, std::string_view decimal)
 {
     const bool vazao = grafico != GraficoPrecipitacao;
+    // What the dialog opened with: the record has not changed since.
+    const TextosEscalaResul mostrados = TextosDaEscalaResul(grafico);
+    EixoLido atualX, atualY;
+    if (vazao) {
+        const TipoEscalaGrafVazao& e = EscalaGrafVazao;
+        atualX = {e.Xmin, e.Xmax, e.DivisoesX};
+        atualY = {e.Ymin, e.Ymax, e.DivisoesY};
+    } else {
+        const TipoEscalaGrafPrecip& e = EscalaGrafPrecip;
+        atualY = {e.Ymin, e.Ymax, e.DivisoesY};
+    }
     ValidacaoEscalaResul v;
     EixoLido x, y;
-    if (vazao && !LeEixo(textos.EixoX, decimal, CaixaEscala::XMinimo, x, v)) return v;
-    if (!LeEixo(textos.EixoY, decimal, CaixaEscala::YMinimo, y, v)) return v;
+    if (vazao && !LeEixo(textos.EixoX, mostrados.EixoX, atualX, decimal, CaixaEscala::XMinimo, x, v)) return v;
+    if (!LeEixo(textos.EixoY, mostrados.EixoY, atualY, decimal, CaixaEscala::YMinimo, y, v)) return v;
     if (vazao) {
         v = ConfereEixo(x, Msg::EscalaXNegativa, Msg::EscalaXSemDivisoes, Msg::EscalaXMinimoNaoMenor,
                         CaixaEscala::XMinimo, CaixaEscala::XDivisoes);

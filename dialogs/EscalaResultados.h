@@ -66,5 +66,7 @@ struct ValidacaoEscalaResul {
 // "O&k" with a change: every box read first (limits as singles, divisions
 // rounded half to even into 16 bits; a box that does not convert gives
 // ConversaoInvalida), then the checks in order (X only for the discharge chart).
-// When all pass, the record of `grafico` takes the boxes.
+// A box whose text is still the one TextosDaEscalaResul gives stands for the
+// record's value, not its three decimals. When all pass, the record of
+// `grafico` takes the boxes.
 ValidacaoEscalaResul AplicaEscalaResul(int16_t grafico, const TextosEscalaResul& textos, std::string_view decimal);

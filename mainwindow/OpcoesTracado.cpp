@@ -44,15 +44,18 @@ int EscolheEsquemaTracado(int escolhido)
 
 bool AplicaEstadoTracado(const TipoEstadoTracado& e)
 {
+    // The box as it opened keeps the spacing held, also one past 16 bits
+    // that "Área de trabalho..." gave.
+    const bool intocado = e.TextoGrid == std::to_string(AreaTrabalho.EspacamentoGrid);
     const auto numero = LeNumeroEstrito(e.TextoGrid, SeparadorDecimal);
     const auto espacamento = numero ? ArredondaInt16(*numero) : std::nullopt;
-    if (!espacamento) {
+    if (!intocado && !espacamento) {
         Mostra(Msg::EspacamentoGridInvalido);
         return false;
     }
     TipoOpcoesTracado& o = OpcoesTracado;
     const TipoAreaTrabalho antes = AreaTrabalho;
-    AreaTrabalho.EspacamentoGrid = std::max<int16_t>(0, *espacamento);
+    if (!intocado) AreaTrabalho.EspacamentoGrid = std::max<int16_t>(0, *espacamento);
     AreaTrabalho.PassoGrid =
         CalculaPassoGrid(VistaPlanta.LarguraDesenho, AreaTrabalho.EspacamentoGrid, AreaTrabalho.ComprimentoE);
     MarcaRedeSeAreaMudou(antes);

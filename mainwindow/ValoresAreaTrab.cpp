@@ -50,11 +50,34 @@ std::optional<std::string> PropoeEspacamento(std::string& dirE, int32_t& espacam
     return FormataComPreenchimento(*proposto, "0");
 }
 
+bool AreaTrabIntocada(const TextosAreaTrab& t)
+{
+    const TextosAreaTrab m = CarregaTextosAreaTrab();
+    return t.DirN == m.DirN && t.DirE == m.DirE && t.Grid == m.Grid && t.CoordN == m.CoordN && t.CoordE == m.CoordE;
+}
+
 bool AplicaTextosAreaTrab(const TextosAreaTrab& t)
 {
-    const auto dirE = Inteiro(t.DirE), dirN = Inteiro(t.DirN);
-    const auto origemE = Inteiro(t.CoordE, 100), origemN = Inteiro(t.CoordN, 100);
-    const auto grid = Inteiro(t.Grid);
+    // A box still showing its text at load stands for the value held: an
+    // origin in centimetres, an extent with a fraction are kept whole.
+    const TextosAreaTrab mostrados = CarregaTextosAreaTrab();
+    const TipoAreaTrabalho& a = AreaTrabalho;
+    const auto comprimento = [](const std::string& texto, const std::string& mostrado,
+                                float atual) -> std::optional<float> {
+        if (texto == mostrado) return atual;
+        const auto v = Inteiro(texto);
+        if (!v) return std::nullopt;
+        return static_cast<float>(*v);
+    };
+    const auto inteiro = [](const std::string& texto, const std::string& mostrado, int32_t atual,
+                            double escala) -> std::optional<int32_t> {
+        return texto == mostrado ? std::optional<int32_t>(atual) : Inteiro(texto, escala);
+    };
+    const auto dirE = comprimento(t.DirE, mostrados.DirE, a.ComprimentoE);
+    const auto dirN = comprimento(t.DirN, mostrados.DirN, a.ComprimentoN);
+    const auto origemE = inteiro(t.CoordE, mostrados.CoordE, a.OrigemE, 100);
+    const auto origemN = inteiro(t.CoordN, mostrados.CoordN, a.OrigemN, 100);
+    const auto grid = inteiro(t.Grid, mostrados.Grid, a.EspacamentoGrid, 1);
     if (!dirE || !dirN || !origemE || !origemN || !grid) {
         Mostra(Msg::AreaDadosErrados);
         return false;
@@ -64,8 +87,8 @@ bool AplicaTextosAreaTrab(const TextosAreaTrab& t)
         return false;
     }
     const TipoAreaTrabalho antes = AreaTrabalho;
-    AreaTrabalho.ComprimentoE = static_cast<float>(*dirE);
-    AreaTrabalho.ComprimentoN = static_cast<float>(*dirN);
+    AreaTrabalho.ComprimentoE = *dirE;
+    AreaTrabalho.ComprimentoN = *dirN;
     AreaTrabalho.OrigemE = *origemE;
     AreaTrabalho.OrigemN = *origemN;
     AreaTrabalho.EspacamentoGrid = *grid;

@@ -22,7 +22,13 @@ TextosAreaTrab CarregaTextosAreaTrab();
 // becomes the dialog's spacing. The text for the spacing box, or nothing.
 std::optional<std::string> PropoeEspacamento(std::string& dirE, int32_t& espacamento);
 
-// OK: checks the boxes and, when they hold a work area, puts it in place
+// Every box still shows the text CarregaTextosAreaTrab gives: the OK has
+// nothing to put in place (the plan and the network stay as they are).
+bool AreaTrabIntocada(const TextosAreaTrab& textos);
+
+// OK: checks the boxes and, when they hold a work area, puts it in place (a
+// box whose text is still the one CarregaTextosAreaTrab gives keeps the value
+// held; a changed one is read as typed, in whole metres)
 // and fits the drawing (which may ask for a larger grid spacing); a work area
 // that changed marks the network changed. False, after its message and with
 // the work area unchanged, otherwise.

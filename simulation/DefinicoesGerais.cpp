@@ -3,6 +3,7 @@
 #include "base/Formatacao.h"
 #include "base/GlobaisApp.h"
 #include "base/JanelaPrincipal.h"
+#include "base/TransicoesMenus.h"
 
 TextosDadosGerais TextosDeDadosGerais(const TipoDadosGerais& dados)
 {
@@ -24,9 +25,14 @@ std::string TextoPeriodoRetorno(int16_t periodo_anos)
     return "TR = " + std::to_string(periodo_anos) + " anos";
 }
 
-void GuardaDadosGerais(const TipoDadosGerais& dados)
+bool GuardaDadosGerais(const TipoDadosGerais& dados)
 {
+    if (dados == DadosGerais) return false;
     DadosGerais = dados;
     Janela().DefineTextoStatus(9, TextoPeriodoRetorno(DadosGerais.PeriodoRetorno));
     RedeAlterada = -1;
+    // Every field is read by a run: no flow of the loaded results belongs to these data.
+    ExistemObservacoes = 0;
+    DescartaResultados();
+    return true;
 }

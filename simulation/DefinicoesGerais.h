@@ -16,5 +16,7 @@ TextosDadosGerais TextosDeDadosGerais(const TipoDadosGerais& dados);
 std::string TextoPeriodoRetorno(int16_t periodo_anos);
 
 // Stores accepted data into DadosGerais, shows the return period in status
-// panel 9 and marks the network changed.
-void GuardaDadosGerais(const TipoDadosGerais& dados);
+// panel 9, marks the network changed and discards the loaded results, which
+// the run made from other data. Data equal to those held change nothing:
+// false then.
+bool GuardaDadosGerais(const TipoDadosGerais& dados);

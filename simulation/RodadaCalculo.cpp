@@ -62,9 +62,7 @@ void FechaJanelaCalculo(bool ultimaTerminou)
     HabilitaMenu(N::mnplan, true);
     HabilitaMenu(N::mndimen, true);
     ComandoPlanta = std::string(LarguraComandoPlanta, ' ');
-    if (ultimaTerminou) {
-        ResultadosCarregados = -1;
-        HabilitaMenu(N::mnarqSalvaDXF, true);
-    }
+    // Results discarded after the run ("Def. gerais" in the window) stay discarded.
+    if (ultimaTerminou && ResultadosCarregados != 0) HabilitaMenu(N::mnarqSalvaDXF, true);
     EmCalculo = 0;
 }

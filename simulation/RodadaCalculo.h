@@ -26,5 +26,6 @@ struct TipoRodada {
 TipoRodada ExecutaRodada(bool gravaArquivo);
 
 // Closing the run window: the menus of the layout, no sheet shown, the
-// results marked loaded when the last run finished, EmCalculo cleared.
+// plan's export on when the last run finished and its results were not
+// discarded since (by "Def. gerais"), EmCalculo cleared.
 void FechaJanelaCalculo(bool ultimaTerminou);

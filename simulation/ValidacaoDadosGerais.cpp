@@ -1,5 +1,7 @@
 #include "simulation/ValidacaoDadosGerais.h"
 
+#include "simulation/DefinicoesGerais.h"
+
 #include "platform/Conversoes.h"
 #include "platform/NumeroEstrito.h"
 
@@ -90,42 +92,57 @@ ValidacaoDadosGerais ValidaDadosGerais(const TextosDadosGerais& textos, const Ti
                                        std::string_view decimal, bool intervaloCurtoAceito)
 {
     using C = CampoDadosGerais;
+    // A box still showing the text it opened with stands for the value held,
+    // not for what its format rounded that value to.
+    const TextosDadosGerais mostrados = TextosDeDadosGerais(atuais);
+    const auto single = [&](const std::string& texto, const std::string& mostrado, float atual) {
+        return texto == mostrado ? Convertido<float>(atual) : ComoSingle(texto, decimal);
+    };
+    const auto inteiro = [&](const std::string& texto, const std::string& mostrado, int16_t atual) {
+        return texto == mostrado ? Convertido<int16_t>(atual) : ComoInteiro(texto, decimal);
+    };
     ValidacaoDadosGerais falha;
-    const auto intervalo = ComoSingle(textos.Intervalo, decimal);
+    const auto intervalo = single(textos.Intervalo, mostrados.Intervalo, atuais.IntervaloCalculo);
     if (Falhou(intervalo, C::Intervalo, falha)) return falha;
     const float dt = std::get<float>(intervalo);
     if (!IntervaloAceito(dt)) return Recusa(C::Intervalo, MensagemIntervalo);
     if (IntervaloCurto(dt) && !intervaloCurtoAceito)
         return Falha(AvaliacaoDadosGerais::Pergunta, C::Intervalo, {Msg::IntervaloCurto, {}});
     // Each box is converted only when its check comes, as the dialog does.
-    const auto periodo = ComoInteiro(textos.Periodo, decimal);
+    const auto periodo = inteiro(textos.Periodo, mostrados.Periodo, atuais.PeriodoRetorno);
     if (Falhou(periodo, C::Periodo, falha)) return falha;
     if (!PeriodoAceito(std::get<int16_t>(periodo))) return Recusa(C::Periodo, MensagemPeriodo);
-    const auto cn = ComoInteiro(textos.CN, decimal);
+    const auto cn = inteiro(textos.CN, mostrados.CN, atuais.CNPadrao);
     if (Falhou(cn, C::CN, falha)) return falha;
     if (!CNAceito(std::get<int16_t>(cn))) return Recusa(C::CN, MensagemCN);
-    const auto tc = ComoSingle(textos.Tc, decimal);
+    const auto tc = single(textos.Tc, mostrados.Tc, atuais.TcPadrao);
     if (Falhou(tc, C::Tc, falha)) return falha;
     if (!TempoConcentracaoAceito(std::get<float>(tc))) return Recusa(C::Tc, MensagemTc);
-    const auto velocidade = ComoSingle(textos.Velocidade, decimal);
+    const auto velocidade = single(textos.Velocidade, mostrados.Velocidade, atuais.VelocidadePadrao);
     if (Falhou(velocidade, C::Velocidade, falha)) return falha;
     if (!VelocidadeAceita(std::get<float>(velocidade))) return Recusa(C::Velocidade, MensagemVelocidade);
-    const auto duracao = ComoSingle(textos.Duracao, decimal);
+    const auto duracao = single(textos.Duracao, mostrados.Duracao, atuais.DuracaoChuvaGeral);
     if (Falhou(duracao, C::Duracao, falha)) return falha;
     const float d = std::get<float>(duracao);
     if (!DuracaoAceita(d)) return Recusa(C::Duracao, MensagemDuracao);
 
+    // An option left as shown keeps the code held (the dialog shows any code
+    // but the first as its second option).
+    const auto opcao = [](int16_t escolhida, int16_t mostrada, int16_t atual) -> int16_t {
+        return escolhida == mostrada ? atual : (escolhida == 0 ? 0 : 1);
+    };
     ValidacaoDadosGerais aceita;
     aceita.dados = atuais;
     aceita.dados.IntervaloCalculo = dt;
     aceita.dados.PeriodoRetorno = std::get<int16_t>(periodo);
-    aceita.dados.ModeloDesagregacao = textos.ModeloDesagregacao == 0 ? 0 : 1;
+    aceita.dados.ModeloDesagregacao =
+        opcao(textos.ModeloDesagregacao, mostrados.ModeloDesagregacao, atuais.ModeloDesagregacao);
     aceita.dados.CNPadrao = std::get<int16_t>(cn);
     aceita.dados.TcPadrao = std::get<float>(tc);
     aceita.dados.VelocidadePadrao = std::get<float>(velocidade);
-    aceita.dados.FormulaTempoPico = textos.FormulaTempoPico == 0 ? 0 : 1;
+    aceita.dados.FormulaTempoPico = opcao(textos.FormulaTempoPico, mostrados.FormulaTempoPico, atuais.FormulaTempoPico);
     aceita.dados.DuracaoChuvaGeral = d;
-    aceita.dados.AplicaDuracao = textos.AplicaDuracao == 0 ? 0 : 1;
+    aceita.dados.AplicaDuracao = opcao(textos.AplicaDuracao, mostrados.AplicaDuracao, atuais.AplicaDuracao);
     return aceita;
 }
 

@@ -43,9 +43,11 @@ struct ValidacaoDadosGerais {
 
 // The dialog's checks on "O&k", in order, converting each box when its check
 // comes: `decimal` is the locale's decimal symbol; `intervaloCurtoAceito`
-// is true once the user answered Yes to the short-time-step question. When
-// accepted, `dados` is `atuais` with the nine edited fields stored (the two
-// method fields untouched).
+// is true once the user answered Yes to the short-time-step question. A box
+// or option still as the dialog shows `atuais` (TextosDeDadosGerais) stands
+// for the value held, whatever its format rounded; a changed one is read as
+// typed. When accepted, `dados` is `atuais` with the nine edited fields
+// stored (the two method fields untouched).
 ValidacaoDadosGerais ValidaDadosGerais(const TextosDadosGerais& textos, const TipoDadosGerais& atuais,
                                        std::string_view decimal, bool intervaloCurtoAceito);
 

@@ -141,7 +141,8 @@ void ComandoImprimir()
 
 void ComandoAreaDeTrabalho()
 {
-    if (!ImagemFundoProjeto.empty()) {
+    const bool comImagem = !ImagemFundoProjeto.empty();
+    if (comImagem) {
         if (Mostra(Msg::ImagemSeraRetirada) != Resposta::Sim) return;
         ImagemFundoProjeto.clear();
         ArquivoImagemFundo.clear();
@@ -151,6 +152,12 @@ void ComandoAreaDeTrabalho()
     }
     AreaTrab dialogo(FormPrincipal);
     if (dialogo.exec() != QDialog::Accepted) return;
+    if (!dialogo.AreaDefinida()) {
+        // An OK on the boxes as they opened changes nothing, unless the
+        // picture went: the drawing then takes the work area's own size.
+        if (!comImagem) return;
+        AjustaAreaDeTrabalho();
+    }
     // The plan of before a picture is no plan to go back to on the new work area.
     EsquecePlantaAntesDaImagem();
     AreaDeTrabalhoDefinida();

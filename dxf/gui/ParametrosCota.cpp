@@ -32,6 +32,8 @@ constexpr Qt::WindowFlags kFixo = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint 
 
 std::string Texto2(float v) { return FormataComPreenchimento(v, "0.00"); }
 
+// The text a box was filled with, kept on the box itself.
+const char* const PropriedadeTextoMostrado = "textoMostrado";
 
 // Wide enough for the whole caption in the title bar, beside the icon and the close box.
 void LarguraDoTitulo(QDialog* dialogo)
@@ -43,18 +45,16 @@ void LarguraDoTitulo(QDialog* dialogo)
 
 } // namespace
 
-void MostraValorCota(QLineEdit* caixa, float valor, const std::string& texto)
+void MostraParametro(QLineEdit* caixa, const std::string& texto)
 {
     caixa->setText(QString::fromStdString(texto));
-    caixa->setProperty("textoMostrado", caixa->text());
-    caixa->setProperty("valorMostrado", valor);
+    caixa->setProperty(PropriedadeTextoMostrado, caixa->text());
 }
 
-float LeValorCota(QLineEdit* caixa)
+float ParametroDaCaixa(QLineEdit* caixa, float guardado)
 {
-    if (caixa->text() == caixa->property("textoMostrado").toString())
-        return caixa->property("valorMostrado").toFloat();
-    return LeParametroCota(caixa->text().toStdString()).value_or(0);
+    if (caixa->text() == caixa->property(PropriedadeTextoMostrado).toString()) return guardado;
+    return LeParametroCota(caixa->text().toStdString()).value_or(guardado);
 }
 
 bool CaixaValida(QLineEdit* caixa)
@@ -118,14 +118,14 @@ void QuadroCurvas::Preenche()
 {
     chkRastro->setChecked(RastroBusca != 0);
     scrollTent->setValue(PosicaoDasDirecoes(NumDirecoesBusca));
-    MostraValorCota(txtLarg, RaioBuscaCota, Texto2(RaioBuscaCota));
+    MostraParametro(txtLarg, Texto2(RaioBuscaCota));
 }
 
 bool QuadroCurvas::Valido() { return CaixaValida(txtLarg); }
 
 void QuadroCurvas::Guarda()
 {
-    RaioBuscaCota = LeValorCota(txtLarg);
+    RaioBuscaCota = ParametroDaCaixa(txtLarg, RaioBuscaCota);
     NumDirecoesBusca = DirecoesDaPosicao(scrollTent->value());
     RastroBusca = chkRastro->isChecked() ? -1 : 0;
 }
@@ -164,7 +164,7 @@ frmCritInterp::frmCritInterp(QWidget* pai) : QDialog(pai, kFixo)
     opCritTracado[3]->setEnabled(TemDXFTopografia != 0);
     opCritTracado[static_cast<std::size_t>(std::clamp<int>(ModoCotaAutomatica, 0, 3))]->setChecked(true);
     curvas->Preenche();
-    MostraValorCota(txtDist, PrecisaoPontoCotado, Texto2(PrecisaoPontoCotado));
+    MostraParametro(txtDist, Texto2(PrecisaoPontoCotado));
 }
 
 void frmCritInterp::Ok()
@@ -175,7 +175,7 @@ void frmCritInterp::Ok()
         if (opCritTracado[static_cast<std::size_t>(i)]->isChecked()) modo = static_cast<int16_t>(i);
     AplicaModoEscolhido(modo);
     curvas->Guarda();
-    PrecisaoPontoCotado = LeValorCota(txtDist);
+    PrecisaoPontoCotado = ParametroDaCaixa(txtDist, PrecisaoPontoCotado);
     accept();
 }
 
@@ -208,7 +208,7 @@ frmCalcPto::frmCalcPto(QWidget* pai) : QDialog(pai, kFixo)
     QWidget* linha = nullptr;
     txtDist = NovaCaixaPrecisao("Precisão para cálculo da cota (m):", this, linha);
     // The number as typed in this locale ("5", "2,5"), not padded to two decimals.
-    MostraValorCota(txtDist, PrecisaoPontoCotado, FormaGeralSingle(PrecisaoPontoCotado, SeparadorDecimal));
+    MostraParametro(txtDist, FormaGeralSingle(PrecisaoPontoCotado, SeparadorDecimal));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(linha);
     raiz->addLayout(MontaBotoesOkCancelar(botoes));
@@ -217,7 +217,7 @@ frmCalcPto::frmCalcPto(QWidget* pai) : QDialog(pai, kFixo)
     botoes[1]->setObjectName(QStringLiteral("Command2"));
     connect(botoes[0], &QPushButton::clicked, this, [this] {
         if (!CaixaValida(txtDist)) return;
-        PrecisaoPontoCotado = LeValorCota(txtDist);
+        PrecisaoPontoCotado = ParametroDaCaixa(txtDist, PrecisaoPontoCotado);
         accept();
     });
 }

@@ -34,10 +34,11 @@ public:
 QLineEdit* NovaCaixaPrecisao(const char* rotulo, QWidget* pai, QWidget*& linha);
 // The frame "Parâmetros para interpolação com pontos cotados" holding that box.
 QGroupBox* NovoQuadroPontos(QLineEdit*& txtDist);
-// A box filled with `texto`, the form of `valor` it shows; read back while
-// that text is untouched, it gives `valor` itself, not the rounded text.
-void MostraValorCota(QLineEdit* caixa, float valor, const std::string& texto);
-float LeValorCota(QLineEdit* caixa);
+// Fills a parameter box with the text of the value held, and reads it back
+// on OK: while the box keeps that text, the value held (`guardado`) as it
+// is, whatever the text rounded; a changed text as typed.
+void MostraParametro(QLineEdit* caixa, const std::string& texto);
+float ParametroDaCaixa(QLineEdit* caixa, float guardado);
 // Refuses a box that is not a number: message, focus; false.
 bool CaixaValida(QLineEdit* caixa);
 

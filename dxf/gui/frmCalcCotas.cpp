@@ -57,7 +57,7 @@ frmCalcCotas::frmCalcCotas(QWidget* pai)
 
     opQuaisPontos[1]->setChecked(true);
     curvas->Preenche();
-    MostraValorCota(txtDist, PrecisaoPontoCotado, FormataComPreenchimento(PrecisaoPontoCotado, "0.00"));
+    MostraParametro(txtDist, FormataComPreenchimento(PrecisaoPontoCotado, "0.00"));
     const bool topo = TemDXFTopografia != 0, pto = TemDXFPontosCotados != 0;
     RadCritInterpolacao[0]->setEnabled(topo);
     curvas->setEnabled(topo);
@@ -73,7 +73,7 @@ frmCalcCotas::frmCalcCotas(QWidget* pai)
 void frmCalcCotas::Ok()
 {
     if (!curvas->Valido() || !CaixaValida(txtDist)) return;
-    PrecisaoPontoCotado = LeValorCota(txtDist);
+    PrecisaoPontoCotado = ParametroDaCaixa(txtDist, PrecisaoPontoCotado);
     curvas->Guarda();
     int16_t criterio = -1;
     for (int16_t i = 0; i < 3; ++i)

@@ -116,5 +116,14 @@ void AreaTrab::Ok()
     t.Grid = textGrid_->text().toStdString();
     t.CoordN = textCoordN_->text().toStdString();
     t.CoordE = textCoordE_->text().toStdString();
-    if (AplicaTextosAreaTrab(t)) accept();
+    // Nothing typed: no refit, so that neither the plan nor the grid step
+    // the network file holds change.
+    if (AreaTrabIntocada(t)) {
+        definida_ = false;
+        accept();
+        return;
+    }
+    if (!AplicaTextosAreaTrab(t)) return;
+    definida_ = true;
+    accept();
 }

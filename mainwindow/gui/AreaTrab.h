@@ -24,6 +24,9 @@ public:
     QLineEdit* TextCoordE() const { return textCoordE_; }
     QLabel* LblDir(int i) const { return lblDir_.at(static_cast<std::size_t>(i)); }
     QPushButton* BotOkCanc(int i) const { return botOkCanc_.at(static_cast<std::size_t>(i)); }
+    // After OK: whether a box was changed and the work area put in place
+    // (false for an OK on the boxes as they opened).
+    bool AreaDefinida() const { return definida_; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -42,4 +45,5 @@ private:
     std::array<QLabel*, 2> lblDir_{};
     std::array<QPushButton*, 2> botOkCanc_{};
     int32_t espacamento_ = 0;  // the grid spacing the dialog holds, m
+    bool definida_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
+#include "base/TransicoesMenus.h"
 #include "base/Mensagens.h"
 #include "platform/Dialogos.h"
 #include "simulation/EstadosIDF.h"
@@ -14,6 +16,12 @@ bool MostraFrmDriveIdf()
         if (!pasta || pasta->empty()) return false;
         const std::string escolhida = ComBarraFinal(*pasta);
         if (PastaTemArquivosIDF(escolhida)) {
+            // A run reads its IDF files from this folder: results made from
+            // another folder's files are no longer those of the network.
+            if (escolhida != DiretorioIDF) {
+                ExistemObservacoes = 0;
+                DescartaResultados();
+            }
             DiretorioIDF = escolhida;
             return true;
         }

@@ -85,7 +85,12 @@ public:
         if (aoMostrarCalculo) aoMostrarCalculo();
     }
     std::function<void()> aoMostrarCalculo;  // runs while the run window would be open
-    void MostraDialogoDefinicoesGerais() override { Grava("MostraDialogoDefinicoesGerais"); }
+    void MostraDialogoDefinicoesGerais() override
+    {
+        Grava("MostraDialogoDefinicoesGerais");
+        if (aoMostrarDefinicoesGerais) aoMostrarDefinicoesGerais();
+    }
+    std::function<void()> aoMostrarDefinicoesGerais;  // runs while the dialog would be open
     void DefineTitulo(const std::string& titulo) override { this->titulo = titulo; Grava("DefineTitulo '" + titulo + "'"); }
     void AjustaPlantaAImagem(int16_t esticar) override { Grava("AjustaPlantaAImagem " + std::to_string(esticar)); }
     void RolaPlantaAoInicio() override { Grava("RolaPlantaAoInicio"); }

@@ -93,17 +93,42 @@ bool LeResultados(const std::string& caminho, const std::string& pastaDados)
     return TrocaDocumentoPeloArquivo(caminho, true, pastaDados);
 }
 
+// "Aguarde..." in status panel 4 for the length of a read, gone however the
+// read ends (an exception included).
+class AvisoAguarde {
+public:
+    AvisoAguarde()
+    {
+        try {
+            Janela().DefineTextoStatus(4, "Aguarde...");
+        } catch (...) {
+            Apaga();
+            throw;
+        }
+    }
+    ~AvisoAguarde() { Apaga(); }
+    AvisoAguarde(const AvisoAguarde&) = delete;
+    AvisoAguarde& operator=(const AvisoAguarde&) = delete;
+
+private:
+    static void Apaga() noexcept
+    {
+        try {
+            Janela().DefineTextoStatus(4, "");
+        } catch (...) {
+            // A window that cannot take even that: the next status text replaces it.
+        }
+    }
+};
+
 } // namespace
 
 bool LeDocumento(const std::string& caminho, const std::string& pastaDados)
 {
     const std::string tipo = TipoPelaExtensao(caminho);
     if (tipo != "PRJ" && tipo != "RES") return false;
-    Janela().DefineTextoStatus(4, "Aguarde...");
-    const bool lido = tipo == "PRJ" ? TrocaDocumentoPeloArquivo(caminho, false, pastaDados)
-                                    : LeResultados(caminho, pastaDados);
-    if (!lido) Janela().DefineTextoStatus(4, "");
-    return lido;
+    const AvisoAguarde aguarde;
+    return tipo == "PRJ" ? TrocaDocumentoPeloArquivo(caminho, false, pastaDados) : LeResultados(caminho, pastaDados);
 }
 
 int16_t PerguntaSalvaRede()

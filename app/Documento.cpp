@@ -359,6 +359,8 @@ void DocumentoEmLugar(const TipoDocumentoNovo& d)
     }
     if (d.Entrada == EntradaDocumento::ResultadosSoRede || d.RefazOrdem) DefineOrdemCalculo();
     if (d.Entrada == EntradaDocumento::Resultados) AplicaMenusResultadosLidos(ExistemObservacoes != 0);
+    // Whichever command read it: the plan's export only with results of the document in place.
+    HabilitaMenu(Menu::mnarqSalvaDXF, ResultadosCarregados != 0);
     // The plan is on show, whichever view the command came from.
     AplicaMenusVistaPlanta();
     ModoTrabalho = ModoRios;

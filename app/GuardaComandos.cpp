@@ -48,7 +48,12 @@ void EncerraGesto() noexcept
 void MostraMensagem(Msg id, std::string_view oque, const std::exception* falha, bool semMemoria) noexcept
 {
     try {
-        Mostra(id, {std::string(oque), DescricaoDaFalha(falha)});
+        // Without words the user knows for what was done, the message names nothing.
+        if (oque.empty())
+            Mostra(id == Msg::LeituraInterrompida ? Msg::LeituraInterrompidaSemNome : Msg::ComandoInterrompidoSemNome,
+                   {DescricaoDaFalha(falha)});
+        else
+            Mostra(id, {std::string(oque), DescricaoDaFalha(falha)});
         return;
     } catch (...) {
         semMemoria = true;

@@ -102,6 +102,10 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       "ficou como estava.", Ok, Critico, NomeProduto)                                                              \
     X(LeituraInterrompida, "Erro inesperado em \"%1\": %2.\nO comando foi interrompido; a rede ficou como estava.", \
       Ok, Critico, NomeProduto)                                                                                    \
+    X(ComandoInterrompidoSemNome, "Erro inesperado: %1.\nO comando foi interrompido" DROX_REDE_INCERTA, Ok, Critico, \
+      NomeProduto)                                                                                                 \
+    X(LeituraInterrompidaSemNome, "Erro inesperado: %1.\nO comando foi interrompido; a rede ficou como estava.", Ok, \
+      Critico, NomeProduto)                                                                                        \
     X(ProgramaEncerradoPorErro, "Erro inesperado: %1.\nO " DROX_PRODUTO " será encerrado.", Ok, Critico,           \
       NomeProduto)                                                                                                 \
     X(SaidaDuranteCalculo, "Impossível sair do " DROX_PRODUTO " durante o cálculo.", Ok, Informacao, TituloAviso)         \
@@ -132,6 +136,9 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(ConversaoInvalida, "%1. Verifique erros de digitação e valores fora dos limites.", Ok, Critico, NomeProduto) \
     X(EscalaDXFInvalida, "Preencha um valor válido.", Ok, Informacao, NomeProduto)                               \
     X(ErroGravacaoDXF, "Erro na gravação do arquivo %1", Ok, Critico, "")                                         \
+    X(PlantaSemResultados, "A planta não foi exportada: não há resultados de cálculo da rede atual.", Ok,       \
+      Exclamacao, NomeProduto)                                                                                     \
+    X(PlantaNaoExportada, "Erro na exportação da planta: %1.\nO arquivo %2 não foi gravado.", Ok, Critico, "")     \
     X(ErroDesenhoDXF, "Erro:%1\n%2", Ok, Critico, TituloAviso)                                                      \
     X(ErroAtribuiCotas, "Erro: %1\n\nLeitura de arquivo DXF.", Ok, Nenhum, NomeProduto)                          \
     /* The general data. */                                                                                       \

@@ -44,10 +44,15 @@ int SincronizaArquivo(const std::string& caminho)
     return erro;
 }
 
-void SincronizaPasta(const std::string& caminho)
+std::string PastaDe(const std::string& caminho)
 {
     std::string pasta = std::filesystem::path(caminho).parent_path().string();
     if (pasta.empty()) pasta = ".";
+    return pasta;
+}
+
+void SincronizaPasta(const std::string& pasta) noexcept
+{
     const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);
@@ -88,7 +93,9 @@ void ArquivoTemporarioDXF::Conclui()
     fluxo_.close();
     if (!escrito || !fluxo_) Falha("Erro na gravação de", temporario_, 0);
     if (const int erro = SincronizaArquivo(temporario_); erro != 0) Falha("Erro na gravação de", temporario_, erro);
+    // Made before the rename: once the file has its name, nothing may fail.
+    const std::string pasta = PastaDe(destino_);
     if (::rename(temporario_.c_str(), destino_.c_str()) != 0) Falha("Não foi possível substituir", destino_, errno);
     concluido_ = true;
-    SincronizaPasta(destino_);
+    SincronizaPasta(pasta);
 }

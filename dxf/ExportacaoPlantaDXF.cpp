@@ -7,6 +7,7 @@
 #include "platform/Dialogos.h"
 
 #include <filesystem>
+#include <new>
 #include <exception>
 #include <stdexcept>
 #include <optional>
@@ -18,7 +19,14 @@ namespace {
 class PonteiroAmpulheta {
 public:
     PonteiroAmpulheta() { Janela().DefineCursorTela(CursorPlanta::Ampulheta); }
-    ~PonteiroAmpulheta() { Janela().DefineCursorTela(CursorPlanta::Seta); }
+    ~PonteiroAmpulheta()
+    {
+        try {
+            Janela().DefineCursorTela(CursorPlanta::Seta);
+        } catch (...) {
+            // Short of memory even for that: the next pointer change puts the arrow back.
+        }
+    }
     PonteiroAmpulheta(const PonteiroAmpulheta&) = delete;
     PonteiroAmpulheta& operator=(const PonteiroAmpulheta&) = delete;
 };
@@ -30,17 +38,20 @@ std::string ComExtensaoPadrao(std::string caminho)
 }
 
 // The message for an export that failed, none when the file was written.
-std::optional<Msg> Exporta(const std::string& caminho)
+std::optional<MensagemCatalogo> Exporta(const std::string& caminho)
 {
     PonteiroAmpulheta ampulheta;
     try {
         ExportaPlantaDXF(caminho);
         return std::nullopt;
+    } catch (const std::bad_alloc& e) {
+        // Short of memory: neither the disk's fault nor the network's.
+        return MensagemCatalogo{Msg::PlantaNaoExportada, {DescricaoDaFalha(&e), caminho}};
     } catch (const std::runtime_error&) {
-        return Msg::ErroGravacaoDXF;
+        return MensagemCatalogo{Msg::ErroGravacaoDXF, {caminho}};
     } catch (const std::exception&) {
         // An index outside a table is the network's fault, not the disk's.
-        return Msg::ConsistenciaRede;
+        return MensagemCatalogo{Msg::ConsistenciaRede, {}};
     }
 }
 
@@ -48,9 +59,11 @@ std::optional<Msg> Exporta(const std::string& caminho)
 
 void exportadxfplanta()
 {
-    // The entry is off then; a way round it still writes no other network's flows.
+    // The entry is off then; a way round it still writes no other network's
+    // flows, and says why nothing was written.
     if (!ResultadosDaRedeAtual()) {
         Bipe();
+        Mostra(Msg::PlantaSemResultados);
         return;
     }
     PedidoArquivo pedido;
@@ -64,9 +77,8 @@ void exportadxfplanta()
         return;
     }
     const std::string caminho = ComExtensaoPadrao(escolhido->caminho);
-    const std::optional<Msg> falha = Exporta(caminho);
+    const std::optional<MensagemCatalogo> falha = Exporta(caminho);
     if (!falha) return;
     Bipe();
-    if (*falha == Msg::ErroGravacaoDXF) Mostra(*falha, {caminho});
-    else Mostra(*falha);
+    Mostra(*falha);
 }

@@ -6,8 +6,9 @@
 // extension) and exports the plan with the pointer as an hourglass. A
 // cancelled dialog puts back the export options and scale the panel found,
 // undoing its "O&K"; the display settings stay. A failed export beeps and
-// says "Erro na gravação do arquivo " with the file name (a failed write)
-// or "Erro de consistência na rede." (an index outside a table); any earlier
-// file of that name is left as it was. While the results do not belong to
-// the network (ResultadosDaRedeAtual) it only beeps: no dialog, no file.
+// says "Erro na gravação do arquivo " with the file name (a failed write),
+// that memory ran short, or "Erro de consistência na rede." (an index
+// outside a table); any earlier file of that name is left as it was. While
+// the results do not belong to the network (ResultadosDaRedeAtual) it beeps
+// and says so: no dialog, no file.
 void exportadxfplanta();

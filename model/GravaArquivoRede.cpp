@@ -16,14 +16,47 @@
 
 namespace {
 
-// Closes the series database for the copy and opens it again however the copy ends.
+// Closes the series database for the copy and opens it again however the
+// copy ends. `Reabre` on the way out lets a failure to reopen (no memory)
+// go on to the caller, after one more try; a copy that threw gets it
+// reopened quietly, since a destructor must not throw.
 class BancoFechadoGuarda {
 public:
     BancoFechadoGuarda() { ControlaBancoSeries(3); }
-    ~BancoFechadoGuarda() { ControlaBancoSeries(4); }
+    ~BancoFechadoGuarda()
+    {
+        if (reaberto_) return;
+        try {
+            ControlaBancoSeries(4);
+        } catch (...) {
+            // The copy's own failure is the one told.
+        }
+    }
+    void Reabre()
+    {
+        ControlaBancoSeries(4);
+        reaberto_ = true;
+    }
     BancoFechadoGuarda(const BancoFechadoGuarda&) = delete;
     BancoFechadoGuarda& operator=(const BancoFechadoGuarda&) = delete;
+
+private:
+    bool reaberto_ = false;
 };
+
+// The database's bytes into `rede`, read while it is closed.
+std::optional<TipoConteudoRede> ComBytesDoBanco(TipoConteudoRede rede, std::string& erro)
+{
+    if (!std::filesystem::exists(rede.CaminhoBanco)) return rede;  // no file yet: an empty database
+    ErroArquivo erroArquivo;
+    auto bytes = LeArquivoBinario(rede.CaminhoBanco, erroArquivo);
+    if (!bytes) {
+        erro = erroArquivo.descricao;
+        return std::nullopt;
+    }
+    rede.Banco = std::move(*bytes);
+    return rede;
+}
 
 void MostraResultadoGravacao(const ResultadoGravacao& r, const std::string& caminho, const std::string& backup)
 {
@@ -62,15 +95,9 @@ std::optional<TipoConteudoRede> CapturaRedeComBanco(std::string& erro)
     TipoConteudoRede rede = CapturaRede();
     rede.CaminhoBanco = CaminhoBancoSeries();
     BancoFechadoGuarda fechado;
-    if (!std::filesystem::exists(rede.CaminhoBanco)) return rede;  // no file yet: an empty database
-    ErroArquivo erroArquivo;
-    auto bytes = LeArquivoBinario(rede.CaminhoBanco, erroArquivo);
-    if (!bytes) {
-        erro = erroArquivo.descricao;
-        return std::nullopt;
-    }
-    rede.Banco = std::move(*bytes);
-    return rede;
+    std::optional<TipoConteudoRede> capturada = ComBytesDoBanco(std::move(rede), erro);
+    fechado.Reabre();
+    return capturada;
 }
 
 int32_t GravaArquivoRede(const std::string& caminho, int16_t& status)

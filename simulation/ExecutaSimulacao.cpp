@@ -58,11 +58,22 @@ DesfechoCalculo Executa(const TipoPasso& passo, std::vector<TipoTempoPasso>* tem
     return d;
 }
 
+// CalculoParado set again however the run ends, an exception included: the
+// window's cancel button then closes the window, as after any end.
+class ParaAoTerminar {
+public:
+    ParaAoTerminar() = default;
+    ~ParaAoTerminar() { CalculoParado = -1; }
+    ParaAoTerminar(const ParaAoTerminar&) = delete;
+    ParaAoTerminar& operator=(const ParaAoTerminar&) = delete;
+};
+
 } // namespace
 
 DesfechoCalculo ExecutaSimulacao(ModoLeituras leituras, std::vector<TipoTempoPasso>* tempos)
 {
     const GuardaLeiturasDaRodada guarda(leituras);
+    const ParaAoTerminar para;
     CalculoParado = 0;
     ExistemObservacoes = 0;
     Executa({"registros", NovosRegistros}, tempos);
@@ -72,6 +83,5 @@ DesfechoCalculo ExecutaSimulacao(ModoLeituras leituras, std::vector<TipoTempoPas
             if (d != Concluido) break;
             d = Executa(passo, tempos);
         }
-    CalculoParado = -1;
     return d;
 }

@@ -19,7 +19,7 @@ struct TipoTempoPasso {
 // (its message shown); Cancelado when CalculoParado was set while it worked
 // (the run window's cancel button, through the installed AndamentoCalculo).
 // CalculoParado is clear while the run is in progress and set again at its
-// end, as between runs. The series and IDF files are read as `leituras`
+// end, as between runs, also when an exception (no memory) ends it. The series and IDF files are read as `leituras`
 // says; `tempos`, when given, receives the time of each step taken.
 DesfechoCalculo ExecutaSimulacao(ModoLeituras leituras = ModoLeituras::UmaVezPorRodada,
                                  std::vector<TipoTempoPasso>* tempos = nullptr);

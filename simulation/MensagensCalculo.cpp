@@ -1,5 +1,14 @@
 #include "simulation/MensagensCalculo.h"
 
+#include "base/GlobaisRede.h"
+#include "platform/Win1252.h"
+
+std::string NomeDoNoNaMensagem(const TipoNo& no)
+{
+    std::string nome = SemBrancos(no.NomeNo.str());
+    return nome.empty() ? "(sem nome)" : nome;
+}
+
 DesfechoCalculo FalhaCalculo(const MensagemCatalogo& mensagem)
 {
     Mostra(mensagem);

@@ -6,6 +6,12 @@
 
 #include <string>
 
+struct TipoNo;
+
+// A node as a run's message names it: by the name the plan and the node
+// sheet show, "(sem nome)" for a node whose name is blank.
+std::string NomeDoNoNaMensagem(const TipoNo& no);
+
 // Shows `mensagem`; returns the outcome of the step that fails with it.
 DesfechoCalculo FalhaCalculo(const MensagemCatalogo& mensagem);
 

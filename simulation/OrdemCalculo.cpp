@@ -4,6 +4,7 @@
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "base/GlobaisCalculo.h"
+#include "simulation/MensagensCalculo.h"
 
 #include <algorithm>
 #include <numeric>
@@ -104,12 +105,13 @@ void OrdenaTopologicamente(Rede& rede)
     }
 }
 
-std::string IdDoNo(int v) { return v <= Nos.Tamanho() ? SemBrancos(Nos[v].IdNo.str()) : std::to_string(v); }
+// Elements as the plan shows them: a node by its name, a reach by its id (its label).
+std::string NomeDoNo(int v) { return v <= Nos.Tamanho() ? NomeDoNoNaMensagem(Nos[v]) : std::to_string(v); }
 std::string IdDoTrecho(int r) { return r <= Bacias.Tamanho() ? SemBrancos(Bacias[r].IdBacia.str()) : std::to_string(r); }
 
 ResultadoOrdemCalculo FalhaDoNo(FalhaRede falha, int v, Msg mensagem)
 {
-    return {falha, static_cast<int16_t>(v), 0, {mensagem, {IdDoNo(v)}}};
+    return {falha, static_cast<int16_t>(v), 0, {mensagem, {NomeDoNo(v)}}};
 }
 
 ResultadoOrdemCalculo FalhaDoTrecho(FalhaRede falha, int r, Msg mensagem)

@@ -37,32 +37,44 @@ TipoRodada ExecutaRodada(bool gravaArquivo)
 {
     TipoRodada rodada;
     ResultadosCarregados = 0;
-    // The engine clears CalculoParado as it starts: a stop asked for before
-    // (during the save question) must not be lost.
-    rodada.Desfecho = CalculoParado != 0 ? DesfechoCalculo::Cancelado : ExecutaSimulacao();
-    if (rodada.Desfecho == DesfechoCalculo::Concluido) {
-        // Still a run: the window's button stops it rather than closing the
-        // window while a results-file message is open.
-        CalculoParado = 0;
-        IniciaDiretorioResultados();
-        if (gravaArquivo) rodada.Desfecho = GravaArquivoDaRodada(rodada);
-        if (rodada.Desfecho == DesfechoCalculo::Concluido) ResultadosCarregados = -1;
+    try {
+        // The engine clears CalculoParado as it starts: a stop asked for
+        // before (during the save question) must not be lost.
+        rodada.Desfecho = CalculoParado != 0 ? DesfechoCalculo::Cancelado : ExecutaSimulacao();
+        if (rodada.Desfecho == DesfechoCalculo::Concluido) {
+            // Still a run: the window's button stops it rather than closing
+            // the window while a results-file message is open.
+            CalculoParado = 0;
+            IniciaDiretorioResultados();
+            if (gravaArquivo) rodada.Desfecho = GravaArquivoDaRodada(rodada);
+            if (rodada.Desfecho == DesfechoCalculo::Concluido) ResultadosCarregados = -1;
+        }
+    } catch (...) {
+        RodadaInterrompida();
+        throw;
     }
     CalculoParado = -1;
     return rodada;
 }
 
+void RodadaInterrompida() noexcept
+{
+    ResultadosCarregados = 0;
+    CalculoParado = -1;
+}
+
 void FechaJanelaCalculo(bool ultimaTerminou)
 {
     using N = Menu;
+    // The flags first: a menu that fails to switch leaves no run state behind.
+    EmCalculo = 0;
+    ComandoPlanta = std::string(LarguraComandoPlanta, ' ');
     HabilitaMenu(N::mnarq, true);
     HabilitaMenu(N::mnopgravares, true);
     HabilitaMenu(N::mnopprefix, true);
     HabilitaMenu(N::mntracado, false);
     HabilitaMenu(N::mnplan, true);
     HabilitaMenu(N::mndimen, true);
-    ComandoPlanta = std::string(LarguraComandoPlanta, ' ');
     // Results discarded after the run ("Def. gerais" in the window) stay discarded.
     if (ultimaTerminou && ResultadosCarregados != 0) HabilitaMenu(N::mnarqSalvaDXF, true);
-    EmCalculo = 0;
 }

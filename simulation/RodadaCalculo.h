@@ -22,8 +22,13 @@ struct TipoRodada {
 // when `gravaArquivo`. A finished run marks the results loaded; a failed or
 // cancelled one leaves them unmarked. Called with CalculoParado clear (the
 // window clears it as the run starts; a stop asked for since is honoured:
-// Cancelado); CalculoParado is set on return.
+// Cancelado); CalculoParado is set on return. An exception (no memory)
+// goes on to the caller after RodadaInterrompida.
 TipoRodada ExecutaRodada(bool gravaArquivo);
+
+// A run ended by an exception ends as a failed one: no results loaded,
+// CalculoParado set (the window's cancel button closes it).
+void RodadaInterrompida() noexcept;
 
 // Closing the run window: the menus of the layout, no sheet shown, the
 // plan's export on when the last run finished and its results were not

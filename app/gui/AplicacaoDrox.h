@@ -13,11 +13,13 @@ public:
     bool notify(QObject* receptor, QEvent* evento) override;
 };
 
-// What the guard says failed: the widget the event went to (its class and
-// object name), or the event loop.
+// What the guard says the user acted on, in the window's own words: a
+// button's caption ("Iniciar"), else the caption of the dialog the widget
+// lies in; empty otherwise (the message then names nothing). Never the
+// program's names for its widgets.
 std::string AlvoDoEvento(const QObject* receptor);
 
-// The target's name for the message, or "laço de eventos" when even that cannot be made.
+// AlvoDoEvento, or empty when even that cannot be made.
 std::string AlvoDoEventoSemFalha(const QObject* receptor) noexcept;
 
 // Delivers through `entrega`; an exception is handled as the command guard

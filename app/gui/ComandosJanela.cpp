@@ -122,14 +122,15 @@ void ComandosJanela::Executa(Comando comando)
     ExecutaProtegido(NomeParaMensagem(comando), [&] { Despacha(comando); });
 }
 
-// The entry's caption without its accelerator ("&Salva": "Salva"); the control name without an entry.
+// The entry's caption without its accelerator ("&Salva": "Salva"); empty
+// without an entry (the message then names nothing: the control's name is the program's own).
 std::string ComandosJanela::NomeParaMensagem(Comando comando) const
 {
     const QAction* acao = janela_.Acao(QString::fromUtf8(NomeDoComando(comando)));
     QString nome = acao ? acao->text() : QString();
     nome.remove(QLatin1Char('&'));
     nome = nome.trimmed();
-    return nome.isEmpty() ? std::string(NomeDoComando(comando)) : nome.toStdString();
+    return nome.toStdString();
 }
 
 void ComandosJanela::Despacha(Comando comando)

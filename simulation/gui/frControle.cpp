@@ -100,6 +100,10 @@ protected:
     {
         // Outside a turn (a step's message box is open) input goes where it is sent.
         if (filtro_ == Filtro::Nenhum || !alvo->isWidgetType()) return false;
+        // A box opened inside a turn (the guard telling of an event that
+        // failed) takes the user's answer.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != cancela_->window()) return false;
         if (filtro_ == Filtro::DescartaTudo) {
             // A close event dropped must also be refused, or the window closes anyway.
             if (evento->type() == QEvent::Close) evento->ignore();
@@ -222,6 +226,29 @@ void frControle::Pisca()
 
 void frControle::Inicia()
 {
+    try {
+        ExecutaClique();
+    } catch (...) {
+        // Whatever failed (no memory), the run is over: the window is as
+        // after any failed run, and the guard above tells the failure.
+        TerminaInterrompida();
+        throw;
+    }
+}
+
+void frControle::TerminaInterrompida() noexcept
+{
+    RodadaInterrompida();
+    desfecho_ = DesfechoCalculo::Falhou;
+    try {
+        TerminaFalha();
+    } catch (...) {
+        // The button keeps "&Cancelar" from the run's start, and now closes the window.
+    }
+}
+
+void frControle::ExecutaClique()
+{
     CursorOcupado cursor;
     botInicia_->setEnabled(false);
     MostraDestinoResultados();
@@ -283,12 +310,20 @@ void frControle::done(int resultado)
     if (!fechada_) {
         fechada_ = true;
         calcTimer_.stop();
-        FechaJanelaCalculo(botcancela_->text() == Texto("O&k"));
+        try {
+            FechaJanelaCalculo(desfecho_ == DesfechoCalculo::Concluido && botcancela_->text() == Texto("O&k"));
+        } catch (...) {
+            // The run state is left (its flags go first); the window closes all the same.
+            QDialog::done(resultado);
+            throw;
+        }
     }
     QDialog::done(resultado);
 }
 
-void MostraJanelaCalculo()
+namespace {
+
+void MostraJanela()
 {
     frControle janela(QApplication::activeWindow());
     janela.BotInicia()->setText(Texto("&Iniciar"));
@@ -300,4 +335,23 @@ void MostraJanelaCalculo()
         janela.move(area.right() + 1 - tamanho.width() - margem, area.bottom() + 1 - tamanho.height() - margem);
     }
     janela.exec();
+}
+
+} // namespace
+
+void MostraJanelaCalculo()
+{
+    try {
+        MostraJanela();
+    } catch (...) {
+        // The window never closed by its buttons: the main window leaves the run state all the same.
+        if (EmCalculo) {
+            try {
+                FechaJanelaCalculo(false);
+            } catch (...) {
+                EmCalculo = 0;
+            }
+        }
+        throw;
+    }
 }

@@ -33,7 +33,8 @@ public:
     std::optional<DesfechoCalculo> Desfecho() const { return desfecho_; }
 
     // "&Iniciar": the whole run, inside the click; the window keeps painting
-    // and hears "&Cancelar" while the run works.
+    // and hears "&Cancelar" while the run works. An exception (no memory)
+    // ends the run as a failed one and goes on to the event's guard.
     void Inicia();
     // A tick of CalcTimer: blinks the red light while the run goes on.
     void Pisca();
@@ -47,7 +48,9 @@ private:
     void AcendeVermelho(bool aceso);
     void AcendeVerde(bool aceso);
     void PintaAgora();
+    void ExecutaClique();
     void TerminaFalha();
+    void TerminaInterrompida() noexcept;
     void TerminaSucesso();
 
     QPushButton* btnDefGerais_ = nullptr;

@@ -3,26 +3,34 @@
 // the node is either as it was or wholly as typed, never half-written, and
 // the message claims no restore. A read (start-up's, "Lê...") with an
 // allocation failing at each step: nothing escapes, and the open network
-// keeps its flags unless the new one was put in place.
+// keeps its flags unless the new one was put in place. A run in the run
+// window with an allocation failing at each step: the run ends as a failed
+// one and one "Cancelar" closes the window.
 
 #include "app/ComandosDocumento.h"
 #include "app/GuardaComandos.h"
 #include "app/InicializaGlobais.h"
 #include "app/gui/AplicacaoDrox.h"
 #include "base/GlobaisApp.h"
+#include "base/GlobaisCalculo.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
+#include "base/PrefixoResultados.h"
 #include "dialogs/gui/PropNosSarj.h"
 #include "model/ControleBancoSeries.h"
 #include "platform/Win1252.h"
+#include "simulation/gui/frControle.h"
 #include "tests/model/RedeNasTabelas.h"
+#include "tests/simulation/RedeComSeries.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/FalhaDeAlocacao.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -131,6 +139,8 @@ TEST(GuardaLeitura, MemoriaQueFaltaEmCadaPassoDaLeitura)
             c.le();
             const bool falhou = AlocacoesAteFalhar == 0;
             AlocacoesAteFalhar = 0;
+            // However the read ended, the status bar no longer says it is reading.
+            EXPECT_EQ(janela.paineis[4], "");
             const std::vector<std::string> textos = dialogos.roteiro.Textos();
             if (!falhou) {
                 EXPECT_EQ(ArquivoRede, b);
@@ -164,6 +174,104 @@ TEST(GuardaLeitura, MemoriaQueFaltaEmCadaPassoDaLeitura)
     RedeIncerta = false;
     RedeAlterada = 0;
     ControlaBancoSeries(2);
+}
+
+// Memory that runs out at each step of a click on "&Iniciar" in the run
+// window, the click delivered under the event loop's guard as the program
+// delivers it. Whatever step failed, the run is over: "&Cancelar" on the
+// button, the green light dark, "&Iniciar" off (a new run needs a new
+// window), no results loaded, the stop flag set, the light's timer off at
+// its next tick; the guard's message names memory and the button as the
+// user reads it. One "&Cancelar" then closes the window and leaves the run
+// state, with the plan's export still off.
+TEST(GuardaRodada, MemoriaQueFaltaNaRodadaTerminaComoFalhaEUmCancelarFecha)
+{
+    DialogosRoteiroInstalado dialogos;
+    dialogos.roteiro.esperaErroInesperado = true;
+    JanelaGravadora janela;
+    janela.marcados["mnopgravares"] = true;
+    RedeComSeries rede;
+    PrefixoResultados = AlinhaPrefixo("SIM");
+    rede.Serie("Precip", "CHUVA", {1, 2, 3, 4}, {10, 30, 15, 5});
+    const int16_t a = rede.No("A"), b = rede.No("B"), c = rede.No("C");
+    rede.Chuva(rede.Trecho("R1", a, b), "CHUVA");
+    const int16_t r2 = rede.Trecho("R2", b, c);
+    rede.Chuva(r2, "CHUVA");
+    Bacias[r2].Amortece = -1;
+    Bacias[r2].XMuskingum = 0.2f;
+    int interrompidas = 0;
+    for (long n = 1;; n *= 2) {
+        SCOPED_TRACE("alocação " + std::to_string(n));
+        RedeAlterada = 0;
+        RedeIncerta = false;
+        ResultadosCarregados = 0;
+        EmCalculo = -1;
+        janela.menus.clear();
+        dialogos.roteiro.Limpa();
+        frControle f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QApplication::processEvents();
+        QPushButton* inicia = f.BotInicia();
+        AlocacoesAteFalhar = n;
+        EntregaProtegida(inicia, [&] {
+            inicia->click();
+            return true;
+        });
+        const bool falhou = AlocacoesAteFalhar == 0;
+        AlocacoesAteFalhar = 0;
+        const std::vector<std::string> textos = dialogos.roteiro.Textos();
+        EXPECT_EQ(CalculoParado, -1);
+        if (!falhou) {
+            EXPECT_TRUE(textos.empty()) << ::testing::PrintToString(textos);
+            EXPECT_EQ(f.Desfecho(), DesfechoCalculo::Concluido);
+            EXPECT_EQ(f.botcancela()->text().toStdString(), "O&k");
+            EXPECT_EQ(ResultadosCarregados, -1);
+            f.botcancela()->click();
+            EXPECT_FALSE(f.isVisible());
+            break;
+        }
+        const bool interrompida = !textos.empty() && textos.back().rfind("Erro inesperado", 0) == 0;
+        if (interrompida) {
+            ++interrompidas;
+            EXPECT_EQ(textos.back().rfind("Erro inesperado em \"Iniciar\": memória insuficiente.\n", 0), 0u)
+                << textos.back();
+        }
+        if (f.Desfecho()) {
+            // The run began: it ended as a failed one (a failure handled
+            // below the guard, a results file that could not be written, ends
+            // the same way and says so itself).
+            EXPECT_NE(f.Desfecho(), DesfechoCalculo::Concluido);
+            EXPECT_EQ(f.botcancela()->text().toStdString(), "&Cancelar");
+            EXPECT_FALSE(f.VerdeAceso());
+            EXPECT_FALSE(f.BotInicia()->isEnabled());
+            EXPECT_EQ(ResultadosCarregados, 0);
+        } else {
+            // The click failed before the run began: the window is as it was.
+            EXPECT_TRUE(f.BotInicia()->isEnabled());
+        }
+        EXPECT_TRUE(f.isVisible());
+        // The light stops blinking at the timer's next tick.
+        f.Pisca();
+        EXPECT_FALSE(f.CalcTimer().isActive());
+        // One "&Cancelar" closes the window.
+        QPushButton* cancela = f.botcancela();
+        EntregaProtegida(cancela, [&] {
+            cancela->click();
+            return true;
+        });
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(EmCalculo, 0);
+        EXPECT_EQ(ResultadosCarregados, 0);
+        EXPECT_FALSE(janela.menus["mnarqSalvaDXF"]);
+        EXPECT_TRUE(janela.menus["mnarq"]);
+        ASSERT_LT(n, 1L << 30);
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(interrompidas, 3);
+    RedeIncerta = false;
+    RedeAlterada = 0;
+    EmCalculo = 0;
 }
 
 } // namespace

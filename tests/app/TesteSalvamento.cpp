@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -582,20 +584,44 @@ TEST(GuardaComandos, FalhaInterrompeEDizSoOQueEVerdade)
 }
 
 // Every event goes through the same guard: a handler that throws leaves the
-// event unhandled, with the message naming the widget and claiming no restore.
-TEST(GuardaComandos, EventoQueLancaNaoChegaAoLaco)
+// event unhandled, with the message claiming no restore and naming what the
+// user acted on in the window's own words (a button's caption, the dialog's
+// caption), or nothing; never a widget's class or object name.
+TEST(GuardaComandos, EventoQueLancaNaoChegaAoLacoENomeiaOQueOUsuarioFez)
 {
-    DialogosRoteiroInstalado dialogos;
-    dialogos.roteiro.esperaErroInesperado = true;
-    QObject alvo;
-    alvo.setObjectName(QStringLiteral("BotInicia"));
-    EXPECT_FALSE(EntregaProtegida(&alvo, []() -> bool { throw std::runtime_error("falhou"); }));
-    EXPECT_TRUE(EntregaProtegida(&alvo, [] { return true; }));
-    EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{
-                                             "Erro inesperado em \"QObject BotInicia\": falhou.\nO comando foi "
-                                             "interrompido; a rede pode ter ficado alterada em parte e só será salva "
-                                             "no arquivo que for confirmado."});
-    EXPECT_TRUE(RedeIncerta);
-    RedeIncerta = false;
-    RedeAlterada = 0;
+    QObject objeto;
+    objeto.setObjectName(QStringLiteral("BotInicia"));
+    QPushButton botao(QStringLiteral("&Iniciar"));
+    botao.setObjectName(QStringLiteral("BotInicia"));
+    QPushButton botaoComE(QStringLiteral("&Salva && sai"));
+    QDialog dialogo;
+    dialogo.setWindowTitle(QStringLiteral("Cálculo"));
+    auto* caixa = new QLineEdit(&dialogo);
+    QWidget janela;
+    janela.setWindowTitle(QStringLiteral("Drox 2002"));
+    auto* dentro = new QLineEdit(&janela);
+    const std::string resto = ".\nO comando foi interrompido; a rede pode ter ficado alterada em parte e só será "
+                              "salva no arquivo que for confirmado.";
+    const struct {
+        const QObject* alvo;
+        std::string texto;
+    } casos[] = {
+        {&botao, "Erro inesperado em \"Iniciar\": falhou" + resto},
+        {&botaoComE, "Erro inesperado em \"Salva & sai\": falhou" + resto},
+        {caixa, "Erro inesperado em \"Cálculo\": falhou" + resto},
+        {dentro, "Erro inesperado: falhou" + resto},
+        {&objeto, "Erro inesperado: falhou" + resto},
+        {nullptr, "Erro inesperado: falhou" + resto},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        DialogosRoteiroInstalado dialogos;
+        dialogos.roteiro.esperaErroInesperado = true;
+        EXPECT_FALSE(EntregaProtegida(c.alvo, []() -> bool { throw std::runtime_error("falhou"); }));
+        EXPECT_TRUE(EntregaProtegida(c.alvo, [] { return true; }));
+        EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{c.texto});
+        EXPECT_TRUE(RedeIncerta);
+        RedeIncerta = false;
+        RedeAlterada = 0;
+    }
 }

@@ -22,6 +22,8 @@
 #include "base/PrefixoResultados.h"
 #include "dialogs/ResultadosNo.h"
 #include "dxf/ExportaPlantaDXF.h"
+#include "dxf/ExportacaoPlantaDXF.h"
+#include "app/InicializaGlobais.h"
 #include "mainwindow/ImagemFundo.h"
 #include "model/ArquivoResultados.h"
 #include "model/BancoSeries.h"
@@ -38,6 +40,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <new>
 #include <optional>
@@ -408,6 +411,8 @@ TEST_P(TabelaTroca, MemoriaQueFaltaEmCadaAlocacao)
             break;
         }
         if (!BancoSeriesAberto) ++bancoFechado;
+        // However the read ended, the status bar no longer says it is reading.
+        EXPECT_EQ(janela.paineis[4], "");
         const std::vector<std::string> textos = dialogos.roteiro.Textos();
         ConfereDocumento(controle);
         if (Estado() == inicial || RedeIncerta) ConfereMensagem(textos);
@@ -460,6 +465,61 @@ TEST_F(TrocaDocumento, ResultadosNaoPassamAOutroDocumento)
             EXPECT_THROW(ExportaPlantaDXF(planta), ExportacaoSemResultados);
             EXPECT_FALSE(std::filesystem::exists(planta));
         }
+    }
+}
+
+// After a run (the run window closed on "O&k": the plan's export on), each
+// command that puts another document in place leaves the export entry and
+// its toolbar button as the results in place say: off for a network, an
+// import and "Novo", on for a complete results file. The export reached
+// another way then writes nothing, asks for no file, and says why.
+TEST_F(TrocaDocumento, ExportacaoDaPlantaSegueOsResultadosAposCadaLeitura)
+{
+    const Resposta nao = Resposta::Nao;
+    struct Caso {
+        const char* nome;
+        std::vector<DialogosRoteiro::Resposta_t> respostas;  // the file chosen, then "Não" to the missing picture and drawing
+        std::function<void()> le;
+        bool resultados;
+    };
+    const std::vector<Caso> casos = {
+        {"Lê..., rede", {ArquivoEscolhido{b, 1}, nao, nao}, [] { SelecionaArquivoParaLer(); }, false},
+        {"Lê..., resultados", {ArquivoEscolhido{bRes, 2}, nao, nao}, [] { SelecionaArquivoParaLer(); }, true},
+        {"Lê..., rede antiga importada", {ArquivoEscolhido{antiga, 1}, nao, nao}, [] { SelecionaArquivoParaLer(); },
+         false},
+        {"arquivo recente", {nao, nao}, [this] {
+             ArquivosRecentes[0] = b;
+             ComandoArquivoRecente(1);
+         }, false},
+        {"linha de comando", {nao, nao}, [this] { AbreArquivoDoInicio(b); }, false},
+        {"por extensão, resultados", {nao, nao}, [this] { AbreArquivo(bRes); }, true},
+        {"Novo", {}, [] { ComandoNovo(); }, false},
+    };
+    PastaTemporaria saida;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AbreA();
+        CalculoParado = 0;
+        ASSERT_EQ(ExecutaRodada(false).Desfecho, DesfechoCalculo::Concluido);
+        FechaJanelaCalculo(true);
+        ASSERT_TRUE(janela.menus["mnarqSalvaDXF"]);
+        ASSERT_TRUE(janela.botoes[6]);
+        RedeAlterada = 0;
+        dialogos.roteiro.Limpa();
+        for (const auto& r : c.respostas) dialogos.roteiro.Responde(r);
+        c.le();
+        ASSERT_NE(ArquivoRede, a) << ::testing::PrintToString(dialogos.roteiro.Textos());
+        EXPECT_EQ(ResultadosCarregados != 0, c.resultados);
+        EXPECT_EQ(janela.menus["mnarqSalvaDXF"], c.resultados);
+        EXPECT_EQ(janela.botoes[6], c.resultados);
+        if (c.resultados) continue;
+        dialogos.roteiro.Limpa();
+        dialogos.roteiro.Responde(ArquivoEscolhido{saida.Arquivo("planta.DXF"), 1});
+        exportadxfplanta();
+        ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u) << "nenhum arquivo pedido";
+        EXPECT_EQ(dialogos.roteiro.Textos(),
+                  std::vector<std::string>{"A planta não foi exportada: não há resultados de cálculo da rede atual."});
+        EXPECT_TRUE(std::filesystem::is_empty(saida.Caminho()));
     }
 }
 

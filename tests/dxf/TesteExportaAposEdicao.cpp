@@ -139,7 +139,10 @@ TEST_F(ExportaAposEdicao, EdicaoDesligaAExportacaoENovaRodadaExportaSuasVazoes)
         dialogos.roteiro.bipes = 0;
         exportadxfplanta();
         EXPECT_EQ(dialogos.roteiro.bipes, 1);
-        EXPECT_TRUE(dialogos.roteiro.Registros().empty()) << "nem diálogo nem mensagem";
+        // No file asked for; the refusal is told.
+        EXPECT_EQ(dialogos.roteiro.Registros().size(), 1u);
+        EXPECT_EQ(dialogos.roteiro.Textos(),
+                  std::vector<std::string>{"A planta não foi exportada: não há resultados de cálculo da rede atual."});
 
         Calcula(c.nome);
         const std::string arquivo = pasta.Arquivo("planta.DXF");

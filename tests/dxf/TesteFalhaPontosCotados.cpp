@@ -1,6 +1,8 @@
 // Giving the spot heights their elevations when memory runs out: the user is
 // told, in the words of a DXF read, and the status bar is not left saying
-// "Aguarde...".
+// "Aguarde...". The plan's export when memory runs out at each step: memory
+// is named (never the network's consistency nor the disk), and an earlier
+// file of the name stays as it was.
 
 #include "tests/support/FalhaDeAlocacao.h"
 
@@ -8,10 +10,17 @@
 
 #include "base/GlobaisDXF.h"
 #include "dxf/PontosCotados.h"
+#include "dxf/ExportacaoPlantaDXF.h"
+#include "tests/dxf/PlantaExportada.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
+#include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +47,51 @@ TEST(FalhaPontosCotados, MemoriaQueAcabaEhDitaEOStatusFicaLimpo)
     AtribuiCotasPontosCotados();
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     EXPECT_EQ(a.Contagem.NumPontos, 100);
+    ZeraEstadoDXF();
+}
+
+TEST(FalhaExportaPlanta, MemoriaQueAcabaEhDitaComoTal)
+{
+    ZeraEstadoDXF();
+    ZeraPlantaExportada();
+    JanelaGravadora janela;
+    DialogosRoteiroInstalado dialogos;
+    PastaTemporaria pasta;
+    MontaRedeExportada({{0, 0}, {50, 0}, {100, 20}}, {{1, 2}, {2, 3}});
+    const std::string arquivo = pasta.Arquivo("planta.DXF");
+    int falhas = 0;
+    for (long n = 1;; ++n) {
+        SCOPED_TRACE("alocação " + std::to_string(n));
+        GravaArquivoInteiro(arquivo, "ANTIGO");
+        dialogos.roteiro.Limpa();
+        dialogos.roteiro.Responde(ArquivoEscolhido{arquivo, 1});
+        AlocacoesAteFalhar = n;
+        bool antesDaExportacao = false;
+        try {
+            exportadxfplanta();
+        } catch (const std::bad_alloc&) {
+            // Before the export (the file's question): the command's guard tells it.
+            antesDaExportacao = true;
+        }
+        const bool falhou = AlocacoesAteFalhar == 0;
+        AlocacoesAteFalhar = 0;
+        const std::vector<std::string> textos = dialogos.roteiro.Textos();
+        if (!falhou) {
+            EXPECT_TRUE(textos.empty());
+            EXPECT_NE(LeArquivoInteiro(arquivo), "ANTIGO");
+            break;
+        }
+        EXPECT_EQ(LeArquivoInteiro(arquivo), "ANTIGO");
+        if (antesDaExportacao) continue;
+        ++falhas;
+        EXPECT_EQ(textos, std::vector<std::string>{"Erro na exportação da planta: memória insuficiente.\nO arquivo " +
+                                                   arquivo + " não foi gravado."});
+        EXPECT_EQ(janela.cursorTela, CursorPlanta::Seta);
+        ASSERT_LT(n, 100000);
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(falhas, 3);
+    ZeraPlantaExportada();
     ZeraEstadoDXF();
 }
 

@@ -320,8 +320,9 @@ TEST_F(ExportaPlanta, ArquivoEscolhidoRecebeAPlantaSemMensagem)
 }
 
 // Results that are not the network's (an edit dropped them): the entry is
-// off, and the command reached another way writes nothing and asks nothing.
-TEST_F(ExportaPlanta, SemResultadosDaRedeSoBipa)
+// off, and the command reached another way writes nothing, asks for no file
+// and says why.
+TEST_F(ExportaPlanta, SemResultadosDaRedeDizQueNadaFoiExportado)
 {
     for (const bool carregados : {false, true}) {
         SCOPED_TRACE(carregados ? "tabela de resultados menor que a de trechos" : "resultados descartados");
@@ -332,7 +333,10 @@ TEST_F(ExportaPlanta, SemResultadosDaRedeSoBipa)
         dialogos.roteiro.bipes = 0;
         exportadxfplanta();
         EXPECT_EQ(dialogos.roteiro.bipes, 1);
-        EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+        // No file asked for; the refusal is told.
+        EXPECT_EQ(dialogos.roteiro.Registros().size(), 1u);
+        EXPECT_EQ(dialogos.roteiro.Textos(),
+                  std::vector<std::string>{"A planta não foi exportada: não há resultados de cálculo da rede atual."});
         EXPECT_TRUE(std::filesystem::is_empty(pasta.Caminho()));
     }
 }

@@ -288,7 +288,7 @@ TEST_F(JanelaCalculoTeste, ChecagensQueRecusamARodada)
         {"intervalo", [](RedeComSeries&) { DadosGerais.IntervaloCalculo = 0; },
          "O intervalo de discretização dos cálculos deve ser maior do que zero.", Icone::Informacao},
         {"no isolado", [](RedeComSeries& r) { r.No("D"); },
-         "Rede inconsistente: o nó N4 não está ligado a nenhum trecho.", Icone::Informacao},
+         "Rede inconsistente: o nó D não está ligado a nenhum trecho.", Icone::Informacao},
         {"CN", [](RedeComSeries&) { Bacias[1].CN = 101; },
          "Na bacia R1 o CN deve ser maior do que zero e menor ou igual a 100.", Icone::Informacao},
         {"velocidade", [](RedeComSeries&) { DadosGerais.VelocidadePadrao = 0; },

@@ -136,10 +136,14 @@ struct CasoFalha {
 
 class RedesComFalha : public testing::TestWithParam<CasoFalha> {};
 
-TEST_P(RedesComFalha, FalhaNomeiaOElementoESemTravar)
+// The nodes are named apart from their ids ("Ponte A" for N1...), as a user
+// names them: the message gives the name the plan shows, never the id.
+TEST_P(RedesComFalha, FalhaNomeiaOElementoComoAPlantaMostraESemTravar)
 {
     const CasoFalha& c = GetParam();
     CriaRede(c.numNos, c.trechos);
+    for (int i = 1; i <= NumNos; ++i)
+        Nos[i].NomeNo = TextoCampo(std::string("Ponte ") + static_cast<char>('A' + i - 1), LarguraNomeNo);
     EXPECT_EQ(ValidaRede().mensagem.Texto(), c.mensagem);
     const ResultadoOrdemCalculo r = Ordena();
     EXPECT_EQ(r.falha, c.falha);
@@ -155,19 +159,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalha{3, {{1, 2}, {2, 3}, {3, 1}}, FalhaRede::Circuito, 0, 1,
                   "Rede inconsistente: o trecho R1 faz parte de um circuito fechado."},
         CasoFalha{5, {{1, 2}, {2, 3}, {3, 4}, {4, 2}, {4, 5}}, FalhaRede::DuasSaidas, 4, 0,
-                  "Rede inconsistente: o nó N4 tem mais de um trecho de saída."},
+                  "Rede inconsistente: o nó Ponte D tem mais de um trecho de saída."},
         CasoFalha{4, {{1, 2}, {2, 3}, {3, 4}, {4, 2}}, FalhaRede::Circuito, 0, 2,
                   "Rede inconsistente: o trecho R2 faz parte de um circuito fechado."},
         CasoFalha{4, {{1, 2}, {2, 3}}, FalhaRede::NoIsolado, 4, 0,
-                  "Rede inconsistente: o nó N4 não está ligado a nenhum trecho."},
+                  "Rede inconsistente: o nó Ponte D não está ligado a nenhum trecho."},
         CasoFalha{3, {{1, 2}, {2, 3}, {2, 1}}, FalhaRede::DuasSaidas, 2, 0,
-                  "Rede inconsistente: o nó N2 tem mais de um trecho de saída."},
+                  "Rede inconsistente: o nó Ponte B tem mais de um trecho de saída."},
         CasoFalha{2, {{1, 2}, {1, 2}}, FalhaRede::DuasSaidas, 1, 0,
-                  "Rede inconsistente: o nó N1 tem mais de um trecho de saída."},
+                  "Rede inconsistente: o nó Ponte A tem mais de um trecho de saída."},
         CasoFalha{2, {{1, 2}, {2, 9}}, FalhaRede::TrechoSemNos, 0, 2,
                   "Rede inconsistente: o trecho R2 não liga dois nós da rede."},
         CasoFalha{1, {{1, 1}}, FalhaRede::Circuito, 0, 1,
                   "Rede inconsistente: o trecho R1 faz parte de um circuito fechado."}));
+
+// A node whose name was cleared is still named in words, never by its id.
+TEST(OrdemCalculo, NoSemNomeEhDitoSemNome)
+{
+    CriaRede(3, {{1, 2}, {1, 3}});
+    Nos[1].NomeNo = TextoCampo("", LarguraNomeNo);
+    EXPECT_EQ(ValidaRede().mensagem.Texto(), "Rede inconsistente: o nó (sem nome) tem mais de um trecho de saída.");
+}
 
 TEST(OrdemCalculo, PartesSasOrdenadasMesmoComFalhaEmOutraArvore)
 {

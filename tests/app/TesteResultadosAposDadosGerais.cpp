@@ -17,6 +17,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisRede.h"
+#include "base/Mensagens.h"
 #include "base/PrefixoResultados.h"
 #include "base/TransicoesMenus.h"
 #include "dxf/ExportacaoPlantaDXF.h"
@@ -117,14 +118,16 @@ protected:
         FechaJanelaCalculo(true);
         ASSERT_TRUE(janela.menus["mnarqSalvaDXF"]);
     }
-    // The plan's export with the results discarded: a beep, no dialog, no file.
+    // The plan's export with the results discarded: a beep and the message
+    // that says why, no file dialog, no file.
     void ExportacaoRecusada()
     {
         dialogos.roteiro.Limpa();
         dialogos.roteiro.bipes = 0;
         exportadxfplanta();
         EXPECT_EQ(dialogos.roteiro.bipes, 1);
-        EXPECT_TRUE(dialogos.roteiro.Registros().empty()) << "nem diálogo nem mensagem";
+        ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u) << "só a mensagem, nenhum diálogo de arquivo";
+        EXPECT_EQ(dialogos.roteiro.Registros()[0].id, static_cast<int>(Msg::PlantaSemResultados));
         EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("planta.DXF")));
     }
     // A new run at the data now held: the exported flows are its own, and

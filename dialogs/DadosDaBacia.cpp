@@ -215,3 +215,15 @@ ResultadoOkBacia AplicaTextosBacia(const TextosBacia& t, std::string_view decima
     AplicaBaciaAtual();
     return {};
 }
+
+TextosFormulasTc TextosParaFormulasTc(const TextosBacia& textos, std::string_view decimal)
+{
+    const TextosBacia mostrados = TextosDaBacia(BaciaAtual);
+    const auto inteiro = [&](int caixa, double valor) {
+        const auto i = static_cast<std::size_t>(caixa);
+        return textos.Caixas[i] == mostrados.Caixas[i] ? FormaGeralSingle(static_cast<float>(valor), decimal)
+                                                       : textos.Caixas[i];
+    };
+    return {inteiro(1, BaciaAtual.AreaCalculo / 1e6), inteiro(6, BaciaAtual.ComprimentoCalculo / 1000.0)};
+}
+

@@ -49,3 +49,14 @@ struct ResultadoOkBacia {
 // nothing is applied: the network is not marked changed and its results
 // stay. A renamed basin asks for a full redraw so that its old label goes.
 ResultadoOkBacia AplicaTextosBacia(const TextosBacia& textos, std::string_view decimal);
+
+// The area (km²) and length (km) the Tc formulas take from the boxes: a box
+// still showing the text TextosDaBacia gives for BaciaAtual stands for the
+// value held, written whole (a 400 m² basin shows "0,000" but is 0,0004
+// km²); a changed box as typed.
+struct TextosFormulasTc {
+    std::string area_km2;
+    std::string comprimento_km;
+};
+TextosFormulasTc TextosParaFormulasTc(const TextosBacia& textos, std::string_view decimal);
+

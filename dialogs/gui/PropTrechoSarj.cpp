@@ -149,8 +149,8 @@ void PropTrechoSarj::EscolheIDF()
 
 void PropTrechoSarj::CalculaTc()
 {
-    MostraFormulasTC(textDad_[1]->text().toStdString(), textDad_[6]->text().toStdString(),
-                     labelDad_[6]->text().toStdString());
+    const TextosFormulasTc t = TextosParaFormulasTc(Textos(), SeparadorDecimal);
+    MostraFormulasTC(t.area_km2, t.comprimento_km, labelDad_[6]->text().toStdString());
     if (!TcAceito) return;
     textDad_[5]->setText(QString::fromStdString(FormataComPreenchimento(BaciaAtual.Tc, "0.000")));
     alterada_ = true;

@@ -181,3 +181,30 @@ TEST_F(DadosDaBacia, NadaMudadoNadaGuarda)
 }
 
 } // namespace
+
+// The Tc formulas get the area and length held behind an untouched box, not
+// its rounded text (a 400 m² basin shows "0,000" km²); a typed box as typed.
+TEST_F(DadosDaBacia, FormulasDeTcRecebemOValorGuardadoDaCaixaIntocada)
+{
+    struct Caso {
+        float area_m2, comprimento_m;
+        const char* areaDigitada;  // nullptr: box left as shown
+        const char* areaEsperada;
+        const char* comprimentoEsperado;
+    };
+    const Caso casos[] = {
+        {400, 1234.5f, nullptr, "0,0004", "1,2345"},
+        {420400, 2250, nullptr, "0,4204", "2,25"},
+        {400, 2250, "0,5", "0,5", "2,25"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.area_m2);
+        BaciaAtual.AreaCalculo = c.area_m2;
+        BaciaAtual.ComprimentoCalculo = c.comprimento_m;
+        TextosBacia t = TextosDaBacia(BaciaAtual);
+        if (c.areaDigitada) t.Caixas[1] = c.areaDigitada;
+        const TextosFormulasTc f = TextosParaFormulasTc(t, ",");
+        EXPECT_EQ(f.area_km2, c.areaEsperada);
+        EXPECT_EQ(f.comprimento_km, c.comprimentoEsperado);
+    }
+}

@@ -6,6 +6,7 @@
 // nothing keeps the results.
 
 #include "tests/dxf/EstadoDXF.h"
+#include "tests/dxf/TextosEzdxf.h"
 #include "tests/sheets/RedePlanilhas.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
@@ -43,27 +44,6 @@
 #include <vector>
 
 namespace {
-
-// The texts of one layer, in file order, as ezdxf reads the file.
-std::vector<std::string> TextosLidosPeloEzdxf(const std::string& arquivo, const QString& layer)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral(DROX_PASTA_TESTE_DXF "/le_planta_dxf.py"), QString::fromStdString(arquivo)});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        ADD_FAILURE() << p.readAllStandardError().toStdString();
-        return {};
-    }
-    const QJsonObject lido = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    EXPECT_EQ(lido[QLatin1String("erros")].toInt(-1), 0);
-    std::vector<std::string> textos;
-    for (const QJsonValue& v : lido[QLatin1String("entidades")].toArray()) {
-        const QJsonObject e = v.toObject();
-        if (e[QLatin1String("tipo")].toString() == QLatin1String("TEXT") && e[QLatin1String("layer")].toString() == layer)
-            textos.push_back(e[QLatin1String("texto")].toString().toStdString());
-    }
-    return textos;
-}
 
 // The final peak of every reach as the export labels it.
 std::vector<std::string> VazoesDaRodada()

@@ -4,6 +4,7 @@
 // exported flows are that run's, read back by ezdxf.
 
 #include "tests/dxf/EstadoDXF.h"
+#include "tests/dxf/TextosEzdxf.h"
 
 #include "app/ComandosDocumento.h"
 #include "base/GlobaisApp.h"
@@ -37,27 +38,6 @@
 #include <vector>
 
 namespace {
-
-// The texts of one layer, in file order, as ezdxf reads the file.
-std::vector<std::string> TextosLidosPeloEzdxf(const std::string& arquivo, const QString& layer)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral(DROX_PASTA_TESTE_DXF "/le_planta_dxf.py"), QString::fromStdString(arquivo)});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        ADD_FAILURE() << p.readAllStandardError().toStdString();
-        return {};
-    }
-    const QJsonObject lido = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    EXPECT_EQ(lido[QLatin1String("erros")].toInt(-1), 0);
-    std::vector<std::string> textos;
-    for (const QJsonValue& v : lido[QLatin1String("entidades")].toArray()) {
-        const QJsonObject e = v.toObject();
-        if (e[QLatin1String("tipo")].toString() == QLatin1String("TEXT") && e[QLatin1String("layer")].toString() == layer)
-            textos.push_back(e[QLatin1String("texto")].toString().toStdString());
-    }
-    return textos;
-}
 
 class ExportaAposEdicao : public ::testing::Test {
 protected:

@@ -9,7 +9,9 @@
 #include "platform/Dialogos.h"
 #include "platform/Win1252.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 namespace {
 
@@ -117,7 +119,13 @@ bool EditorPares::CarregaRegistroNoEditor(std::string& erro)
     PoeSerieNoEditor(serie, planilha_, SeparadorDecimal);
     textoNomes_ = NomeMostrado(serie.Nome);
     removerHabilitado_ = serie.Nome != NomeSeriePadrao;
+    // The row's limits are shown as they were stored; whether they are its
+    // data's extents or a scale typed and saved decides what later changes do.
+    limitesDosDados_ = {};
     AtualizaPontosGrafico(1, TabelaPontos.NumPontos, TabelaPontos.NumPontos);
+    const std::size_t n = static_cast<std::size_t>(std::max<int16_t>(serie.NumPontos, 0));
+    limitesDosDados_.X = SaoOsExtremos(std::span(serie.X).first(std::min(n, serie.X.size())), serie.Xmin, serie.Xmax);
+    limitesDosDados_.Y = SaoOsExtremos(std::span(serie.Y).first(std::min(n, serie.Y.size())), serie.Ymin, serie.Ymax);
     return true;
 }
 
@@ -222,6 +230,8 @@ void EditorPares::AjustaEixosGrafico()
         x.push_back(ValorNoGrafico(planilha_.Texto(r, 1), SeparadorDecimal));
         y.push_back(ValorNoGrafico(planilha_.Texto(r, 2), SeparadorDecimal));
     }
+    if (limitesDosDados_.X && !TabelaPontos.EscalaAutoX) TomaExtremos(x, TabelaPontos.Xmin, TabelaPontos.Xmax);
+    if (limitesDosDados_.Y && !TabelaPontos.EscalaAutoY) TomaExtremos(y, TabelaPontos.Ymin, TabelaPontos.Ymax);
     eixos_ = ::AjustaEixosGrafico(TabelaPontos, x, y);
 }
 
@@ -249,10 +259,16 @@ TextosEscala EditorPares::PreencheDialogoEscala() const { return ::PreencheDialo
 
 bool EditorPares::ConfirmaEscala(const TextosEscala& textos)
 {
+    const TipoTabelaPontos antes = TabelaPontos;
     if (const auto falha = AplicaEscalaDigitada(textos, TabelaPontos, SeparadorDecimal)) {
         Mostra(Msg::EscalaInvalida, {*falha});
         return false;
     }
+    // An axis the user typed, or took off automatic scaling, is fixed from now on.
+    limitesDosDados_.X = limitesDosDados_.X && !antes.EscalaAutoX && !TabelaPontos.EscalaAutoX &&
+                         antes.Xmin == TabelaPontos.Xmin && antes.Xmax == TabelaPontos.Xmax;
+    limitesDosDados_.Y = limitesDosDados_.Y && !antes.EscalaAutoY && !TabelaPontos.EscalaAutoY &&
+                         antes.Ymin == TabelaPontos.Ymin && antes.Ymax == TabelaPontos.Ymax;
     EscalaTabelaConfirmada = -1;
     DadosAlterados = -1;
     return true;

@@ -173,5 +173,10 @@ private:
     bool graficoVisivel_ = false;
     std::vector<std::pair<float, float>> pontos_;  // point i shows row i + 1
     EixosGrafico eixos_;
+    // Per axis: the limits held are the data's own extents (as the row was
+    // read, not a scale typed in the dialog), so they follow the data through
+    // every change of the sheet: an import or an edit never leaves the points
+    // outside the chart.
+    struct { bool X = false, Y = false; } limitesDosDados_;
     PedidoFoco foco_ = PedidoFoco::Nenhum;
 };

@@ -100,6 +100,21 @@ EixosGrafico AjustaEixosGrafico(TipoTabelaPontos& tabela, std::span<const float>
     return eixos;
 }
 
+bool SaoOsExtremos(std::span<const float> v, float minimo, float maximo)
+{
+    if (v.empty()) return false;
+    const auto [menor, maior] = std::minmax_element(v.begin(), v.end());
+    return *menor == minimo && *maior == maximo;
+}
+
+void TomaExtremos(std::span<const float> v, float& minimo, float& maximo)
+{
+    if (v.empty()) return;
+    const auto [menor, maior] = std::minmax_element(v.begin(), v.end());
+    minimo = *menor;
+    maximo = *maior;
+}
+
 TextosEscala PreencheDialogoEscala(const TipoTabelaPontos& tabela, std::string_view decimal)
 {
     TextosEscala t;

@@ -46,6 +46,14 @@ struct EixosGrafico {
 // from the floor of the smallest value to the ceiling of the largest.
 EixosGrafico AjustaEixosGrafico(TipoTabelaPontos& tabela, std::span<const float> x, std::span<const float> y);
 
+// True when `v` is not empty and `minimo` and `maximo` are exactly its
+// smallest and largest values: the limits a row holds when they were taken
+// from its data rather than typed in the scale dialog.
+bool SaoOsExtremos(std::span<const float> v, float minimo, float maximo);
+// Sets `minimo` and `maximo` to the smallest and largest values of `v`;
+// nothing when `v` is empty.
+void TomaExtremos(std::span<const float> v, float& minimo, float& maximo);
+
 // The scale dialog's boxes: per axis minimum, maximum and divisions, and the
 // two automatic boxes.
 struct TextosEscala {

@@ -6,6 +6,7 @@
 #include "tests/support/PastaTemporaria.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -381,5 +382,106 @@ TEST_F(EditorParesTeste, SelecaoForaDaPlanilhaNaoMudaNada)
             const bool semBloco = std::string(nomeComando) == "&Limpa bloco" && !selecao.Bloco;
             EXPECT_EQ(semBloco ? 0 : 1, Bipes());
         }
+    }
+}
+
+// After every change of the data the chart shows, its axes hold every point,
+// as when the editor opens on a table; a scale the user typed, in this editor
+// or saved with the row, stays as typed.
+TEST_F(EditorParesTeste, EixosAcompanhamOsDados)
+{
+    const std::string quatro = pasta.Arquivo("quatro.txt");
+    GravaArquivoInteiro(quatro, "0,0\r\n1,10\r\n2,20\r\n3,30\r\n");
+    const auto importa = [&] {
+        dialogos.roteiro.Responde(ArquivoEscolhido{quatro, 1});
+        editor->Importa();
+    };
+    const auto maximo = [&] {
+        importa();
+        dialogos.roteiro.Responde(std::string("200"));
+        editor->MaximoDados();
+    };
+    struct Limites {
+        float xmin, xmax, ymin, ymax;
+    };
+    const Limites digitados{780, 790, 0, 1e6f}, gravados{0, 1000, 0, 5000};
+    struct Caso {
+        const char* nome;
+        const char* abre;
+        bool digita;  // a scale typed in the dialog first
+        std::function<void()> muda;
+        std::optional<Limites> mantidos;  // none: the axes must hold the points
+    };
+    const Caso casos[] = {
+        {"importação de 4 pares", "LIMOVOL", false, importa, std::nullopt},
+        {"importação com escala digitada", "LIMOVOL", true, importa, digitados},
+        {"importação numa tabela de escala gravada", "FIXA", false, importa, gravados},
+        {"leitura de outro registro", "LIMOVOL", false, [&] { editor->EscolheNaLista("OUTRA"); }, std::nullopt},
+        {"leitura após importação", "LIMOVOL", false,
+         [&] {
+             importa();
+             dialogos.roteiro.Responde(Resposta::Nao);  // the imported pairs are not kept
+             editor->EscolheNaLista("OUTRA");
+         },
+         std::nullopt},
+        {"nº máx. dados após importação", "LIMOVOL", false, maximo, std::nullopt},
+        {"nº máx. dados com escala digitada", "LIMOVOL", true, maximo, digitados},
+        {"limpeza de um bloco", "LIMOVOL", false, [&] { editor->LimpaBloco(Bloco(2, 1, 3, 2)); }, std::nullopt},
+        {"limpeza com escala digitada", "LIMOVOL", true, [&] { editor->LimpaBloco(Bloco(2, 1, 3, 2)); }, digitados},
+        {"valor digitado longe", "LIMOVOL", false, [&] { Celula(4, 1, "2000"); }, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        const auto serie = [&](const char* nome, std::vector<float> x, std::vector<float> y, Limites l) {
+            TipoSerieBanco s;
+            s.Nome = nome;
+            s.NumPontos = static_cast<int16_t>(x.size());
+            s.X = std::move(x);
+            s.Y = std::move(y);
+            s.Xmin = l.xmin;
+            s.Xmax = l.xmax;
+            s.Ymin = l.ymin;
+            s.Ymax = l.ymax;
+            ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("CotaVol", s, erro)) << erro;
+        };
+        // Rows as the network's reservoirs are stored: limits at the data's extents.
+        serie("LIMOVOL", {782, 783, 785, 789}, {0, 1e5f, 4e5f, 9.5e5f}, {782, 789, 0, 9.5e5f});
+        serie("OUTRA", {10, 20}, {-5, 5}, {10, 20, -5, 5});
+        serie("FIXA", {1, 2}, {3, 4}, gravados);
+        ASSERT_TRUE(Abre(c.abre));
+        ASSERT_EQ(c.abre == std::string("LIMOVOL") ? 782 : 0, editor->Eixos().X.Minimo);
+        if (c.digita) {
+            TextosEscala caixas = editor->PreencheDialogoEscala();
+            caixas.EixoX = {"780", "790", "10"};
+            caixas.EixoY = {"0", "1000000", "10"};
+            ASSERT_TRUE(editor->ConfirmaEscala(caixas));
+            editor->AposDialogoEscala();
+        }
+        c.muda();
+        ASSERT_TRUE(editor->GraficoVisivel());
+        const EixosGrafico eixos = editor->Eixos();
+        if (c.mantidos) {
+            EXPECT_EQ(c.mantidos->xmin, eixos.X.Minimo);
+            EXPECT_EQ(c.mantidos->xmax, eixos.X.Maximo);
+            EXPECT_EQ(c.mantidos->ymin, eixos.Y.Minimo);
+            EXPECT_EQ(c.mantidos->ymax, eixos.Y.Maximo);
+        } else {
+            for (const auto& [x, y] : editor->PontosGrafico()) {
+                EXPECT_LE(eixos.X.Minimo, x);
+                EXPECT_GE(eixos.X.Maximo, x);
+                EXPECT_LE(eixos.Y.Minimo, y);
+                EXPECT_GE(eixos.Y.Maximo, y);
+            }
+            EXPECT_LT(eixos.X.Minimo, eixos.X.Maximo);
+            EXPECT_LT(eixos.Y.Minimo, eixos.Y.Maximo);
+        }
+        // Kept and opened again, the table shows the same axes.
+        if (editor->TextoNomes() != "quatro  ") continue;
+        ASSERT_TRUE(editor->Ok());
+        ASSERT_TRUE(Abre("quatro"));
+        EXPECT_EQ(eixos.X, editor->Eixos().X);
+        EXPECT_EQ(eixos.Y, editor->Eixos().Y);
     }
 }

@@ -586,3 +586,60 @@ TEST_F(FormDadosTeste, TeclaForaDaTabelaNaoEscreveNada)
         }
     }
 }
+
+// Pairs imported through the window's button: the chart's axes take the
+// imported points in, unless the user typed a scale in the scale dialog.
+TEST_F(FormDadosTeste, ImportacaoPoeOsPontosNoGrafico)
+{
+    for (const bool digita : {false, true}) {
+        SCOPED_TRACE(digita ? "escala digitada" : "escala dos dados");
+        TearDown();
+        SetUp();
+        SeparadorLista = ";";
+        TipoSerieBanco s;  // as the network's reservoirs are stored: limits at the data's extents
+        s.Nome = "LIMOVOL";
+        s.NumPontos = 4;
+        s.X = {782, 783, 785, 789};
+        s.Y = {0, 1e5f, 4e5f, 9.5e5f};
+        s.Xmin = 782;
+        s.Xmax = 789;
+        s.Ymax = 9.5e5f;
+        ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("CotaVol", s, erro)) << erro;
+        auto j = Janela("LIMOVOL");
+        ASSERT_TRUE(j);
+        QValueAxis* x = j->Grafdados()->EixoX();
+        QValueAxis* y = j->Grafdados()->EixoY();
+        EXPECT_EQ(782, x->min());
+        EXPECT_EQ(789, x->max());
+        if (digita) {
+            FormEscalaEtxy* e = j->Escala();
+            e->PreencheDialogoEscala();
+            e->Eixoxesc(0)->setText(QStringLiteral("780"));
+            e->Eixoxesc(1)->setText(QStringLiteral("790"));
+            e->Okbut(0)->click();
+            editor->AposDialogoEscala();
+        }
+        dialogos.roteiro.Responde(ArquivoEscolhido{ArquivoDePares(pasta, "quatro.txt", 4), 1});
+        j->ButIO(0)->click();
+        QApplication::processEvents();
+        ASSERT_EQ(4, Serie1(j->Grafdados())->count());
+        if (digita) {
+            EXPECT_EQ(780, x->min());
+            EXPECT_EQ(790, x->max());
+            // The Y boxes were left as they were: that axis still follows the data.
+            EXPECT_EQ(10, y->min());
+            EXPECT_EQ(40, y->max());
+            continue;
+        }
+        for (const QPointF& p : Serie1(j->Grafdados())->points()) {
+            EXPECT_LE(x->min(), p.x());
+            EXPECT_GE(x->max(), p.x());
+            EXPECT_LE(y->min(), p.y());
+            EXPECT_GE(y->max(), p.y());
+        }
+        EXPECT_EQ(1, x->min());
+        EXPECT_EQ(4, x->max());
+        EXPECT_EQ(10, y->min());
+        EXPECT_EQ(40, y->max());
+    }
+}

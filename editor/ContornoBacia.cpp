@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -182,6 +183,8 @@ bool CriaVerticeArea(float x, float y, int16_t vertice)
         if (vertice != 0) return AreaAberta ? FechaContorno(x, y, vertice) : false;
         const bool novo = NumVerticesArea == 0 || !AreaAberta;
         return CriaVerticeNovo(x, y, novo ? 1 : 2);
+    } catch (const std::bad_alloc&) {
+        throw;  // no data error: the command guard tells it
     } catch (const std::exception& erro) {
         Mostra(Msg::ErroCriaNo, {erro.what()});
         return false;

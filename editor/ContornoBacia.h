@@ -8,7 +8,8 @@
 // One outline click at picture point (x, y) on `vertice` (a vertex of the
 // open outline under the click, 0 for the empty plan). A new vertex and the
 // edge from the previous one, or, on the first vertex, the closing edge and
-// the area stored in basin BaciaDaArea. True when the click was taken.
+// the area stored in basin BaciaDaArea. True when the click was taken. A
+// failure of its data is told here; an allocation failure throws std::bad_alloc.
 bool CriaVerticeArea(float x, float y, int16_t vertice);
 
 // Area of polygon PoligonoAtual, m² (shoelace over the vertices' world

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -42,6 +43,9 @@ void Painel(int painel, const std::string& texto) { Janela().DefineTextoStatus(p
 // The menus the editing lock switches, and the mode toolbar.
 void BloqueioDeEdicao(bool bloqueia)
 {
+    // Locked before the menus go off, unlocked after they come back: a lock
+    // interrupted half-way is still undone by the command guard.
+    if (bloqueia) EdicaoBloqueada = true;
     for (const Menu m : {Menu::mnarq, Menu::mnop, Menu::mnzoom, Menu::mnzoomjan, Menu::mnHelp, Menu::mntracado,
                          Menu::mnplan, Menu::mndimen})
         HabilitaMenu(m, !bloqueia);
@@ -340,6 +344,8 @@ RespostaMouse TrataMouseDownPlanta(int16_t botao, int16_t shift, float x, float 
     try {
         if (ModoTrabalho == ModoRios) return CliqueRios(botao, shift, x, y);
         if (ModoTrabalho == ModoBacias) return CliqueBacias(botao, shift, x, y);
+    } catch (const std::bad_alloc&) {
+        throw;  // not the plan's fault: the command guard tells it
     } catch (const std::exception& erro) {
         MostraErro(erro);
     }
@@ -393,6 +399,8 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
                 ? MarcaPontoCotadoProximo(n, e, 0.0f, false)
                 : -1;
         return resposta;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         // A move beyond the transforms' range shows nothing; the next one will.
         return {};
@@ -494,6 +502,8 @@ RespostaMouse TrataMouseUpPlanta(int16_t, int16_t, float, float)
             if (AreaAberta && SemComando()) PonteiroDaPlanta = PonteiroPlanta::Cruz;
         }
         if (!VistaPlanta.ModoPan) PonteiroDaTela = PonteiroPlanta::Seta;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& erro) {
         MostraErro(erro);
     }
@@ -507,6 +517,8 @@ void TerminaRioEmTracado()
     if (ModoTrabalho == ModoRios && ElasticoAtivo && !NoEmArraste) {
         try {
             TerminaRio();
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception& erro) {
             MostraErro(erro);
         }
@@ -515,6 +527,7 @@ void TerminaRioEmTracado()
 
 void EncerraGestoAposFalha() noexcept
 {
+    EncerraDeslocaTrechoAposFalha();
     try {
         if (ModoTrabalho == ModoRios && ElasticoAtivo && !NoEmArraste) TerminaRio();
     } catch (...) {

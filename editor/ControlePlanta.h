@@ -6,6 +6,9 @@
 // editing state, writes the status panels, switches menus and leaves its
 // rubber figures in the overlay (editor/Sobreposicao.h). What belongs to
 // other parts of the window comes back as a follow-up for the caller.
+// A point beyond the work area's range or a value out of its limits is told
+// here; an allocation failure (std::bad_alloc) is no data error and leaves
+// the handlers for the command guard to tell.
 
 #include "editor/GlobaisEditor.h"
 
@@ -46,8 +49,8 @@ void TrataEscPlanta();
 void TerminaRioEmTracado();
 // After an interrupted command or click: the river being drawn ends as with
 // Esc (when that can still be done), then whatever gesture is left open (a
-// drag, an outline, the reach offset's clicks, the editing lock) is dropped,
-// so that the next click starts afresh. Never throws.
+// drag, an outline, the reach offset's clicks with its marks and menus, the
+// editing lock) is dropped, so that the next click starts afresh. Never throws.
 void EncerraGestoAposFalha() noexcept;
 
 // The pointer the plan shows now.

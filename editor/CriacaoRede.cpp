@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -247,6 +248,8 @@ bool CriaNo(float x, float y, int16_t no)
         if (rioNovo && NumRios >= INT16_MAX) return false;
         if (!rioNovo && (RioEmTracado < 1 || RioEmTracado > NumRios)) return false;
         return CriaNoNovo(x, y, rioNovo ? 1 : 2);
+    } catch (const std::bad_alloc&) {
+        throw;  // no data error: the command guard tells it
     } catch (const std::exception& erro) {
         Mostra(Msg::ErroCriaNo, {erro.what()});
         return false;

@@ -11,7 +11,8 @@
 
 // One river click at picture point (x, y) (twips at the present zoom) on
 // `no` (the node under the click, 0 for the empty plan). True when a node
-// was created or joined.
+// was created or joined. A failure of its data is told here; an allocation
+// failure throws std::bad_alloc.
 bool CriaNo(float x, float y, int16_t no);
 
 // Appends `no` to river `rio`'s chain.

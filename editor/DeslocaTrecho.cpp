@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <optional>
 
 namespace {
@@ -51,13 +52,14 @@ void EncerraComando(int16_t nivel)
     NumPontosMarcados = 0;
     MarcasDeComando = 0;
     TimerP1P2 = 0;
-    ModoDeslocaTrecho = 0;
     DesmarcaTrechos();
     SolicitaRedesenho(nivel);
     RestauraEstadoBotoes();
     for (const Menu m : MenusDoComando) HabilitaMenu(m, true);
     for (const Menu m : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide})
         HabilitaMenu(m, false);
+    // Last: an end interrupted before here is done again by the command guard.
+    ModoDeslocaTrecho = 0;
 }
 
 // The distance typed; nothing when the box was emptied or cancelled. A
@@ -125,9 +127,26 @@ void ComandoDeslocaTrecho(float x, float y)
             RegistraAlteracaoRede();
         }
         EncerraComando(2);
+    } catch (const std::bad_alloc&) {
+        // No data error: the command guard tells it and ends the command.
+        throw;
     } catch (const std::exception&) {
         Mostra(Msg::ErroDadosDeslocamento);
         EncerraComando(1);
+    }
+}
+
+void EncerraDeslocaTrechoAposFalha() noexcept
+{
+    if (!ModoDeslocaTrecho) return;
+    try {
+        EncerraComando(1);
+    } catch (...) {
+        // The menus could not all come back; the command's state ends all the same.
+        ModoDeslocaTrecho = 0;
+        NumPontosDesloca = 0;
+        NumPontosMarcados = 0;
+        MarcasDeComando = 0;
     }
 }
 

@@ -10,7 +10,14 @@ void IniciaDeslocaTrecho();
 
 // One click of the command at picture point (x, y), twips at the present zoom.
 // The mark of each click is shown for PausaAposMarca before its prompt opens.
+// A point out of range or a distance that is no number is told as a data
+// error and ends the command; an allocation failure leaves for the guard.
 void ComandoDeslocaTrecho(float x, float y);
+
+// After an interrupted command or click, while the command waits for its
+// clicks: it ends as a failed one does (marks gone, menus and toolbar back).
+// Never throws.
+void EncerraDeslocaTrechoAposFalha() noexcept;
 
 // Both nodes of the first marked reach onto the line parallel to it at `d`
 // metres from the base point, on the side point's side; the reaches that

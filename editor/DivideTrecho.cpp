@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -122,6 +123,9 @@ void DivideTrechoMarcado()
     }
     try {
         Divide(i);
+    } catch (const std::bad_alloc&) {
+        // The tables may be half-changed: the command guard tells it and marks the network.
+        throw;
     } catch (const std::exception& erro) {
         // A midpoint beyond the work area's range: nothing was changed yet.
         Mostra(Msg::ErroNaPlanta, {erro.what()});

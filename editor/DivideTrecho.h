@@ -6,4 +6,6 @@
 // at the middle, a new upstream half without basin data, the reach itself
 // kept as the downstream half, which loses its outline and area (asked first
 // when it has them). The unused nodes are dropped and the rivers rebuilt.
+// A midpoint beyond the work area's range is told here; an allocation
+// failure throws std::bad_alloc.
 void DivideTrechoMarcado();

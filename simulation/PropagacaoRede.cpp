@@ -75,13 +75,13 @@ std::vector<float> Vetor(const TabelaUm<float>& t, int n)
 DesfechoCalculo CurvaUtil(int16_t pontos, const TipoNo& no, int16_t tipo)
 {
     if (pontos >= 2) return Concluido;
-    return FalhaCalculo(MensagemCurvaDeUmPonto(SemBrancos(no.NomeNo), TituloTabelaDoTipo(tipo)));
+    return FalhaCalculo(MensagemCurvaDeUmPonto(NomeDoNoNaMensagem(no), TituloTabelaDoTipo(tipo)));
 }
 
 DesfechoCalculo SerieCabe(int32_t n, const TipoNo& no)
 {
     if (n <= MaximoPassos) return Concluido;
-    return FalhaCalculo(MensagemSerieLongaNo(SemBrancos(no.NomeNo)));
+    return FalhaCalculo(MensagemSerieLongaNo(NomeDoNoNaMensagem(no)));
 }
 
 DesfechoCalculo ReservatorioInLine(int16_t r, const TipoNo& no)

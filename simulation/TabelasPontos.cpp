@@ -186,7 +186,7 @@ DesfechoCalculo CarregaTabelaPontos(const std::string& tabela, const std::string
     const TipoTabelaPreparada t = PreparaTabelaPontos(serie.X, serie.Y, tipo, DadosGerais.IntervaloCalculo);
     const TipoBacia& bacia = Bacias[indiceBacia];
     const std::string idBacia = SemBrancos(bacia.IdBacia);
-    const std::string nomeNo = bacia.NoInicial >= 1 && bacia.NoInicial <= NumNos ? SemBrancos(Nos[bacia.NoInicial].NomeNo) : "";
+    const std::string nomeNo = bacia.NoInicial >= 1 && bacia.NoInicial <= NumNos ? NomeDoNoNaMensagem(Nos[bacia.NoInicial]) : "";
     if (t.Falha != FalhaTabelaPontos::Nenhuma)
         return FalhaCalculo(MensagemTabelaPontos(t.Falha, tipo, idBacia, nomeNo, serie.Y.empty() ? 0.0f : serie.Y.front()));
     if (t.Y.size() > static_cast<std::size_t>(MaximoPassos))

@@ -81,7 +81,7 @@ Falha NaoFinitoNo(const TipoNo& no)
     if (no.TipoDoNo == NoReservatorioInLine) campo = PrimeiroNaoFinito({{"nível inicial", no.NivelInicialInLine}});
     if (no.TipoDoNo == NoReservatorioOffLine) campo = PrimeiroNaoFinito({{"nível inicial", no.NivelInicialOffLine}});
     if (!campo) return std::nullopt;
-    return MensagemCatalogo{Msg::ValorForaDosLimitesNo, {SemBrancos(no.NomeNo), *campo}};
+    return MensagemCatalogo{Msg::ValorForaDosLimitesNo, {NomeDoNoNaMensagem(no), *campo}};
 }
 
 Falha VerificaGerais()
@@ -143,7 +143,7 @@ Falha VerificaCurvas(const TipoNo& no)
         if (nome.empty()) continue;
         const TipoSerieLida& s = SerieDaRodada(NomeTabelaDoTipo(c.tipo), nome);
         if (s.Encontrada && s.X.size() == 1)
-            return MensagemCurvaDeUmPonto(SemBrancos(no.NomeNo), TituloTabelaDoTipo(c.tipo));
+            return MensagemCurvaDeUmPonto(NomeDoNoNaMensagem(no), TituloTabelaDoTipo(c.tipo));
     }
     return std::nullopt;
 }

@@ -359,6 +359,15 @@ TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
          "No trecho R2 o valor de velocidade está fora dos limites."},
         {"nível inicial", [](RedeComSeries&) { Nos[2].TipoDoNo = NoReservatorioInLine; Nos[2].NivelInicialInLine = Infinito; },
          "No nó B o valor de nível inicial está fora dos limites."},
+        // A node with no name is named as the plan shows it, never by an empty text.
+        {"nível inicial, nó sem nome", [](RedeComSeries&) { Nos[2].NomeNo = TextoCampo("", LarguraNomeNo); Nos[2].TipoDoNo = NoReservatorioInLine; Nos[2].NivelInicialInLine = Infinito; },
+         "No nó (sem nome) o valor de nível inicial está fora dos limites."},
+        {"curva de um ponto, nó sem nome", [](RedeComSeries& r) {
+             Nos[2].NomeNo = TextoCampo("", LarguraNomeNo);
+             Nos[2].TipoDoNo = NoReservatorioInLine;
+             Nos[2].TabCotaDescInLine = TextoCampo("UM", 8);
+             r.Serie("CotaDesc", "UM", {100}, {1});
+         }, "No nó (sem nome) a tabela Cota x Descarga do Reservatório In Line precisa de pelo menos dois pontos."},
         {"intervalo infinito", [](RedeComSeries&) { DadosGerais.IntervaloCalculo = Infinito; },
          "Nas definições gerais o valor de intervalo de cálculo está fora dos limites."},
         {"circuito", [](RedeComSeries&) { Bacias[2].NoFinal = 1; }, ""},

@@ -83,17 +83,6 @@ private:
 
 ResultadoOkBacia Recusa(Msg m, int caixa) { return {m, {}, caixa}; }
 
-// Whether storing `b` changes the reach. The nodes' elevations the load
-// copied in do not count: the user changed nothing by opening the dialog.
-bool MudaABacia(const TipoBacia& b)
-{
-    if (IndiceBaciaAtual < 1 || IndiceBaciaAtual > NumBacias) return true;
-    TipoBacia guardada = Bacias[IndiceBaciaAtual];
-    guardada.CotaNoInicial = b.CotaNoInicial;
-    guardada.CotaNoFinal = b.CotaNoFinal;
-    return !(guardada == b);
-}
-
 // The ten checks on the values `b` would take; fills `v` as it goes.
 std::optional<ResultadoOkBacia> Confere(const TextosBacia& t, const TipoBacia& b, std::string_view decimal,
                                         ValoresBacia& v)
@@ -209,7 +198,6 @@ ResultadoOkBacia AplicaTextosBacia(const TextosBacia& t, std::string_view decima
     if (t.FonteChuva == 0) b.TabPrecip = TextoCampo(SemBrancos(t.Rotulos[7]), LarguraNomeTabela);
     else b.NomeArquivoIDF = TextoCampo(SemBrancos(t.Rotulos[8]), LarguraArquivoIDF);
     BaciaAtual = std::move(b);
-    if (!MudaABacia(BaciaAtual)) return {};
     // The old label is cleared by a full redraw rather than painted over.
     if (renomeada) NivelRedesenho = 2;
     AplicaBaciaAtual();

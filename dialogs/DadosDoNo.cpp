@@ -177,10 +177,7 @@ ResultadoOkNo AplicaTextosNo(const TextosNo& t, float cotaCarregada, const std::
     }
     // The old label is cleared by a full redraw rather than painted over.
     const bool renomeado = nome != SemBrancos(nomeCarregado);
-    // Nothing the user changed: the network is not marked and its results stay.
-    const bool muda = IndiceNoAtual < 1 || IndiceNoAtual > NumNos || !(no == Nos[IndiceNoAtual]);
     NoAtual = std::move(no);
-    if (!muda) return {};
     if (renomeado) NivelRedesenho = 2;
     AplicaNoAtual(cotaCarregada);
     return {};

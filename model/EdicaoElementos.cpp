@@ -81,9 +81,9 @@ std::optional<std::string> ValidaNivelInicial(float nivel_m)
     return std::string("O nível d'água inicial no reservatório não pode ser negativo.");
 }
 
-void AplicaNoAtual(float cotaCarregada, OrigemEdicao origem)
+bool AplicaNoAtual(float cotaCarregada, OrigemEdicao origem)
 {
-    if (IndiceNoAtual < 1 || IndiceNoAtual > NumNos) return;
+    if (IndiceNoAtual < 1 || IndiceNoAtual > NumNos || NoAtual == Nos[IndiceNoAtual]) return false;
     TipoNo& no = Nos[IndiceNoAtual];
     const float xAntes = no.XPlanta, yAntes = no.YPlanta;
     // Copied apart, then moved in whole: the record is never left half-written.
@@ -96,6 +96,7 @@ void AplicaNoAtual(float cotaCarregada, OrigemEdicao origem)
     if (std::fabs(no.XPlanta - xAntes) > MovimentoSemRedesenho || std::fabs(no.YPlanta - yAntes) > MovimentoSemRedesenho)
         NivelRedesenho = 2;
     MarcaAlterada(origem);
+    return true;
 }
 
 void AtualizaTrechosDoNo(int16_t no, std::span<const int16_t> trechos)
@@ -117,9 +118,14 @@ bool CarregaBaciaAtual(int16_t indice)
     return true;
 }
 
-void AplicaBaciaAtual(OrigemEdicao origem)
+bool AplicaBaciaAtual(OrigemEdicao origem)
 {
-    if (IndiceBaciaAtual < 1 || IndiceBaciaAtual > NumBacias) return;
+    if (IndiceBaciaAtual < 1 || IndiceBaciaAtual > NumBacias) return false;
+    TipoBacia comparada = Bacias[IndiceBaciaAtual];
+    comparada.CotaNoInicial = BaciaAtual.CotaNoInicial;
+    comparada.CotaNoFinal = BaciaAtual.CotaNoFinal;
+    if (comparada == BaciaAtual) return false;
     Bacias[IndiceBaciaAtual] = BaciaAtual;
     MarcaAlterada(origem);
+    return true;
 }

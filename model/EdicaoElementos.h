@@ -24,7 +24,9 @@ std::optional<std::string> ValidaNivelInicial(float nivel_m);
 // those that touch it (a sheet leaves the reaches to AtualizaTrechosDoNo); the
 // elevation's confirmed flag when it moved from `cotaCarregada`, a full
 // redraw when the node moved on the plan by more than 5 drawing units.
-void AplicaNoAtual(float cotaCarregada, OrigemEdicao origem = OrigemEdicao::Dialogo);
+// A working copy equal to the stored node is not applied: nothing is marked
+// and the results stay. True when applied.
+bool AplicaNoAtual(float cotaCarregada, OrigemEdicao origem = OrigemEdicao::Dialogo);
 // A node moved from a sheet: plan length (and, in the georeferenced layout,
 // calculation length), label point and midpoint of each reach of `trechos`
 // that starts or ends at `no`, from its nodes. No other reach is looked at.
@@ -33,5 +35,8 @@ void AtualizaTrechosDoNo(int16_t no, std::span<const int16_t> trechos);
 // BaciaAtual := Bacias(indice) and IndiceBaciaAtual := indice; false for an
 // index outside the table.
 bool CarregaBaciaAtual(int16_t indice);
-// Bacias(IndiceBaciaAtual) := BaciaAtual.
-void AplicaBaciaAtual(OrigemEdicao origem = OrigemEdicao::Dialogo);
+// Bacias(IndiceBaciaAtual) := BaciaAtual, only when that changes the reach
+// (the nodes' elevations a record carries are copies of the nodes' own and
+// do not count): an unchanged reach is not marked and its results stay.
+// True when applied.
+bool AplicaBaciaAtual(OrigemEdicao origem = OrigemEdicao::Dialogo);

@@ -197,19 +197,5 @@ void ValidaNomeDaBacia(int linha, bool aparado)
         return;
     }
     BaciaAtual.IdBacia = nome;
-    AplicaBaciaDaPlanilha();
-}
-
-bool AplicaBaciaDaPlanilha()
-{
-    if (IndiceBaciaAtual < 1 || IndiceBaciaAtual > NumBacias || BaciaAtual == Bacias[IndiceBaciaAtual]) return false;
     AplicaBaciaAtual(OrigemEdicao::Planilha);
-    return true;
-}
-
-bool AplicaNoDaPlanilha(float cotaCarregada)
-{
-    if (IndiceNoAtual < 1 || IndiceNoAtual > NumNos || NoAtual == Nos[IndiceNoAtual]) return false;
-    AplicaNoAtual(cotaCarregada, OrigemEdicao::Planilha);
-    return true;
 }

@@ -87,12 +87,6 @@ void AvisaNumeroRecusado(const std::string& texto, const std::optional<double>& 
 // Puts `antigo` back into a cell that was refused.
 void RestauraCelula(int coluna, int linha, const std::string& antigo);
 
-// The working copy applied from a sheet, only when it differs from the
-// stored record: a cell that stores what was there changes nothing, and the
-// network's results stay its own. True when applied.
-bool AplicaBaciaDaPlanilha();
-bool AplicaNoDaPlanilha(float cotaCarregada);
-
 // Column 1 of a basin sheet, BaciaAtual loaded: the typed name (trimmed
 // first when `aparado`) cut to the id's 6 characters; refused with its
 // warning when blank or when another reach has that id.
@@ -116,7 +110,7 @@ bool ValidaNumeroDaBacia(int linha, int coluna, Formata mostra, Msg recusa, Acei
         return false;
     }
     guarda(*v);
-    AplicaBaciaDaPlanilha();
+    AplicaBaciaAtual(OrigemEdicao::Planilha);
     EscreveCelulaCentrada(PlanTrechoNo, coluna, linha, mostra());
     return true;
 }

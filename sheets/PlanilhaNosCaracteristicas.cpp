@@ -107,7 +107,7 @@ void ValidaPlanNosCaracteristicas(int linha, int coluna)
     if (!CarregaNoAtual(NoDaLinha(linha))) return;
     const float cotaCarregada = NoAtual.CotaTerreno;
     if (!GuardaCampo(coluna, linha)) return;
-    const bool aplicado = AplicaNoDaPlanilha(cotaCarregada);
+    const bool aplicado = AplicaNoAtual(cotaCarregada, OrigemEdicao::Planilha);
     if (aplicado && (coluna == 2 || coluna == 3)) AtualizaTrechosDoNo(IndiceNoAtual, TrechosDoNo(IndiceNoAtual));
     RepeteNasLinhasDoNo(IndiceNoAtual, coluna, 0, TextoDoCampo(Nos[IndiceNoAtual], coluna));
 }

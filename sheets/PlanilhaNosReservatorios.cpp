@@ -136,7 +136,7 @@ void ValidaPlanNosReservatorios(int linha, int coluna)
 {
     if (coluna < 1 || coluna > 9 || !CarregaNoAtual(NoDaLinha(linha))) return;
     if (!GuardaCampo(coluna, linha)) return;
-    AplicaNoDaPlanilha(NoAtual.CotaTerreno);
+    AplicaNoAtual(NoAtual.CotaTerreno, OrigemEdicao::Planilha);
     const int16_t no = IndiceNoAtual;
     RepeteNasLinhasDoNo(no, coluna, 0, TextoDoCampo(Nos[no], coluna));
     if (coluna != 2) return;

@@ -69,7 +69,7 @@ void ValidaFonte(int linha)
         r.TabPrecip = TextoCampo(SemBrancos(PlanTrechoNo.Texto(ColunaPrecip, linha)), LarguraNomeTabela);
     else if (r.FonteChuva == 1)
         r.NomeArquivoIDF = TextoCampo(SemBrancos(PlanTrechoNo.Texto(ColunaArquivo, linha)), LarguraArquivoIDF);
-    AplicaBaciaDaPlanilha();
+    AplicaBaciaAtual(OrigemEdicao::Planilha);
 }
 
 void ValidaTabela(int linha)
@@ -82,7 +82,7 @@ void ValidaTabela(int linha)
         r.TabPrecip = TextoCampo(*nome, LarguraNomeTabela);
     }
     EscreveCelulaCentrada(PlanTrechoNo, ColunaPrecip, linha, SemBrancos(r.TabPrecip));
-    AplicaBaciaDaPlanilha();
+    AplicaBaciaAtual(OrigemEdicao::Planilha);
 }
 
 // An IDF file of the folder by its full name, case ignored; a name longer
@@ -102,7 +102,7 @@ void ValidaArquivoIDF(int linha)
         }
     }
     EscreveCelulaCentrada(PlanTrechoNo, ColunaArquivo, linha, SemBrancos(r.NomeArquivoIDF));
-    AplicaBaciaDaPlanilha();
+    AplicaBaciaAtual(OrigemEdicao::Planilha);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ void ValidaAmortece(int linha)
         EscreveCelulaCentrada(PlanTrechoNo, ColunaX, linha, FormataCelula(0, "0.00"));
     }
     MarcaCelulaX(linha, r.Amortece != 0);
-    AplicaBaciaDaPlanilha();
+    AplicaBaciaAtual(OrigemEdicao::Planilha);
 }
 
 } // namespace

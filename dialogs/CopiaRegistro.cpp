@@ -52,8 +52,8 @@ void PoeSerieNoEditor(const TipoSerieBanco& serie, PlanilhaPares& planilha, std:
     GuardaPontos(serie.X, serie.Y, n);
     if (n > planilha.MaximoLinhas()) planilha.DefineMaximoLinhas(n);
     for (int i = 1; i <= n; ++i) {
-        planilha.DefineTexto(i, 1, FormaGeralSingle(XTabela[i], decimal));
-        planilha.DefineTexto(i, 2, FormaGeralSingle(YTabela[i], decimal));
+        planilha.DefineValor(i, 1, XTabela[i], FormaGeralSingle(XTabela[i], decimal));
+        planilha.DefineValor(i, 2, YTabela[i], FormaGeralSingle(YTabela[i], decimal));
     }
 }
 
@@ -67,7 +67,7 @@ std::optional<TipoSerieBanco> SerieDaPlanilha(const PlanilhaPares& planilha, con
     for (int c = 1; c <= 2; ++c) {
         for (int i = 1; i <= s.NumPontos; ++i) {
             std::string descricao;
-            const std::optional<float> v = LeSingle(planilha.Texto(i, c), decimal, descricao);
+            const std::optional<float> v = LeCelula(planilha, i, c, decimal, descricao);
             if (!v) {
                 erro = descricao + NaCelula(i, c);
                 return std::nullopt;

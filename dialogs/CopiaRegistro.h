@@ -18,7 +18,8 @@
 // count of 1 keeps its one point in row 1 and NumPontos 1.
 void PoeSerieNoEditor(const TipoSerieBanco& serie, PlanilhaPares& planilha, std::string_view decimal);
 
-// The row a save writes: rows 1 to tabela.NumPontos of the sheet as singles,
+// The row a save writes: rows 1 to tabela.NumPontos of the sheet as singles
+// (a cell still showing the number it was given gives that number whole),
 // the name without trailing blanks, the divisions of `tabela`; the extents
 // are the data's for an axis scaled automatically and the limits of `tabela`
 // for the other. Nothing when a cell does not convert; `erro` then says

@@ -190,11 +190,16 @@ ResultadoOkBacia AplicaTextosBacia(const TextosBacia& t, std::string_view decima
     b.Tc = v.tc;
     if (!OpcoesTracado.TracadoGeorreferenciado) b.ComprimentoCalculo = v.comprimento;
     b.Velocidade = v.velocidade;
-    // A flag left on keeps the non-zero value it was stored with.
-    if ((b.Amortece != 0) != t.Amortece) b.Amortece = t.Amortece ? 1 : 0;
-    b.XMuskingum = t.Amortece ? v.x : 0;
+    // A flag or an option left as it was keeps the value it was stored with
+    // (a damping flag of -1, a rain source of 2 both read as "on").
+    const bool amortecia = b.Amortece != 0;
+    if (amortecia != t.Amortece) b.Amortece = t.Amortece ? 1 : 0;
+    // X counts only while damping is on: switched off here, it goes to 0;
+    // left off, the X stored with it stays.
+    if (t.Amortece) b.XMuskingum = v.x;
+    else if (amortecia) b.XMuskingum = 0;
     b.PorcentagemChuva = v.porcentagem;
-    b.FonteChuva = t.FonteChuva;
+    if ((b.FonteChuva != 0) != (t.FonteChuva != 0)) b.FonteChuva = t.FonteChuva;
     if (t.FonteChuva == 0) b.TabPrecip = TextoCampo(SemBrancos(t.Rotulos[7]), LarguraNomeTabela);
     else b.NomeArquivoIDF = TextoCampo(SemBrancos(t.Rotulos[8]), LarguraArquivoIDF);
     BaciaAtual = std::move(b);

@@ -45,7 +45,9 @@ struct ResultadoOkBacia {
 // calculation length only when the layout is not georeferenced, the name of
 // the chosen rain source only) and the edit step applies it. A box whose
 // text is still the one TextosDaBacia gives for BaciaAtual keeps
-// BaciaAtual's value, unrounded. When the reach comes out as it is stored,
+// BaciaAtual's value, unrounded; so does X while damping stays off (X goes
+// to 0 only when this OK switches damping off), and a damping flag or rain
+// source left as shown keeps its stored code. When the reach comes out as it is stored,
 // nothing is applied: the network is not marked changed and its results
 // stay. A renamed basin asks for a full redraw so that its old label goes.
 ResultadoOkBacia AplicaTextosBacia(const TextosBacia& textos, std::string_view decimal);

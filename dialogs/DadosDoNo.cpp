@@ -166,7 +166,12 @@ ResultadoOkNo AplicaTextosNo(const TextosNo& t, float cotaCarregada, const std::
     no.XPlanta = v.xPlanta;
     no.CotaTerreno = v.cota;
     no.TabQimport = TextoCampo(SemBrancos(t.Tabelas[0]), LarguraNomeTabela);
-    no.TipoDoNo = t.Tipo;
+    // A kind the dialog shows as another (a negative one as a passage node)
+    // stays as stored while its option is left as it was.
+    const int16_t mostrado = NoAtual.TipoDoNo >= NoPassagem && NoAtual.TipoDoNo <= NoReservatorioOffLine
+                                 ? NoAtual.TipoDoNo
+                                 : NoPassagem;
+    if (t.Tipo != mostrado) no.TipoDoNo = t.Tipo;
     const auto nomeTabela = [&](int i) { return TextoCampo(SemBrancos(t.Tabelas[static_cast<std::size_t>(i)]), LarguraNomeTabela); };
     if (t.Tipo == NoReservatorioInLine) {
         no.NivelInicialInLine = v.nivel;

@@ -71,7 +71,8 @@ struct ResultadoOkNo {
 // fields kept) and the edit step applies it; a changed name asks for a full
 // redraw so that the old label goes. A box whose text is still the one
 // TextosDoNo gives for NoAtual keeps NoAtual's value, unrounded (unmoved
-// coordinates keep the plan position too). When the node comes out as it is
+// coordinates keep the plan position too; a kind left as shown keeps its
+// stored code). When the node comes out as it is
 // stored, nothing is applied: the network is not marked changed and its
 // results stay.
 ResultadoOkNo AplicaTextosNo(const TextosNo& textos, float cotaCarregada, const std::string& nomeCarregado,

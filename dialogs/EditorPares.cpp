@@ -212,7 +212,7 @@ void EditorPares::AtualizaPontosGrafico(int primeira, int ultima, int contagem)
     for (int r = std::max(primeira, 1); r <= std::min(ultima, contagem); ++r) {
         float valores[2] = {};
         for (int c = 1; c <= 2; ++c) {
-            if (planilha_.TemDado(r, c)) valores[c - 1] = ValorNoGrafico(planilha_.Texto(r, c), SeparadorDecimal);
+            if (planilha_.TemDado(r, c)) valores[c - 1] = ValorNoGrafico(planilha_, r, c, SeparadorDecimal);
             else planilha_.DefineTexto(r, c, "0");
         }
         pontos_[static_cast<std::size_t>(r - 1)] = {valores[0], valores[1]};
@@ -227,8 +227,8 @@ void EditorPares::AjustaEixosGrafico()
     x.reserve(static_cast<std::size_t>(n));
     y.reserve(static_cast<std::size_t>(n));
     for (int r = 1; r <= n; ++r) {
-        x.push_back(ValorNoGrafico(planilha_.Texto(r, 1), SeparadorDecimal));
-        y.push_back(ValorNoGrafico(planilha_.Texto(r, 2), SeparadorDecimal));
+        x.push_back(ValorNoGrafico(planilha_, r, 1, SeparadorDecimal));
+        y.push_back(ValorNoGrafico(planilha_, r, 2, SeparadorDecimal));
     }
     if (limitesDosDados_.X && !TabelaPontos.EscalaAutoX) TomaExtremos(x, TabelaPontos.Xmin, TabelaPontos.Xmax);
     if (limitesDosDados_.Y && !TabelaPontos.EscalaAutoY) TomaExtremos(y, TabelaPontos.Ymin, TabelaPontos.Ymax);

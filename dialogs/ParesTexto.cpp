@@ -194,8 +194,8 @@ void PreenchePlanilha(const LeituraPares& lidos, PlanilhaPares& planilha)
     for (int k = 1; k <= n; ++k) {
         XTabela[k] = lidos.X[static_cast<std::size_t>(k - 1)];
         YTabela[k] = lidos.Y[static_cast<std::size_t>(k - 1)];
-        planilha.DefineTexto(k, 1, FormaGeralSingle(XTabela[k], SeparadorDecimal));
-        planilha.DefineTexto(k, 2, FormaGeralSingle(YTabela[k], SeparadorDecimal));
+        planilha.DefineValor(k, 1, XTabela[k], FormaGeralSingle(XTabela[k], SeparadorDecimal));
+        planilha.DefineValor(k, 2, YTabela[k], FormaGeralSingle(YTabela[k], SeparadorDecimal));
     }
 }
 
@@ -206,7 +206,7 @@ bool TextoDosPares(const PlanilhaPares& planilha, int contagem, std::string& tex
         float valores[2] = {};
         for (int c = 1; c <= 2; ++c) {
             std::string descricao;
-            const std::optional<float> v = LeSingle(planilha.Texto(i, c), SeparadorDecimal, descricao);
+            const std::optional<float> v = LeCelula(planilha, i, c, SeparadorDecimal, descricao);
             if (!v) {
                 falha = descricao + NaCelula(i, c);
                 return false;

@@ -1,12 +1,14 @@
 #include "dialogs/PlanilhaPares.h"
 
+#include "dialogs/TextosNumericos.h"
+
 #include <algorithm>
 
 namespace {
 
 const std::string Vazio;
 
-std::vector<std::string> LinhaVazia() { return std::vector<std::string>(PlanilhaPares::Colunas); }
+
 
 } // namespace
 
@@ -37,7 +39,7 @@ PlanilhaPares::PlanilhaPares() { DefineMaximoLinhas(MaximoInicial); }
 
 void PlanilhaPares::DefineMaximoLinhas(int linhas)
 {
-    celulas_.resize(static_cast<std::size_t>(std::max(linhas, 0)), LinhaVazia());
+    celulas_.resize(static_cast<std::size_t>(std::max(linhas, 0)), std::vector<Celula>(Colunas));
 }
 
 bool PlanilhaPares::Dentro(int linha, int coluna) const
@@ -45,16 +47,38 @@ bool PlanilhaPares::Dentro(int linha, int coluna) const
     return linha >= 1 && linha <= MaximoLinhas() && coluna >= 1 && coluna <= Colunas;
 }
 
+PlanilhaPares::Celula& PlanilhaPares::Em(int linha, int coluna)
+{
+    return celulas_[static_cast<std::size_t>(linha - 1)][static_cast<std::size_t>(coluna - 1)];
+}
+
 const std::string& PlanilhaPares::Texto(int linha, int coluna) const
 {
     if (!Dentro(linha, coluna)) return Vazio;
-    return celulas_[static_cast<std::size_t>(linha - 1)][static_cast<std::size_t>(coluna - 1)];
+    return celulas_[static_cast<std::size_t>(linha - 1)][static_cast<std::size_t>(coluna - 1)].texto;
 }
 
 void PlanilhaPares::DefineTexto(int linha, int coluna, std::string texto)
 {
     if (!Dentro(linha, coluna)) return;
-    celulas_[static_cast<std::size_t>(linha - 1)][static_cast<std::size_t>(coluna - 1)] = std::move(texto);
+    Em(linha, coluna).texto = std::move(texto);
+}
+
+void PlanilhaPares::DefineValor(int linha, int coluna, float valor, std::string texto)
+{
+    if (!Dentro(linha, coluna)) return;
+    Celula& c = Em(linha, coluna);
+    c.textoDoValor = texto;
+    c.texto = std::move(texto);
+    c.valor = valor;
+}
+
+std::optional<float> PlanilhaPares::ValorGuardado(int linha, int coluna) const
+{
+    if (!Dentro(linha, coluna)) return std::nullopt;
+    const Celula& c = celulas_[static_cast<std::size_t>(linha - 1)][static_cast<std::size_t>(coluna - 1)];
+    if (!c.valor || c.texto != c.textoDoValor) return std::nullopt;
+    return c.valor;
 }
 
 bool PlanilhaPares::TemDado(int linha, int coluna) const
@@ -74,7 +98,13 @@ void PlanilhaPares::LimpaBloco(int linha, int coluna, int ultimaLinha, int ultim
     const int l1 = linha < 0 ? 1 : linha, l2 = ultimaLinha < 0 ? MaximoLinhas() : ultimaLinha;
     const int c1 = coluna < 0 ? 1 : coluna, c2 = ultimaColuna < 0 ? Colunas : ultimaColuna;
     for (int l = std::max(l1, 1); l <= std::min(l2, MaximoLinhas()); ++l)
-        for (int c = std::max(c1, 1); c <= std::min(c2, Colunas); ++c) DefineTexto(l, c, {});
+        for (int c = std::max(c1, 1); c <= std::min(c2, Colunas); ++c) Em(l, c).texto.clear();
+}
+
+void PlanilhaPares::LimpaTudo()
+{
+    for (auto& linha : celulas_)
+        for (Celula& c : linha) c = {};
 }
 
 bool PlanilhaPares::InsereLinhas(int linha, int quantas)
@@ -88,7 +118,7 @@ bool PlanilhaPares::InsereLinhas(int linha, int quantas)
         DefineMaximoLinhas(necessarias);
     }
     const auto posicao = celulas_.begin() + (linha - 1);
-    celulas_.insert(posicao, static_cast<std::size_t>(quantas), LinhaVazia());
+    celulas_.insert(posicao, static_cast<std::size_t>(quantas), std::vector<Celula>(Colunas));
     celulas_.resize(celulas_.size() - static_cast<std::size_t>(quantas));  // only empty rows fall off
     return true;
 }
@@ -99,7 +129,7 @@ void PlanilhaPares::DeletaLinhas(int linha, int quantas)
     const int n = std::min(quantas, MaximoLinhas() - linha + 1);
     const auto inicio = celulas_.begin() + (linha - 1);
     celulas_.erase(inicio, inicio + n);
-    celulas_.resize(celulas_.size() + static_cast<std::size_t>(n), LinhaVazia());
+    celulas_.resize(celulas_.size() + static_cast<std::size_t>(n), std::vector<Celula>(Colunas));
 }
 
 std::string PlanilhaPares::TextoDoBloco(const BlocoPlanilha& bloco) const
@@ -142,4 +172,17 @@ bool PlanilhaPares::ColaNaCelula(int linha, int coluna, std::string_view texto)
     }
     ColaNoBloco({linha, coluna, std::max(ultima, linha), Colunas}, texto);
     return true;
+}
+
+std::optional<float> LeCelula(const PlanilhaPares& planilha, int linha, int coluna, std::string_view decimal,
+                              std::string& descricao)
+{
+    if (const std::optional<float> guardado = planilha.ValorGuardado(linha, coluna)) return guardado;
+    return LeSingle(planilha.Texto(linha, coluna), decimal, descricao);
+}
+
+float ValorNoGrafico(const PlanilhaPares& planilha, int linha, int coluna, std::string_view decimal)
+{
+    std::string descricao;
+    return LeCelula(planilha, linha, coluna, decimal, descricao).value_or(0.0f);
 }

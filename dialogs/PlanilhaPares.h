@@ -2,8 +2,12 @@
 // The two-column sheet of the point-table editor as text cells: column 1
 // holds x, column 2 y, one pair a row from row 1, up to a maximum row count.
 // Block commands and the clipboard's text (cells separated by tabs, rows by
-// CR LF) work on it; the window only shows it.
+// CR LF) work on it; the window only shows it. A cell filled from a number
+// (a row read, a file imported) keeps that number beside its text: while the
+// cell shows the text it was given, it stands for the number, not for what
+// its seven digits would read back as.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,15 +38,23 @@ public:
     const std::string& Texto(int linha, int coluna) const;
     // Writes a cell inside the sheet; a cell outside it is left alone.
     void DefineTexto(int linha, int coluna, std::string texto);
+    // Writes a cell with the number its text shows.
+    void DefineValor(int linha, int coluna, float valor, std::string texto);
+    // The number the cell was given, while it shows the text it was given
+    // with (also when that text came back by a paste or by typing).
+    std::optional<float> ValorGuardado(int linha, int coluna) const;
     // The cell holds something other than blanks.
     bool TemDado(int linha, int coluna) const;
 
     // The last row with something in either column; 0 for an empty sheet.
     int UltimaLinhaComDados() const;
 
-    // Clears a block's cells; -1 for a row or column bound stands for all of them.
+    // Clears the texts of a block's cells; -1 for a row or column bound
+    // stands for all of them. A cell keeps the number it was given, for when
+    // its text comes back (pasted or typed over the cleared cell).
     void LimpaBloco(int linha, int coluna, int ultimaLinha, int ultimaColuna);
-    void LimpaTudo() { LimpaBloco(-1, -1, -1, -1); }
+    // Empties every cell, numbers included: the sheet takes another table.
+    void LimpaTudo();
 
     // Inserts `quantas` empty rows before row `linha`, growing the maximum up
     // to LimiteMaximo so that no data falls off the end; false (and nothing
@@ -64,9 +76,23 @@ public:
     bool ColaNaCelula(int linha, int coluna, std::string_view texto);
 
 private:
+    struct Celula {
+        std::string texto;
+        std::optional<float> valor;  // the number the cell was given
+        std::string textoDoValor;    // the text it was given with
+    };
     bool Dentro(int linha, int coluna) const;
-    std::vector<std::vector<std::string>> celulas_;  // row i at [i - 1], column c at [c - 1]
+    Celula& Em(int linha, int coluna);
+    std::vector<std::vector<Celula>> celulas_;  // row i at [i - 1], column c at [c - 1]
 };
+
+// A cell as a single: the number it holds while it shows the text it was
+// given, otherwise its text read strictly with `decimal` (LeSingle; on
+// failure `descricao` says why).
+std::optional<float> LeCelula(const PlanilhaPares& planilha, int linha, int coluna, std::string_view decimal,
+                              std::string& descricao);
+// The same for the chart: 0 for an empty cell or a text that is not a number.
+float ValorNoGrafico(const PlanilhaPares& planilha, int linha, int coluna, std::string_view decimal);
 
 // Clipboard text as rows of cells: rows end at CR LF, LF or CR (a final line
 // break adds no row), cells are separated by tabs.

@@ -24,6 +24,7 @@
 #include "tests/support/PastaTemporaria.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -237,6 +238,62 @@ const std::vector<Caso> Casos = {
      true},
     {"reservatório passa a fora de linha", {}, [] { NoNo([](PropNosSarj& d) { d.OptionTipo(2)->click(); }); },
      [](TipoBacia&, TipoNo& n) { n.TipoDoNo = NoReservatorioOffLine; }, true},
+    {"amortecimento desligado com X guardado, CN trocado e de volta",
+     [] {
+         Bacias[1].Amortece = 0;
+         Bacias[1].XMuskingum = 0.2f;
+     },
+     [] {
+         NaBacia([](PropTrechoSarj& d) {
+             Digita(d.TextDad(4), "69");
+             Digita(d.TextDad(4), "68");
+         });
+     },
+     [](TipoBacia&, TipoNo&) {}, false},
+    {"amortecimento desligado com X guardado, CN trocado",
+     [] {
+         Bacias[1].Amortece = 0;
+         Bacias[1].XMuskingum = 0.2f;
+     },
+     [] { NaBacia([](PropTrechoSarj& d) { Digita(d.TextDad(4), "69"); }); },
+     [](TipoBacia& b, TipoNo&) { b.CN = 69; }, true},
+    {"amortecimento desligado na janela", {},
+     [] { NaBacia([](PropTrechoSarj& d) { d.CheckAmort()->click(); }); },
+     [](TipoBacia& b, TipoNo&) {
+         b.Amortece = 0;
+         b.XMuskingum = 0;
+     },
+     true},
+    {"fonte de chuva guardada como 2, CN trocado e de volta", [] { Bacias[1].FonteChuva = 2; },
+     [] {
+         NaBacia([](PropTrechoSarj& d) {
+             Digita(d.TextDad(4), "69");
+             Digita(d.TextDad(4), "68");
+         });
+     },
+     [](TipoBacia&, TipoNo&) {}, false},
+    {"nó de tipo negativo, nome trocado e de volta", [] { Nos[2].TipoDoNo = -1; },
+     [] {
+         NoNo([](PropNosSarj& d) {
+             const QString mostrado = d.TextDad(0)->text();
+             Digita(d.TextDad(0), "OUTRO");
+             d.TextDad(0)->setText(mostrado);
+         });
+     },
+     [](TipoBacia&, TipoNo&) {}, false},
+    {"nó com posição na planta entre centímetros, cota digitada",
+     [] {
+         Nos[2].XPlanta += 3.25f;
+         Nos[2].YPlanta -= 1.5f;
+         const int16_t trechos[] = {1, 2, 3};
+         AtualizaTrechosDoNo(2, trechos);
+     },
+     [] { NoNo([](PropNosSarj& d) { Digita(d.TextDad(3), "805,3"); }); },
+     [](TipoBacia&, TipoNo& n) {
+         n.CotaTerreno = 805.3f;
+         n.CotaConfirmada = -1;
+     },
+     true},
     {"nível do reservatório digitado e desfeito", {},
      [] {
          NoNo([](PropNosSarj& d) {

@@ -1,5 +1,6 @@
 // The commit path of a typed or pasted cell on what once went wrong: rows
-// past 32,767 on the node sheets, and a node position the plan cannot hold.
+// past 32,767 on the node sheets, a node position the plan cannot hold, and
+// a cell given back its own text.
 
 #include "tests/sheets/RedePlanilhas.h"
 
@@ -9,6 +10,8 @@
 #include "sheets/ColagemPlanilha.h"
 #include "sheets/LinhasNos.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,4 +96,48 @@ TEST_F(TestePlanilhas, CoordenadaForaDaPlantaEhRecusada)
         EXPECT_EQ(RedeAlterada, 0);
     }
     AreaTrabalho = {};
+}
+
+// A cell given back the text it shows (typed over itself, or pasted) stands
+// for the value it shows rounded: the value stays bit for bit, and nothing is
+// marked changed or discarded.
+TEST_F(TestePlanilhas, CelulaComOProprioTextoGuardaOValorInteiro)
+{
+    struct Caso {
+        const char* nome;
+        int aba;
+        int coluna;
+        float& campo;   // the stored value the cell shows
+        float valor;    // one its text rounds
+        int16_t no;     // node of the row on a node sheet; 0: the row of reach R1
+    };
+    const Caso casos[] = {
+        {"área", 0, 4, Bacias[1].AreaCalculo, 4000123.5f, 0},
+        {"Tc", 0, 9, Bacias[1].Tc, 1.23456f, 0},
+        {"velocidade", 1, 6, Bacias[1].Velocidade, 1.23456f, 0},
+        {"X", 1, 11, Bacias[1].XMuskingum, 0.23456f, 0},
+        {"cota do nó", 3, 4, Nos[2].CotaTerreno, 100.12345f, 2},
+    };
+    for (const Caso& c : casos) {
+        for (const bool colada : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (colada ? " colada" : " digitada"));
+            c.campo = c.valor;
+            Monta(c.aba);
+            int linha = LinhaDoTrecho(1);
+            if (c.no != 0)
+                for (int l = 1; l <= PlanTrechoNo.Linhas(); ++l)
+                    if (NoDaLinha(l) == c.no) linha = l;
+            const std::string mostrado = Celula(c.coluna, linha);
+            RedeAlterada = 0;
+            ResultadosCarregados = -1;
+            if (colada) ColaNaPlanilha({c.coluna, linha, c.coluna, linha}, mostrado + "\r\n");
+            else EXPECT_TRUE(ConfirmaTextoDaCelula(c.coluna, linha, mostrado));
+            EXPECT_EQ(std::bit_cast<uint32_t>(c.valor), std::bit_cast<uint32_t>(c.campo));
+            EXPECT_EQ(Celula(c.coluna, linha), mostrado);
+            EXPECT_EQ(RedeAlterada, 0);
+            EXPECT_EQ(ResultadosCarregados, -1);
+            EXPECT_TRUE(Mensagens().empty());
+        }
+    }
+    ResultadosCarregados = 0;
 }

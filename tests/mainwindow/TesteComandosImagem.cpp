@@ -3,7 +3,9 @@
 // with a picture and a DXF drawing: a picture that is not chosen or cannot be
 // read changes nothing of A; a new network on a picture replaces A at once,
 // so that nothing of it is ever written into a.PRJ; a picture under the
-// present network, and its picking abandoned through "Novo" → "Cancela".
+// present network, and its picking abandoned through "Novo" → "Cancela";
+// saves and other commands during the picking, which never write the picture
+// still waiting for its points.
 
 #include "app/ComandosDocumento.h"
 #include "app/Documento.h"
@@ -614,4 +616,31 @@ TEST_F(ComandosImagem_, ComandosDuranteAMarcacaoNaoGravamAImagemPendente)
         TearDown();
         SetUp();
     }
+}
+
+// Another network read while the points are picked: what is saved then is
+// that network's own picture and work area, nothing held for the one before.
+TEST_F(ComandosImagem_, RedeLidaDuranteAMarcacaoGravaAsSuas)
+{
+    // C: A without its picture, on another work area.
+    ImagemFundoProjeto.clear();
+    AreaTrabalho.OrigemE = 12300000;
+    const std::string c = pasta.Arquivo("c.PRJ");
+    int16_t status = 0;
+    GravaArquivoRede(c, status);
+    ASSERT_EQ(status, 6);
+    const ImagemNoArquivo deC = ImagemGravada(c);
+    ASSERT_EQ(deC.Imagem, "");
+    AbreA();
+
+    dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+    ComandoImagemDeFundo();
+    ASSERT_EQ(MarcandoPontos, -1);
+    dialogos.roteiro.Responde(Resposta::Nao);  // C's streets drawing is not there: not looked for
+    ASSERT_TRUE(LeDocumento(c));
+    const std::string d = pasta.Arquivo("d.PRJ");
+    dialogos.roteiro.Responde(ArquivoEscolhido{d, 1});
+    SalvaRedeComo(status);
+    ASSERT_EQ(status, 6);
+    EXPECT_EQ(ImagemGravada(d), deC);
 }

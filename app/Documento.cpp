@@ -9,6 +9,7 @@
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
+#include "base/ImagemDoDocumento.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/Redesenho.h"
@@ -132,6 +133,7 @@ void PoeIdentidade(TipoIdentidade& id, const std::string& titulo) noexcept
     // The drawings loaded, the marks and the highlighted labels were the old document's.
     MarcandoPontos = 0;
     NumPontosMarcados = 0;
+    ImagemDoDocumento.reset();
     TemDXFTopografia = 0;
     TemDXFPontosCotados = 0;
     TemDXFRuas = 0;

@@ -86,11 +86,16 @@ void (*aoAbandonarPontos)() = nullptr;
 
 void DefineAoAbandonarPontos(void (*acao)()) { aoAbandonarPontos = acao; }
 
-void LimpaEstadoDaPlanta()
+void AbandonaPontosMarcados()
 {
     if (MarcandoPontos && aoAbandonarPontos) aoAbandonarPontos();
     MarcandoPontos = 0;
     NumPontosMarcados = 0;
+}
+
+void LimpaEstadoDaPlanta()
+{
+    AbandonaPontosMarcados();
     Janela().DefineTextoStatus(4, "");
     HabilitaMenu(Menu::mnarqImpimir, false);
     HabilitaMenu(Menu::mnarqVisualizar, false);

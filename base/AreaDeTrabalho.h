@@ -31,6 +31,8 @@ void AjustaAreaDeTrabalho();
 // area it gives, its drawing size in `desenho`. Nothing of the program changes.
 TipoAreaTrabalho AreaDeTrabalhoAjustada(TipoAreaTrabalho area, TamanhoDesenho& desenho);
 
+// Ends a reference-point picking under way as abandoned (no point taken).
+void AbandonaPontosMarcados();
 // Ends reference-point picking (no point taken), empties the message panel, switches printing
 // off and sets the next redraw level to 1 (without asking for a redraw).
 void LimpaEstadoDaPlanta();

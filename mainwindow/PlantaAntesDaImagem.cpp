@@ -1,8 +1,10 @@
 #include "mainwindow/PlantaAntesDaImagem.h"
 
 #include "base/GlobaisPlanta.h"
+#include "base/ImagemDoDocumento.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Redesenho.h"
+#include "base/TransformacoesPlanta.h"
 #include "mainwindow/ImagemFundo.h"
 #include "model/ConteudoDaRede.h"
 
@@ -12,7 +14,7 @@
 namespace {
 
 struct TipoPlantaGuardada {
-    std::string Arquivo, Projeto;
+    std::string Arquivo;
     float LarguraDesenho = 0, AlturaDesenho = 0;
     double LarguraImagemFundo = 0, AlturaImagemFundo = 0;
     int16_t ImagemEsticada = 0;
@@ -29,7 +31,6 @@ void GuardaPlantaAntesDaImagem()
 {
     TipoPlantaGuardada g;
     g.Arquivo = ArquivoImagemFundo;
-    g.Projeto = ImagemFundoProjeto;
     g.LarguraDesenho = VistaPlanta.LarguraDesenho;
     g.AlturaDesenho = VistaPlanta.AlturaDesenho;
     g.LarguraImagemFundo = VistaPlanta.LarguraImagemFundo;
@@ -40,6 +41,7 @@ void GuardaPlantaAntesDaImagem()
     g.Zoom = FatorZoom;
     g.BarraH = Janela().ValorBarraRolagem(true);
     g.BarraV = Janela().ValorBarraRolagem(false);
+    ImagemDoDocumento = TipoImagemDoDocumento{ImagemFundoProjeto, AreaTrabalho};
     guardada = std::move(g);
     ImagemFundo().GuardaAtual();
 }
@@ -49,6 +51,7 @@ bool TemPlantaAntesDaImagem() { return guardada.has_value(); }
 void EsquecePlantaAntesDaImagem()
 {
     guardada.reset();
+    ImagemDoDocumento.reset();
     ImagemFundo().EsqueceGuardada();
 }
 
@@ -58,7 +61,13 @@ void RestauraPlantaAntesDaImagem()
     TipoPlantaGuardada g = std::move(*guardada);
     guardada.reset();
     ArquivoImagemFundo.swap(g.Arquivo);
-    ImagemFundoProjeto.swap(g.Projeto);
+    if (ImagemDoDocumento) {
+        ImagemFundoProjeto.swap(ImagemDoDocumento->Projeto);
+        const int16_t gridVisivel = AreaTrabalho.GridVisivel;
+        AreaTrabalho = ImagemDoDocumento->Area;
+        AreaTrabalho.GridVisivel = gridVisivel;
+        ImagemDoDocumento.reset();
+    }
     VistaPlanta.LarguraDesenho = g.LarguraDesenho;
     VistaPlanta.AlturaDesenho = g.AlturaDesenho;
     VistaPlanta.LarguraImagemFundo = g.LarguraImagemFundo;
@@ -78,9 +87,39 @@ void RestauraPlantaAntesDaImagem()
     SolicitaRedesenho(2);
 }
 
+namespace {
+
+// The new network goes back to what it is without the picture: none under
+// the plan, the drawing sized to its work area.
+void RetiraImagemPendente()
+{
+    if (!ImagemDoDocumento) return;
+    ImagemFundoProjeto.swap(ImagemDoDocumento->Projeto);
+    const int16_t gridVisivel = AreaTrabalho.GridVisivel;
+    AreaTrabalho = ImagemDoDocumento->Area;
+    AreaTrabalho.GridVisivel = gridVisivel;
+    ImagemDoDocumento.reset();
+    ImagemFundo().Esvazia();
+    const TamanhoDesenho desenho = CalculaTamanhoDesenho(AreaTrabalho.ComprimentoE, AreaTrabalho.ComprimentoN,
+                                                         VistaPlanta.LarguraMaxJanela, VistaPlanta.AlturaMaxJanela);
+    VistaPlanta.LarguraDesenho = desenho.largura;
+    VistaPlanta.AlturaDesenho = desenho.altura;
+    AreaTrabalho.PassoGrid = CalculaPassoGrid(desenho.largura, AreaTrabalho.EspacamentoGrid, AreaTrabalho.ComprimentoE);
+    ImagemDoTamanhoDoDesenho();
+    Janela().AjustaPlantaAImagem(0);
+    RecalculaPosicoesPlanta();
+    SolicitaRedesenho(2);
+}
+
+} // namespace
+
 void AbandonaPontosDaImagem()
 {
-    if (SoImagemDeFundo) RestauraPlantaAntesDaImagem();
-    else EsquecePlantaAntesDaImagem();
+    if (SoImagemDeFundo) {
+        RestauraPlantaAntesDaImagem();
+    } else {
+        RetiraImagemPendente();
+        EsquecePlantaAntesDaImagem();
+    }
     SoImagemDeFundo = 0;
 }

@@ -4,6 +4,7 @@
 #include "base/GlobaisDXF.h"
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisPlanta.h"
+#include "base/ImagemDoDocumento.h"
 #include "model/ControleBancoSeries.h"
 #include "base/GlobaisRede.h"
 #include "model/Rios.h"
@@ -55,11 +56,13 @@ TipoConteudoRede CapturaRede()
 {
     TipoConteudoRede r;
     r.DadosGerais = DadosGerais;
-    r.ImagemFundo = ImagemFundoProjeto;
+    // A picture still waiting for its reference points is not written: the
+    // file keeps the picture and work area the network lies on.
+    r.ImagemFundo = ImagemDoDocumento ? ImagemDoDocumento->Projeto : ImagemFundoProjeto;
     r.DXF[IndiceDXFTopografia] = Referencia(ArqDXFTopografia, LayersDXFTopografia);
     r.DXF[IndiceDXFRuas] = Referencia(ArqDXFRuas, LayersDXFRuas);
     r.DXF[IndiceDXFPontosCotados] = Referencia(ArqDXFPontosCotados, LayersDXFPontosCotados);
-    r.AreaTrabalho = AreaTrabalho;
+    r.AreaTrabalho = ImagemDoDocumento ? ImagemDoDocumento->Area : AreaTrabalho;
     r.TracadoGeorreferenciado = OpcoesTracado.TracadoGeorreferenciado;
     r.Nos = Copia(Nos, NumNos);
     r.Bacias = Copia(Bacias, NumBacias);

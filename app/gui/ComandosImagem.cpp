@@ -7,6 +7,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
+#include "base/ImagemDoDocumento.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/Mensagens.h"
@@ -66,6 +67,9 @@ std::optional<std::string> EscolheImagem()
 bool PoeImagemNaRedeAtual()
 {
     const bool continuaPontos = MarcandoPontos && SoImagemDeFundo && TemPlantaAntesDaImagem();
+    // A new network still waiting for its points gives up its picture first:
+    // the plan kept is then the network's own.
+    if (!continuaPontos) AbandonaPontosMarcados();
     if (!continuaPontos) GuardaPlantaAntesDaImagem();
     auto nome = EscolheImagem();
     if (nome && CarregaImagemDeFundo(*nome, PastaDe(ArquivoRede))) {
@@ -98,6 +102,9 @@ bool PoeRedeNovaComImagem(bool esvaziaBanco)
         return false;
     }
     EsquecePlantaAntesDaImagem();
+    // Until its points are set the new network has no picture: a save
+    // meanwhile writes it as "Novo" made it.
+    ImagemDoDocumento = TipoImagemDoDocumento{std::string(), AreaTrabalho};
     ImagemFundo().AdotaPreparada();
     AdotaImagemDeFundo(caminho);
     AreaTrabalho.PassoGrid = 0;
@@ -144,11 +151,14 @@ void ComandoAreaDeTrabalho()
     const bool comImagem = !ImagemFundoProjeto.empty();
     if (comImagem) {
         if (Mostra(Msg::ImagemSeraRetirada) != Resposta::Sim) return;
-        ImagemFundoProjeto.clear();
-        ArquivoImagemFundo.clear();
+        // A picture still waiting for its points goes with its picking; the
+        // picture the document has goes too, as asked.
+        AbandonaPontosMarcados();
         // The file holds the picture's name: its removal stands even if the
         // dialog is then cancelled.
-        RedeAlterada = -1;
+        if (!ImagemFundoProjeto.empty()) RedeAlterada = -1;
+        ImagemFundoProjeto.clear();
+        ArquivoImagemFundo.clear();
     }
     AreaTrab dialogo(FormPrincipal);
     if (dialogo.exec() != QDialog::Accepted) return;

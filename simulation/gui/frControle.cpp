@@ -253,19 +253,22 @@ void frControle::ExecutaClique()
     botInicia_->setEnabled(false);
     MostraDestinoResultados();
     CalculoParado = 0;
+    // From here the button stops the run, whatever the last run left on it,
+    // the save question included.
+    const QString legendaAntes = botcancela_->text();
+    botcancela_->setText(Texto("&Cancelar"));
     AcendeVermelho(true);
     AcendeVerde(false);
     PintaAgora();
     if (!VerificaRedeSalva()) {
         CalculoParado = -1;
+        // No run began: the button closes again, as it said before.
+        botcancela_->setText(legendaAntes);
         botInicia_->setEnabled(true);
         return;
     }
     faseFarol_ = true;
     calcTimer_.start();
-    // While it runs the button stops the run, whatever the last run left on it.
-    botcancela_->setText(Texto("&Cancelar"));
-    PintaAgora();
     TipoRodada rodada;
     {
         CedeDuranteRodada cede(botcancela_);

@@ -3,7 +3,9 @@
 // with a picture and a DXF drawing: a picture that is not chosen or cannot be
 // read changes nothing of A; a new network on a picture replaces A at once,
 // so that nothing of it is ever written into a.PRJ; a picture under the
-// present network, and its picking abandoned through "Novo" → "Cancela".
+// present network, and its picking abandoned through "Novo" → "Cancela";
+// saves and other commands during the picking, which never write the picture
+// still waiting for its points.
 
 #include "app/ComandosDocumento.h"
 #include "app/Documento.h"
@@ -14,6 +16,7 @@
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
+#include "base/ImagemDoDocumento.h"
 #include "base/Mensagens.h"
 #include "base/Redesenho.h"
 #include "mainwindow/MarcasReferencia.h"
@@ -22,6 +25,8 @@
 #include "mainwindow/gui/formcoord.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GravaArquivoRede.h"
+#include "model/FormatoRede.h"
+#include "model/LeitorBinario.h"
 #include "tests/dxf/SuperficieGravadora.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
@@ -35,6 +40,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +66,41 @@ struct PosicoesNaPlanta {
     bool operator==(const PosicoesNaPlanta&) const = default;
 };
 
+// The picture name and work area a network file holds.
+struct ImagemNoArquivo {
+    std::string Imagem;
+    int32_t OrigemE, OrigemN;
+    float ComprimentoE, ComprimentoN, PassoGrid;
+    bool operator==(const ImagemNoArquivo&) const = default;
+};
+
+void PrintTo(const ImagemNoArquivo& i, std::ostream* os)
+{
+    *os << "{" << i.Imagem << ", " << i.OrigemE << ", " << i.OrigemN << ", " << i.ComprimentoE << " x "
+        << i.ComprimentoN << ", grid " << i.PassoGrid << "}";
+}
+
+ImagemNoArquivo ImagemGravada(const std::string& arquivo)
+{
+    const std::string dados = LeArquivoInteiro(arquivo);
+    TipoConteudoRede rede;
+    try {
+        LeitorBinario leitor(dados);
+        LeBlocoRede(leitor, rede, DadosGerais.FormulaTempoPico);
+    } catch (const ErroLeituraBinaria& e) {
+        return {std::string("(ilegível: ") + e.what() + ")", 0, 0, 0, 0, 0};
+    }
+    const TipoAreaTrabalho& area = rede.AreaTrabalho;
+    return {rede.ImagemFundo, area.OrigemE, area.OrigemN, area.ComprimentoE, area.ComprimentoN, area.PassoGrid};
+}
+
+// The same of the network in memory, the picture as the file would name it.
+ImagemNoArquivo ImagemNaMemoria(const std::string& nomeNoArquivo)
+{
+    return {nomeNoArquivo, AreaTrabalho.OrigemE, AreaTrabalho.OrigemN, AreaTrabalho.ComprimentoE,
+            AreaTrabalho.ComprimentoN, AreaTrabalho.PassoGrid};
+}
+
 class ComandosImagem_ : public ::testing::Test {
 protected:
     void SetUp() override
@@ -79,6 +120,7 @@ protected:
     void TearDown() override
     {
         EsquecePlantaAntesDaImagem();
+        ImagemDoDocumento.reset();
         InstalaImagemFundoDaPlanta(nullptr);
         ControlaBancoSeries(2);
         ArquivoImagemFundo.clear();
@@ -335,6 +377,8 @@ TEST_F(ComandosImagem_, LeituraDuranteAMarcacaoNaoDeixaAMarcaP1)
     ASSERT_EQ(NumPontosMarcados, 1);
     dialogos.roteiro.Responde(Resposta::Nao);  // a's streets drawing is not there: not looked for
     ASSERT_TRUE(LeDocumento(a));
+    // The picture that waited was the old document's: nothing of it is held for the network read.
+    EXPECT_FALSE(ImagemDoDocumento.has_value());
     SuperficieGravadora superficie;
     RegistraCamadaPontosReferencia();
     RedesenhaPlanta();
@@ -385,4 +429,218 @@ TEST_F(ComandosImagem_, ImagemRetiradaPelaAreaDeTrabalhoFicaRetiradaEMarcada)
     EXPECT_TRUE(ArquivoImagemFundo.empty());
     EXPECT_EQ(RedeAlterada, -1);
     EXPECT_TRUE(AIntacto());
+}
+
+// "Imagem de fundo" on A, then a save before the second point, whichever
+// way it is made: the file holds A's picture and work area, never the new
+// picture on A's work area; with both points set, the new ones.
+TEST_F(ComandosImagem_, SalvarDuranteAMarcacaoGravaImagemEAreaDaRede)
+{
+    struct Caso {
+        const char* nome;
+        std::function<std::string()> salva;  // the file written
+    };
+    const Caso casos[] = {
+        {"Salva", [this] {
+             ComandoSalva();
+             return a;
+         }},
+        {"Salva como", [this] {
+             dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("b.PRJ"), 1});
+             int16_t status = 0;
+             SalvaRedeComo(status);
+             EXPECT_EQ(status, 6);
+             return pasta.Arquivo("b.PRJ");
+         }},
+        {"Salva rede atual? Sim", [this] {
+             dialogos.roteiro.Responde(Resposta::Sim);
+             EXPECT_EQ(PerguntaSalvaRede(), 6);
+             return a;
+         }},
+    };
+    for (const Caso& c : casos)
+        for (const int pontos : {0, 1}) {
+            SCOPED_TRACE(std::string(c.nome) + ", pontos: " + std::to_string(pontos));
+            AbreA();
+            std::filesystem::remove(pasta.Arquivo("b.PRJ"));
+            const ImagemNoArquivo deA = ImagemGravada(a);
+            ASSERT_EQ(deA, ImagemNaMemoria(pasta.Arquivo("velha.png")));
+            dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+            ComandoImagemDeFundo();
+            ASSERT_EQ(MarcandoPontos, -1);
+            ASSERT_EQ(ImagemFundoProjeto, pasta.Arquivo("foto.png"));
+            if (pontos == 1) {
+                Digita("7400000", "500000");
+                GeorreferenciaImagem(1500, 3000);
+                ASSERT_EQ(NumPontosMarcados, 1);
+            }
+            RedeAlterada = -1;
+            const std::string salvo = c.salva();
+            EXPECT_EQ(ImagemGravada(salvo), deA);
+            // The picking goes on, on the new picture.
+            EXPECT_EQ(MarcandoPontos, -1);
+            EXPECT_EQ(ImagemFundoProjeto, pasta.Arquivo("foto.png"));
+            EXPECT_EQ(fundo.Tamanho().Largura, 400);
+
+            if (pontos == 0) {
+                Digita("7400000", "500000");
+                GeorreferenciaImagem(1500, 3000);
+            }
+            Digita("7401000", "501000");
+            GeorreferenciaImagem(4500, 1500);
+            ASSERT_EQ(MarcandoPontos, 0);
+            EXPECT_EQ(RedeAlterada, -1);
+            EXPECT_FALSE(ImagemDoDocumento.has_value());
+            ArquivoRede = salvo;
+            ComandoSalva();
+            const ImagemNoArquivo nova = ImagemGravada(salvo);
+            EXPECT_EQ(nova, ImagemNaMemoria(pasta.Arquivo("foto.png")));
+            EXPECT_EQ(nova.OrigemE, 49950000);
+            TearDown();
+            SetUp();
+        }
+}
+
+// A picking abandoned ("Novo" then "Cancela") puts the network's own
+// picture and work area back: in memory, and so in what a save writes.
+TEST_F(ComandosImagem_, MarcacaoAbandonadaDevolveImagemEAreaDaRede)
+{
+    const ImagemNoArquivo deA = ImagemGravada(a);
+    const TipoAreaTrabalho areaA = AreaTrabalho;
+    dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+    ComandoImagemDeFundo();
+    Digita("7400000", "500000");
+    GeorreferenciaImagem(1500, 3000);
+    RedeAlterada = -1;
+    dialogos.roteiro.Responde(Resposta::Cancela);  // "Salva rede atual?" of "Novo"
+    ComandoNovo();
+    EXPECT_EQ(MarcandoPontos, 0);
+    EXPECT_FALSE(ImagemDoDocumento.has_value());
+    EXPECT_EQ(ImagemFundoProjeto, pasta.Arquivo("velha.png"));
+    EXPECT_EQ(fundo.Tamanho().Largura, 300);
+    EXPECT_EQ(AreaTrabalho.OrigemE, areaA.OrigemE);
+    EXPECT_EQ(AreaTrabalho.PassoGrid, areaA.PassoGrid);
+    ComandoSalva();
+    EXPECT_EQ(ImagemGravada(a), deA);
+}
+
+// Commands that can run while the points are picked and touch the picture
+// or the work area: each acts on the document's own, never writes the
+// waiting picture, and leaves no picking half-ended.
+TEST_F(ComandosImagem_, ComandosDuranteAMarcacaoNaoGravamAImagemPendente)
+{
+    struct Caso {
+        const char* nome;
+        bool soImagem;                  // the picking under way: "Imagem de fundo" or "Novo com imagem"
+        std::function<void()> comando;
+        bool marcando;                  // the picking still under way after the command
+        bool comImagemDeA;              // the document keeps A's picture
+        int16_t alterada;
+    };
+    const Caso casos[] = {
+        {"Imagem de fundo, Área de trabalho cancelada", true,
+         [this] {
+             dialogos.roteiro.Responde(Resposta::Sim);
+             QTimer::singleShot(0, [] {
+                 if (auto* d = QApplication::activeModalWidget()) d->close();
+             });
+             ComandoAreaDeTrabalho();
+         },
+         false, false, -1},
+        {"Imagem de fundo, Área de trabalho: Não", true,
+         [this] {
+             dialogos.roteiro.Responde(Resposta::Nao);
+             ComandoAreaDeTrabalho();
+         },
+         true, true, 0},
+        {"Novo com imagem, Área de trabalho cancelada", false,
+         [this] {
+             dialogos.roteiro.Responde(Resposta::Sim);
+             QTimer::singleShot(0, [] {
+                 if (auto* d = QApplication::activeModalWidget()) d->close();
+             });
+             ComandoAreaDeTrabalho();
+         },
+         false, false, 0},
+        {"Novo com imagem, Novo cancelado", false,
+         [this] {
+             RedeAlterada = -1;
+             dialogos.roteiro.Responde(Resposta::Cancela);
+             ComandoNovo();
+         },
+         false, false, -1},
+        {"Novo com imagem, Imagem de fundo cancelada", false,
+         [] { ComandoImagemDeFundo(); },
+         false, false, 0},
+        {"Imagem de fundo, outra Imagem de fundo", true,
+         [this] {
+             dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("velha.png"), 1});
+             ComandoImagemDeFundo();
+         },
+         true, true, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AbreA();
+        const ImagemNoArquivo deA = ImagemGravada(a);
+        dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+        c.soImagem ? ComandoImagemDeFundo() : ComandoNovoComImagem();
+        ASSERT_EQ(MarcandoPontos, -1);
+        c.comando();
+        EXPECT_EQ(MarcandoPontos != 0, c.marcando);
+        EXPECT_EQ(RedeAlterada, c.alterada);
+        if (!c.marcando) {
+            EXPECT_FALSE(ImagemDoDocumento.has_value());
+            EXPECT_FALSE(TemPlantaAntesDaImagem());
+            EXPECT_EQ(ImagemFundoProjeto.empty(), !c.comImagemDeA);
+        }
+        // Whatever is shown now, a save writes the document's own picture and work area.
+        const std::string b = pasta.Arquivo("b.PRJ");
+        std::filesystem::remove(b);
+        dialogos.roteiro.Responde(ArquivoEscolhido{b, 1});
+        int16_t status = 0;
+        SalvaRedeComo(status);
+        ASSERT_EQ(status, 6);
+        const ImagemNoArquivo gravada = ImagemGravada(b);
+        if (c.comImagemDeA) {
+            EXPECT_EQ(gravada, deA);
+        } else if (c.soImagem) {
+            EXPECT_EQ(gravada.Imagem, "");
+            EXPECT_EQ(gravada.OrigemE, deA.OrigemE);
+        } else {
+            // The new network as "Novo" made it: no picture, a grid on its work area.
+            EXPECT_EQ(gravada.Imagem, "");
+            EXPECT_NE(gravada.PassoGrid, 0.0f);
+            EXPECT_EQ(fundo.Tamanho().Largura, 0);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// Another network read while the points are picked: what is saved then is
+// that network's own picture and work area, nothing held for the one before.
+TEST_F(ComandosImagem_, RedeLidaDuranteAMarcacaoGravaAsSuas)
+{
+    // C: A without its picture, on another work area.
+    ImagemFundoProjeto.clear();
+    AreaTrabalho.OrigemE = 12300000;
+    const std::string c = pasta.Arquivo("c.PRJ");
+    int16_t status = 0;
+    GravaArquivoRede(c, status);
+    ASSERT_EQ(status, 6);
+    const ImagemNoArquivo deC = ImagemGravada(c);
+    ASSERT_EQ(deC.Imagem, "");
+    AbreA();
+
+    dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+    ComandoImagemDeFundo();
+    ASSERT_EQ(MarcandoPontos, -1);
+    dialogos.roteiro.Responde(Resposta::Nao);  // C's streets drawing is not there: not looked for
+    ASSERT_TRUE(LeDocumento(c));
+    const std::string d = pasta.Arquivo("d.PRJ");
+    dialogos.roteiro.Responde(ArquivoEscolhido{d, 1});
+    SalvaRedeComo(status);
+    ASSERT_EQ(status, 6);
+    EXPECT_EQ(ImagemGravada(d), deC);
 }

@@ -339,6 +339,43 @@ TEST_F(JanelaCalculoTeste, TerminadaEDepoisFalhaNaoDeixaResultadosCarregados)
     EXPECT_EQ(0, ResultadosCarregados);
 }
 
+// The button says what it does: "&Cancelar" closes an idle window and stops
+// a run under way (its save question included); "O&k" closes on a finished
+// run's results, and comes back when a new start is refused before it runs.
+TEST_F(JanelaCalculoTeste, LegendaDoBotaoSegueOQueEleFaz)
+{
+    frControle f;
+    f.show();
+    EXPECT_EQ(TextoCancelar, Legenda(f.botcancela()));
+    f.BotInicia()->click();
+    ASSERT_EQ(TextoOk, Legenda(f.botcancela()));
+    ASSERT_EQ(-1, ResultadosCarregados);
+
+    std::vector<std::string> naPergunta;
+    dialogos.durante = [&](const std::string&) {
+        EXPECT_EQ(0, CalculoParado);
+        naPergunta.push_back(Legenda(f.botcancela()));
+    };
+    // A changed network, Cancel in the save question: no run.
+    RedeAlterada = -1;
+    dialogos.roteiro.Responde(Resposta::Cancela);
+    f.BotInicia()->click();
+    EXPECT_EQ(std::vector<std::string>{TextoCancelar}, naPergunta);
+    EXPECT_EQ(TextoOk, Legenda(f.botcancela()));
+    EXPECT_EQ(-1, CalculoParado);
+    EXPECT_EQ(-1, ResultadosCarregados);
+
+    // No: the run goes on and finishes.
+    naPergunta.clear();
+    dialogos.roteiro.Responde(Resposta::Nao);
+    f.BotInicia()->click();
+    EXPECT_EQ(std::vector<std::string>{TextoCancelar}, naPergunta);
+    EXPECT_EQ(TextoOk, Legenda(f.botcancela()));
+    f.botcancela()->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(-1, ResultadosCarregados);
+}
+
 TEST_F(JanelaCalculoTeste, PerguntaDeSalvarCanceladaOuSalvamentoFalhoNaoCalculam)
 {
     RedeAlterada = -1;

@@ -156,14 +156,16 @@ std::vector<double> MarcasFixas(const MarcasEixo& m, int maximo)
             break;
         }
     std::vector<double> v;
-    for (int k = 0; k < n; ++k) v.push_back(k == n - 1 ? m.Maximo : m.Minimo + (m.Maximo - m.Minimo) * k / (n - 1));
+    // lerp: exact at both ends, and finite when the range itself is not.
+    for (int k = 0; k < n; ++k) v.push_back(std::lerp(m.Minimo, m.Maximo, static_cast<double>(k) / (n - 1)));
     return v;
 }
 
 // Decimals that show every value as it is, up to those the step needs.
 int Decimais(const std::vector<double>& valores, double passo)
 {
-    const int doPasso = std::clamp(static_cast<int>(std::ceil(1 - std::log10(passo) - 1e-9)), 0, 6);
+    const double precisos = std::ceil(1 - std::log10(passo) - 1e-9);  // NaN for a step that is not a number
+    const int doPasso = precisos >= 6 ? 6 : (precisos > 0 ? static_cast<int>(precisos) : 0);
     double escala = 1;
     for (const double v : valores) escala = std::max(escala, std::fabs(v));
     for (int d = 0; d < doPasso; ++d) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -166,7 +167,8 @@ void PainelGrafico::AjustaMarcas(QCategoryAxis* eixo, const EixoEspec& espec, bo
     for (const QString& r : eixo->categoriesLabels()) eixo->remove(r);
     // A first category ending on the first line, begun off the axis, so that
     // every line (the first too) carries its label.
-    const double inicio = std::min(atuais.front().Valor, eixo->min()) - (eixo->max() - eixo->min()) - 1;
+    double inicio = std::min(atuais.front().Valor, eixo->min()) - (eixo->max() - eixo->min()) - 1;
+    if (!std::isfinite(inicio)) inicio = std::numeric_limits<double>::lowest();
     eixo->setStartValue(inicio);
     double anterior = inicio;
     for (const RotuloEixo& r : atuais) {

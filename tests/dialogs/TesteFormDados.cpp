@@ -346,7 +346,8 @@ TEST_F(FormDadosTeste, GraficoComEixosHostisNaoTrava)
     struct Caso {
         double minimo, maximo, passo;
     };
-    const Caso casos[] = {{0, 10, 0}, {0, 10, -1}, {0, 10, 1e-4}, {0, 30000, 1}, {5, 3, 1}, {nan, 1, 1}, {0, 1e30, 1e-30}};
+    const Caso casos[] = {{0, 10, 0}, {0, 10, -1}, {0, 10, 1e-4}, {0, 30000, 1}, {5, 3, 1}, {nan, 1, 1}, {0, 1e30, 1e-30},
+                         {-1e308, 1e308, 1e307}};
     PainelGrafico g;
     g.resize(300, 200);
     g.show();

@@ -167,7 +167,8 @@ TEST(RotulosDoEixo, MarcasERotulosComoUmEngenheiroLe)
 // Hostile limits and steps never give more lines than the axis can draw.
 TEST(RotulosDoEixo, NuncaMaisMarcasQueOLimite)
 {
-    const double casos[][3] = {{0, 1e30, 1e-30}, {1e20, 1e20 + 1e5, 1e3}, {0, 1e-300, 1e-301}, {-5, 5, 1e-9}};
+    const double casos[][3] = {{0, 1e30, 1e-30}, {1e20, 1e20 + 1e5, 1e3}, {0, 1e-300, 1e-301}, {-5, 5, 1e-9},
+                              {-1e308, 1e308, 1e307}};
     for (const auto& c : casos)
         for (const bool fixo : {false, true}) {
             EixoEspec e;

@@ -2,6 +2,7 @@
 
 #include "base/GlobaisApp.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cmath>
@@ -37,11 +38,17 @@ std::string DigitosArredondados(double absoluto, int decimais)
     return texto.toStdString();
 }
 
+std::string Preenchido(std::string texto, std::size_t largura)
+{
+    if (texto.size() < largura) texto.append(largura - texto.size(), ' ');
+    return texto;
+}
+
 } // namespace
 
 std::string FormataComPreenchimento(double valor, std::string_view mascara)
 {
-    if (!std::isfinite(valor)) return std::string(mascara);
+    if (!std::isfinite(valor)) return Preenchido(QLocale::system().toString(valor).toStdString(), mascara.size());
     const MascaraNumerica m = LeMascara(mascara);
     std::string digitos = DigitosArredondados(std::fabs(valor), m.decimais);
     const std::size_t minimo = static_cast<std::size_t>(std::max(m.digitosInteiros, 0) + m.decimais);
@@ -52,8 +59,7 @@ std::string FormataComPreenchimento(double valor, std::string_view mascara)
     std::string texto = (valor < 0 && !zero) ? "-" : "";
     texto += inteira;
     if (m.decimais > 0) texto += SeparadorDecimal + fracao;
-    if (texto.size() < mascara.size()) texto.append(mascara.size() - texto.size(), ' ');
-    return texto;
+    return Preenchido(std::move(texto), mascara.size());
 }
 
 namespace {

@@ -9,7 +9,9 @@
 // ("0", "000", "0.00"): every "0" is a digit always shown, the value is
 // rounded half away from zero to the mask's decimals, and the decimal point
 // is written as `SeparadorDecimal`. Blanks are appended up to the mask's
-// length; a longer result is not cut.
+// length; a longer result is not cut. A value that is not a number or is
+// infinite is written as the locale writes it ("nan", "inf", "-inf"), never
+// as a figure, padded the same way.
 std::string FormataComPreenchimento(double valor, std::string_view mascara);
 
 // valor := valor + passo. An integer result out of its range throws

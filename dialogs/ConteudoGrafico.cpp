@@ -1,7 +1,10 @@
 #include "dialogs/ConteudoGrafico.h"
 
+#include "base/Formatacao.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 MarcasEixo MarcasDoEixo(double minimo, double maximo, double passo)
 {
@@ -99,28 +102,113 @@ SerieEspec SerieParaDesenho(const SerieEspec& serie, const EixoEspec& x, int col
     return reduzida;
 }
 
-int DecimaisDasMarcas(const EixoEspec& eixo)
+namespace {
+
+// Multiples of a round step between the limits, each computed from its own
+// index (no running sum to drift), the ends taken with a hair's tolerance;
+// none when they would be too many to draw (limits far beyond the step).
+std::vector<double> MarcasRedondas(const MarcasEixo& m, double passo)
 {
-    if (eixo.Decimais < 0) return eixo.Decimais;
-    const MarcasEixo m = MarcasDoEixo(eixo.Minimo, eixo.Maximo, eixo.Passo);
-    const double passo = (m.Maximo - m.Minimo) / (m.Marcas - 1);
-    const double escala = std::max(std::fabs(m.Minimo), std::fabs(m.Maximo));
-    int d = eixo.Decimais;
-    for (; d < 6; ++d) {
-        const double fator = std::pow(10.0, d);
-        bool exatas = true;
-        for (int k = 0; k < m.Marcas && exatas; ++k) {
-            const double v = m.Minimo + k * passo;
-            exatas = std::fabs(std::round(v * fator) / fator - v) <= 1e-6 * std::max(1.0, escala);  // single-precision data
-        }
-        if (exatas) break;
+    const double folga = 1e-9 * (m.Maximo - m.Minimo);
+    const double primeira = std::ceil((m.Minimo - folga) / passo);
+    const double ultima = std::floor((m.Maximo + folga) / passo);
+    std::vector<double> v;
+    if (!(ultima - primeira < 3.0 * MaximoMarcasEixo)) return v;
+    for (int i = 0; primeira + i <= ultima; ++i) {
+        const double k = primeira + i;
+        v.push_back(k == 0 ? 0.0 : k * passo);
     }
-    return d;
+    return v;
 }
 
-int MarcasQueCabem(int marcas, double larguraRotulo, double largura)
+// The round steps are 1, 2, 2.5 and 5 times each power of ten, numbered in
+// increasing order, four to a power (place 0 is 1, place 4 is 10).
+double PassoDoLugar(int lugar)
 {
-    for (int k = marcas; k > 2; --k)
-        if ((marcas - 1) % (k - 1) == 0 && largura / (k - 1) >= larguraRotulo) return k;
-    return std::min(marcas, 2);
+    constexpr double Mantissas[] = {1, 2, 2.5, 5};
+    const int potencia = lugar >= 0 ? lugar / 4 : -((3 - lugar) / 4);
+    return Mantissas[lugar - 4 * potencia] * std::pow(10.0, potencia);
+}
+
+// The round step nearest to `bruto` by ratio, then `acima` places up.
+double PassoRedondo(double bruto, int acima)
+{
+    const int primeiro = 4 * static_cast<int>(std::floor(std::log10(bruto)));
+    int melhor = primeiro;
+    double razao = std::numeric_limits<double>::infinity();
+    for (int lugar = primeiro; lugar < primeiro + 8; ++lugar) {
+        const double c = PassoDoLugar(lugar);
+        if (std::max(c, bruto) / std::min(c, bruto) < razao) {
+            razao = std::max(c, bruto) / std::min(c, bruto);
+            melhor = lugar;
+        }
+    }
+    return PassoDoLugar(melhor + acima);
+}
+
+// Fixed lines: the full set, or every k-th of it, k dividing the intervals.
+std::vector<double> MarcasFixas(const MarcasEixo& m, int maximo)
+{
+    int n = std::min(m.Marcas, 2);
+    for (int k = m.Marcas; k > 2; --k)
+        if ((m.Marcas - 1) % (k - 1) == 0 && k <= maximo) {
+            n = k;
+            break;
+        }
+    std::vector<double> v;
+    // lerp: exact at both ends, and finite when the range itself is not.
+    for (int k = 0; k < n; ++k) v.push_back(std::lerp(m.Minimo, m.Maximo, static_cast<double>(k) / (n - 1)));
+    return v;
+}
+
+// Decimals that show every value as it is, up to those the step needs.
+int Decimais(const std::vector<double>& valores, double passo)
+{
+    const double precisos = std::ceil(1 - std::log10(passo) - 1e-9);  // NaN for a step that is not a number
+    const int doPasso = precisos >= 6 ? 6 : (precisos > 0 ? static_cast<int>(precisos) : 0);
+    double escala = 1;
+    for (const double v : valores) escala = std::max(escala, std::fabs(v));
+    for (int d = 0; d < doPasso; ++d) {
+        const double fator = std::pow(10.0, d);
+        // Single-precision data: exact to a few units of its last digit.
+        const bool exatas = std::all_of(valores.begin(), valores.end(), [&](double v) {
+            return std::fabs(std::round(v * fator) / fator - v) <= 1e-6 * escala;
+        });
+        if (exatas) return d;
+    }
+    return doPasso;
+}
+
+std::vector<RotuloEixo> Rotula(const std::vector<double>& valores, double passo)
+{
+    std::vector<RotuloEixo> r;
+    for (int d = Decimais(valores, passo); d <= 9; ++d) {
+        const std::string mascara = d == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0');
+        r.clear();
+        for (const double v : valores) r.push_back({v, FormataComPreenchimento(v, mascara)});
+        bool distintos = true;
+        for (std::size_t i = 1; i < r.size(); ++i) distintos = distintos && r[i].Texto != r[i - 1].Texto;
+        if (distintos) break;
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<RotuloEixo> RotulosDoEixo(const EixoEspec& eixo, int maximoMarcas)
+{
+    const MarcasEixo m = MarcasDoEixo(eixo.Minimo, eixo.Maximo, eixo.Passo);
+    const int maximo = std::max(maximoMarcas, 2);
+    const double bruto = (m.Maximo - m.Minimo) / (m.Marcas - 1);
+    if (!eixo.Fixo && bruto > 0 && std::isfinite(bruto)) {
+        for (int acima = 0; acima < 40; ++acima) {
+            const double passo = PassoRedondo(bruto, acima);
+            if ((m.Maximo - m.Minimo) / passo > 3.0 * MaximoMarcasEixo) continue;  // too many yet
+            const std::vector<double> v = MarcasRedondas(m, passo);
+            if (v.size() < 2) break;  // fewer than two round values: the ends instead
+            if (static_cast<int>(v.size()) <= maximo) return Rotula(v, passo);
+        }
+    }
+    const std::vector<double> v = MarcasFixas(m, maximo);
+    return Rotula(v, (v.back() - v.front()) / static_cast<double>(v.size() - 1));
 }

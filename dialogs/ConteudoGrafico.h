@@ -13,7 +13,9 @@ struct EixoEspec {
     double Maximo = 10;
     double Passo = 1;     // between grid lines, as the data give it (any value)
     std::string Titulo;
-    int Decimais = -1;    // decimals of the labels; -1: up to 7 significant digits
+    // Limits and step the user typed: the grid lines fall on them. Otherwise
+    // the limits stand but the grid lines fall on round values between them.
+    bool Fixo = false;
 };
 
 enum class TipoSerieEspec { Linha, LinhaComPontos, LinhaTracejada, Barras };
@@ -59,11 +61,19 @@ MarcasEixo MarcasDoEixo(double minimo, double maximo, double passo);
 // more than one per column, come back whole.
 SerieEspec SerieParaDesenho(const SerieEspec& serie, const EixoEspec& x, int colunas);
 
-// Decimals that show every grid line's value of `eixo` as it is (0.35, not
-// 0.3): at least the axis's own Decimais, at most 6; -1 stays -1.
-int DecimaisDasMarcas(const EixoEspec& eixo);
+// One labelled grid line.
+struct RotuloEixo {
+    double Valor = 0;
+    std::string Texto;
+    bool operator==(const RotuloEixo&) const = default;
+};
 
-// Grid lines whose labels, `larguraRotulo` wide each, fit side by side in
-// `largura`: `marcas` when they fit, else the most that keep every line on
-// one of the full set's lines (2 at least).
-int MarcasQueCabem(int marcas, double larguraRotulo, double largura);
+// The labelled grid lines of `eixo`, at most `maximoMarcas` (2 at least), in
+// increasing order. A fixed axis keeps the lines of MarcasDoEixo, or every
+// second, fifth... of them when they are too many. Any other axis puts its
+// lines on the multiples of a round step (1, 2, 2.5 or 5 times a power of
+// ten) near the asked one, the next round step up while they are too many.
+// Each label shows the decimals its values need, never more than the step
+// needs (a tenth of it), in the locale's decimal symbol; no label reads
+// "-0".
+std::vector<RotuloEixo> RotulosDoEixo(const EixoEspec& eixo, int maximoMarcas = MaximoMarcasEixo);

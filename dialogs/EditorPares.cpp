@@ -245,8 +245,8 @@ void EditorPares::AjustaVisibilidadeGrafico()
 ConteudoGrafico EditorPares::Grafico() const
 {
     ConteudoGrafico g;
-    g.X = {eixos_.X.Minimo, eixos_.X.Maximo, eixos_.X.Passo, textos_.TituloX};
-    g.Y = {eixos_.Y.Minimo, eixos_.Y.Maximo, eixos_.Y.Passo, textos_.TituloY};
+    g.X = {eixos_.X.Minimo, eixos_.X.Maximo, eixos_.X.Passo, textos_.TituloX, TabelaPontos.EscalaAutoX == 0};
+    g.Y = {eixos_.Y.Minimo, eixos_.Y.Maximo, eixos_.Y.Passo, textos_.TituloY, TabelaPontos.EscalaAutoY == 0};
     SerieEspec s;
     s.Tipo = TipoSerieEspec::LinhaComPontos;
     s.Cor = 0x00FF0000;  // blue

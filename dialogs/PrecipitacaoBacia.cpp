@@ -68,14 +68,12 @@ ConteudoGrafico MontaGrafPrecip(const TipoPlanilhaSerie& p)
         largura = (tempo.back() - tempo.front()) / static_cast<double>(tempo.size() - 1);
     ConteudoGrafico g;
     g.X.Titulo = "Tempo (h)";
-    g.X.Decimais = 1;
     // Rows of zeros (no table, no storm) have no bar to place before time 0.
     const bool semChuva = maximo == 0 && (tempo.empty() || tempo.back() <= tempo.front());
     g.X.Minimo = semChuva ? 0 : std::min(0.0, tempo.front() - largura);
     g.X.Maximo = tempo.empty() ? 0 : std::max(tempo.back(), g.X.Minimo + largura);
     g.X.Passo = (g.X.Maximo - g.X.Minimo) / 10;
     g.Y.Titulo = "Precipitação (mm)";
-    g.Y.Decimais = maximo >= 100 ? 0 : (maximo >= 10 ? 1 : 2);
     g.Y.Minimo = 0;
     g.Y.Maximo = maximo;
     g.Y.Passo = maximo / 10;

@@ -202,23 +202,14 @@ double MenorValor(const PlanilhaResultadosNo& p, int primeira, int ultima, doubl
     return m;
 }
 
-// Decimals of the discharge and rain labels: about four significant
-// digits for the axis's largest value, three at most.
-int DecimaisPara(double minimo, double maximo)
-{
-    const double m = std::max(std::fabs(minimo), std::fabs(maximo));
-    if (!(m >= 1)) return 3;
-    return std::clamp(3 - static_cast<int>(std::floor(std::log10(m))), 0, 3);
-}
-
-EixoEspec Eixo(double minimo, double maximo, int divisoes, const char* titulo, int decimais)
+EixoEspec Eixo(double minimo, double maximo, int divisoes, const char* titulo, bool fixo)
 {
     EixoEspec e;
     e.Minimo = minimo;
     e.Maximo = maximo;
     e.Passo = (maximo - minimo) / divisoes;
     e.Titulo = titulo;
-    e.Decimais = decimais;
+    e.Fixo = fixo;
     return e;
 }
 
@@ -292,8 +283,8 @@ ConteudoGrafico MontaGrafResPrecip(const PlanilhaResultadosNo& p, float dt)
     }
     ConteudoGrafico g;
     g.MostraLegenda = true;
-    g.X = Eixo(0, static_cast<double>(dt) * p.Linhas, 10, "Tempo (h)", 1);
-    g.Y = Eixo(e.Ymin, e.Ymax, e.DivisoesY, "Precipitação (mm)", DecimaisPara(e.Ymin, e.Ymax));
+    g.X = Eixo(0, static_cast<double>(dt) * p.Linhas, 10, "Tempo (h)", false);
+    g.Y = Eixo(e.Ymin, e.Ymax, e.DivisoesY, "Precipitação (mm)", !e.EscalaAutoY);
     const int series = p.Colunas() - 1;
     const double largura = series > 0 ? static_cast<double>(dt) / series : 0;
     for (int s = 0; s < series; ++s) {
@@ -330,8 +321,8 @@ ConteudoGrafico MontaGrafResVazao(const PlanilhaResultadosNo& p, float dt, bool 
     if (carregando && p.ColunasNivel > 0) EscalaNiveis(p, niveisEscalados);
     ConteudoGrafico g;
     g.MostraLegenda = true;
-    g.X = Eixo(e.Xmin, e.Xmax, e.DivisoesX, "Tempo (h)", 1);
-    g.Y = Eixo(e.Ymin, e.Ymax, e.DivisoesY, "Vazão (m³/s)", DecimaisPara(e.Ymin, e.Ymax));
+    g.X = Eixo(e.Xmin, e.Xmax, e.DivisoesX, "Tempo (h)", !e.EscalaAutoX);
+    g.Y = Eixo(e.Ymin, e.Ymax, e.DivisoesY, "Vazão (m³/s)", !e.EscalaAutoY);
     for (int c = 2; c <= p.Colunas(); ++c) {
         const bool nivel = c > ultimaVazao;
         SerieEspec serie;

@@ -1,15 +1,15 @@
 #include "dialogs/gui/PainelGrafico.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPainter>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -40,7 +40,7 @@ QAbstractSeries* Linha(const SerieEspec& s)
 } // namespace
 
 PainelGrafico::PainelGrafico(QWidget* pai)
-    : QChartView(pai), grafico_(new QChart), eixoX_(new QValueAxis), eixoY_(new QValueAxis)
+    : QChartView(pai), grafico_(new QChart), eixoX_(new QCategoryAxis), eixoY_(new QCategoryAxis)
 {
     setChart(grafico_);  // the view owns the chart
     setRenderHint(QPainter::Antialiasing);
@@ -48,18 +48,13 @@ PainelGrafico::PainelGrafico(QWidget* pai)
     grafico_->legend()->hide();
     grafico_->setMargins(QMargins(2, 2, 2, 2));
     grafico_->setBackgroundRoundness(0);
-    // Labels in the locale's decimal symbol, without grouping, and without an
-    // exponent for the volumes and flows the tables hold.
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    grafico_->setLocale(local);
-    grafico_->setLocalizeNumbers(true);
     QFont pequena = font();
     pequena.setPointSizeF(7);
-    for (QValueAxis* eixo : {eixoX_, eixoY_}) {
+    for (QCategoryAxis* eixo : {eixoX_, eixoY_}) {
         eixo->setLabelsFont(pequena);
         eixo->setTitleFont(pequena);
-        eixo->setLabelFormat(QStringLiteral("%.7g"));
+        // Each label on its grid line, as RotulosDoEixo wrote it.
+        eixo->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         // Whole labels: AjustaMarcas keeps only as many as fit.
         eixo->setTruncateLabels(false);
     }
@@ -76,7 +71,6 @@ void PainelGrafico::Mostra(const ConteudoGrafico& espec)
     especY_ = espec.Y;
     for (const auto& [eixo, e] : {std::pair{eixoX_, &espec.X}, std::pair{eixoY_, &espec.Y}}) {
         const MarcasEixo m = MarcasDoEixo(e->Minimo, e->Maximo, e->Passo);
-        eixo->setTickType(QValueAxis::TicksFixed);
         eixo->setMinorTickCount(0);
         eixo->setRange(m.Minimo, m.Maximo);
         eixo->setTitleText(TextoSimples(e->Titulo));
@@ -148,30 +142,41 @@ void PainelGrafico::AjustaLayout()
     AjustaMarcas(eixoY_, especY_, false);
 }
 
-// Decimals that show each grid value as it is, and no more grid lines than
-// their labels can take side by side (or one over the other).
-void PainelGrafico::AjustaMarcas(QValueAxis* eixo, const EixoEspec& espec, bool horizontal)
+std::vector<RotuloEixo> PainelGrafico::Rotulos(bool horizontal) const { return horizontal ? rotulosX_ : rotulosY_; }
+
+// As many labelled grid lines as their labels can take side by side (or one
+// over the other).
+void PainelGrafico::AjustaMarcas(QCategoryAxis* eixo, const EixoEspec& espec, bool horizontal)
 {
-    const MarcasEixo m = MarcasDoEixo(espec.Minimo, espec.Maximo, espec.Passo);
-    const int decimais = DecimaisDasMarcas(espec);
     const QFontMetricsF fm(eixo->labelsFont());
+    std::vector<RotuloEixo> rotulos = RotulosDoEixo(espec);
     double rotulo = fm.height() + 2;
     if (horizontal) {
-        const QLocale local = grafico_->locale();
         double maior = 0;
-        for (int k = 0; k < m.Marcas; ++k) {
-            const double v = m.Minimo + (m.Maximo - m.Minimo) * k / (m.Marcas - 1);
-            const QString t = decimais >= 0 ? local.toString(v, 'f', decimais) : local.toString(v, 'g', 7);
-            maior = std::max(maior, fm.horizontalAdvance(t));
-        }
+        for (const RotuloEixo& r : rotulos) maior = std::max(maior, fm.horizontalAdvance(QString::fromStdString(r.Texto)));
         rotulo = maior + 8;
     }
     const QRectF plot = grafico_->plotArea();
     // Before the first layout, the view less the room of the other axis and the titles.
     const double espaco = horizontal ? (plot.width() > 0 ? plot.width() : width() - 90.0)
                                      : (plot.height() > 0 ? plot.height() : height() - 80.0);
-    eixo->setTickCount(MarcasQueCabem(m.Marcas, rotulo, espaco));
-    eixo->setLabelFormat(decimais >= 0 ? QStringLiteral("%.%1f").arg(decimais) : QStringLiteral("%.7g"));
+    const int cabem = static_cast<int>(std::clamp(std::floor(espaco / rotulo) + 1, 2.0, double{MaximoMarcasEixo}));
+    if (static_cast<int>(rotulos.size()) > cabem) rotulos = RotulosDoEixo(espec, cabem);
+    std::vector<RotuloEixo>& atuais = horizontal ? rotulosX_ : rotulosY_;
+    atuais = std::move(rotulos);
+    for (const QString& r : eixo->categoriesLabels()) eixo->remove(r);
+    // A first category ending on the first line, begun off the axis, so that
+    // every line (the first too) carries its label.
+    double inicio = std::min(atuais.front().Valor, eixo->min()) - (eixo->max() - eixo->min()) - 1;
+    if (!std::isfinite(inicio)) inicio = std::numeric_limits<double>::lowest();
+    eixo->setStartValue(inicio);
+    double anterior = inicio;
+    for (const RotuloEixo& r : atuais) {
+        if (!(r.Valor > anterior)) continue;  // the axis takes only rising lines
+        eixo->append(QString::fromStdString(r.Texto), r.Valor);
+        anterior = r.Valor;
+    }
+    eixo->setTickCount(eixo->count());
 }
 
 void PainelGrafico::drawForeground(QPainter* pintor, const QRectF& area)

@@ -1,21 +1,21 @@
 #pragma once
 // The chart layer: a Qt Charts view that draws an ConteudoGrafico: lines as
 // Qt Charts series, bars painted by the view itself over the plot (one
-// rectangle each, which stays fast for a long run). The axes
-// take their limits and grid-line count from MarcasDoEixo, so that no step
-// (zero, negative, tiny or huge) reaches Qt Charts and hangs it. Every label
-// stays whole: the legend wraps into as many rows as it needs below the
-// chart, tick labels get the decimals their values need, and an axis whose
-// labels would not fit side by side keeps every second (or fifth...) grid
-// line.
+// rectangle each, which stays fast for a long run). The axes take their
+// limits from MarcasDoEixo and their grid lines and label texts from
+// RotulosDoEixo, so that no step (zero, negative, tiny or huge) reaches Qt
+// Charts and hangs it, and each label reads as RotulosDoEixo wrote it. Every
+// label stays whole: the legend wraps into as many rows as it needs below the
+// chart, and an axis whose labels would not fit side by side gets fewer grid
+// lines.
 
 #include "dialogs/ConteudoGrafico.h"
 
+#include <QCategoryAxis>
 #include <QChartView>
 
 #include <vector>
 
-class QValueAxis;
 
 class PainelGrafico final : public QChartView {
     Q_OBJECT
@@ -27,6 +27,9 @@ public:
     // What the axes show, for tests and pictures.
     QValueAxis* EixoX() const { return eixoX_; }
     QValueAxis* EixoY() const { return eixoY_; }
+
+    // The grid lines and label texts an axis shows.
+    std::vector<RotuloEixo> Rotulos(bool horizontal) const;
 
     // The legend as drawn: each series' text and its place in the view.
     struct ItemLegenda {
@@ -54,12 +57,13 @@ private:
     };
     void AjustaLayout();
     void PintaBarras(QPainter& pintor) const;
-    void AjustaMarcas(QValueAxis* eixo, const EixoEspec& espec, bool horizontal);
+    void AjustaMarcas(QCategoryAxis* eixo, const EixoEspec& espec, bool horizontal);
     int AlturaLinhaLegenda() const;
 
     QChart* grafico_;
-    QValueAxis* eixoX_;
-    QValueAxis* eixoY_;
+    QCategoryAxis* eixoX_;
+    QCategoryAxis* eixoY_;
+    std::vector<RotuloEixo> rotulosX_, rotulosY_;
     EixoEspec especX_, especY_;
     std::vector<SerieLegenda> legenda_;
     std::vector<SerieBarras> barras_;

@@ -90,6 +90,9 @@ QWidget* frmIDF::MontaDados()
     fileIdf_->setObjectName(QStringLiteral("FileIdf"));
     fileIdf_->setMinimumHeight(90);
     labelLocalidade_ = ComBorda(new QLabel);
+    // A fixed width, the text cut with "…" when longer: the dialog keeps its
+    // size whatever locality a file names.
+    labelLocalidade_->setFixedWidth(labelLocalidade_->fontMetrics().averageCharWidth() * 32);
     textDad_ = new QLineEdit;
     textDad_->setObjectName(QStringLiteral("TextDad"));
     textDad_->setMaximumWidth(80);
@@ -157,8 +160,18 @@ void frmIDF::Carrega(const std::string& rotuloArquivoIDF)
     const auto selecionados = fileIdf_->selectedItems();
     LeArquivoIDF(selecionados.isEmpty() ? std::string() : selecionados.first()->text().toStdString(),
                  ModoIDFLocalidade);
-    labelLocalidade_->setText(QString::fromStdString(LocalidadeIDF));
+    MostraLocalidade(LocalidadeIDF);
     MostraDuracao(BaciaAtual.DuracaoChuva);
+}
+
+// The whole text goes to the tooltip when the label shows only its start.
+void frmIDF::MostraLocalidade(const std::string& localidade)
+{
+    const QString texto = QString::fromStdString(localidade);
+    const int largura = labelLocalidade_->contentsRect().width() - 2 * labelLocalidade_->margin() - 4;
+    const QString cabe = labelLocalidade_->fontMetrics().elidedText(texto, Qt::ElideRight, largura);
+    labelLocalidade_->setText(cabe);
+    labelLocalidade_->setToolTip(cabe == texto ? QString() : texto);
 }
 
 void frmIDF::MostraDuracao(float duracao)
@@ -181,7 +194,7 @@ void frmIDF::ClicaArquivo(QListWidgetItem* item)
 {
     if (!isVisible() || !item) return;
     LeArquivoIDF(item->text().toStdString(), ModoIDFLocalidade);
-    labelLocalidade_->setText(QString::fromStdString(LocalidadeIDF));
+    MostraLocalidade(LocalidadeIDF);
     alterado_ = true;
 }
 

@@ -41,6 +41,7 @@ private:
     void EscolheEstado(int indice);
     void ClicaArquivo(QListWidgetItem* item);
     void MarcaAlterado();
+    void MostraLocalidade(const std::string& localidade);
     void MostraDuracao(float duracao);
     void Ok();
     bool ValidaEGuarda();

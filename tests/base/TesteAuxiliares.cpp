@@ -9,6 +9,7 @@
 #include "tests/support/PastaTemporaria.h"
 
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/LocaleDoProcesso.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <limits>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -142,6 +145,35 @@ TEST_F(ComSeparador, FormataComPreenchimento)
         EXPECT_EQ(FormataComPreenchimento(c.valor, c.mascara), c.ponto);
         SeparadorDecimal = ",";
         EXPECT_EQ(FormataComPreenchimento(c.valor, c.mascara), c.virgula);
+    }
+}
+
+// Values that are not figures read as such in either locale, padded to the
+// width the caller's columns count on; no "-0" for a value that rounds to 0.
+TEST_F(ComSeparador, FormataValoresEspeciaisEmPtBrEC)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso { double valor; const char* mascara; const char* ponto; const char* virgula; };
+    const std::vector<Caso> casos = {
+        {std::numeric_limits<double>::quiet_NaN(), "0.000", "nan  ", "nan  "},
+        {-std::numeric_limits<double>::quiet_NaN(), "0.000", "nan  ", "nan  "},
+        {inf, "0.000", "inf  ", "inf  "},
+        {-inf, "0.000", "-inf ", "-inf "},
+        {std::numeric_limits<double>::quiet_NaN(), "0", "nan", "nan"},
+        {-0.0, "0.000", "0.000", "0,000"},
+        {-0.0004, "0.000", "0.000", "0,000"},
+        {-0.0005, "0.000", "-0.001", "-0,001"},
+        {1234.5678, "0.00", "1234.57", "1234,57"},
+        {std::numeric_limits<float>::max(), "0", "340282346638528859811704183484516925440",
+         "340282346638528859811704183484516925440"},
+    };
+    for (const auto& [locale, separador] : {std::pair{"pt_BR.UTF-8", ","}, std::pair{"C", "."}}) {
+        LocaleDoProcesso local(locale);
+        SeparadorDecimal = separador;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(::testing::Message() << locale << " " << c.valor << " " << c.mascara);
+            EXPECT_EQ(FormataComPreenchimento(c.valor, c.mascara), *separador == ',' ? c.virgula : c.ponto);
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
+#include "tests/dialogs/RotulosNaCena.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +33,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QValueAxis>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -183,8 +186,39 @@ int PixelsEscuros(QWidget* caixa)
     return escuros;
 }
 
-// Every legend whole and inside its chart, items apart; grid values with the
-// decimals they need and as many as fit side by side.
+bool ZeroNegativo(const std::string& t) { return t.starts_with('-') && t.find_first_of("123456789") == std::string::npos; }
+
+// The chart shows each label its axis was given, whole, apart from its
+// neighbours and centred on its grid value; none reads "-0".
+void ConfereRotulosDosEixos(const PainelGrafico& g)
+{
+    const QRectF plot = g.chart()->plotArea();
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "X" : "Y");
+        const std::vector<RotuloEixo> dados = g.Rotulos(horizontal);
+        const std::vector<RotuloNaCena> vistos = RotulosNaCena(g, horizontal);
+        ASSERT_EQ(vistos.size(), dados.size());
+        ASSERT_GE(vistos.size(), 2u);
+        const QValueAxis* eixo = horizontal ? g.EixoX() : g.EixoY();
+        for (std::size_t i = 0; i < vistos.size(); ++i) {
+            EXPECT_EQ(vistos[i].Texto, dados[i].Texto);
+            EXPECT_FALSE(ZeroNegativo(vistos[i].Texto)) << vistos[i].Texto;
+            const double f = (dados[i].Valor - eixo->min()) / (eixo->max() - eixo->min());
+            const double centro = horizontal ? vistos[i].Lugar.center().x() : vistos[i].Lugar.center().y();
+            const double esperado = horizontal ? plot.left() + f * plot.width() : plot.bottom() - f * plot.height();
+            EXPECT_NEAR(centro, esperado, 3.0) << vistos[i].Texto;
+            if (i == 0) continue;
+            if (horizontal) {
+                EXPECT_LE(vistos[i - 1].Lugar.right(), vistos[i].Lugar.left()) << vistos[i].Texto;
+            } else {
+                EXPECT_GE(vistos[i - 1].Lugar.top(), vistos[i].Lugar.bottom() - 1) << vistos[i].Texto;
+            }
+        }
+    }
+}
+
+// Every legend whole and inside its chart, items apart; the axes' labels as
+// ConfereRotulosDosEixos wants them.
 void ConfereRotulos(PainelGrafico* g, const std::vector<std::string>& legendas)
 {
     const std::vector<PainelGrafico::ItemLegenda> itens = g->Legenda();
@@ -196,12 +230,7 @@ void ConfereRotulos(PainelGrafico* g, const std::vector<std::string>& legendas)
         EXPECT_GE(itens[i].Lugar.width(), fm.horizontalAdvance(itens[i].Texto)) << legendas[i];
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(itens[i].Lugar.intersects(itens[j].Lugar)) << legendas[i];
     }
-    QValueAxis* x = g->EixoX();
-    const double largura = g->chart()->plotArea().width() / (x->tickCount() - 1);
-    for (int k = 0; k < x->tickCount(); ++k) {
-        const double v = x->min() + (x->max() - x->min()) * k / (x->tickCount() - 1);
-        EXPECT_LT(fm.horizontalAdvance(QString::asprintf(x->labelFormat().toLatin1().constData(), v)), largura) << v;
-    }
+    ConfereRotulosDosEixos(*g);
 }
 
 TEST_F(DialogosElementos, GraficosDoNoComRotulosInteiros)
@@ -214,10 +243,46 @@ TEST_F(DialogosElementos, GraficosDoNoComRotulosInteiros)
     QApplication::processEvents();
     PainelGrafico* vazao = d.QuadroVazao()->Grafico();
     ConfereRotulos(vazao, {"R1: Qamort", "R1: Qbacia", "R2: Qamort", "R2: Qbacia", "Qtotal afluente"});
-    EXPECT_EQ(vazao->EixoX()->labelFormat().toStdString(), "%.2f");
+    // Automatic time axis: grid lines on round hours, not on 0.35 h.
+    for (const RotuloEixo& r : vazao->Rotulos(true)) EXPECT_EQ(std::fmod(r.Valor, 0.25), 0.0) << r.Texto;
     d.SSTab1()->setCurrentIndex(2);
     QApplication::processEvents();
     ConfereRotulos(d.QuadroPrecip()->Grafico(), {"R1: Ptot", "R1: Pexc", "R2: Ptot", "R2: Pexc"});
+}
+
+// A real chart shows the labels of RotulosDoEixo: a storm's time axis that
+// starts a hair before 0 reads "0,0", not "-0,00", and a typed discharge
+// scale keeps its limits with one decimal.
+TEST_F(DialogosElementos, GraficoMostraOsRotulosDosEixos)
+{
+    SeparadorDecimal = ",";
+    ConteudoGrafico espec;
+    espec.X = {-4.78e-5, 2.0, (2.0 + 4.78e-5) / 10, "Tempo (h)"};
+    espec.Y = {20.9792, 26.224, (26.224 - 20.9792) / 5, "Vazão (m³/s)", true};
+    espec.Series.push_back({"s", TipoSerieEspec::Barras, 0xFF0000, {{0, 21}, {1, 26}}, 0.1});
+    PainelGrafico g;
+    g.resize(520, 320);
+    g.show();
+    g.Mostra(espec);
+    QApplication::processEvents();
+    const auto textos = [&](bool horizontal) {
+        std::vector<std::string> v;
+        for (const RotuloNaCena& r : RotulosNaCena(g, horizontal)) v.push_back(r.Texto);
+        return v;
+    };
+    EXPECT_EQ(textos(true), (std::vector<std::string>{"0,0", "0,2", "0,4", "0,6", "0,8", "1,0", "1,2", "1,4", "1,6",
+                                                      "1,8", "2,0"}));
+    EXPECT_EQ(textos(false), (std::vector<std::string>{"21,0", "22,0", "23,1", "24,1", "25,2", "26,2"}));
+    EXPECT_EQ(g.EixoY()->min(), 20.9792);
+    EXPECT_EQ(g.EixoY()->max(), 26.224);
+    ConfereRotulosDosEixos(g);
+    // Narrower, the time axis keeps fewer lines, still on round values.
+    g.resize(200, 320);
+    QApplication::processEvents();
+    const std::vector<std::string> estreito = textos(true);
+    EXPECT_LT(estreito.size(), 11u);
+    EXPECT_EQ(estreito.front(), "0,0");
+    ConfereRotulosDosEixos(g);
 }
 
 TEST_F(DialogosElementos, EscalaDoGraficoDeChuva)

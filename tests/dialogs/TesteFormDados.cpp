@@ -4,6 +4,7 @@
 #include "dialogs/gui/FormDados.h"
 #include "dialogs/gui/FormEscalaEtxy.h"
 #include "dialogs/gui/PainelGrafico.h"
+#include "tests/dialogs/RotulosNaCena.h"
 #include "dialogs/gui/PlanilhaParesVisao.h"
 #include "tests/dialogs/EditorDeTeste.h"
 
@@ -345,7 +346,8 @@ TEST_F(FormDadosTeste, GraficoComEixosHostisNaoTrava)
     struct Caso {
         double minimo, maximo, passo;
     };
-    const Caso casos[] = {{0, 10, 0}, {0, 10, -1}, {0, 10, 1e-4}, {0, 30000, 1}, {5, 3, 1}, {nan, 1, 1}, {0, 1e30, 1e-30}};
+    const Caso casos[] = {{0, 10, 0}, {0, 10, -1}, {0, 10, 1e-4}, {0, 30000, 1}, {5, 3, 1}, {nan, 1, 1}, {0, 1e30, 1e-30},
+                         {-1e308, 1e308, 1e307}};
     PainelGrafico g;
     g.resize(300, 200);
     g.show();
@@ -363,33 +365,32 @@ TEST_F(FormDadosTeste, GraficoComEixosHostisNaoTrava)
 }
 
 // Grid values shown whole side by side: as many grid lines as their labels
-// leave room for, each on one of the lines asked for; the Y title whole.
+// leave room for, each on one of the lines typed; the Y title whole.
 TEST_F(FormDadosTeste, RotulosDosEixosInteiros)
 {
     struct Caso {
         double minimo, maximo;
-        int decimais;
-    } casos[] = {{700, 703.25, 3}, {0, 32767.5, 1}, {0, 10, 1}, {0.001, 0.002, 3}};
+    } casos[] = {{700, 703.25}, {0, 32767.5}, {0, 10}, {0.001, 0.002}};
     PainelGrafico g;
     g.resize(300, 200);
     g.show();
     for (const Caso& c : casos) {
         ConteudoGrafico espec;
-        espec.X = {c.minimo, c.maximo, (c.maximo - c.minimo) / 10, "Cota (m)", c.decimais};
-        espec.Y = {0, 30, 3, "Descarga (m³/s)", 1};
+        espec.X = {c.minimo, c.maximo, (c.maximo - c.minimo) / 10, "Cota (m)", true};
+        espec.Y = {0, 30, 3, "Descarga (m³/s)", true};
         espec.Series.push_back({"s", TipoSerieEspec::LinhaComPontos, 0xFF0000, {{c.minimo, 0}, {c.maximo, 30}}});
         g.Mostra(espec);
         QApplication::processEvents();
-        QValueAxis* x = g.EixoX();
-        const int n = x->tickCount();
-        ASSERT_GE(n, 2);
-        EXPECT_EQ(10 % (n - 1), 0) << n;
-        const QFontMetricsF fm(x->labelsFont());
-        const double largura = g.chart()->plotArea().width() / (n - 1);
-        for (int k = 0; k < n; ++k) {
-            const double v = x->min() + (x->max() - x->min()) * k / (n - 1);
-            EXPECT_LT(fm.horizontalAdvance(QString::asprintf(x->labelFormat().toLatin1().constData(), v)), largura)
-                << c.maximo << " " << v;
+        const std::vector<RotuloNaCena> vistos = RotulosNaCena(g, true);
+        const std::size_t n = vistos.size();
+        ASSERT_GE(n, 2u);
+        EXPECT_EQ(10 % (n - 1), 0u) << n;
+        ASSERT_EQ(n, g.Rotulos(true).size());
+        for (std::size_t k = 0; k < n; ++k) {
+            EXPECT_EQ(vistos[k].Texto, g.Rotulos(true)[k].Texto);
+            if (k > 0) {
+                EXPECT_LE(vistos[k - 1].Lugar.right(), vistos[k].Lugar.left()) << c.maximo << " " << vistos[k].Texto;
+            }
         }
         EXPECT_LE(QFontMetricsF(g.EixoY()->titleFont()).horizontalAdvance(g.EixoY()->titleText()),
                   g.chart()->plotArea().height());

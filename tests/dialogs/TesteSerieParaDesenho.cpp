@@ -3,11 +3,15 @@
 
 #include "dialogs/ConteudoGrafico.h"
 
+#include "base/GlobaisApp.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -105,43 +109,77 @@ TEST(SerieParaDesenho, EscalaFixaNoMeioJuntaOsLadosForaDoEixo)
     EXPECT_EQ(r.Pontos.back(), s.Pontos.back());
 }
 
-TEST(MarcasDoEixo, DecimaisMostramCadaMarcaComoEla)
+// The grid lines and labels of an axis: round steps between automatic
+// limits, the typed lines of a fixed axis, each label with the decimals its
+// values need and no more than its step needs, the locale's comma, and never
+// "-0" (a storm's first bar starts a hair before time 0).
+TEST(RotulosDoEixo, MarcasERotulosComoUmEngenheiroLe)
 {
     struct Caso {
-        double minimo, maximo;
-        int divisoes, decimais, esperado;
-    } casos[] = {
-        {0, 3.5, 10, 1, 2},    // 0.35, 0.70...: not "0.3"
-        {0, 10, 10, 1, 1},     // 1.0, 2.0...
-        {0, 2.5, 10, 1, 2},
-        {0, 1.0 / 3, 10, 1, 6},  // no end: as many as any axis gets
-        {0, 24, 5, 0, 1},      // 4.8, 9.6...
-        {0, 100, 5, 0, 0},
-        {0, 5, 5, -1, -1},     // up to 7 significant digits already
+        const char* nome;
+        double minimo, maximo, passo;
+        bool fixo;
+        int maximoMarcas;
+        std::vector<std::string> esperados;
     };
+    const std::vector<std::string> tempo = {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0",
+                                            "1,2", "1,4", "1,6", "1,8", "2,0"};
+    const Caso casos[] = {
+        {"chuva de 24 passos", -4.78e-5, 2.0, (2.0 + 4.78e-5) / 10, false, 101, tempo},
+        {"fixo começando um fio abaixo de 0", -1e-4, 1, 1.0001 / 4, true, 101,
+         {"0,00", "0,25", "0,50", "0,75", "1,00"}},
+        {"fixo que cruza o zero", -0.3, 0.3, 0.1, true, 101, {"-0,3", "-0,2", "-0,1", "0,0", "0,1", "0,2", "0,3"}},
+        {"automático que cruza o zero", -1, 1, 0.2, false, 101,
+         {"-1,0", "-0,8", "-0,6", "-0,4", "-0,2", "0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
+        {"vazões automáticas", 20.9792, 26.224, (26.224 - 20.9792) / 5, false, 101, {"21", "22", "23", "24", "25", "26"}},
+        {"vazões digitadas", 20.9792, 26.224, (26.224 - 20.9792) / 5, true, 101,
+         {"21,0", "22,0", "23,1", "24,1", "25,2", "26,2"}},
+        {"tempo automático de passo 0,52", 0, 5.2, 0.52, false, 101,
+         {"0,0", "0,5", "1,0", "1,5", "2,0", "2,5", "3,0", "3,5", "4,0", "4,5", "5,0"}},
+        {"cotas digitadas", 700, 703, 1, true, 101, {"700", "701", "702", "703"}},
+        {"passo digitado de 0,35", 0, 3.5, 0.35, true, 101,
+         {"0,00", "0,35", "0,70", "1,05", "1,40", "1,75", "2,10", "2,45", "2,80", "3,15", "3,50"}},
+        {"automático com lugar para 4", 0, 10, 1, false, 4, {"0", "5", "10"}},
+        {"fixo com lugar para 4", 0, 10, 1, true, 4, {"0", "5", "10"}},
+        {"fixo com lugar para 1", 0, 10, 1, true, 1, {"0", "10"}},
+        {"limites que não são números", std::nan(""), 1, 1, false, 101,
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {"passo nulo", 0, 1, 0, true, 101,
+         {"0,0", "0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "0,9", "1,0"}},
+    };
+    SeparadorDecimal = ",";
     for (const Caso& c : casos) {
-        EixoEspec e = Eixo(c.minimo, c.maximo);
-        e.Passo = (c.maximo - c.minimo) / c.divisoes;
-        e.Decimais = c.decimais;
-        EXPECT_EQ(DecimaisDasMarcas(e), c.esperado) << c.maximo << " / " << c.divisoes;
+        SCOPED_TRACE(c.nome);
+        EixoEspec e;
+        e.Minimo = c.minimo;
+        e.Maximo = c.maximo;
+        e.Passo = c.passo;
+        e.Fixo = c.fixo;
+        const std::vector<RotuloEixo> r = RotulosDoEixo(e, c.maximoMarcas);
+        std::vector<std::string> textos;
+        for (const RotuloEixo& x : r) textos.push_back(x.Texto);
+        EXPECT_EQ(textos, c.esperados);
+        for (std::size_t i = 1; i < r.size(); ++i) EXPECT_GT(r[i].Valor, r[i - 1].Valor);
     }
+    SeparadorDecimal = ".";
 }
 
-TEST(MarcasDoEixo, SoAsMarcasQueCabemLadoALado)
+// Hostile limits and steps never give more lines than the axis can draw.
+TEST(RotulosDoEixo, NuncaMaisMarcasQueOLimite)
 {
-    struct Caso {
-        int marcas;
-        double rotulo, largura;
-        int esperado;
-    } casos[] = {
-        {11, 30, 400, 11},  // 40 px for each label of 30
-        {11, 50, 400, 6},   // every second line
-        {11, 90, 400, 3},   // every fifth
-        {11, 500, 400, 2},  // only the ends
-        {7, 50, 200, 4},    // 6 intervals: every second
-        {2, 500, 100, 2},
-    };
-    for (const Caso& c : casos) EXPECT_EQ(MarcasQueCabem(c.marcas, c.rotulo, c.largura), c.esperado) << c.marcas << " " << c.rotulo;
+    const double casos[][3] = {{0, 1e30, 1e-30}, {1e20, 1e20 + 1e5, 1e3}, {0, 1e-300, 1e-301}, {-5, 5, 1e-9},
+                              {-1e308, 1e308, 1e307}};
+    for (const auto& c : casos)
+        for (const bool fixo : {false, true}) {
+            EixoEspec e;
+            e.Minimo = c[0];
+            e.Maximo = c[1];
+            e.Passo = c[2];
+            e.Fixo = fixo;
+            const std::vector<RotuloEixo> r = RotulosDoEixo(e);
+            EXPECT_GE(r.size(), 2u) << c[1];
+            EXPECT_LE(r.size(), static_cast<std::size_t>(MaximoMarcasEixo)) << c[1];
+        }
 }
 
 } // namespace

@@ -9,15 +9,19 @@
 #include "simulation/gui/DefGerais.h"
 #include "simulation/gui/FormulasTC.h"
 #include "simulation/gui/frmIDF.h"
+#include "simulation/gui/FrmDriveIdf.h"
+#include "base/Menus.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -480,6 +484,77 @@ TEST_F(DialogosCalculoTeste, IDFArquivoClicadoEhLidoUmaVez)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(TextoCampo("sp_A.idf", LarguraArquivoIDF), BaciaAtual.NomeArquivoIDF);
     EXPECT_EQ(-1, IDFAlterada);
+}
+
+// The dialog keeps its width whatever locality a file names, on opening and
+// on a choice: a long one is cut to the label and whole in its tooltip.
+TEST_F(DialogosCalculoTeste, IDFLarguraNaoMudaComALocalidade)
+{
+    const std::string longa =
+        "Estacao Pluviometrica do Aeroporto Internacional de Guarulhos, Governador Andre Franco Montoro - SP";
+    PastaTemporaria pasta;
+    GravaArquivoInteiro(pasta.Arquivo("sp_A.idf"), "\"t\",\"Cidade A - SP\",\"x\",1,\"a\",\"b\"\r\n29,0.18,15,0.89\r\n");
+    GravaArquivoInteiro(pasta.Arquivo("sp_B.idf"), "\"t\",\"" + longa + "\",\"x\",1,\"a\",\"b\"\r\n29,0.18,15,0.89\r\n");
+    DiretorioIDF = pasta.ComBarra();
+    BaciaAtual.NomeArquivoIDF = TextoCampo("sp_A.idf", LarguraArquivoIDF);
+    frmIDF curta("sp_A.idf");
+    curta.show();
+    QApplication::processEvents();
+    const int largura = curta.width();
+    EXPECT_EQ("Cidade A - SP", Texto(curta.LabelLocalidade()));
+    EXPECT_TRUE(curta.LabelLocalidade()->toolTip().isEmpty());
+    curta.FileIdf()->setFocus();
+    QTest::keyClick(curta.FileIdf(), Qt::Key_End);
+    QApplication::processEvents();
+    EXPECT_EQ(longa, curta.LabelLocalidade()->toolTip().toStdString());
+    EXPECT_NE(longa, Texto(curta.LabelLocalidade()));
+    EXPECT_EQ(largura, curta.width());
+
+    BaciaAtual.NomeArquivoIDF = TextoCampo("sp_B.idf", LarguraArquivoIDF);
+    frmIDF comprida("sp_B.idf");
+    comprida.show();
+    QApplication::processEvents();
+    EXPECT_EQ(largura, comprida.width());
+    const QLabel* l = comprida.LabelLocalidade();
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+}
+
+// A run reads its storms from the IDF folder: choosing another folder
+// discards the loaded results (the entries that need them go off); the same
+// folder again, or giving up the choice, keeps them.
+TEST_F(DialogosCalculoTeste, IDFNovaPastaDescartaResultados)
+{
+    PastaTemporaria outra;
+    GravaArquivoInteiro(outra.Arquivo("sp_A.idf"), "\"t\",\"Cidade A - SP\",\"x\",1,\"a\",\"b\"\r\n29,0.18,15,0.89\r\n");
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> pastas;  // answers to the chooser, then it is cancelled unless one was taken
+        bool escolheu, descarta;
+        std::string pastaFinal;
+    };
+    const Caso casos[] = {
+        {"outra pasta", {outra.Caminho().string()}, true, true, outra.ComBarra()},
+        {"a mesma pasta", {std::string(DROX_EXEMPLOS) + "/idf"}, true, false, PastaIDFExemplos},
+        {"desistência", {}, false, false, PastaIDFExemplos},
+        {"pasta sem IDF, depois desistência", {outra.Caminho().string() + "/nao-existe"}, false, false, PastaIDFExemplos},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos.roteiro.Limpa();
+        DiretorioIDF = PastaIDFExemplos;
+        ResultadosCarregados = -1;
+        for (const Menu m : {Menu::mnarqSalvaDXF, Menu::mnopObs, Menu::mnTreProfile}) HabilitaMenu(m, true);
+        for (const std::string& p : c.pastas) {
+            dialogos.roteiro.Responde(p);
+            if (!std::filesystem::exists(p)) dialogos.roteiro.Responde(Resposta::Ok);
+        }
+        if (!c.escolheu) dialogos.roteiro.Responde(Resposta::Cancela);
+        EXPECT_EQ(c.escolheu, MostraFrmDriveIdf());
+        EXPECT_EQ(0u, dialogos.roteiro.RespostasSobrando());
+        EXPECT_EQ(c.pastaFinal, DiretorioIDF);
+        EXPECT_EQ(c.descarta ? 0 : -1, ResultadosCarregados);
+        for (const char* m : {"mnarqSalvaDXF", "mnopObs", "mnTreProfile"}) EXPECT_EQ(!c.descarta, janela.menus.at(m)) << m;
+    }
 }
 
 TEST_F(DialogosCalculoTeste, IDFSemArquivoSelecionadoOuSemMudanca)

@@ -1,0 +1,39 @@
+#pragma once
+// The axis labels a chart's scene shows, read back from its text items, so
+// that a test sees what the user sees rather than what the axis was given.
+
+#include "dialogs/gui/PainelGrafico.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+struct RotuloNaCena {
+    std::string Texto;
+    QRectF Lugar;  // in the view's pixels
+};
+
+// The visible labels below the plot (horizontal) or left of it, by value
+// (left to right, bottom to top); the axis title left out.
+inline std::vector<RotuloNaCena> RotulosNaCena(const PainelGrafico& g, bool horizontal)
+{
+    const QRectF plot = g.chart()->plotArea();
+    const QValueAxis* eixo = horizontal ? g.EixoX() : g.EixoY();
+    const QString titulo = QTextDocumentFragment::fromHtml(eixo->titleText()).toPlainText();
+    std::vector<RotuloNaCena> v;
+    for (QGraphicsItem* item : g.scene()->items()) {
+        auto* t = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (!t || !t->isVisible() || t->toPlainText().isEmpty() || t->toPlainText() == titulo) continue;
+        const QRectF r = t->sceneBoundingRect();
+        const bool lugar = horizontal ? r.top() >= plot.bottom() - 1 : r.right() <= plot.left() + 1;
+        if (lugar) v.push_back({t->toPlainText().toStdString(), r});
+    }
+    std::sort(v.begin(), v.end(), [horizontal](const RotuloNaCena& a, const RotuloNaCena& b) {
+        return horizontal ? a.Lugar.center().x() < b.Lugar.center().x() : a.Lugar.center().y() > b.Lugar.center().y();
+    });
+    return v;
+}

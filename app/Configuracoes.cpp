@@ -207,6 +207,8 @@ bool LeConfiguracoes()
     return true;
 }
 
+void GravaConfiguracoesEm(HiveRegistro& hive) { GravaValores(hive); }
+
 bool GravaConfiguracoes()
 {
     HiveRegistro usuario(CaminhoHive(RaizRegistro::Usuario));

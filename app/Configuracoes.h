@@ -18,3 +18,9 @@ bool LeConfiguracoes();
 // False when the user hive could not be written (its message has been shown;
 // the previous file is left intact).
 bool GravaConfiguracoes();
+
+class HiveRegistro;
+
+// Writes every setting into `hive` under the program's key, as
+// GravaConfiguracoes does into the user hive, and nothing else.
+void GravaConfiguracoesEm(HiveRegistro& hive);

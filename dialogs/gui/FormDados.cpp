@@ -156,8 +156,7 @@ void FormDados::MontaControles()
         editor_.Remove();
         Atualiza();
     });
-    connect(cmdokcancel_[0], &QPushButton::clicked, this, &FormDados::Ok);
-    connect(cmdokcancel_[1], &QPushButton::clicked, this, &FormDados::reject);
+    LigaBotoesOkCancelar(*this, cmdokcancel_[0], cmdokcancel_[1], [this] { Ok(); });
     connect(butIO_[0], &QToolButton::clicked, this, [this] {
         editor_.Importa();
         Atualiza();

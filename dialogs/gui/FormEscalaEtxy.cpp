@@ -50,14 +50,12 @@ FormEscalaEtxy::FormEscalaEtxy(EditorPares& editor, QWidget* pai) : QDialog(pai)
     grade->addWidget(checky_, 2, 4, Qt::AlignCenter);
     auto* moldura = new QGroupBox(Texto("Definição da Escala:"));
     moldura->setLayout(grade);
-    QHBoxLayout* botoes = MontaBotoesOkCancelar(okbut_);
+    QHBoxLayout* botoes = MontaBotoesOkCancelar(*this, okbut_, [this] { Ok(); });
     okbut_[0]->setText(Texto("O&k"));
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(moldura);
     tudo->addLayout(botoes);
     tudo->setSizeConstraint(QLayout::SetFixedSize);
-    connect(okbut_[0], &QPushButton::clicked, this, &FormEscalaEtxy::Ok);
-    connect(okbut_[1], &QPushButton::clicked, this, &FormEscalaEtxy::reject);
 }
 
 void FormEscalaEtxy::PreencheDialogoEscala()

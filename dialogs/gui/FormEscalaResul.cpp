@@ -23,10 +23,8 @@ FormEscalaResul::FormEscalaResul(QWidget* pai) : QDialog(pai)
                                  "QLineEdit:disabled { color: rgb(64, 64, 64); }"));
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(MontaGrade());
-    tudo->addLayout(MontaBotoesOkCancelar(btnOkCanc_));
+    tudo->addLayout(MontaBotoesOkCancelar(*this, btnOkCanc_, [this] { Ok(); }));
     tudo->setSizeConstraint(QLayout::SetFixedSize);
-    connect(btnOkCanc_[0], &QPushButton::clicked, this, &FormEscalaResul::Ok);
-    connect(btnOkCanc_[1], &QPushButton::clicked, this, &FormEscalaResul::reject);
     Carrega();
 }
 

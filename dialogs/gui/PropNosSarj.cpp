@@ -47,10 +47,8 @@ PropNosSarj::PropNosSarj(int16_t no, QWidget* pai) : QDialog(pai)
     connect(abas_, &QTabWidget::currentChanged, this, &PropNosSarj::TrocaAba);
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(abas_);
-    tudo->addLayout(MontaBotoesOkCancelar(btnOkCanc_));
+    tudo->addLayout(MontaBotoesOkCancelar(*this, btnOkCanc_, [this] { Ok(); }));
     tudo->setSizeConstraint(QLayout::SetFixedSize);
-    connect(btnOkCanc_[0], &QPushButton::clicked, this, &PropNosSarj::Ok);
-    connect(btnOkCanc_[1], &QPushButton::clicked, this, &PropNosSarj::reject);
     connect(cmbCritInterp_, &QComboBox::activated, this, [this] {
         AtualizaBotaoCalcCota(cmbCritInterp_, calcCota_);
         MarcaAlterado();

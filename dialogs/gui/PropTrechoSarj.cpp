@@ -42,10 +42,8 @@ PropTrechoSarj::PropTrechoSarj(int16_t bacia, QWidget* pai) : QDialog(pai)
     connect(abas_, &QTabWidget::currentChanged, this, &PropTrechoSarj::TrocaAba);
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(abas_);
-    tudo->addLayout(MontaBotoesOkCancelar(btnOkCanc_));
+    tudo->addLayout(MontaBotoesOkCancelar(*this, btnOkCanc_, [this] { Ok(); }));
     tudo->setSizeConstraint(QLayout::SetFixedSize);
-    connect(btnOkCanc_[0], &QPushButton::clicked, this, &PropTrechoSarj::Ok);
-    connect(btnOkCanc_[1], &QPushButton::clicked, this, &PropTrechoSarj::reject);
     if (CarregaDadosDaBacia(bacia)) Carrega();
 }
 

@@ -60,8 +60,7 @@ FrmLayer::FrmLayer(const PedidoLayers& pedido, QWidget* pai)
     connect(marca, &QPushButton::clicked, this, [this] { MarcaTodos(true); });
     connect(desmarca, &QPushButton::clicked, this, [this] { MarcaTodos(false); });
     connect(reset, &QPushButton::clicked, this, &FrmLayer::Reset);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
+    LigaBotoesOkCancelar(*this, ok, cancela, [this] { accept(); });
 
     auto* meio = new QHBoxLayout;
     auto* esquerda = new QVBoxLayout;

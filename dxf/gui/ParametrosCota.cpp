@@ -153,10 +153,9 @@ frmCritInterp::frmCritInterp(QWidget* pai) : QDialog(pai, kFixo)
     raiz->addWidget(modo);
     raiz->addWidget(curvas);
     raiz->addWidget(pontos);
-    raiz->addLayout(MontaBotoesOkCancelar(btOK));
+    raiz->addLayout(MontaBotoesOkCancelar(*this, btOK, [this] { Ok(); }));
     btOK[0]->setText(Texto("O&K"));
     btOK[1]->setText(Texto("&Cancela"));
-    connect(btOK[0], &QPushButton::clicked, this, &frmCritInterp::Ok);
 
     // Options by the drawings loaded; the present mode selected.
     opCritTracado[1]->setEnabled(TemDXFPontosCotados != 0);
@@ -188,14 +187,13 @@ frmCritInterpCN::frmCritInterpCN(QWidget* pai) : QDialog(pai, kFixo)
     curvas = new QuadroCurvas(Texto("Critérios"));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(curvas);
-    raiz->addLayout(MontaBotoesOkCancelar(btOK));
-    btOK[0]->setText(Texto("O&K"));
-    btOK[1]->setText(Texto("&Cancela"));
-    connect(btOK[0], &QPushButton::clicked, this, [this] {
+    raiz->addLayout(MontaBotoesOkCancelar(*this, btOK, [this] {
         if (!curvas->Valido()) return;
         curvas->Guarda();
         accept();
-    });
+    }));
+    btOK[0]->setText(Texto("O&K"));
+    btOK[1]->setText(Texto("&Cancela"));
     curvas->Preenche();
 }
 
@@ -211,15 +209,14 @@ frmCalcPto::frmCalcPto(QWidget* pai) : QDialog(pai, kFixo)
     MostraParametro(txtDist, FormaGeralSingle(PrecisaoPontoCotado, SeparadorDecimal));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(linha);
-    raiz->addLayout(MontaBotoesOkCancelar(botoes));
-    botoes[0]->setText(Texto("O&K"));
-    botoes[1]->setText(Texto("&Cancela"));
-    botoes[1]->setObjectName(QStringLiteral("Command2"));
-    connect(botoes[0], &QPushButton::clicked, this, [this] {
+    raiz->addLayout(MontaBotoesOkCancelar(*this, botoes, [this] {
         if (!CaixaValida(txtDist)) return;
         PrecisaoPontoCotado = ParametroDaCaixa(txtDist, PrecisaoPontoCotado);
         accept();
-    });
+    }));
+    botoes[0]->setText(Texto("O&K"));
+    botoes[1]->setText(Texto("&Cancela"));
+    botoes[1]->setObjectName(QStringLiteral("Command2"));
 }
 
 void ComandoParametrosCota()

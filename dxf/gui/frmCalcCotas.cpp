@@ -50,10 +50,9 @@ frmCalcCotas::frmCalcCotas(QWidget* pai)
     raiz->addWidget(criterios);
     raiz->addWidget(curvas);
     raiz->addWidget(pontos);
-    raiz->addLayout(MontaBotoesOkCancelar(btOK));
+    raiz->addLayout(MontaBotoesOkCancelar(*this, btOK, [this] { Ok(); }));
     btOK[0]->setText(Texto("O&K"));
     btOK[1]->setText(Texto("&Cancela"));
-    connect(btOK[0], &QPushButton::clicked, this, &frmCalcCotas::Ok);
 
     opQuaisPontos[1]->setChecked(true);
     curvas->Preenche();

@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -225,8 +224,7 @@ QWidget* frmDXFCtrlPnl::MontaAbaExporta()
 
 void frmDXFCtrlPnl::Conecta()
 {
-    connect(bt_ExportaDxf, &QPushButton::clicked, this, &frmDXFCtrlPnl::Ok);
-    connect(bt_CancelDxf, &QPushButton::clicked, this, &frmDXFCtrlPnl::Cancela);
+    LigaBotoesOkCancelar(*this, bt_ExportaDxf, bt_CancelDxf, [this] { Ok(); });
     connect(btnLayers, &QPushButton::clicked, this, &frmDXFCtrlPnl::Layers);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int aba) { SelecionaAba(aba); });
     connect(chkLegenda, &QCheckBox::clicked, this, [this](bool marcada) {
@@ -316,10 +314,10 @@ void frmDXFCtrlPnl::Ok()
     accept();
 }
 
-void frmDXFCtrlPnl::Cancela()
+void frmDXFCtrlPnl::reject()
 {
     CancelaPainelDXF();
-    reject();
+    QDialog::reject();
 }
 
 void frmDXFCtrlPnl::Layers()
@@ -328,15 +326,6 @@ void frmDXFCtrlPnl::Layers()
     btnLayers->setEnabled(false);
     ReleDesenhoDXFDaAba(SSTab1->currentIndex());
     btnLayers->setEnabled(true);
-}
-
-void frmDXFCtrlPnl::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
-        bt_CancelDxf->click();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 void ComandoExibicaoDXF()

@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,9 +47,9 @@ public:
     QPushButton* bt_CancelDxf = nullptr;
     QPushButton* btnLayers = nullptr;
 
-protected:
-    // Esc is "&Cancela"; the close box goes through reject() and stores nothing.
-    void keyPressEvent(QKeyEvent* evento) override;
+    // "&Cancela", Esc and the close box alike: the export choices back as
+    // they were, the export command ended.
+    void reject() override;
 
 private:
     QWidget* MontaAbaTopografia();
@@ -64,7 +63,6 @@ private:
     void MostraCor(int indice);
     TipoPainelDXF Lido() const;
     void Ok();
-    void Cancela();
     void Layers();
 
     TipoPainelDXF painel_;

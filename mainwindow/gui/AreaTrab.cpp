@@ -51,8 +51,7 @@ AreaTrab::AreaTrab(QWidget* pai) : QDialog(pai)
     botOkCanc_[0]->setGeometry(Retangulo(1943, 3240, 1125, 375));
     botOkCanc_[1]->setGeometry(Retangulo(3263, 3240, 1125, 375));
     botOkCanc_[0]->setDefault(true);
-    connect(botOkCanc_[0], &QPushButton::clicked, this, &AreaTrab::Ok);
-    connect(botOkCanc_[1], &QPushButton::clicked, this, &QDialog::reject);
+    LigaBotoesOkCancelar(*this, botOkCanc_[0], botOkCanc_[1], [this] { Ok(); });
 
     auto* nota = new QLabel(Texto("Medidas em metros"), this);
     QFont italico = nota->font();

@@ -41,8 +41,7 @@ formcoord::formcoord(QWidget* pai) : QDialog(pai)
     botcancok_[0] = new QPushButton(QStringLiteral("OK"));
     botcancok_[1] = new QPushButton(QStringLiteral("Cancela"));
     botcancok_[0]->setDefault(true);
-    connect(botcancok_[0], &QPushButton::clicked, this, &formcoord::Ok);
-    connect(botcancok_[1], &QPushButton::clicked, this, &QDialog::reject);
+    LigaBotoesOkCancelar(*this, botcancok_[0], botcancok_[1], [this] { Ok(); });
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(botcancok_[0]);

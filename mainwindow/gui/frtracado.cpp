@@ -139,8 +139,7 @@ frtracado::frtracado(QWidget* pai) : QDialog(pai)
     command1_->setObjectName(QStringLiteral("Command1"));
     // Enter with no button focused cancels, as Esc does.
     command1_->setDefault(true);
-    connect(butok_, &QPushButton::clicked, this, &frtracado::AoOk);
-    connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
+    LigaBotoesOkCancelar(*this, butok_, command1_, [this] { AoOk(); });
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(butok_);

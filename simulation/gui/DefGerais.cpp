@@ -57,15 +57,13 @@ DefGerais::DefGerais(QWidget* pai) : QDialog(pai)
     auto* colunas = new QHBoxLayout;
     colunas->addLayout(esquerda);
     colunas->addLayout(direita);
-    QHBoxLayout* botoes = MontaBotoesOkCancelar(btnOkCanc_);
+    QHBoxLayout* botoes = MontaBotoesOkCancelar(*this, btnOkCanc_, [this] { Ok(); });
     btnOkCanc_[0]->setObjectName(QStringLiteral("BtnOkCanc0"));
     btnOkCanc_[1]->setObjectName(QStringLiteral("BtnOkCanc1"));
     auto* tudo = new QVBoxLayout(this);
     tudo->addLayout(colunas);
     tudo->addLayout(botoes);
     tudo->setSizeConstraint(QLayout::SetFixedSize);
-    connect(btnOkCanc_[0], &QPushButton::clicked, this, &DefGerais::Ok);
-    connect(btnOkCanc_[1], &QPushButton::clicked, this, &DefGerais::reject);
     Carrega();
 }
 

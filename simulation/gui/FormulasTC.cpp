@@ -62,14 +62,12 @@ FormulasTC::FormulasTC(const std::string& area_km2, const std::string& comprimen
     setWindowTitle(Texto("Tempo de concentração: fórmulas empíricas"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    QHBoxLayout* botoes = MontaBotoesOkCancelar(btnOkCanc_);
+    QHBoxLayout* botoes = MontaBotoesOkCancelar(*this, btnOkCanc_, [this] { Ok(); });
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(MontaValores());
     tudo->addWidget(MontaFormulas());
     tudo->addLayout(botoes);
     tudo->setSizeConstraint(QLayout::SetFixedSize);
-    connect(btnOkCanc_[0], &QPushButton::clicked, this, &FormulasTC::Ok);
-    connect(btnOkCanc_[1], &QPushButton::clicked, this, &FormulasTC::reject);
     Carrega(ValorOuZero(area_km2), ValorOuZero(comprimento_km), ValorOuZero(desnivel_m));
 }
 

@@ -50,13 +50,11 @@ frmIDF::frmIDF(const std::string& rotuloArquivoIDF, QWidget* pai) : QDialog(pai)
     dados->addWidget(MontaDados());
     auto* moldura = new QGroupBox(QStringLiteral("Dados:"));
     moldura->setLayout(dados);
-    QHBoxLayout* botoes = MontaBotoesOkCancelar(btnOkCanc_);
+    QHBoxLayout* botoes = MontaBotoesOkCancelar(*this, btnOkCanc_, [this] { Ok(); });
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(moldura);
     tudo->addLayout(botoes);
     tudo->setSizeConstraint(QLayout::SetFixedSize);
-    connect(btnOkCanc_[0], &QPushButton::clicked, this, &frmIDF::Ok);
-    connect(btnOkCanc_[1], &QPushButton::clicked, this, &frmIDF::reject);
     Carrega(rotuloArquivoIDF);
 }
 

@@ -108,14 +108,17 @@ TEST_F(DialogosDXF, CaixaQueNaoEhNumeroEhRecusadaECancelaNaoMudaNada)
     TemDXFTopografia = -1;
     NumDirecoesBusca = 6;  // not from these dialogs: the scroll bar shows 1
     frmCalcCotas f;
+    f.show();
     EXPECT_EQ(f.curvas->scrollTent->value(), 1);
     f.curvas->txtLarg->setText(QStringLiteral("abc"));
     f.btOK[0]->click();
     EXPECT_EQ(dialogos.roteiro.Textos(), (std::vector<std::string>{"Preencha um valor válido."}));
-    EXPECT_EQ(f.result(), 0);
+    EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(RaioBuscaCota, 100.0f);
     f.curvas->txtLarg->setText(QStringLiteral("70"));
     f.btOK[1]->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(RaioBuscaCota, 100.0f);
 }
 

@@ -163,27 +163,37 @@ TEST_F(PainelDXF, EscalaQueNaoEhValidaDeixaOPainelAberto)
     EXPECT_EQ(EscalaExportaDXF, 2500);
 }
 
-TEST_F(PainelDXF, ExportaComCaixaDeFecharNaoGuardaNadaESegueParaOArquivo)
+// Every way of leaving the panel but "O&K" ends the export command: the
+// export choices back as they were, no save dialog, no file.
+TEST_F(PainelDXF, ExportaDeixadaPorCancelaEscOuCaixaDeFecharTerminaOComando)
 {
     TemDXFTopografia = -1;
-    // Results of the network as it stands: the export goes on to its file.
+    // Results of the network as it stands: only the panel stops the export.
     ResultadosBacias.Redimensiona(NumBacias);
     ResultadosCarregados = -1;
-    NoPainel([](frmDXFCtrlPnl& f) {
-        EXPECT_EQ(f.SSTab1->currentIndex(), 3);  // the export tab, whatever is loaded
-        f.cb_exp[1]->click();
-        f.close();
-    }, &ComandoExportaDXF);
-    EXPECT_EQ(ExportacaoDXFCancelada, 0);
-    EXPECT_EQ(OpcoesExportaDXF[1], 1);
-    ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
-    EXPECT_EQ(dialogos.roteiro.Registros()[0].titulo, "Exporta Dados");
-
-    // "&Cancela" ends the command before the save dialog.
-    dialogos.roteiro.Limpa();
-    NoPainel([](frmDXFCtrlPnl& f) { f.bt_CancelDxf->click(); }, &ComandoExportaDXF);
-    EXPECT_EQ(ExportacaoDXFCancelada, -1);
-    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    const struct {
+        const char* nome;
+        void (*fecha)(frmDXFCtrlPnl&);
+    } casos[] = {
+        {"&Cancela", [](frmDXFCtrlPnl& f) { f.bt_CancelDxf->click(); }},
+        {"Esc", [](frmDXFCtrlPnl& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"caixa de fechar", [](frmDXFCtrlPnl& f) { f.close(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExportacaoDXFCancelada = 0;
+        dialogos.roteiro.Limpa();
+        NoPainel([&c](frmDXFCtrlPnl& f) {
+            EXPECT_EQ(f.SSTab1->currentIndex(), 3);  // the export tab, whatever is loaded
+            f.cb_exp[1]->click();
+            f.txt_EscalaDxf->setText(QStringLiteral("500"));
+            c.fecha(f);
+        }, &ComandoExportaDXF);
+        EXPECT_EQ(ExportacaoDXFCancelada, -1);
+        EXPECT_EQ(OpcoesExportaDXF[1], 1);
+        EXPECT_EQ(EscalaExportaDXF, 1000);
+        EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    }
     ResultadosCarregados = 0;
 }
 

@@ -86,10 +86,6 @@ int16_t GravaRede(const std::string& caminho)
 // were never completed brings its network only, with no results.
 bool LeResultados(const std::string& caminho, const std::string& pastaDados)
 {
-    if (ComandoPlanta == "RT") {
-        Janela().MostraPainelPlanilhas(false);
-        LimpaComandoPlanta();
-    }
     return TrocaDocumentoPeloArquivo(caminho, true, pastaDados);
 }
 
@@ -196,8 +192,8 @@ void AbreArquivo(const std::string& caminho)
     NadaAlteradoAinda();
     AplicaMenusAntesDeAbrir();
     HabilitaPaineisCotas(false, false);
+    // The view is the document's: a read that fails leaves the one on show live.
     LeDocumento(caminho, {});
-    LimpaComandoPlanta();
     AplicaMenusAposAbrir();
     HabilitaPaineisCotas(TemDXFTopografia != 0, TemDXFPontosCotados != 0);
 }
@@ -224,7 +220,6 @@ void SelecionaArquivoParaLer()
     // place; a failed read leaves the folder as it was.
     const std::string pasta = ComBarraFinal(PastaDoCaminho(caminho));
     LeDocumento(caminho, pasta);
-    LimpaComandoPlanta();
     HabilitaMenu(Menu::mnopinterp, TemDXFTopografia != 0);
     HabilitaMenu(Menu::mnoposnap, TemDXFPontosCotados != 0);
     HabilitaMenu(Menu::mnopnearest, TemDXFPontosCotados != 0);

@@ -15,6 +15,7 @@
 #include "base/Redesenho.h"
 #include "base/TransformacoesPlanta.h"
 #include "base/TransicoesMenus.h"
+#include "base/VistaJanela.h"
 #include "dxf/PontosCotados.h"
 #include "dxf/ReabreArquivosDXF.h"
 #include "editor/GlobaisEditor.h"
@@ -204,22 +205,20 @@ void RedeNovaEmLugar(int16_t mantemImagem)
 {
     JanelaPrincipal& janela = Janela();
     PontoCotadoMarcado = -1;
-    LimpaComandoPlanta();
     ModoCotaAutomatica = 0;
     AplicaMenusNovaRede();
     for (int i = 1; i <= 3; ++i) {
         janela.HabilitaPainelStatus(i, false);
         janela.LevantaPainelStatus(i);
     }
-    janela.MostraPainelPlanilhas(false);
-    janela.MostraPlanta();
+    // In front before the fit, which sizes the picture under its scroll bars.
+    MostraVista(VistaJanela::Planta);
     NumRiosMarcados = 0;
     janela.LimpaDistancia();
     if (mantemImagem != -1) janela.AjustaPlantaAImagem(0);
     AbaAtual = 0;
     // The stores keep their drawings, hidden, until a load or a network names them.
     OcultaDXFTopografia = OcultaDXFRuas = OcultaDXFPontosCotados = -1;
-    LimpaComandoPlanta();
     // The panel shows the general data it stands for: the new network's.
     MostraPeriodoRetorno();
 }
@@ -357,14 +356,12 @@ void DocumentoEmLugar(const TipoDocumentoNovo& d)
     } else {
         RedeLidaEmLugar(d);
         IncluiArquivoRecente(d.Caminho);
-        janela.MostraPainelPlanilhas(false);
     }
     if (d.Entrada == EntradaDocumento::ResultadosSoRede || d.RefazOrdem) DefineOrdemCalculo();
     if (d.Entrada == EntradaDocumento::Resultados) AplicaMenusResultadosLidos(ExistemObservacoes != 0);
-    // Whichever command read it: the plan's export only with results of the document in place.
-    HabilitaMenu(Menu::mnarqSalvaDXF, ResultadosCarregados != 0);
-    // The plan is on show, whichever view the command came from.
-    AplicaMenusVistaPlanta();
+    // The plan is on show, whichever view the command came from, its export
+    // only with results of the document in place.
+    MostraVista(VistaJanela::Planta);
     ModoTrabalho = ModoRios;
     janela.MostraModo(ModoTrabalho);
     if (d.Entrada != EntradaDocumento::RedeNova) SolicitaRedesenho(2);

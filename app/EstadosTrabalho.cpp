@@ -7,12 +7,11 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/NomesMenus.h"
+#include "base/VistaJanela.h"
 #include "editor/GlobaisEditor.h"
 #include "editor/MarcasTrechos.h"
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
-#include "sheets/ExportacaoPlanilha.h"
-#include "sheets/PainelPlanilhas.h"
 
 namespace {
 
@@ -35,42 +34,9 @@ private:
 
 } // namespace
 
-void EntraTracado()
-{
-    Janela().MostraGradePlanilha(false);
-    HabilitaMenu(N::mnoptr, true);
-    HabilitaMenu(N::mnzoomsem, true);
-    HabilitaMenu(N::mnzoomjan, true);
-    HabilitaMenu(N::mnzoomredraw, true);
-    HabilitaMenu(N::mnarqSalvaDXF, ResultadosCarregados != 0);
-    HabilitaMenu(N::mnarqImpimir, NumBacias >= 1);
-    HabilitaMenu(N::mntracado, false);
-    if (NumNos >= 1) {
-        HabilitaMenu(N::mnplan, true);
-        HabilitaMenu(N::mnarqSalvaXLS, false);
-        HabilitaMenu(N::mndimen, true);
-    }
-    HabilitaMenu(N::mnarqVisualizar, false);
-    HabilitaMenu(N::mnopLocprox, false);
-    CarregaPropriedades();
-}
+void EntraTracado() { MostraVista(VistaJanela::Planta); }
 
-void CarregaPropriedades()
-{
-    LimpaComandoPlanta();
-    EmCalculo = 0;
-    EscondePlanilhas();
-    if (!Janela().PlantaVisivel()) Janela().MostraPlanta();
-    HabilitaMenu(N::mnopLocprox, false);
-}
-
-void IniciaCalculo()
-{
-    HabilitaMenu(N::mntracado, false);
-    HabilitaMenu(N::mnplan, false);
-    HabilitaMenu(N::mndimen, false);
-    ExecutaCalculo();
-}
+void IniciaCalculo() { ExecutaCalculo(); }
 
 void ComandoDimensionamento()
 {
@@ -81,26 +47,11 @@ void ComandoDimensionamento()
 
 void ExecutaCalculo()
 {
-    HabilitaMenu(N::mnoptr, true);
-    HabilitaMenu(N::mnarqImpimir, true);
-    HabilitaMenu(N::mnzoomredraw, true);
-    HabilitaMenu(N::mnarqVisualizar, false);
+    // A network the run cannot take leaves the window as it was.
     if (NumNos < 2) return;
-    EmCalculo = -1;
-    Janela().SaiDoTracado();
+    MostraVista(VistaJanela::Calculo);
     InvalidaResultados();
-    EscondePlanilhas();
     Janela().MostraJanelaCalculo();
-}
-
-void EscondePlanilhas()
-{
-    HabilitaMenu(N::mnzoom, true);
-    HabilitaMenu(N::mnzoomjan, true);
-    Janela().MostraPainelPlanilhas(false);
-    Janela().MostraGradePlanilha(false);
-    LimpaComandoPlanta();
-    Janela().EscondeListaOpcoes();
 }
 
 void TrocaModo(std::string_view chave, bool pressionado)
@@ -131,7 +82,7 @@ void MostraDefinicoesGerais()
     Janela().MostraDialogoDefinicoesGerais();
     // A sheet on show is filled again from the new data; with the results
     // discarded, the results tab closes and its stale flows go.
-    if (DadosGerais != antes && PlanilhaEmExibicao()) MostraPlanilhas();
+    if (DadosGerais != antes && VistaEmExibicao() == VistaJanela::Planilha) MostraVista(VistaJanela::Planilha);
 }
 
 int16_t LocalizaNoSecundario(float, float)

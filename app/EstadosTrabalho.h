@@ -10,17 +10,15 @@
 #include <string>
 #include <string_view>
 
-// Layout state: the plan is edited.
+// "&Traçado": the plan view (base/VistaJanela).
 void EntraTracado();
-void CarregaPropriedades();
-// The calculation command: opens the run window on a network of two nodes or more.
+// The calculation command: the run view and its window on a network of two
+// nodes or more; nothing otherwise.
 void IniciaCalculo();
 // "&Dimensionamento": the calculation command, with the spot heights held off
 // for the run while the contour lines are in use as well.
 void ComandoDimensionamento();
 void ExecutaCalculo();
-// Hides the sheet panel.
-void EscondePlanilhas();
 
 // Click of the mode toolbar: `chave` is the button's key, `pressionado` its
 // state after the click.

@@ -63,5 +63,3 @@ inline std::string CarimboInstalacao;
 // Setting "Compr": nothing reads it; carried from the settings back to them.
 inline float ComprimentoGuardado = 100;  // m
 
-// Saved enabled states of the toolbar buttons: button i at [i - 1].
-inline std::array<int16_t, NumBotoesBarra> EstadoBotoes{};

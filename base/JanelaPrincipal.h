@@ -36,7 +36,10 @@ public:
     virtual void EscondeListaOpcoes() = 0;                 // the sheet cell's pick list
     virtual void DefineAbasPlanilhas(const std::array<std::string, 6>& titulos) = 0;
     virtual bool PlantaVisivel() const = 0;                // the plan window janela
-    virtual void MostraPlanta() = 0;
+    virtual void MostraPlanta() = 0;                       // the plan window in front, nothing else
+    // The sheets' own fill of the panel (tabs, the tab last shown), which the
+    // view owner asks for; the window reaches the sheets.
+    virtual void PreenchePlanilhas() {}
     virtual void SaiDoTracado() = 0;                       // leaves the plan's editing state
     virtual void DefineTextoStatus(int painel, const std::string& texto) = 0;
 

@@ -107,12 +107,14 @@ void AplicaLinha(const ChaveMenu& linha, bool ligado)
     for (const int8_t botao : linha.botoes)
         if (botao) janela.HabilitaBotao(botao, ligado);
     if (linha.especial == Especial::Zoom) {
-        // Pan is possible exactly while the plan is zoomed, whatever the flag.
-        const bool zoomAplicado = FatorZoom != 1.0f;
-        janela.HabilitaBotao(15, zoomAplicado);
-        janela.HabilitaControleMenu("mnzoompan", zoomAplicado);
+        // Pan is possible while the zoom menu is and the plan is zoomed.
+        const bool pan = ligado && FatorZoom != 1.0f;
+        janela.HabilitaBotao(15, pan);
+        janela.HabilitaControleMenu("mnzoompan", pan);
     } else if (linha.especial == Especial::Trechos) {
+        // The profile waits for a mark of its own: entry and button off together.
         janela.HabilitaBotao(26, false);
+        janela.HabilitaControleMenu("mnTreProfile", false);
     }
 }
 
@@ -135,14 +137,3 @@ bool ChaveMenuConhecida(std::string_view nome)
     return ProcuraChave(Maiusculas(nome)) != nullptr;
 }
 
-void GuardaEstadoBotoes()
-{
-    for (int i = 1; i <= NumBotoesBarra; ++i)
-        EstadoBotoes[static_cast<std::size_t>(i - 1)] = Janela().BotaoHabilitado(i) ? int16_t{-1} : int16_t{0};
-}
-
-void RestauraEstadoBotoes()
-{
-    for (int i = 1; i <= NumBotoesBarra; ++i)
-        Janela().HabilitaBotao(i, EstadoBotoes[static_cast<std::size_t>(i - 1)] != 0);
-}

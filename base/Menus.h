@@ -1,6 +1,6 @@
 #pragma once
 // Switching menu entries and the toolbar buttons that mirror them, by the
-// menu control's name, and saving the toolbar around a command that freezes it.
+// menu control's name: an entry and its button are only ever switched together.
 
 #include "base/NomesMenus.h"
 
@@ -16,6 +16,3 @@ void HabilitaMenu(Menu menu, bool ligado);
 // True when `nome`, upper-cased, is a key of HabilitaMenu.
 bool ChaveMenuConhecida(std::string_view nome);
 
-// The enabled state of the 27 toolbar buttons, into and out of `EstadoBotoes`.
-void GuardaEstadoBotoes();
-void RestauraEstadoBotoes();

@@ -4,6 +4,7 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/NomesMenus.h"
+#include "base/VistaJanela.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 
@@ -54,14 +55,7 @@ void AplicaMenusResultadosLidos(bool existemObservacoes)
 void AplicaMenusAposAbrir()
 {
     Aplica({{N::mnopinterp, TemDXFTopografia != 0}, {N::mnoposnap, TemDXFPontosCotados != 0},
-            {N::mnopnearest, TemDXFPontosCotados != 0}, {N::MNARQSALVADXF, ResultadosCarregados != 0},
-            {N::MNTRESELECTODOS, ResultadosCarregados != 0}});
-}
-
-void AplicaMenusVistaPlanta()
-{
-    Aplica({{N::mnoptr, true}, {N::mnzoomsem, true}, {N::mnzoomredraw, true}, {N::mnarqVisualizar, false},
-            {N::mnarqSalvaXLS, false}});
+            {N::mnopnearest, TemDXFPontosCotados != 0}, {N::MNTRESELECTODOS, ResultadosCarregados != 0}});
 }
 
 void AplicaMenusRedeSalvaComo()
@@ -69,11 +63,10 @@ void AplicaMenusRedeSalvaComo()
     Aplica({{N::mnarqSalva, true}});
 }
 
-void AplicaMenusFechaCalculo(bool calculoConcluido)
+void AplicaMenusFechaCalculo()
 {
-    Aplica({{N::mnarq, true}, {N::mnopgravares, true}, {N::mnopprefix, true}, {N::mntracado, false},
-            {N::mnplan, true}, {N::mndimen, true}});
-    if (calculoConcluido) HabilitaMenu(N::mnarqSalvaDXF, true);
+    Aplica({{N::mnarq, true}, {N::mnopgravares, true}, {N::mnopprefix, true}});
+    MostraVista(VistaJanela::Planta);
 }
 
 void InvalidaResultados()
@@ -82,9 +75,8 @@ void InvalidaResultados()
     HabilitaMenu(Menu::mnopObs, false);
     HabilitaMenu(Menu::mnTreProfile, false);
     Janela().DefineTextoStatus(4, {});
-    Janela().MostraPainelPlanilhas(false);
-    Janela().MostraGradePlanilha(false);
-    LimpaComandoPlanta();
+    // A sheet would show the discarded values: the plan takes its place.
+    if (VistaEmExibicao() == VistaJanela::Planilha) MostraVista(VistaJanela::Planta);
 }
 
 void DescartaResultados()

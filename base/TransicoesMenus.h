@@ -9,18 +9,16 @@ void AplicaMenusAntesDeAbrir();
 // A results file read successfully (reads `FatorZoom`).
 void AplicaMenusResultadosLidos(bool existemObservacoes);
 // Opening by extension, at the end, whatever was read (reads the DXF flags
-// and `ResultadosCarregados`).
+// and `ResultadosCarregados`); the view's entries are the view owner's.
 void AplicaMenusAposAbrir();
-// A document put in place: the plan is on show again, and the entries the
-// sheet view switched for itself are back as in the layout view.
-void AplicaMenusVistaPlanta();
 // A network written under a new name.
 void AplicaMenusRedeSalvaComo();
-// The run window closing; `calculoConcluido` after a finished run.
-void AplicaMenusFechaCalculo(bool calculoConcluido);
+// The run window closing, however the run ended: the file entries back and
+// the plan view (its export by the results then loaded).
+void AplicaMenusFechaCalculo();
 
-// An edit made the results stale: the results entries off, the sheets hidden
-// (clearing `ResultadosCarregados` is the caller's).
+// An edit made the results stale: the results entries off, the plan in
+// place of a sheet on show (clearing `ResultadosCarregados` is the caller's).
 void InvalidaResultados();
 
 // The loaded results no longer belong to the network: the flag cleared and

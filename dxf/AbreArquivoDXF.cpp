@@ -6,6 +6,7 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/Redesenho.h"
+#include "base/VistaJanela.h"
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/ModosCota.h"
 #include "dxf/PontosCotados.h"
@@ -77,12 +78,10 @@ AberturaDXF AbreArquivoDXF(int16_t tipo)
 
 void ConcluiAberturaDXF(int16_t tipo)
 {
+    // The drawing loaded is seen on the plan, whichever view the load came from.
+    MostraVista(VistaJanela::Planta);
     JanelaPrincipal& janela = Janela();
     if (janela.PlantaVisivel()) janela.IniciaTimer(TimerJanela::DrawTimer);
-    if (SemBrancos(ComandoPlanta).empty()) {
-        HabilitaMenu(Menu::mnzoomredraw, true);
-        HabilitaMenu(Menu::mnarqImpimir, true);
-    }
     if (TemDXFDoTipo(tipo) && tipo == DXFTipoTopografia) {
         HabilitaMenu(Menu::mnopinterp, true);
         HabilitaMenu(Menu::MNACRECALC, true);

@@ -6,11 +6,13 @@
 #include "base/Menus.h"
 #include "base/Redesenho.h"
 #include "editor/AlteracaoRede.h"
+#include "editor/MarcasTrechos.h"
 #include "model/ApagaTrechosDasTabelas.h"
 #include "platform/Dialogos.h"
 
 void ApagaTrechos(bool apagaMarcados)
 {
+    const MenusSeguemMarcas menus;
     if (!ApagaTrechosDasTabelas(apagaMarcados))
         Mostra(Msg::RedeInconsistente);
     NumTrechosMarcados = 0;

@@ -10,6 +10,7 @@
 #include "base/Mensagens.h"
 #include "base/Menus.h"
 #include "base/Redesenho.h"
+#include "base/VistaJanela.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/ControlePlanta.h"
 #include "editor/GlobaisEditor.h"
@@ -54,10 +55,12 @@ void EncerraComando(int16_t nivel)
     TimerP1P2 = 0;
     DesmarcaTrechos();
     SolicitaRedesenho(nivel);
-    RestauraEstadoBotoes();
+    // The menus come back by what holds now, never by what held at the
+    // start: the offset itself may have discarded the results.
     for (const Menu m : MenusDoComando) HabilitaMenu(m, true);
     for (const Menu m : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide})
         HabilitaMenu(m, false);
+    MostraVista(VistaJanela::Planta);
     // Last: an end interrupted before here is done again by the command guard.
     ModoDeslocaTrecho = 0;
 }
@@ -96,7 +99,6 @@ void IniciaDeslocaTrecho()
     Janela().LimpaDistancia();
     ModoDeslocaTrecho = -1;
     NumPontosDesloca = 0;
-    GuardaEstadoBotoes();
     for (const Menu m : MenusDoComando) HabilitaMenu(m, false);
     HabilitaMenu(Menu::mnBanco, false);
     MsgBox("Clique no ponto de referência.", Botoes::Ok, Icone::Nenhum, TituloAplicacao);

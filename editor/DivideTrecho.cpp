@@ -111,6 +111,7 @@ void DivideTrechoMarcado()
     const int16_t i = PrimeiroMarcado();
     if (i == 0) return;
     if (NumNos >= INT16_MAX || NumBacias >= INT16_MAX) return;
+    const MenusSeguemMarcas menus;
     Bacias[i].Marcado = 0;
     --NumTrechosMarcados;
     if (Bacias[i].AreaCalculo > 0 || Bacias[i].PoligonoBacia != 0) {
@@ -131,5 +132,4 @@ void DivideTrechoMarcado()
         Mostra(Msg::ErroNaPlanta, {erro.what()});
     }
     SolicitaRedesenho(2);
-    HabilitaMenu(Menu::mnTreDivide, false);
 }

@@ -42,11 +42,13 @@ void MenusPelasMarcas()
 void LimpaMarcasDosTrechos()
 {
     if (NumTrechosMarcados == 0) return;
-    for (int i = 1; i <= NumBacias && i <= Bacias.Tamanho(); ++i) Bacias[i].Marcado = 0;
-    NumTrechosMarcados = 0;
+    // The entries off before the marks go: a switch that fails half-way
+    // leaves no entry offering marks that are gone.
     for (const Menu menu : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide,
                              Menu::mnTreProfile})
         HabilitaMenu(menu, false);
+    for (int i = 1; i <= NumBacias && i <= Bacias.Tamanho(); ++i) Bacias[i].Marcado = 0;
+    NumTrechosMarcados = 0;
     SolicitaRedesenho(4);
 }
 
@@ -75,4 +77,21 @@ void DesmarcaTrechos()
 {
     LimpaMarcasDosTrechos();
     BaciaDaArea = 0;
+}
+
+MenusSeguemMarcas::~MenusSeguemMarcas() noexcept(false)
+{
+    int16_t marcados = 0;
+    for (int i = 1; i <= NumBacias && i <= Bacias.Tamanho(); ++i)
+        if (Bacias[i].Marcado) ++marcados;
+    NumTrechosMarcados = marcados;
+    if (std::uncaught_exceptions() == excecoes_) {
+        MenusPelasMarcas();
+        return;
+    }
+    try {
+        MenusPelasMarcas();
+    } catch (...) {
+        // The failure on its way out is the one told; the count stays true for the next switch.
+    }
 }

@@ -3,6 +3,7 @@
 // mark the network as changed.
 
 #include <cstdint>
+#include <exception>
 
 // Clears every reach's mark: the five "Trechos" entries go off and the
 // outlines and network are redrawn over the present picture. Nothing when
@@ -19,3 +20,18 @@ void MarcaRio(int16_t trecho);
 
 // The command "&Desmarca trechos": the marks cleared and the chosen basin forgotten.
 void DesmarcaTrechos();
+
+// Held by an edit that unmarks or changes the marked reaches before a step
+// that can throw: when it ends, however it ends, the marks are counted again
+// from the reaches and the "Trechos" entries follow the count.
+class MenusSeguemMarcas {
+public:
+    MenusSeguemMarcas() = default;
+    // Throws only when no exception is on its way out already.
+    ~MenusSeguemMarcas() noexcept(false);
+    MenusSeguemMarcas(const MenusSeguemMarcas&) = delete;
+    MenusSeguemMarcas& operator=(const MenusSeguemMarcas&) = delete;
+
+private:
+    int excecoes_ = std::uncaught_exceptions();
+};

@@ -7,6 +7,7 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
 #include "base/Mensagens.h"
+#include "base/VistaJanela.h"
 #include "mainwindow/AreaTrabalhoAlterada.h"
 #include "mainwindow/ImagemFundo.h"
 #include "model/ConteudoDaRede.h"
@@ -103,8 +104,8 @@ void AreaDeTrabalhoDefinida()
     ArquivoImagemFundo.clear();
     ImagemFundo().Esvazia();
     ImagemDoTamanhoDoDesenho();
+    MostraVista(VistaJanela::Planta);
     JanelaPrincipal& janela = Janela();
-    janela.MostraPlanta();
     janela.LimpaDistancia();
     for (const Menu menu : {Menu::mnTreErase, Menu::mnTreOffset, Menu::mnTreDivide}) HabilitaMenu(menu, false);
     janela.AjustaPlantaAImagem(0);

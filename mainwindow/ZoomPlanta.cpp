@@ -10,6 +10,7 @@
 #include "base/Menus.h"
 #include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
+#include "base/VistaJanela.h"
 #include "model/ConteudoDaRede.h"
 #include "platform/Conversoes.h"
 #include "platform/Dialogos.h"
@@ -200,8 +201,9 @@ void AjustaAosDesenhosDXF()
     AjustaAreaDeTrabalho();
     MarcaRedeSeAreaMudou(antes);
     ImagemDoTamanhoDoDesenho();
+    // The drawing is seen on the plan, whichever view the load came from.
+    MostraVista(VistaJanela::Planta);
     JanelaPrincipal& janela = Janela();
-    janela.MostraPlanta();
     PontoCotadoMarcado = 0;
     for (const Menu menu : {Menu::mnTreErase, Menu::mnTreOffset, Menu::mnTreMark, Menu::mnTreDivide})
         HabilitaMenu(menu, false);

@@ -7,6 +7,7 @@
 #include "base/Menus.h"
 #include "base/Mensagens.h"
 #include "base/TransicoesMenus.h"
+#include "base/VistaJanela.h"
 #include "platform/Win1252.h"
 #include "sheets/ComumPlanilhas.h"
 #include "sheets/GlobaisPlanilhas.h"
@@ -84,21 +85,7 @@ public:
 
 } // namespace
 
-void AcionaPlanilhas()
-{
-    using N = Menu;
-    for (N m : {N::mnzoomsem, N::mnzoomjan, N::mnzoomredraw, N::mnzoompan}) HabilitaMenu(m, false);
-    HabilitaMenu(N::mnarqImpimir, true);
-    HabilitaMenu(N::mnarqVisualizar, true);
-    HabilitaMenu(N::mnzoom, false);
-    HabilitaMenu(N::mnoptr, false);
-    MostraPlanilhas();
-    HabilitaMenu(N::mnarqSalvaXLS, true);
-    HabilitaMenu(N::mnplan, false);
-    HabilitaMenu(N::mndimen, true);
-    HabilitaMenu(N::mntracado, true);
-    HabilitaMenu(N::mnarqSalvaDXF, false);
-}
+void AcionaPlanilhas() { MostraVista(VistaJanela::Planilha); }
 
 void MostraPlanilhas()
 {

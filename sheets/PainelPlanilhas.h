@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
-// The "&Planilhas" command: switches the menus and shows the panel.
+// The "&Planilhas" command: the sheet view (base/VistaJanela).
 void AcionaPlanilhas();
-// Shows the panel with its tabs enabled by what the network holds and fills
-// the last tab again (tab 0 when the results tab is no longer open).
+// The sheet view's fill, which the window does for the view owner: the panel
+// with its tabs enabled by what the network holds and the last tab filled
+// again (tab 0 when the results tab is no longer open).
 void MostraPlanilhas();
 // Fills the sheet of tab `aba` (0 to 5), the tab the strip now shows.
 void MontaPlanDaAba(int aba);

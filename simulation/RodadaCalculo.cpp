@@ -4,6 +4,7 @@
 #include "base/GlobaisApp.h"
 #include "base/Menus.h"
 #include "base/NomesMenus.h"
+#include "base/TransicoesMenus.h"
 #include "model/ArquivoResultados.h"
 #include "simulation/ExecutaSimulacao.h"
 
@@ -63,18 +64,12 @@ void RodadaInterrompida() noexcept
     CalculoParado = -1;
 }
 
-void FechaJanelaCalculo(bool ultimaTerminou)
+void FechaJanelaCalculo(bool /*ultimaTerminou*/)
 {
-    using N = Menu;
     // The flags first: a menu that fails to switch leaves no run state behind.
     EmCalculo = 0;
     ComandoPlanta = std::string(LarguraComandoPlanta, ' ');
-    HabilitaMenu(N::mnarq, true);
-    HabilitaMenu(N::mnopgravares, true);
-    HabilitaMenu(N::mnopprefix, true);
-    HabilitaMenu(N::mntracado, false);
-    HabilitaMenu(N::mnplan, true);
-    HabilitaMenu(N::mndimen, true);
-    // Results discarded after the run ("Def. gerais" in the window) stay discarded.
-    if (ultimaTerminou && ResultadosCarregados != 0) HabilitaMenu(N::mnarqSalvaDXF, true);
+    // Results discarded after the run ("Def. gerais" in the window) stay
+    // discarded: the plan's export follows the results loaded.
+    AplicaMenusFechaCalculo();
 }

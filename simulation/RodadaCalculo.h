@@ -30,7 +30,7 @@ TipoRodada ExecutaRodada(bool gravaArquivo);
 // CalculoParado set (the window's cancel button closes it).
 void RodadaInterrompida() noexcept;
 
-// Closing the run window: the menus of the layout, no sheet shown, the
-// plan's export on when the last run finished and its results were not
-// discarded since (by "Def. gerais"), EmCalculo cleared.
+// Closing the run window, however the last run ended: EmCalculo cleared and
+// the plan view, its export on while the results loaded are the network's
+// (a failed or cancelled run, or "Def. gerais", leaves none).
 void FechaJanelaCalculo(bool ultimaTerminou);

@@ -12,6 +12,7 @@
 #include "base/Menus.h"
 #include "base/Mensagens.h"
 #include "base/Redesenho.h"
+#include "base/VistaJanela.h"
 #include "mainwindow/Georreferencia.h"
 #include "mainwindow/ImagemFundo.h"
 #include "mainwindow/PlantaAntesDaImagem.h"
@@ -120,7 +121,7 @@ void ComandoImagem(bool soImagem)
     SoImagemDeFundo = soImagem ? -1 : 0;
     JanelaPrincipal& janela = Janela();
     janela.RolaPlantaAoInicio();
-    janela.MostraPlanta();
+    MostraVista(VistaJanela::Planta);
     janela.AjustaPlantaAImagem(0);
     VistaPlanta.LarguraDesenho = static_cast<float>(VistaPlanta.LarguraImagemBase);
     VistaPlanta.AlturaDesenho = static_cast<float>(VistaPlanta.AlturaImagemBase);
@@ -130,7 +131,7 @@ void ComandoImagem(bool soImagem)
     NumPontosMarcados = 0;
     MarcandoPontos = -1;
     DefineAoAbandonarPontos(&AbandonaPontosDaImagem);
-    if (!soImagem) janela.HabilitaControleMenu("mnzoomjan", false);
+    if (!soImagem) HabilitaMenu(Menu::mnzoomjan, false);
     TimerP1P2 = -1;
     SolicitaRedesenho(2);
     if (!soImagem)

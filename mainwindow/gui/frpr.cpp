@@ -16,6 +16,7 @@
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "platform/Pastas.h"
+#include "sheets/PainelPlanilhas.h"
 #include "simulation/gui/DefGerais.h"
 #include "simulation/gui/frControle.h"
 
@@ -271,10 +272,10 @@ void frpr::DefineAbasPlanilhas(const std::array<std::string, 6>& titulos)
 
 bool frpr::PlantaVisivel() const { return !janela_->isHidden(); }
 
+void frpr::PreenchePlanilhas() { ::MostraPlanilhas(); }
+
 void frpr::MostraPlanta()
 {
-    HabilitaMenu(Menu::mnzoom, true);
-    HabilitaMenu(Menu::mnzoomjan, true);
     janela_->setEnabled(true);
     janela_->show();
     vscrolljan_->setVisible(janela_->AlturaPicBase() > VistaPlanta.AlturaMaxJanela + 1.0);

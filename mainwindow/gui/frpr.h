@@ -98,6 +98,7 @@ public:
     void DefineAbasPlanilhas(const std::array<std::string, 6>& titulos) override;
     bool PlantaVisivel() const override;
     void MostraPlanta() override;
+    void PreenchePlanilhas() override;
     void SaiDoTracado() override;
     void DefineTextoStatus(int painel, const std::string& texto) override;
     void LimpaPlanta() override;

@@ -4,6 +4,7 @@
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
+#include "base/VistaJanela.h"
 #include "editor/GlobaisEditor.h"
 #include "tests/support/JanelaGravadora.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -67,59 +69,40 @@ protected:
 
 TEST_F(Estados, EntraTracadoPorNumeroDeNos)
 {
-    struct Caso { int16_t nos; int16_t bacias; Chamadas esperadas; };
-    const Chamadas inicio = {"mnoptr=1", "mnzoomsem=1", "mnzoomjan=1", "mnzoomredraw=1", "mnarqSalvaDXF=0"};
-    const Chamadas fim = {"mnarqVisualizar=0", "mnopLocprox=0",
-                          // CarregaPropriedades -> EscondePlanilhas, then its own switch
-                          "mnzoom=1", "mnzoompan=0", "mnzoomjan=1", "mnopLocprox=0"};
-    const auto junta = [&](Chamadas meio) {
-        Chamadas s = inicio;
-        s.insert(s.end(), meio.begin(), meio.end());
-        s.insert(s.end(), fim.begin(), fim.end());
-        return s;
-    };
-    const std::vector<Caso> casos = {
-        {0, 0, junta({"mnarqImpimir=0", "mntracado=0"})},
-        {1, 0, junta({"mnarqImpimir=0", "mntracado=0", "mnplan=1", "mnarqSalvaXLS=0", "mndimen=1"})},
-        {2, 1, junta({"mnarqImpimir=1", "mntracado=0", "mnplan=1", "mnarqSalvaXLS=0", "mndimen=1"})},
-    };
+    struct Caso { int16_t nos; int16_t bacias; bool planilhas; bool imprime; };
+    const Caso casos[] = {{0, 0, false, false}, {1, 0, true, false}, {2, 1, true, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nos);
         NumNos = c.nos;
         NumBacias = c.bacias;
         EmCalculo = -1;
+        for (const char* m : {"mnplan", "mndimen"}) janela.menus[m] = false;
         janela.Limpa();
         EntraTracado();
-        EXPECT_EQ(janela.ChamadasMenu(), c.esperadas);
+        for (const char* m : {"mnoptr", "mnzoom", "mnzoomsem", "mnzoomjan", "mnzoomredraw"})
+            EXPECT_TRUE(janela.menus[m]) << m;
+        for (const char* m : {"mntracado", "mnarqSalvaDXF", "mnarqSalvaXLS", "mnarqVisualizar", "mnopLocprox"})
+            EXPECT_FALSE(janela.menus[m]) << m;
+        EXPECT_EQ(janela.menus["mnarqImpimir"], c.imprime);
+        EXPECT_EQ(janela.menus["mnplan"], c.planilhas);
+        EXPECT_EQ(janela.menus["mndimen"], c.planilhas);
         EXPECT_EQ(EmCalculo, 0);
         EXPECT_EQ(ComandoPlanta, "  ");
-        EXPECT_EQ(janela.chamadas.front(), "MostraGradePlanilha 0");
+        EXPECT_EQ(VistaEmExibicao(), VistaJanela::Planta);
+        // The sheets go out of sight before the plan comes in front.
+        const auto pos = [&](const std::string& c) {
+            return std::find(janela.chamadas.begin(), janela.chamadas.end(), c) - janela.chamadas.begin();
+        };
+        EXPECT_LT(pos("MostraPainelPlanilhas 0"), pos("MostraPlanta"));
+        EXPECT_LT(pos("MostraPlanta"), static_cast<std::ptrdiff_t>(janela.chamadas.size()));
     }
 }
 
-TEST_F(Estados, CarregaPropriedadesMostraAPlantaSoQuandoEscondida)
-{
-    janela.plantaVisivel = false;
-    CarregaPropriedades();
-    const Chamadas esperadas = {"menu mnzoom=1", "botao 12=1", "botao 13=1", "botao 14=1", "botao 15=0",
-                                "menu mnzoompan=0", "menu mnzoomjan=1", "botao 13=1",
-                                "MostraPainelPlanilhas 0", "MostraGradePlanilha 0", "EscondeListaOpcoes",
-                                "MostraPlanta", "menu mnopLocprox=0"};
-    EXPECT_EQ(janela.chamadas, esperadas);
-    janela.Limpa();
-    janela.plantaVisivel = true;
-    CarregaPropriedades();
-    for (const std::string& c : janela.chamadas) EXPECT_NE(c, "MostraPlanta");
-}
-
-TEST_F(Estados, CalculoComUmNoSoMudaMenus)
+TEST_F(Estados, CalculoComUmNoNaoMudaNada)
 {
     NumNos = 1;
     IniciaCalculo();
-    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mntracado=0", "botao 17=0", "menu mnplan=0", "botao 18=0",
-                                         "menu mndimen=0", "botao 19=0", "menu mnoptr=1",
-                                         "menu mnarqImpimir=1", "botao 9=1", "menu mnzoomredraw=1", "botao 14=1",
-                                         "menu mnarqVisualizar=0", "botao 10=0"}));
+    EXPECT_TRUE(janela.chamadas.empty());
     EXPECT_EQ(EmCalculo, 0);
     EXPECT_EQ(ComandoPlanta, "BC");
 }
@@ -129,26 +112,24 @@ TEST_F(Estados, CalculoComDoisNosAbreAJanelaDeCalculo)
     NumNos = 2;
     ResultadosCarregados = -1;
     IniciaCalculo();
-    const Chamadas esperadas = {
-        "mntracado=0", "mnplan=0", "mndimen=0", "mnoptr=1", "mnarqImpimir=1", "mnzoomredraw=1",
-        "mnarqVisualizar=0",
-        // InvalidaResultados
-        "mnarqSalvaDXF=0", "mnopObs=0", "mnTreProfile=0",
-        // EscondePlanilhas
-        "mnzoom=1", "mnzoompan=0", "mnzoomjan=1"};
-    EXPECT_EQ(janela.ChamadasMenu(), esperadas);
+    for (const char* m : {"mntracado", "mnplan", "mndimen", "mnarqVisualizar", "mnarqSalvaDXF", "mnopObs",
+                          "mnTreProfile"})
+        EXPECT_FALSE(janela.menus[m]) << m;
+    for (const char* m : {"mnoptr", "mnarqImpimir", "mnzoomredraw", "mnzoom", "mnzoomjan"})
+        EXPECT_TRUE(janela.menus[m]) << m;
     const Chamadas outras = [&] {
         Chamadas s;
         for (const std::string& c : janela.chamadas)
             if (c.rfind("menu ", 0) != 0 && c.rfind("botao ", 0) != 0) s.push_back(c);
         return s;
     }();
-    EXPECT_EQ(outras, (Chamadas{"SaiDoTracado", "DefineTextoStatus 4 ''", "MostraPainelPlanilhas 0",
-                                "MostraGradePlanilha 0", "MostraPainelPlanilhas 0", "MostraGradePlanilha 0",
-                                "EscondeListaOpcoes", "MostraJanelaCalculo"}));
+    EXPECT_EQ(outras, (Chamadas{"SaiDoTracado", "EscondeListaOpcoes", "MostraPainelPlanilhas 0",
+                                "MostraGradePlanilha 0", "DefineTextoStatus 4 ''", "MostraJanelaCalculo"}));
     EXPECT_EQ(EmCalculo, -1);
     EXPECT_EQ(ComandoPlanta, "  ");
+    EXPECT_EQ(VistaEmExibicao(), VistaJanela::Calculo);
     EXPECT_EQ(ResultadosCarregados, -1);  // left to the caller
+    MostraVista(VistaJanela::Planta);
 }
 
 TEST_F(Estados, DimensionamentoSoComCurvasQuandoAmbasAsCotasEstaoLigadas)

@@ -58,6 +58,7 @@ class ResultadosAposDadosGerais : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        janela.aoPreencherPlanilhas = [] { MostraPlanilhas(); };
         ZeraEstadoDXF();
         ZeraEstadoEditor();
         rede = pasta.Arquivo("rede-exemplo.PRJ");

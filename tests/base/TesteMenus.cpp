@@ -4,6 +4,7 @@
 #include "base/TransicoesMenus.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
+#include "base/GlobaisRede.h"
 #include "tests/support/JanelaGravadora.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +48,10 @@ TEST_F(Menus, LinhasComMaisDeUmControleOuBotao)
     const std::vector<Caso> casos = {
         {"MNARQ", false, {"menu mnarq=0", "menu mnarqnovo=0", "menu mnarqle=0", "menu mnarqSalva=0",
                           "botao 1=0", "botao 2=0", "botao 3=0"}},
-        {"mntre", true, {"menu mntre=1", "botao 21=1", "botao 22=1", "botao 23=1", "botao 24=1", "botao 26=0"}},
-        {"mntre", false, {"menu mntre=0", "botao 21=0", "botao 22=0", "botao 23=0", "botao 24=0", "botao 26=0"}},
+        {"mntre", true, {"menu mntre=1", "botao 21=1", "botao 22=1", "botao 23=1", "botao 24=1", "botao 26=0",
+                         "menu mnTreProfile=0"}},
+        {"mntre", false, {"menu mntre=0", "botao 21=0", "botao 22=0", "botao 23=0", "botao 24=0", "botao 26=0",
+                          "menu mnTreProfile=0"}},
         {"mnTreProfile", true, {"menu mnTreProfile=1", "botao 26=1"}},
         {"MNZOOMAJ", true, {"menu mnzoomaj=1", "botao 12=1"}},
         {"mnzoomsem", false, {"menu mnzoomsem=0", "botao 12=0"}},
@@ -64,30 +67,21 @@ TEST_F(Menus, LinhasComMaisDeUmControleOuBotao)
     }
 }
 
-TEST_F(Menus, ZoomLigaPanSoComAPlantaAmpliadaQualquerQueSejaOFlag)
+TEST_F(Menus, ZoomLigaPanSoComAPlantaAmpliadaEOMenuLigado)
 {
     FatorZoom = 2.0f;
     PorNome("mnzoom", false);
     EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=0", "botao 12=0", "botao 13=0", "botao 14=0",
+                                         "botao 15=0", "menu mnzoompan=0"}));
+    janela.Limpa();
+    PorNome("mnzoom", true);
+    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=1", "botao 12=1", "botao 13=1", "botao 14=1",
                                          "botao 15=1", "menu mnzoompan=1"}));
     janela.Limpa();
     FatorZoom = 1.0f;
     PorNome("mnzoom", true);
     EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=1", "botao 12=1", "botao 13=1", "botao 14=1",
                                          "botao 15=0", "menu mnzoompan=0"}));
-}
-
-TEST_F(Menus, GuardaERestauraOs27Botoes)
-{
-    for (int i = 1; i <= NumBotoesBarra; ++i) janela.botoes[i] = i % 3 == 0;
-    const auto antes = janela.botoes;
-    GuardaEstadoBotoes();
-    PorNome("mnarqSalvaXLS", true);  // button 7, off before
-    PorNome("MNARQ", false);         // button 3, on before
-    PorNome("mntre", true);
-    ASSERT_TRUE(janela.botoes[7]);
-    RestauraEstadoBotoes();
-    EXPECT_EQ(janela.botoes, antes);
 }
 
 TEST_F(Menus, TodoMenuQueOProgramaPassaEUmaChave)
@@ -129,7 +123,7 @@ TEST_F(Menus, ConjuntosDeAberturaESalvamento)
     ResultadosCarregados = -1;
     AplicaMenusAposAbrir();
     EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mnopinterp=1", "mnoposnap=0", "mnopnearest=0",
-                                               "mnarqSalvaDXF=1", "mntreselectodos=1"}));
+                                               "mntreselectodos=1"}));
     TemDXFTopografia = 0;
     ResultadosCarregados = 0;
 
@@ -138,17 +132,23 @@ TEST_F(Menus, ConjuntosDeAberturaESalvamento)
     EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mnarqSalva=1"}));
 }
 
-TEST_F(Menus, ConjuntoDoFechamentoDaJanelaDeCalculo)
+TEST_F(Menus, FechamentoDaJanelaDeCalculoVoltaAPlantaComAExportacaoPelosResultados)
 {
-    const Chamadas base = {"mnarq=1", "mnarqnovo=1", "mnarqle=1", "mnarqSalva=1", "mnopgravares=1",
-                           "mnopprefix=1", "mntracado=0", "mnplan=1", "mndimen=1"};
-    AplicaMenusFechaCalculo(false);
-    EXPECT_EQ(janela.ChamadasMenu(), base);
-    janela.Limpa();
-    AplicaMenusFechaCalculo(true);
-    Chamadas concluido = base;
-    concluido.push_back("mnarqSalvaDXF=1");
-    EXPECT_EQ(janela.ChamadasMenu(), concluido);
+    NumNos = 2;
+    for (const int16_t resultados : {int16_t{0}, int16_t{-1}}) {
+        SCOPED_TRACE(resultados);
+        ResultadosCarregados = resultados;
+        EmCalculo = -1;
+        AplicaMenusFechaCalculo();
+        for (const char* ligado : {"mnarq", "mnarqle", "mnopgravares", "mnopprefix", "mnplan", "mndimen", "mnoptr"})
+            EXPECT_TRUE(janela.menus[ligado]) << ligado;
+        EXPECT_FALSE(janela.menus["mntracado"]);
+        EXPECT_EQ(janela.menus["mnarqSalvaDXF"], resultados != 0);
+        EXPECT_EQ(janela.botoes[6], resultados != 0);
+        EXPECT_EQ(EmCalculo, 0);
+    }
+    NumNos = 0;
+    ResultadosCarregados = 0;
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // command guard): the command either completes or the guard tells that memory
 // ran out, ends the gesture and marks the network uncertain. A memory failure
 // is never told as a data error ("Erro nos dados...", "Erro na CriaNo", the
-// plan's consistency) nor as the exception's own name.
+// plan's consistency) nor as the exception's own name; either way the reach
+// commands' entries follow the marks the reaches hold.
 
 #include "tests/support/FalhaDeAlocacao.h"
 
@@ -11,6 +12,7 @@
 
 #include "app/GuardaComandos.h"
 #include "base/Mensagens.h"
+#include "editor/ApagaTrechos.h"
 #include "editor/DeslocaTrecho.h"
 #include "editor/DivideTrecho.h"
 #include "editor/MarcasTrechos.h"
@@ -24,6 +26,29 @@ namespace {
 
 constexpr const char* CliqueNaPlanta = "clique na planta";
 constexpr const char* DivideTrecho = "Divide trecho";
+constexpr const char* ApagaMarcados = "Apaga marcados";
+
+// The reach commands' entries offer nothing the marks do not hold: erase and
+// mark with a reach marked, offset and divide with exactly one.
+void ConfereMenusPelasMarcas(const JanelaGravadora& janela)
+{
+    int marcados = 0;
+    for (int i = 1; i <= NumBacias; ++i)
+        if (Bacias[i].Marcado) ++marcados;
+    EXPECT_EQ(NumTrechosMarcados, marcados);
+    const auto ligado = [&](const char* m) {
+        const auto i = janela.menus.find(m);
+        return i != janela.menus.end() && i->second;
+    };
+    for (const char* m : {"mnTreErase", "mnTreMark"})
+        if (ligado(m)) {
+            EXPECT_GT(marcados, 0) << m;
+        }
+    for (const char* m : {"mnTreOffset", "mnTreDivide"})
+        if (ligado(m)) {
+            EXPECT_EQ(marcados, 1) << m;
+        }
+}
 
 struct Passo {
     const char* oque;  // what the guard names
@@ -125,6 +150,12 @@ TEST_F(EditorSemMemoria, FaltaDeMemoriaNaoEhErroDeDados)
              EXPECT_EQ(NumNos, 3);
              EXPECT_EQ(NumBacias, 2);
          }},
+        {"apaga marcados", [&] {
+             DesenhaRio({{1000, 1000}, {2000, 1000}, {3000, 1000}});
+             MarcaTrecho(1);
+         },
+         {}, {{ApagaMarcados, [] { ApagaTrechosMarcados(); }}},
+         [] { EXPECT_EQ(NumBacias, 1); }},
         {"contorno: primeiro vértice", [&] { EscolheBacia(); }, {}, Cliques(Direito, SemTecla, X(100), Y(100)),
          [] {
              EXPECT_NE(AreaAberta, 0);
@@ -175,6 +206,7 @@ TEST_F(EditorSemMemoria, FaltaDeMemoriaNaoEhErroDeDados)
                 EXPECT_EQ(interrompido, nullptr);
                 for (const std::string& t : textos) EXPECT_NE(t.rfind("Erro inesperado", 0), 0u) << t;
                 EXPECT_FALSE(RedeIncerta);
+                ConfereMenusPelasMarcas(janela);
                 c.confere();
                 break;
             }
@@ -189,6 +221,7 @@ TEST_F(EditorSemMemoria, FaltaDeMemoriaNaoEhErroDeDados)
             EXPECT_EQ(NoEmArraste, 0);
             EXPECT_EQ(ModoDeslocaTrecho, 0);
             EXPECT_FALSE(EdicaoBloqueada);
+            ConfereMenusPelasMarcas(janela);
             for (const char* m : {"mnarq", "mnop", "mnzoom"}) {
                 const auto i = janela.menus.find(m);
                 EXPECT_TRUE(i == janela.menus.end() || i->second) << m;

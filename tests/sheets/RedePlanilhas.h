@@ -94,6 +94,8 @@ class TestePlanilhas : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The sheet view filled by the sheets themselves, as the window does.
+        janela.aoPreencherPlanilhas = [] { MostraPlanilhas(); };
         SeparadorDecimal = ".";
         ResultadosCarregados = 0;
         RedeAlterada = 0;

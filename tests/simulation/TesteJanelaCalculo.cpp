@@ -320,7 +320,7 @@ TEST_F(JanelaCalculoTeste, ChecagensQueRecusamARodada)
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(0, ResultadosCarregados);
         EXPECT_EQ(0, EmCalculo);
-        EXPECT_EQ(0u, janela.menus.count("mnarqSalvaDXF"));
+        EXPECT_FALSE(janela.menus["mnarqSalvaDXF"]);
         TearDown();
     }
 }
@@ -482,7 +482,9 @@ TEST_F(JanelaCalculoTeste, CaixaDeFecharQuandoParadaReabreMenusELimpaEmCalculo)
     EXPECT_TRUE(janela.menus["mnopgravares"]);
     EXPECT_TRUE(janela.menus["mnplan"]);
     EXPECT_FALSE(janela.menus["mntracado"]);
-    EXPECT_EQ(0u, janela.menus.count("mnarqSalvaDXF"));
+    // No run finished: the plan's export stays off, entry and button.
+    EXPECT_FALSE(janela.menus["mnarqSalvaDXF"]);
+    EXPECT_FALSE(janela.botoes[6]);
     EXPECT_EQ(std::string(2, ' '), ComandoPlanta);
 }
 

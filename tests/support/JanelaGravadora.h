@@ -124,6 +124,12 @@ public:
     void DefineCursorPlanta(CursorPlanta c) override { cursorPlanta = c; }
     void AtualizaPlanta() override { ++atualizacoes; }
     int atualizacoes = 0;  // requests to show what was drawn
+    void PreenchePlanilhas() override
+    {
+        Grava("PreenchePlanilhas");
+        if (aoPreencherPlanilhas) aoPreencherPlanilhas();
+    }
+    std::function<void()> aoPreencherPlanilhas;  // the sheets' fill, for tests that link them
     CursorPlanta cursorTela = CursorPlanta::Seta;
     CursorPlanta cursorPlanta = CursorPlanta::Seta;
 

@@ -109,7 +109,7 @@ TEST_F(BancoSemMemoria, CadaOperacaoFazSeuTrabalhoOuDizQueFaltouMemoria)
                 ++faltou;
                 continue;
             }
-            ASSERT_TRUE(certo) << "folga " << folga << ": " << erro;
+            EXPECT_TRUE(certo) << "folga " << folga << ": " << erro;
             break;
         }
         EXPECT_GT(faltou, 0) << "no limit reached the operation";

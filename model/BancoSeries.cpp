@@ -148,13 +148,27 @@ void Configura(sqlite3* banco)
     sqlite3_exec(banco, "PRAGMA trusted_schema=OFF; PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
-BancoAberto AbreArquivo(const std::string& caminho, int modo, std::string& erro)
+// A failure of the system under the file (it could not be opened, read,
+// written or locked), not of what the file holds.
+bool FalhaDoSistema(int codigo)
+{
+    switch (codigo & 0xFF) {
+    case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_FULL: case SQLITE_PERM: case SQLITE_BUSY:
+    case SQLITE_LOCKED: case SQLITE_READONLY: case SQLITE_NOLFS: case SQLITE_AUTH: case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+BancoAberto AbreArquivo(const std::string& caminho, int modo, std::string& erro, bool* doSistema = nullptr)
 {
     sqlite3* bruto = nullptr;
     const int resultado = sqlite3_open_v2(caminho.c_str(), &bruto, modo, nullptr);
     BancoAberto banco(bruto);
     if (resultado != SQLITE_OK) {
         erro = ErroDe(banco.get());
+        if (doSistema) *doSistema = FalhaDoSistema(sqlite3_errcode(banco.get()));
         return nullptr;
     }
     Configura(banco.get());
@@ -286,19 +300,32 @@ std::unique_ptr<ConexaoSeries> ConexaoSeries::Cria(const std::string& caminho, s
 
 std::unique_ptr<ConexaoSeries> ConexaoSeries::Abre(const std::string& caminho, std::string& erro)
 {
+    bool danificado = false;
+    return Abre(caminho, erro, danificado);
+}
+
+std::unique_ptr<ConexaoSeries> ConexaoSeries::Abre(const std::string& caminho, std::string& erro, bool& danificado)
+{
+    danificado = false;
     if (!std::filesystem::is_regular_file(caminho)) {
         erro = "arquivo não encontrado";
         return nullptr;
     }
     if (!TemAssinaturaSQLite(caminho)) {
+        danificado = true;
         erro = "o arquivo não é um banco de dados reconhecido";
         return nullptr;
     }
-    BancoAberto aberto = AbreArquivo(caminho, SQLITE_OPEN_READWRITE, erro);
-    if (!aberto) return nullptr;
+    bool doSistema = false;
+    BancoAberto aberto = AbreArquivo(caminho, SQLITE_OPEN_READWRITE, erro, &doSistema);
+    if (!aberto) {
+        danificado = !doSistema;
+        return nullptr;
+    }
     auto conexao = std::make_unique<ConexaoSeries>(Chave{}, aberto.get(), caminho);
     sqlite3* banco = aberto.release();
     if (auto falha = ConfereEsquema(banco)) {
+        danificado = !FalhaDoSistema(sqlite3_errcode(banco));
         erro = *falha;
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <optional>
 
 namespace {
@@ -30,7 +31,59 @@ struct FechaBanco {
 };
 using BancoAberto = std::unique_ptr<sqlite3, FechaBanco>;
 
-std::string ErroDe(sqlite3* banco) { return banco ? sqlite3_errmsg(banco) : "sem memória"; }
+// SQLite's "out of memory" says nothing of the file: it goes on as the
+// memory failure it is, for whoever tells failures, never as a database
+// fault (a damaged file, a missing table or series) in English.
+[[noreturn]] void FaltouMemoria() { throw std::bad_alloc(); }
+
+int SemFaltaDeMemoria(int resultado)
+{
+    if ((resultado & 0xFF) == SQLITE_NOMEM) FaltouMemoria();
+    return resultado;
+}
+
+std::string ErroDe(sqlite3* banco)
+{
+    if (!banco) FaltouMemoria();  // no handle: its allocation failed
+    SemFaltaDeMemoria(sqlite3_errcode(banco));
+    return sqlite3_errmsg(banco);
+}
+
+// A column's text or blob; NULL from a value SQLite could not allocate is
+// thrown as such, any other NULL (an empty or NULL value) is "".
+const char* TextoDaColuna(sqlite3_stmt* c, int i)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(c, i));
+    if (!t) SemFaltaDeMemoria(sqlite3_errcode(sqlite3_db_handle(c)));
+    return t ? t : "";
+}
+
+const unsigned char* BlobDaColuna(sqlite3_stmt* c, int i)
+{
+    const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(c, i));
+    if (!b) SemFaltaDeMemoria(sqlite3_errcode(sqlite3_db_handle(c)));
+    return b;
+}
+
+// A transaction rolled back unless it was committed, however the function
+// leaves (a memory failure thrown included); its statement ended first.
+class Transacao {
+public:
+    Transacao(sqlite3* banco, sqlite3_stmt* comando = nullptr) : banco_(banco), comando_(comando) {}
+    ~Transacao()
+    {
+        if (!banco_) return;
+        if (comando_) sqlite3_reset(comando_);
+        sqlite3_exec(banco_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    void Concluida() { banco_ = nullptr; }
+    Transacao(const Transacao&) = delete;
+    Transacao& operator=(const Transacao&) = delete;
+
+private:
+    sqlite3* banco_;
+    sqlite3_stmt* comando_;
+};
 
 Comando Prepara(sqlite3* banco, const std::string& sql, std::string& erro)
 {
@@ -95,13 +148,27 @@ void Configura(sqlite3* banco)
     sqlite3_exec(banco, "PRAGMA trusted_schema=OFF; PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
 }
 
-BancoAberto AbreArquivo(const std::string& caminho, int modo, std::string& erro)
+// A failure of the system under the file (it could not be opened, read,
+// written or locked), not of what the file holds.
+bool FalhaDoSistema(int codigo)
+{
+    switch (codigo & 0xFF) {
+    case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_FULL: case SQLITE_PERM: case SQLITE_BUSY:
+    case SQLITE_LOCKED: case SQLITE_READONLY: case SQLITE_NOLFS: case SQLITE_AUTH: case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+BancoAberto AbreArquivo(const std::string& caminho, int modo, std::string& erro, bool* doSistema = nullptr)
 {
     sqlite3* bruto = nullptr;
     const int resultado = sqlite3_open_v2(caminho.c_str(), &bruto, modo, nullptr);
     BancoAberto banco(bruto);
     if (resultado != SQLITE_OK) {
         erro = ErroDe(banco.get());
+        if (doSistema) *doSistema = FalhaDoSistema(sqlite3_errcode(banco.get()));
         return nullptr;
     }
     Configura(banco.get());
@@ -121,16 +188,31 @@ std::optional<std::string> ConfereColunas(sqlite3* banco, const char* tabela)
     std::string erro;
     Comando c = Prepara(banco, "SELECT name FROM pragma_table_info(?1)", erro);
     if (!c) return erro;
-    sqlite3_bind_text(c.get(), 1, tabela, -1, SQLITE_STATIC);
+    SemFaltaDeMemoria(sqlite3_bind_text(c.get(), 1, tabela, -1, SQLITE_STATIC));
     std::size_t i = 0;
-    while (sqlite3_step(c.get()) == SQLITE_ROW) {
-        const auto* nome = reinterpret_cast<const char*>(sqlite3_column_text(c.get(), 0));
-        if (i >= Colunas.size() || !nome || std::string_view(nome) != Colunas[i])
+    int passo;
+    while ((passo = sqlite3_step(c.get())) == SQLITE_ROW) {
+        if (i >= Colunas.size() || std::string_view(TextoDaColuna(c.get(), 0)) != Colunas[i])
             return std::string("a tabela ") + tabela + " não tem os campos esperados";
         ++i;
     }
+    SemFaltaDeMemoria(passo);
     if (i != Colunas.size()) return std::string("a tabela ") + tabela + " não tem os campos esperados";
     return std::nullopt;
+}
+
+// The integrity check tells of a page it could not get among its findings.
+// The file was just read whole from a network file or written by us, so a
+// page out of reach is memory SQLite could not have (it tells of a damaged
+// page otherwise): when SQLite cannot take a little more now, that is what
+// failed, not the file.
+void PaginasLidasSemMemoria(std::string_view achados)
+{
+    if (achados.find("get the page") == std::string_view::npos && achados.find("failed to get page") == std::string_view::npos)
+        return;
+    void* sonda = sqlite3_malloc64(std::uint64_t{1} << 16);
+    if (!sonda) FaltouMemoria();
+    sqlite3_free(sonda);
 }
 
 // Every object must be one of our tables with our columns, or an index on one.
@@ -142,10 +224,7 @@ std::optional<std::string> ConfereEsquema(sqlite3* banco)
     std::vector<std::string> tabelas;
     int passo;
     while ((passo = sqlite3_step(c.get())) == SQLITE_ROW) {
-        const auto texto = [&c](int i) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(c.get(), i));
-            return std::string(t ? t : "");
-        };
+        const auto texto = [&c](int i) { return std::string(TextoDaColuna(c.get(), i)); };
         const std::string tipo = texto(0), nome = texto(1), tabela = texto(2);
         const char* nossa = NomeTabela(tabela);
         if (!nossa || (tipo != "table" && tipo != "index") || (tipo == "table" && nome != nossa))
@@ -158,10 +237,12 @@ std::optional<std::string> ConfereEsquema(sqlite3* banco)
         if (auto falha = ConfereColunas(banco, NomeTabela(tabela))) return falha;
     Comando verifica = Prepara(banco, "PRAGMA quick_check", erro);
     if (!verifica) return erro;
-    if (sqlite3_step(verifica.get()) != SQLITE_ROW ||
-        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(verifica.get(), 0))) != "ok")
-        return std::string("falha na verificação de integridade");
-    return std::nullopt;
+    passo = SemFaltaDeMemoria(sqlite3_step(verifica.get()));
+    if (passo != SQLITE_ROW) return std::string("falha na verificação de integridade");
+    const std::string_view achados = TextoDaColuna(verifica.get(), 0);
+    if (achados == "ok") return std::nullopt;
+    PaginasLidasSemMemoria(achados);
+    return std::string("falha na verificação de integridade");
 }
 
 std::optional<int16_t> Int16DaColuna(sqlite3_stmt* c, int i)
@@ -219,19 +300,32 @@ std::unique_ptr<ConexaoSeries> ConexaoSeries::Cria(const std::string& caminho, s
 
 std::unique_ptr<ConexaoSeries> ConexaoSeries::Abre(const std::string& caminho, std::string& erro)
 {
+    bool danificado = false;
+    return Abre(caminho, erro, danificado);
+}
+
+std::unique_ptr<ConexaoSeries> ConexaoSeries::Abre(const std::string& caminho, std::string& erro, bool& danificado)
+{
+    danificado = false;
     if (!std::filesystem::is_regular_file(caminho)) {
         erro = "arquivo não encontrado";
         return nullptr;
     }
     if (!TemAssinaturaSQLite(caminho)) {
+        danificado = true;
         erro = "o arquivo não é um banco de dados reconhecido";
         return nullptr;
     }
-    BancoAberto aberto = AbreArquivo(caminho, SQLITE_OPEN_READWRITE, erro);
-    if (!aberto) return nullptr;
+    bool doSistema = false;
+    BancoAberto aberto = AbreArquivo(caminho, SQLITE_OPEN_READWRITE, erro, &doSistema);
+    if (!aberto) {
+        danificado = !doSistema;
+        return nullptr;
+    }
     auto conexao = std::make_unique<ConexaoSeries>(Chave{}, aberto.get(), caminho);
     sqlite3* banco = aberto.release();
     if (auto falha = ConfereEsquema(banco)) {
+        danificado = !FalhaDoSistema(sqlite3_errcode(banco));
         erro = *falha;
         return nullptr;
     }
@@ -247,8 +341,8 @@ bool ConexaoSeries::ExisteTabela(std::string_view tabela) const
     std::string erro;
     Comando c = Prepara(banco_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", erro);
     if (!c) return false;
-    sqlite3_bind_text(c.get(), 1, nome, -1, SQLITE_STATIC);
-    return sqlite3_step(c.get()) == SQLITE_ROW;
+    SemFaltaDeMemoria(sqlite3_bind_text(c.get(), 1, nome, -1, SQLITE_STATIC));
+    return SemFaltaDeMemoria(sqlite3_step(c.get())) == SQLITE_ROW;
 }
 
 bool ConexaoSeries::CriaTabela(std::string_view tabela, std::string& erro)
@@ -266,9 +360,10 @@ bool ConexaoSeries::CriaTabela(std::string_view tabela, std::string& erro)
         " \"Xgrid\" INTEGER NOT NULL, \"Ygrid\" INTEGER NOT NULL, \"NomeChave\" BLOB NOT NULL);"
         " CREATE UNIQUE INDEX " + Aspas((std::string(nome) + "_Nome").c_str()) + " ON " + t + " (\"NomeChave\");"
         " COMMIT;";
-    if (Executa(banco_, sql.c_str(), erro)) return true;
-    sqlite3_exec(banco_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+    Transacao transacao(banco_);
+    if (!Executa(banco_, sql.c_str(), erro)) return false;
+    transacao.Concluida();
+    return true;
 }
 
 LeituraSerie ConexaoSeries::LeSerie(std::string_view tabela, std::string_view nome, TipoSerieBanco& serie,
@@ -285,7 +380,7 @@ LeituraSerie ConexaoSeries::LeSerie(std::string_view tabela, std::string_view no
                         erro);
     if (!c) return LeituraSerie::Erro;
     const std::string chave = ChaveSerie(nome);
-    sqlite3_bind_blob(c.get(), 1, chave.data(), static_cast<int>(chave.size()), SQLITE_TRANSIENT);
+    SemFaltaDeMemoria(sqlite3_bind_blob(c.get(), 1, chave.data(), static_cast<int>(chave.size()), SQLITE_TRANSIENT));
     const int passo = sqlite3_step(c.get());
     if (passo == SQLITE_DONE) return LeituraSerie::NaoEncontrada;
     if (passo != SQLITE_ROW) {
@@ -295,11 +390,11 @@ LeituraSerie ConexaoSeries::LeSerie(std::string_view tabela, std::string_view no
     const std::optional<int16_t> n = Int16DaColuna(c.get(), 1);
     const std::optional<int16_t> xgrid = Int16DaColuna(c.get(), 8);
     const std::optional<int16_t> ygrid = Int16DaColuna(c.get(), 9);
-    const auto* x = static_cast<const unsigned char*>(sqlite3_column_blob(c.get(), 2));
+    const unsigned char* x = BlobDaColuna(c.get(), 2);
     const int bytesX = sqlite3_column_bytes(c.get(), 2);
-    const auto* y = static_cast<const unsigned char*>(sqlite3_column_blob(c.get(), 3));
+    const unsigned char* y = BlobDaColuna(c.get(), 3);
     const int bytesY = sqlite3_column_bytes(c.get(), 3);
-    const auto* bytesNome = static_cast<const char*>(sqlite3_column_blob(c.get(), 0));
+    const auto* bytesNome = reinterpret_cast<const char*>(BlobDaColuna(c.get(), 0));
     const std::string nomeLido =
         DeWin1252(std::string_view(bytesNome ? bytesNome : "", static_cast<std::size_t>(sqlite3_column_bytes(c.get(), 0))));
     if (!n || *n < 0 || !xgrid || !ygrid || bytesX < 4 * *n || bytesY < 4 * *n) {
@@ -344,28 +439,26 @@ bool ConexaoSeries::InsereSerie(std::string_view tabela, const TipoSerieBanco& s
     const std::string x = Empacota(serie.X, serie.NumPontos);
     const std::string y = Empacota(serie.Y, serie.NumPontos);
     const std::string chave = ChaveSerie(serie.Nome);
-    sqlite3_bind_blob(c.get(), 1, nome.data(), static_cast<int>(nome.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(c.get(), 2, serie.NumPontos);
-    sqlite3_bind_blob(c.get(), 3, x.data(), static_cast<int>(x.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_blob(c.get(), 4, y.data(), static_cast<int>(y.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_double(c.get(), 5, serie.Xmin);
-    sqlite3_bind_double(c.get(), 6, serie.Xmax);
-    sqlite3_bind_double(c.get(), 7, serie.Ymin);
-    sqlite3_bind_double(c.get(), 8, serie.Ymax);
-    sqlite3_bind_int(c.get(), 9, serie.Xgrid);
-    sqlite3_bind_int(c.get(), 10, serie.Ygrid);
-    sqlite3_bind_blob(c.get(), 11, chave.data(), static_cast<int>(chave.size()), SQLITE_TRANSIENT);
+    sqlite3_stmt* s = c.get();
+    for (int liga : {sqlite3_bind_blob(s, 1, nome.data(), static_cast<int>(nome.size()), SQLITE_TRANSIENT),
+                     sqlite3_bind_int(s, 2, serie.NumPontos),
+                     sqlite3_bind_blob(s, 3, x.data(), static_cast<int>(x.size()), SQLITE_TRANSIENT),
+                     sqlite3_bind_blob(s, 4, y.data(), static_cast<int>(y.size()), SQLITE_TRANSIENT),
+                     sqlite3_bind_double(s, 5, serie.Xmin), sqlite3_bind_double(s, 6, serie.Xmax),
+                     sqlite3_bind_double(s, 7, serie.Ymin), sqlite3_bind_double(s, 8, serie.Ymax),
+                     sqlite3_bind_int(s, 9, serie.Xgrid), sqlite3_bind_int(s, 10, serie.Ygrid),
+                     sqlite3_bind_blob(s, 11, chave.data(), static_cast<int>(chave.size()), SQLITE_TRANSIENT)})
+        SemFaltaDeMemoria(liga);
     if (!Executa(banco_, "BEGIN IMMEDIATE", erro)) return false;
-    if (sqlite3_step(c.get()) != SQLITE_DONE) {
+    Transacao transacao(banco_, s);
+    if (sqlite3_step(s) != SQLITE_DONE) {
         erro = ErroDe(banco_);
-        c.reset();
-        sqlite3_exec(banco_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
-    c.reset();
-    if (Executa(banco_, "COMMIT", erro)) return true;
-    sqlite3_exec(banco_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+    sqlite3_reset(s);
+    if (!Executa(banco_, "COMMIT", erro)) return false;
+    transacao.Concluida();
+    return true;
 }
 
 bool ConexaoSeries::AcrescentaSerie(std::string_view tabela, const TipoSerieBanco& serie, std::string& erro)
@@ -388,7 +481,7 @@ bool ConexaoSeries::ApagaSerie(std::string_view tabela, std::string_view nome, s
     Comando c = Prepara(banco_, "DELETE FROM " + Aspas(t) + " WHERE \"NomeChave\" = ?1", erro);
     if (!c) return false;
     const std::string chave = ChaveSerie(nome);
-    sqlite3_bind_blob(c.get(), 1, chave.data(), static_cast<int>(chave.size()), SQLITE_TRANSIENT);
+    SemFaltaDeMemoria(sqlite3_bind_blob(c.get(), 1, chave.data(), static_cast<int>(chave.size()), SQLITE_TRANSIENT));
     if (sqlite3_step(c.get()) == SQLITE_DONE) return true;
     erro = ErroDe(banco_);
     return false;
@@ -402,9 +495,11 @@ std::vector<std::string> ConexaoSeries::NomesDasSeries(std::string_view tabela) 
     std::string erro;
     Comando c = Prepara(banco_, "SELECT \"Nome\" FROM " + Aspas(t) + " ORDER BY \"NomeChave\"", erro);
     if (!c) return nomes;
-    while (sqlite3_step(c.get()) == SQLITE_ROW) {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(c.get(), 0));
+    int passo;
+    while ((passo = sqlite3_step(c.get())) == SQLITE_ROW) {
+        const auto* bytes = reinterpret_cast<const char*>(BlobDaColuna(c.get(), 0));
         nomes.push_back(DeWin1252(std::string_view(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(c.get(), 0)))));
     }
+    SemFaltaDeMemoria(passo);
     return nomes;
 }

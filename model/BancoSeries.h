@@ -56,6 +56,9 @@ public:
     // An existing database, refused unless every object in it is one of our
     // tables with exactly our columns, or its index.
     static std::unique_ptr<ConexaoSeries> Abre(const std::string& caminho, std::string& erro);
+    // The same; `danificado` tells a file whose content is not a sound series
+    // database from one the system could not open or read.
+    static std::unique_ptr<ConexaoSeries> Abre(const std::string& caminho, std::string& erro, bool& danificado);
     ~ConexaoSeries();
     ConexaoSeries(const ConexaoSeries&) = delete;
     ConexaoSeries& operator=(const ConexaoSeries&) = delete;

@@ -15,6 +15,10 @@ std::optional<std::string> ErroNoBancoSeries(std::string_view bytes, const std::
     if (auto r = GravaArquivoSeguro(caminhoTemporario, bytes); !r.Ok())
         return "Não foi possível verificar o banco de dados de séries: " + r.descricaoErro;
     std::string erro;
-    if (!ConexaoSeries::Abre(caminhoTemporario, erro)) return "O banco de dados de séries está danificado: " + erro;
+    bool danificado = false;
+    // What the system could not do is no fault of the file's bytes.
+    if (!ConexaoSeries::Abre(caminhoTemporario, erro, danificado))
+        return (danificado ? "O banco de dados de séries está danificado: "
+                           : "Não foi possível verificar o banco de dados de séries: ") + erro;
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "model/ControleBancoSeries.h"
+#include "model/EdicaoElementos.h"
 #include "base/GlobaisCalculo.h"
 #include "simulation/HidrogramaUnitarioSCS.h"
 #include "simulation/LeiturasDaRodada.h"
@@ -84,6 +85,35 @@ Falha NaoFinitoNo(const TipoNo& no)
     return MensagemCatalogo{Msg::ValorForaDosLimitesNo, {NomeDoNoNaMensagem(no), *campo}};
 }
 
+// Values the element dialogs and sheets refuse that a file can still hold:
+// each would run on to flows nobody could have typed (a negative area or
+// length, shares and coefficients out of their range), or leave a routed
+// reach unrouted with no word. A basin's own Tc or a reach's own velocity of
+// 0 or less is no fault: it stands for the default.
+Falha ForaDaFaixaBacia(const TipoBacia& b)
+{
+    const char* campo = nullptr;
+    if (b.AreaCalculo < 0) campo = "área";
+    else if (TemFonteDeChuva(b) && (b.Adir < 0 || b.Adir > b.Aimp)) campo = "Adir";
+    else if (TemFonteDeChuva(b) && b.Aimp > 100) campo = "Aimp";
+    else if (TemFonteDeChuva(b) && (b.PorcentagemChuva < 0 || b.PorcentagemChuva > 100)) campo = "porcentagem da chuva";
+    else if (UsaIDF(b) && DadosGerais.AplicaDuracao != 1 && b.DuracaoChuva < 0) campo = "duração da chuva";
+    if (campo) return MensagemCatalogo{Msg::ValorForaDosLimitesBacia, {Id(b), campo}};
+    if (b.Amortece == 0) return std::nullopt;
+    if (b.ComprimentoCalculo < 0) campo = "comprimento";
+    else if (b.XMuskingum < 0 || b.XMuskingum > 0.5f) campo = "coeficiente X";
+    if (campo) return MensagemCatalogo{Msg::ValorForaDosLimitesTrecho, {Id(b), campo}};
+    return std::nullopt;
+}
+
+Falha ForaDaFaixaNo(const TipoNo& no)
+{
+    const bool inLine = no.TipoDoNo == NoReservatorioInLine, offLine = no.TipoDoNo == NoReservatorioOffLine;
+    if (!inLine && !offLine) return std::nullopt;
+    if (!ValidaNivelInicial(inLine ? no.NivelInicialInLine : no.NivelInicialOffLine)) return std::nullopt;
+    return MensagemCatalogo{Msg::ValorForaDosLimitesNo, {NomeDoNoNaMensagem(no), "nível inicial"}};
+}
+
 Falha VerificaGerais()
 {
     const TipoDadosGerais& d = DadosGerais;
@@ -97,6 +127,7 @@ Falha VerificaBacia(const TipoBacia& b)
 {
     const TipoDadosGerais& d = DadosGerais;
     if (auto f = NaoFinitoBacia(b)) return f;
+    if (auto f = ForaDaFaixaBacia(b)) return f;
     if (TemFonteDeChuva(b)) {
         const int cn = b.CN != 0 ? b.CN : d.CNPadrao;
         if (d.MetodoChuvaExcedente == 0 && (cn < 1 || cn > 100))
@@ -104,6 +135,10 @@ Falha VerificaBacia(const TipoBacia& b)
         const float tc = b.Tc > 0.0f ? b.Tc : d.TcPadrao;
         if (d.MetodoHidrograma == 0 && !(CalculaTempoPico(tc, d.IntervaloCalculo, d.FormulaTempoPico) > 0.0f))
             return MensagemCatalogo{Msg::TempoPicoDaBacia, {Id(b)}};
+        // The second peak-time formula stays positive a little below a Tc of
+        // 0: the default's own rule decides.
+        if (d.MetodoHidrograma == 0 && !(tc > 0.0f))
+            return MensagemCatalogo{Msg::ValorForaDosLimitesGeral, {"tempo de concentração padrão"}};
     }
     if (UsaIDF(b)) {
         if (auto f = VerificaPeriodoRetorno(d.PeriodoRetorno)) return f;
@@ -119,7 +154,9 @@ Falha VerificaTrecho(const TipoBacia& b)
 {
     if (b.Amortece == 0) return std::nullopt;
     const float V = b.Velocidade > 0.0f ? b.Velocidade : DadosGerais.VelocidadePadrao;
-    if (V == 0.0f) return MensagemCatalogo{Msg::VelocidadeDoTrecho, {Id(b)}};
+    // A default of 0 or less (a file's; the dialog refuses it) would leave
+    // the reach unrouted or divide by zero.
+    if (!(V > 0.0f)) return MensagemCatalogo{Msg::VelocidadeDoTrecho, {Id(b)}};
     const float K = TempoPercurso(b.ComprimentoCalculo, V);
     if (K >= DadosGerais.IntervaloCalculo &&
         CoeficientesMuskingum(K, b.XMuskingum, DadosGerais.IntervaloCalculo).n > MaximoSubtrechos)
@@ -164,6 +201,7 @@ Falha PrimeiraFalha()
         if (visto[static_cast<std::size_t>(s)]) continue;
         visto[static_cast<std::size_t>(s)] = true;
         if (auto f = NaoFinitoNo(Nos[s])) return f;
+        if (auto f = ForaDaFaixaNo(Nos[s])) return f;
         if (auto f = VerificaCurvas(Nos[s])) return f;
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "base/FormatosLocais.h"
 #include "base/GlobaisApp.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/LocaleDoProcesso.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,9 @@ TEST(FormatosLocais, SistemaPassaSobQuatroLocales)
         {"en_US.UTF-8", "SIMBOLOS[.|,|,]"},
         {"pt_BR.UTF-8", "SIMBOLOS[,|.|;]"},
     };
+    // The child falls back to "C" under a locale the machine lacks, and
+    // would show "C"'s symbols whatever the program did with pt_BR's.
+    ASSERT_TRUE(LocaleInstalado("pt_BR.UTF-8"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.lang);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -127,6 +131,9 @@ TEST(FormatosLocais, TesteIgnoraOLocaleDoAmbiente)
                     QLocale::system().decimalPoint().toUtf8().constData(), std::strerror(ENOENT));
         return;
     }
+    // Without pt_BR on the machine the child would print "C"'s symbols and
+    // texts whatever it did with the environment: that proves nothing.
+    ASSERT_TRUE(LocaleInstalado("pt_BR.UTF-8"));
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"LANG", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES"})
         ambiente.insert(QString::fromLatin1(v), QStringLiteral("pt_BR.UTF-8"));

@@ -10,6 +10,7 @@
 #include "model/ArquivoResultados.h"
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
+#include "platform/gui/DialogosQt.h"
 #include "simulation/gui/frControle.h"
 #include "tests/simulation/RedeComSeries.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -652,4 +654,58 @@ TEST_F(JanelaCalculoTeste, CliqueQueChegaDepoisDaUltimaVezNaoFechaAJanela)
     EXPECT_EQ(1, clique.vezes);
     f.botcancela()->click();
     EXPECT_FALSE(f.isVisible());
+}
+
+// A real message box opened inside a run's turn (as the guard tells of an
+// event that failed there) takes the user's click, though the run drops
+// every other input but what stops it; the run is stopped after the answer.
+TEST_F(JanelaCalculoTeste, CaixaAbertaDuranteARodadaRecebeOCliqueDoUsuario)
+{
+    frControle f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    MontaRedeLonga(rede, 1000);
+    DialogosQt qt;
+    bool clicada = false, aberta = false;
+    // The user: a click of the window system on the box's button, as soon
+    // as the box is up. A box that did not take it is closed by hand, so
+    // that the test ends either way.
+    QTimer usuario;
+    usuario.setInterval(5);
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa || aberta) return;
+        aberta = true;
+        QAbstractButton* ok = caixa->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(caixa->windowHandle(), Qt::LeftButton, {}, ok->mapTo(caixa, ok->rect().center()));
+        clicada = !caixa->isVisible();
+        if (!clicada) caixa->done(QMessageBox::Ok);
+    });
+    Resposta resposta = Resposta::Cancela;
+    int vezes = 0;
+    QTimer vigia;  // fires at the run's first turn
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        vigia.stop();
+        ++vezes;
+        Dialogos& anterior = Dialogo();
+        InstalaDialogos(&qt);
+        usuario.start();
+        resposta = Dialogo().Mensagem("Erro inesperado em \"Def. gerais\": teste.", Botoes::Ok, Icone::Critico,
+                                      "Drox 2002", 1);
+        usuario.stop();
+        InstalaDialogos(&anterior);
+        CliqueDoUsuario(f.botcancela());
+    });
+    vigia.start();
+    f.BotInicia()->click();
+    vigia.stop();
+    ASSERT_EQ(vezes, 1) << "the run gave the window no turn";
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(clicada) << "the box did not take the user's click";
+    EXPECT_EQ(resposta, Resposta::Ok);
+    ASSERT_TRUE(f.Desfecho().has_value());
+    EXPECT_EQ(DesfechoCalculo::Cancelado, *f.Desfecho());
+    EsperaFalha(f);
 }

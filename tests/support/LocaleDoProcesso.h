@@ -9,7 +9,26 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale.h>
 #include <string>
+
+// What a test that needs a locale the machine lacks says, whichever test it is.
+inline std::string LocaleAusente(const char* nome)
+{
+    return std::string("locale ") + nome + " ausente: rode scripts/setup.sh";
+}
+
+// Whether the C library has the locale, without switching to it: for a test
+// whose child process runs under it, which would otherwise pass in "C"
+// without proving anything.
+inline ::testing::AssertionResult LocaleInstalado(const char* nome)
+{
+    if (locale_t l = ::newlocale(LC_ALL_MASK, nome, static_cast<locale_t>(nullptr))) {
+        ::freelocale(l);
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << LocaleAusente(nome);
+}
 
 class LocaleDoProcesso {
 public:
@@ -18,7 +37,7 @@ public:
         const char* atual = std::setlocale(LC_ALL, nullptr);
         anterior_ = atual ? atual : "C";
         definido_ = std::setlocale(LC_ALL, nome) != nullptr;
-        if (!definido_) ADD_FAILURE() << "locale " << nome << " ausente: rode scripts/setup.sh";
+        if (!definido_) ADD_FAILURE() << LocaleAusente(nome);
     }
     ~LocaleDoProcesso() { std::setlocale(LC_ALL, anterior_.c_str()); }
     LocaleDoProcesso(const LocaleDoProcesso&) = delete;

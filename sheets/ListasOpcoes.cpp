@@ -84,3 +84,11 @@ void GravaOpcaoDaLista(const std::string& item, int coluna, const TipoBloco& sel
         ConfirmaTextoDaCelula(coluna, l, texto);
     }
 }
+
+TipoBloco AlvoDaLista(const TipoBloco& selecao, int coluna, int linha)
+{
+    const int ultima = selecao.linha2 > 0 ? selecao.linha2 : selecao.linha1;
+    if (coluna >= selecao.coluna1 && coluna <= selecao.coluna2 && linha >= selecao.linha1 && linha <= ultima)
+        return selecao;
+    return {coluna, linha, coluna, linha};
+}

@@ -53,3 +53,8 @@ bool ItemComecaCom(const std::string& item, std::string_view digitado);
 // drops the results; a row that holds it already changes nothing. An empty
 // pick writes nothing.
 void GravaOpcaoDaLista(const std::string& item, int coluna, const TipoBloco& selecao);
+
+// The rows a pick goes to, fixed when the list of cell (coluna, linha)
+// opens: the selection when it holds that cell (a pick fills every selected
+// row of the column), else the cell alone.
+TipoBloco AlvoDaLista(const TipoBloco& selecao, int coluna, int linha);

@@ -424,8 +424,16 @@ void GradePlanilha::AbreListaDeOpcoes(int coluna, int linha, QPoint ponto, const
     const PosicaoListaOpcoes onde =
         PosicionaListaOpcoes(p.x() * TwipsPorPixel, p.y() * TwipsPorPixel, lista->AlturaTwips, painel->height() * TwipsPorPixel);
     janela.move(painel->mapToGlobal(QPoint(onde.Esquerda / TwipsPorPixel, onde.Topo / TwipsPorPixel)));
+    // The pick goes to the cell that opened the list, with the rows selected
+    // along with it; a sheet filled anew meanwhile has not that cell.
+    const TipoBloco alvo = AlvoDaLista(Selecao(), coluna, linha);
+    bool refeita = false;
+    connect(modelo_, &QAbstractItemModel::modelAboutToBeReset, &janela, [&] {
+        refeita = true;
+        janela.reject();
+    });
     janela.Executa();
-    if (janela.Escolha()) GravaOpcaoDaLista(*janela.Escolha(), coluna, Selecao());
+    if (janela.Escolha() && !refeita) GravaOpcaoDaLista(*janela.Escolha(), coluna, alvo);
     setFocus();
 }
 

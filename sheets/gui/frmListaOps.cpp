@@ -31,22 +31,73 @@ QString TextoDaTecla(const QKeyEvent* evento)
     return t;
 }
 
-// While the list is open, what the program's other windows receive: a key
-// goes to the list's search (the list has not the keyboard yet, or the key
-// was queued for the window below before it showed), its release and
-// shortcut test go nowhere, and a click or the wheel closes the list
-// without a pick, as a modal list would have taken them.
+// Input the user gives a window: while the list is open none of it reaches
+// the program's other windows.
+bool EntradaDoUsuario(QEvent::Type tipo)
+{
+    switch (tipo) {
+    case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride: case QEvent::Shortcut:
+    case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: case QEvent::Wheel: case QEvent::ContextMenu: case QEvent::InputMethod:
+    case QEvent::TouchBegin: case QEvent::TouchUpdate: case QEvent::TouchEnd: case QEvent::TabletPress:
+    case QEvent::TabletMove: case QEvent::TabletRelease: case QEvent::DragEnter: case QEvent::DragMove:
+    case QEvent::Drop: case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The release of a click that closed the list: it goes nowhere, as its
+// press did not, so no control acts on half a click. Gone at that release
+// or at the next press.
+class EngoleSoltura final : public QObject {
+public:
+    EngoleSoltura() : QObject(qApp) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        if (!objeto->isWidgetType() || (tipo != QEvent::MouseButtonRelease && tipo != QEvent::MouseButtonPress))
+            return false;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        return tipo == QEvent::MouseButtonRelease;
+    }
+};
+
+// While the list is open the rest of the program takes no command, as under
+// a modal list: a key addressed to another window goes to the list's search
+// (the list has not the keyboard yet, or the key was queued for the window
+// below before it showed); no shortcut fires, the list's own included, for a
+// tool window's keys reach its parent's shortcuts; a click or the wheel on
+// another window closes the list without a pick and goes no further; the
+// other windows' close boxes do nothing. A modal box opened meanwhile is the
+// exception: it takes its input, and the list, losing the focus, closes.
 class DesvioParaLista final : public QObject {
 public:
     explicit DesvioParaLista(frmListaOps& lista) : lista_(lista) { qApp->installEventFilter(this); }
-    ~DesvioParaLista() override { qApp->removeEventFilter(this); }
+    ~DesvioParaLista() override
+    {
+        qApp->removeEventFilter(this);
+        if (soltaPendente_) new EngoleSoltura;
+    }
     DesvioParaLista(const DesvioParaLista&) = delete;
     DesvioParaLista& operator=(const DesvioParaLista&) = delete;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (!objeto->isWidgetType() || static_cast<QWidget*>(objeto)->window() == &lista_) return false;
+        if (!objeto->isWidgetType() || !EntradaDoUsuario(evento->type()) || QApplication::activeModalWidget())
+            return false;
+        if (evento->type() == QEvent::ShortcutOverride) {
+            // Taken as a plain key; the key press that follows comes here or
+            // to the list.
+            evento->accept();
+            return true;
+        }
+        if (static_cast<QWidget*>(objeto)->window() == &lista_) return false;
         switch (evento->type()) {
         case QEvent::KeyPress: {
             const auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -55,24 +106,30 @@ protected:
             QCoreApplication::sendEvent(lista_.ListaOps(), &copia);
             return true;
         }
-        case QEvent::ShortcutOverride:
-            // Taken as a plain key, so that no menu shortcut fires; the key
-            // press that follows comes here.
-            evento->accept();
-            return true;
-        case QEvent::KeyRelease: return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
+            soltaPendente_ = true;
             lista_.reject();
             return true;
-        default: return false;
+        case QEvent::MouseButtonRelease:
+            soltaPendente_ = false;
+            return true;
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            lista_.reject();
+            return true;
+        case QEvent::Close:
+            evento->ignore();
+            return true;
+        default: return true;
         }
     }
 
 private:
     frmListaOps& lista_;
+    bool soltaPendente_ = false;  // a click's press was taken, its release not yet
 };
 
 } // namespace

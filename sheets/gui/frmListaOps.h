@@ -7,11 +7,12 @@
 // Space that a name goes on with ("Res " of "Res In Line") is typed, not a
 // pick. Esc or the focus going elsewhere closes it without a pick.
 //
-// Executa() opens it over the program's other windows: keys addressed to
-// them while it is open go to its search, and a click on them closes it.
-// The window manager gives a new window the keyboard some milliseconds after
-// it shows; a key typed meanwhile reaches the window below, and a modal
-// dialog's block would drop it.
+// Executa() opens it over the program's other windows and, while it is
+// open, no other command of the program runs: keys addressed to them go to
+// its search, no shortcut fires, a click on them closes it and does nothing
+// more. It is not a modal dialog: the window manager gives a new window the
+// keyboard some milliseconds after it shows, a key typed meanwhile reaches
+// the window below, and a modal dialog's block would drop it.
 
 #include <QDialog>
 #include <QString>

@@ -1,6 +1,7 @@
 // Nothing the user typed or saved is lost and nothing stops the program: the
 // replace question of every save dialog, a cell still being typed into when a
-// command comes, the guard around commands and events, the maker's page.
+// command comes, a pick list open when a command's key or click comes, the
+// guard around commands and events, the maker's page.
 
 #include "app/ComandosDocumento.h"
 #include "app/GuardaComandos.h"
@@ -22,6 +23,8 @@
 #include "sheets/GlobaisPlanilhas.h"
 #include "sheets/gui/GradePlanilha.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
+#include "sheets/gui/frmListaOps.h"
+#include "sheets/LinhasNos.h"
 #include "tests/dialogs/EditorDeTeste.h"
 #include "tests/sheets/RedePlanilhas.h"
 #include "tests/support/UsuarioDialogosQt.h"
@@ -31,7 +34,13 @@
 #include <QAction>
 #include <QDialog>
 #include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWindow>
+#include <QTimer>
 #include <QTabBar>
 #include <QTest>
 
@@ -532,6 +541,177 @@ TEST_F(ProgramaComPlanilha, PaginaQueNaoAbreEDita)
     dialogos.roteiro.abreEnderecos = true;
     Aciona("mnhelpInternet");
     EXPECT_EQ(Mensagens().size(), 1u);
+}
+
+namespace {
+
+frmListaOps* ListaAberta()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* lista = qobject_cast<frmListaOps*>(w); lista && lista->isVisible()) return lista;
+    return nullptr;
+}
+
+// The program on "Nós: reservatórios", where R typed in the node-kind cell of
+// a passage node's row (not the first row's node) opens the kind list; every
+// command of the menus and tool bars is counted.
+class ListaNoPrograma : public ProgramaComPlanilha {
+public:
+    void SetUp() override
+    {
+        ProgramaComPlanilha::SetUp();
+        QTabBar* abas = PainelDasPlanilhas()->Abas();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(4).center());
+        ASSERT_EQ(ComandoPlanta, "NR");
+        noDaPrimeira = NoDaLinha(1);
+        tipoDaPrimeira = Nos[noDaPrimeira].TipoDoNo;
+        linha = 0;
+        for (int l = 2; l <= PlanTrechoNo.Linhas() && linha == 0; ++l)
+            if (NoDaLinha(l) != noDaPrimeira && Nos[NoDaLinha(l)].TipoDoNo == NoPassagem) linha = l;
+        ASSERT_GT(linha, 0);
+        no = NoDaLinha(linha);
+        comandos = 0;
+        for (QAction* acao : Janela().findChildren<QAction*>())
+            QObject::connect(acao, &QAction::triggered, &contador, [this] { ++comandos; });
+    }
+    // Opens the list, runs `gesto` while it is open, then presses Enter on
+    // the list if it is still open.
+    void AbreEEscolhe(const std::function<void(frmListaOps&)>& gesto)
+    {
+        abertaAposGesto = false;
+        QTimer::singleShot(0, [&] {
+            frmListaOps* lista = ListaAberta();
+            ASSERT_NE(lista, nullptr);
+            lista->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(lista));
+            gesto(*lista);
+            abertaAposGesto = ListaAberta() == lista;
+            if (abertaAposGesto) QTest::keyClick(lista->ListaOps(), Qt::Key_Return);
+            // A menu or a list left open fails the checks without holding the test up.
+            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+            if (frmListaOps* aberta = ListaAberta()) aberta->reject();
+        });
+        Grade().setFocus();
+        Grade().AtivaCelula(2, linha);
+        QTest::keyClick(&Grade(), Qt::Key_R);
+        QApplication::processEvents();
+    }
+
+    int linha = 0;
+    int16_t no = 0;
+    int16_t noDaPrimeira = 0;
+    int16_t tipoDaPrimeira = 0;
+    int comandos = 0;
+    bool abertaAposGesto = false;
+    QObject contador;
+};
+
+} // namespace
+
+// While a pick list is open the main window's shortcuts do nothing, typed
+// into the list or reaching the window below before the list has the
+// keyboard; the list goes on and the pick goes to the node of the cell that
+// opened it.
+TEST_F(ListaNoPrograma, AtalhosNaoCorremEAEscolhaVaiAoNoDaCelula)
+{
+    struct Caso {
+        const char* nome;
+        QKeyCombination tecla;
+    };
+    const Caso casos[] = {
+        {"Planilhas", QKeyCombination(Qt::ControlModifier, Qt::Key_E)},
+        {"Localizar", QKeyCombination(Qt::Key_F5)},
+        {"Salva", QKeyCombination(Qt::Key_F2)},
+        {"Traçado", QKeyCombination(Qt::ControlModifier, Qt::Key_T)},
+        {"Novo", QKeyCombination(Qt::ControlModifier, Qt::Key_N)},
+        {"Zoom in", QKeyCombination(Qt::ControlModifier, Qt::Key_I)},
+        {"menu Opções", QKeyCombination(Qt::AltModifier, Qt::Key_O)},
+    };
+    enum class Via { Lista, JanelaAbaixo };
+    for (const Via via : {Via::Lista, Via::JanelaAbaixo}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (via == Via::Lista ? " na lista" : " na janela abaixo"));
+            if (!programa) SetUp();
+            AbreEEscolhe([&](frmListaOps& lista) {
+                if (via == Via::Lista) {
+                    QTest::keyClick(lista.ListaOps(), c.tecla.key(), c.tecla.keyboardModifiers());
+                    return;
+                }
+                for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+                    qt_handleKeyEvent(Janela().windowHandle(), tipo, c.tecla.key(), c.tecla.keyboardModifiers());
+            });
+            EXPECT_TRUE(abertaAposGesto);
+            EXPECT_EQ(comandos, 0);
+            EXPECT_EQ(ComandoPlanta, "NR");
+            EXPECT_EQ(Nos[no].TipoDoNo, NoReservatorioInLine);
+            EXPECT_EQ(Nos[noDaPrimeira].TipoDoNo, tipoDaPrimeira);
+            EXPECT_TRUE(Mensagens().empty());
+            TearDown();
+        }
+    }
+}
+
+// A click on the main window while a list is open closes the list without a
+// pick and does nothing more, its release included when it comes after the
+// list closed (the elevation-mode panel acts on the release alone); the
+// window's close box does nothing and the list goes on.
+TEST_F(ListaNoPrograma, CliqueForaFechaSemEscolhaENadaMaisFaz)
+{
+    struct Caso {
+        const char* nome;
+        bool fecha;  // the list closes without a pick
+        std::function<void(ListaNoPrograma&, frmListaOps&)> gesto;
+        std::function<void(ListaNoPrograma&)> depois;  // once the list is gone
+    };
+    const auto painel = [](ListaNoPrograma& t) { return t.Janela().Painel(1); };
+    const Caso casos[] = {
+        {"botão da barra", true,
+         [](ListaNoPrograma& t, frmListaOps&) {
+             QToolBar* barra = t.Janela().BarraPrincipal();
+             QWidget* botao = nullptr;
+             for (QAction* acao : barra->actions())
+                 if (!botao && acao->isVisible() && acao->isEnabled() && !acao->isSeparator())
+                     botao = barra->widgetForAction(acao);
+             ASSERT_NE(botao, nullptr);
+             QTest::mouseClick(botao, Qt::LeftButton);
+         },
+         {}},
+        {"menu Arquivos", true,
+         [](ListaNoPrograma& t, frmListaOps&) {
+             QMenuBar* barra = t.Janela().menuBar();
+             QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(barra->actions().at(0)).center());
+         },
+         {}},
+        {"painel de cota", true, [&](ListaNoPrograma& t, frmListaOps&) { QTest::mouseClick(painel(t), Qt::LeftButton); },
+         {}},
+        {"painel de cota, soltura depois", true,
+         [&](ListaNoPrograma& t, frmListaOps&) { QTest::mousePress(painel(t), Qt::LeftButton); },
+         [&](ListaNoPrograma& t) { QTest::mouseRelease(painel(t), Qt::LeftButton); }},
+        {"caixa de fechar", false, [](ListaNoPrograma& t, frmListaOps&) { EXPECT_FALSE(t.Janela().close()); }, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!programa) SetUp();
+        // The panel's command on, as with spot heights read from a drawing.
+        TemDXFPontosCotados = -1;
+        ModoCotaAutomatica = 0;
+        painel(*this)->setEnabled(true);
+        AbreEEscolhe([&](frmListaOps& lista) { c.gesto(*this, lista); });
+        if (c.depois) c.depois(*this);
+        QApplication::processEvents();
+        EXPECT_EQ(abertaAposGesto, !c.fecha);
+        EXPECT_EQ(comandos, 0);
+        EXPECT_EQ(ModoCotaAutomatica, 0);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(Janela().isVisible());
+        EXPECT_EQ(ComandoPlanta, "NR");
+        EXPECT_EQ(Nos[no].TipoDoNo, c.fecha ? NoPassagem : NoReservatorioInLine);
+        EXPECT_EQ(Nos[noDaPrimeira].TipoDoNo, tipoDaPrimeira);
+        EXPECT_TRUE(Mensagens().empty());
+        TemDXFPontosCotados = 0;
+        ModoCotaAutomatica = 0;
+        TearDown();
+    }
 }
 
 // The guard itself: whatever was thrown, nothing is put back (nothing was

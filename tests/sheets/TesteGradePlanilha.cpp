@@ -51,6 +51,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -783,6 +784,51 @@ TEST_F(ListasComNomes, TeclasSeguidasChegamTodasABusca)
         EXPECT_EQ(Celula(5, linha), "CHUVA2");
         EXPECT_EQ(SemBrancos(Bacias[1].TabPrecip), "CHUVA2");
         EXPECT_EQ(RedeAlterada, -1);
+    }
+}
+
+// What the grid's code does while a list is open (the user's input is held
+// off; a timer or a step of the program may still move the selection or fill
+// the sheet anew): the pick goes to the cell that opened the list, and to no
+// cell once the sheet was filled anew, the list closed by it.
+TEST_F(ListasComNomes, EscolhaVaiACelulaQueAbriuALista)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(int outra)> durante;
+        bool escrito;  // the opening row gets the pick
+    };
+    const Caso casos[] = {
+        {"nada muda", [](int) {}, true},
+        {"outra célula ativa", [this](int outra) { grade->AtivaCelula(5, outra); }, true},
+        {"outra seleção", [this](int outra) { grade->SelecionaBloco({1, outra, 6, outra}); }, true},
+        {"planilha refeita", [this](int) { grade->Recarrega(); }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CriaRedePlanilhas();
+        Mostra(2);
+        const int linha = LinhaDoTrecho(1);
+        const int outra = LinhaDoTrecho(2);
+        ASSERT_EQ(Celula(5, linha), "CH1");
+        const std::string daOutra = Celula(5, outra);
+        bool abertaDepois = false;
+        QTimer::singleShot(0, [&] {
+            frmListaOps* lista = ListaAberta();
+            ASSERT_NE(lista, nullptr);
+            c.durante(outra);
+            if (ListaAberta()) QTest::keyClick(lista->ListaOps(), Qt::Key_Return);
+            abertaDepois = ListaAberta() != nullptr;
+            if (abertaDepois) lista->reject();
+        });
+        grade->setFocus();
+        grade->AtivaCelula(5, linha);
+        QTest::keyClick(grade, Qt::Key_R);
+        QApplication::processEvents();
+        EXPECT_FALSE(abertaDepois);
+        EXPECT_EQ(Celula(5, linha), c.escrito ? "RS100" : "CH1");
+        EXPECT_EQ(SemBrancos(Bacias[1].TabPrecip), c.escrito ? "RS100" : "CH1");
+        EXPECT_EQ(Celula(5, outra), daOutra);
     }
 }
 

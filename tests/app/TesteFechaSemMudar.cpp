@@ -8,6 +8,7 @@
 #include "tests/dxf/EstadoDXF.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
+#include "tests/support/ExemploParaRodada.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include "app/ComandosDocumento.h"
@@ -142,15 +143,10 @@ protected:
     {
         ZeraEstadoDXF();
         ZeraEstadoEditor();
-        rede = pasta.Arquivo("rede-exemplo.PRJ");
-        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
-        DiretorioDados = pasta.ComBarra();
-        DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+        rede = PreparaExemploParaRodada(pasta);
         SeparadorDecimal = ".";
         if (ChaveRegistro.empty()) ChaveRegistro = "SOFTWARE\\NELM\\DROX2002\\7.3";
         ASSERT_TRUE(ControlaBancoSeries(0));
-        PrefixoResultados = AlinhaPrefixo("SIM");
-        PadraoOpcoesExportaDXF();
         ASSERT_TRUE(LeDocumento(rede));
         ModoTrabalho = ModoRios;
         CalculoParado = 0;

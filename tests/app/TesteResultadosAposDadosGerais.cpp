@@ -10,6 +10,7 @@
 #include "tests/sheets/RedePlanilhas.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
+#include "tests/support/ExemploParaRodada.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include "app/ComandosDocumento.h"
@@ -61,14 +62,9 @@ protected:
         janela.aoPreencherPlanilhas = [] { MostraPlanilhas(); };
         ZeraEstadoDXF();
         ZeraEstadoEditor();
-        rede = pasta.Arquivo("rede-exemplo.PRJ");
-        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
-        DiretorioDados = pasta.ComBarra();
-        DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+        rede = PreparaExemploParaRodada(pasta);
         SeparadorDecimal = ".";
         ASSERT_TRUE(ControlaBancoSeries(0));
-        PrefixoResultados = AlinhaPrefixo("SIM");
-        PadraoOpcoesExportaDXF();
         // The dialog the menu and the run window open: the return period typed, OK.
         janela.aoMostrarDefinicoesGerais = [this] {
             DefGerais d;

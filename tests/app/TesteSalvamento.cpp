@@ -27,6 +27,7 @@
 #include "sheets/LinhasNos.h"
 #include "tests/dialogs/EditorDeTeste.h"
 #include "tests/sheets/RedePlanilhas.h"
+#include "tests/support/HiveMaquinaDeTeste.h"
 #include "tests/support/UsuarioDialogosQt.h"
 
 #include <gtest/gtest.h>
@@ -207,10 +208,7 @@ public:
     void SetUp() override
     {
         std::filesystem::remove(CaminhoHive(RaizRegistro::Usuario));
-        HiveRegistro hive(CaminhoHive(RaizRegistro::Maquina));
-        for (const char* chave : {"DriveInst", "RotaDados", "RotaIDF"}) hive.GravaValor(ChaveRegistro, chave, pasta.ComBarra());
-        hive.GravaValor(ChaveRegistro, "InstKey", "TESTE");
-        ASSERT_TRUE(hive.Salva());
+        ASSERT_TRUE(GravaHiveMaquinaDeTeste(pasta.ComBarra()));
         Limpa();
         EmCalculo = 0;
         ResultadosCarregados = 0;

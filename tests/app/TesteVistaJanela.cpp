@@ -29,6 +29,7 @@
 #include "sheets/gui/PainelPlanilhasQt.h"
 #include "simulation/RodadaCalculo.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/HiveMaquinaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <QAction>
@@ -71,10 +72,7 @@ public:
     void SetUp() override
     {
         std::filesystem::remove(CaminhoHive(RaizRegistro::Usuario));
-        HiveRegistro hive(CaminhoHive(RaizRegistro::Maquina));
-        for (const char* chave : {"DriveInst", "RotaDados", "RotaIDF"}) hive.GravaValor(ChaveRegistro, chave, pasta.ComBarra());
-        hive.GravaValor(ChaveRegistro, "InstKey", "TESTE");
-        ASSERT_TRUE(hive.Salva());
+        ASSERT_TRUE(GravaHiveMaquinaDeTeste(pasta.ComBarra()));
         EmCalculo = 0;
         ResultadosCarregados = 0;
         FatorZoom = 1;

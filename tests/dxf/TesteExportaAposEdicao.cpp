@@ -23,6 +23,7 @@
 #include "simulation/RodadaCalculo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
+#include "tests/support/ExemploParaRodada.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <QJsonArray>
@@ -45,13 +46,8 @@ protected:
     {
         ZeraEstadoDXF();
         ZeraEstadoEditor();
-        rede = pasta.Arquivo("rede-exemplo.PRJ");
-        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
-        DiretorioDados = pasta.ComBarra();
-        DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+        rede = PreparaExemploParaRodada(pasta);
         ASSERT_TRUE(ControlaBancoSeries(0));
-        PrefixoResultados = AlinhaPrefixo("SIM");
-        PadraoOpcoesExportaDXF();
     }
     void TearDown() override
     {

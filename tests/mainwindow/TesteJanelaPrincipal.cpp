@@ -41,6 +41,7 @@
 #include "base/ResultadosBacias.h"
 #include "tests/mainwindow/RedeExemplo.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/HiveMaquinaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
 #include "tests/support/LocaleDoProcesso.h"
 #include "platform/gui/DialogosQt.h"
@@ -114,12 +115,7 @@ protected:
     static bool TemSerie() { return BancoSeriesAberto && !BancoSeriesAberto->NomesDasSeries("Precip").empty(); }
     static void GravaHiveMaquina(const std::string& dados)
     {
-        HiveRegistro hive(CaminhoHive(RaizRegistro::Maquina));
-        hive.GravaValor(ChaveRegistro, "DriveInst", dados);
-        hive.GravaValor(ChaveRegistro, "RotaDados", dados);
-        hive.GravaValor(ChaveRegistro, "RotaIDF", dados);
-        hive.GravaValor(ChaveRegistro, "InstKey", "TESTE");
-        ASSERT_TRUE(hive.Salva());
+        ASSERT_TRUE(GravaHiveMaquinaDeTeste(dados));
     }
     int Inicia(QStringList argumentos = {})
     {

@@ -64,7 +64,7 @@ void RodadaInterrompida() noexcept
     CalculoParado = -1;
 }
 
-void FechaJanelaCalculo(bool /*ultimaTerminou*/)
+void FechaJanelaCalculo()
 {
     // The flags first: a menu that fails to switch leaves no run state behind.
     EmCalculo = 0;

@@ -33,4 +33,4 @@ void RodadaInterrompida() noexcept;
 // Closing the run window, however the last run ended: EmCalculo cleared and
 // the plan view, its export on while the results loaded are the network's
 // (a failed or cancelled run, or "Def. gerais", leaves none).
-void FechaJanelaCalculo(bool ultimaTerminou);
+void FechaJanelaCalculo();

@@ -314,7 +314,7 @@ void frControle::done(int resultado)
         fechada_ = true;
         calcTimer_.stop();
         try {
-            FechaJanelaCalculo(desfecho_ == DesfechoCalculo::Concluido && botcancela_->text() == Texto("O&k"));
+            FechaJanelaCalculo();
         } catch (...) {
             // The run state is left (its flags go first); the window closes all the same.
             QDialog::done(resultado);
@@ -350,7 +350,7 @@ void MostraJanelaCalculo()
         // The window never closed by its buttons: the main window leaves the run state all the same.
         if (EmCalculo) {
             try {
-                FechaJanelaCalculo(false);
+                FechaJanelaCalculo();
             } catch (...) {
                 EmCalculo = 0;
             }

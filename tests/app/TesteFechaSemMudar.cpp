@@ -151,7 +151,7 @@ protected:
         ModoTrabalho = ModoRios;
         CalculoParado = 0;
         ASSERT_EQ(ExecutaRodada(false).Desfecho, DesfechoCalculo::Concluido);
-        FechaJanelaCalculo(true);
+        FechaJanelaCalculo();
         ASSERT_EQ(ResultadosCarregados, -1);
         // The reservoir curves as an element dialog leaves them once opened:
         // the table and its default row in place.

@@ -92,7 +92,7 @@ protected:
         CalculoParado = 0;
         const TipoRodada rodada = ExecutaRodada(false);
         ASSERT_EQ(rodada.Desfecho, DesfechoCalculo::Concluido);
-        FechaJanelaCalculo(true);
+        FechaJanelaCalculo();
         ASSERT_TRUE(janela.menus["mnarqSalvaDXF"]);
     }
     // The plan's export with the results discarded: a beep and the message

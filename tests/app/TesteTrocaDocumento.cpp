@@ -501,7 +501,7 @@ TEST_F(TrocaDocumento, ExportacaoDaPlantaSegueOsResultadosAposCadaLeitura)
         AbreA();
         CalculoParado = 0;
         ASSERT_EQ(ExecutaRodada(false).Desfecho, DesfechoCalculo::Concluido);
-        FechaJanelaCalculo(true);
+        FechaJanelaCalculo();
         ASSERT_TRUE(janela.menus["mnarqSalvaDXF"]);
         ASSERT_TRUE(janela.botoes[6]);
         RedeAlterada = 0;

@@ -127,7 +127,7 @@ public:
     {
         CalculoParado = 0;
         ASSERT_EQ(ExecutaRodada(false).Desfecho, DesfechoCalculo::Concluido);
-        FechaJanelaCalculo(true);
+        FechaJanelaCalculo();
         ASSERT_NE(ResultadosCarregados, 0);
     }
     void MostraAba(int aba)

@@ -9,6 +9,7 @@
 #include "base/Menus.h"
 #include "app/gui/MontaJanelaPrincipal.h"
 #include "base/Redesenho.h"
+#include "base/RegraMenus.h"
 #include "base/TransicoesMenus.h"
 #include "app/gui/frmAbout.h"
 #include "app/gui/iniform.h"
@@ -1269,7 +1270,7 @@ TEST_F(Programa_, EntradasDoDXFAbremOPainelEAExportacaoSoComResultados)
     // Results of the network as it stands, as a results file read leaves them.
     ResultadosBacias.Redimensiona(NumBacias);
     ResultadosCarregados = -1;
-    AplicaMenusResultadosLidos(false);
+    AtualizaMenus();
     EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
     EXPECT_TRUE(j.BotaoHabilitado(6));
 

@@ -13,8 +13,7 @@
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
-#include "base/TransicoesMenus.h"
+#include "base/RegraMenus.h"
 #include "model/ArquivoResultados.h"
 #include "model/GravaArquivoRede.h"
 #include "model/LeArquivoRede.h"
@@ -182,7 +181,7 @@ void SalvaRedeComo(int16_t& status)
     RedeIncerta = false;
     RedeAlterada = 0;
     Janela().DefineTitulo(TituloDoDocumento(ArquivoRede));
-    AplicaMenusRedeSalvaComo();
+    AtualizaMenus();
     IncluiArquivoRecente(ArquivoRede);
 }
 
@@ -190,11 +189,10 @@ void AbreArquivo(const std::string& caminho)
 {
     // Nothing of the network changes before the read puts the new document in place.
     NadaAlteradoAinda();
-    AplicaMenusAntesDeAbrir();
     HabilitaPaineisCotas(false, false);
     // The view is the document's: a read that fails leaves the one on show live.
     LeDocumento(caminho, {});
-    AplicaMenusAposAbrir();
+    AtualizaMenus();
     HabilitaPaineisCotas(TemDXFTopografia != 0, TemDXFPontosCotados != 0);
 }
 
@@ -220,16 +218,15 @@ void SelecionaArquivoParaLer()
     // place; a failed read leaves the folder as it was.
     const std::string pasta = ComBarraFinal(PastaDoCaminho(caminho));
     LeDocumento(caminho, pasta);
-    HabilitaMenu(Menu::mnopinterp, TemDXFTopografia != 0);
-    HabilitaMenu(Menu::mnoposnap, TemDXFPontosCotados != 0);
-    HabilitaMenu(Menu::mnopnearest, TemDXFPontosCotados != 0);
+    AtualizaMenus();
     HabilitaPaineisCotas(TemDXFTopografia != 0, TemDXFPontosCotados != 0);
 }
 
 void ComandoNovo()
 {
-    // Picking ends whatever the answer; Cancel then leaves the network and its
-    // work area as they were. The drawing is fitted, apart, for the new plan.
+    // Picking ends whatever the answer; Cancel then leaves the network, its
+    // work area, the view and the menus as they were. The drawing is fitted,
+    // apart, for the new plan.
     LimpaEstadoDaPlanta();
     const auto esvazia = PerguntaAntesDeTrocar();
     if (!esvazia) return;

@@ -11,10 +11,9 @@
 #include "base/GlobaisRede.h"
 #include "base/ImagemDoDocumento.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "base/TransformacoesPlanta.h"
-#include "base/TransicoesMenus.h"
 #include "base/VistaJanela.h"
 #include "dxf/PontosCotados.h"
 #include "dxf/ReabreArquivosDXF.h"
@@ -157,20 +156,6 @@ void ConfereBanco(const TipoDocumentoLido& documento)
     ComunicaBancoFechado(documento);
 }
 
-void HabilitaMenusAposLeitura(bool autonomo, bool importada)
-{
-    for (const Menu menu : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide})
-        HabilitaMenu(menu, false);
-    if (importada) HabilitaMenu(Menu::mnTreProfile, false);
-    HabilitaMenu(Menu::mnarqSalva, autonomo);
-    HabilitaMenu(Menu::mnzoom, true);
-    HabilitaMenu(Menu::mnzoomjan, true);
-    HabilitaMenu(Menu::mntracado, false);
-    for (const Menu menu : {Menu::mnplan, Menu::mndimen, Menu::mnarqdxf, Menu::mnarqDXFruas, Menu::mnarqdxfpto,
-                            Menu::mnarqImpimir})
-        HabilitaMenu(menu, true);
-}
-
 void MostraPeriodoRetorno()
 {
     Janela().DefineTextoStatus(9, "TR = " + std::to_string(DadosGerais.PeriodoRetorno) + " anos");
@@ -184,7 +169,6 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
     JanelaPrincipal& janela = Janela();
     const bool importada = d.Rede.Importada;
     if (importada) ExistemObservacoes = 0;
-    HabilitaMenusAposLeitura(d.Entrada == EntradaDocumento::Rede && !importada, importada);
     AbaAtual = 0;
     janela.RolaPlantaAoInicio();
     janela.AjustaPlantaAImagem(0);
@@ -206,7 +190,6 @@ void RedeNovaEmLugar(int16_t mantemImagem)
     JanelaPrincipal& janela = Janela();
     PontoCotadoMarcado = -1;
     ModoCotaAutomatica = 0;
-    AplicaMenusNovaRede();
     for (int i = 1; i <= 3; ++i) {
         janela.HabilitaPainelStatus(i, false);
         janela.LevantaPainelStatus(i);
@@ -358,11 +341,12 @@ void DocumentoEmLugar(const TipoDocumentoNovo& d)
         IncluiArquivoRecente(d.Caminho);
     }
     if (d.Entrada == EntradaDocumento::ResultadosSoRede || d.RefazOrdem) DefineOrdemCalculo();
-    if (d.Entrada == EntradaDocumento::Resultados) AplicaMenusResultadosLidos(ExistemObservacoes != 0);
     // The plan is on show, whichever view the command came from, its export
     // only with results of the document in place.
     MostraVista(VistaJanela::Planta);
     ModoTrabalho = ModoRios;
     janela.MostraModo(ModoTrabalho);
     if (d.Entrada != EntradaDocumento::RedeNova) SolicitaRedesenho(2);
+    // The fits above may have changed the zoom the view's entries follow.
+    AtualizaMenus();
 }

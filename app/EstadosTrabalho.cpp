@@ -5,8 +5,6 @@
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
-#include "base/NomesMenus.h"
 #include "base/VistaJanela.h"
 #include "editor/GlobaisEditor.h"
 #include "editor/MarcasTrechos.h"
@@ -14,8 +12,6 @@
 #include "platform/Win1252.h"
 
 namespace {
-
-using N = Menu;
 
 // Holds the spot heights off while both elevation sources are on, and gives
 // them back however the run ends.

@@ -2,7 +2,7 @@
 
 #include "base/GlobaisApp.h"
 #include "base/Mensagens.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "editor/ControlePlanta.h"
 #include "mainwindow/ZoomPlanta.h"
@@ -85,7 +85,7 @@ void MarcaRedeIncerta() noexcept
     RedeIncerta = true;
     try {
         // "Salva" asks for the file even for a network never saved or a results file.
-        HabilitaMenu(Menu::mnarqSalva, true);
+        AtualizaMenus();
     } catch (...) {
     }
 }

@@ -3,7 +3,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/GlobaisPlanta.h"
 #include "base/Redesenho.h"
 #include "base/TransformacoesPlanta.h"
@@ -91,13 +91,13 @@ void AbandonaPontosMarcados()
     if (MarcandoPontos && aoAbandonarPontos) aoAbandonarPontos();
     MarcandoPontos = 0;
     NumPontosMarcados = 0;
+    // The plan of before may come back at another zoom, and the entries the picking held are free.
+    AtualizaMenus();
 }
 
 void LimpaEstadoDaPlanta()
 {
     AbandonaPontosMarcados();
     Janela().DefineTextoStatus(4, "");
-    HabilitaMenu(Menu::mnarqImpimir, false);
-    HabilitaMenu(Menu::mnarqVisualizar, false);
     VoltaNivelRedesenhoNormal();
 }

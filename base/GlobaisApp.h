@@ -43,6 +43,10 @@ inline int16_t ModoTrabalho = ModoRios;
 inline int16_t EmCalculo = 0;              // flag: the run window is open
 inline int16_t ResultadosCarregados = 0;   // flag: results present
 inline int16_t RedesenhoSuspenso = 0;      // flag: redraw passes are skipped
+// "Resultados > Grava arquivo" is ticked: its prefix can be set.
+inline bool GravaArquivoResultados = true;
+// A find in the sheet on show found its text: "Localizar próxima" goes on from it.
+inline bool LocalizarProximaPossivel = false;
 
 inline std::string QuebraLinha = "\n";     // 1 char: line break inside messages
 inline std::string RetornoCarro = "\r";    // 1 char: carriage return

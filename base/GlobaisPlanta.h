@@ -95,6 +95,11 @@ inline int16_t SoImagemDeFundo = 0;    // flag: the georeferencing keeps the pre
 // each drawing sets it to MarcandoPontos or MarcasDeComando, so it ends with
 // the picking or the command.
 inline int16_t TimerP1P2 = 0;
+// Commands of the plan that hold the menus while under way (the editor
+// sets them; the menus' rule reads them).
+// The editing lock: a river or an outline is being drawn, or a node dragged.
+inline bool EdicaoBloqueada = false;
+inline int16_t ModoDeslocaTrecho = 0;  // flag: the reach-offset command waits for its clicks
 // Flag: a plan command (the reach offset) keeps its clicked points marked
 // until it ends; unlike MarcandoPontos it leaves the plan's clicks, status
 // panels and hover as they are.

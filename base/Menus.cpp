@@ -1,24 +1,22 @@
 #include "base/Menus.h"
 
-#include "base/GlobaisApp.h"
 #include "base/JanelaPrincipal.h"
-#include "base/GlobaisPlanta.h"
 
 #include <array>
 #include <cstdint>
 
 namespace {
 
-enum class Especial : uint8_t { Nenhum, Zoom, Trechos };
-
 struct ChaveMenu {
     const char* chave;
     std::array<const char*, 4> menus;   // controls switched to the flag; unused slots null
     std::array<int8_t, 4> botoes;       // toolbar buttons switched to the flag; unused slots 0
-    Especial especial = Especial::Nenhum;
 };
 
-// The keys in the order they are compared; the first equal key acts.
+// The keys in the order they are compared; the first equal key acts. A
+// button goes with the entry it mirrors and no other: the parent menus
+// ("MNZOOM", "MNTRE") switch no entry's button, so that no button is on
+// while its entry is off.
 constexpr ChaveMenu TabelaMenus[] = {
     {"MNARQ", {"mnarq", "mnarqnovo", "mnarqle", "mnarqSalva"}, {1, 2, 3}},
     {"MNARQNOVO", {"mnarqnovo"}, {1}},
@@ -46,7 +44,7 @@ constexpr ChaveMenu TabelaMenus[] = {
     {"MNOPPREFIX", {"mnopprefix"}, {}},
     {"MNOPLOCALIZA", {"mnopLocaliza"}, {}},
     {"MNOPLOCPROX", {"mnopLocprox"}, {}},
-    {"MNZOOM", {"mnzoom"}, {12, 13, 14}, Especial::Zoom},
+    {"MNZOOM", {"mnzoom"}, {}},
     {"MNZOOMIN", {"mnzoomin"}, {}},
     {"MNZOOMOUT", {"mnzoomout"}, {}},
     {"MNZOOMSEM", {"mnzoomsem"}, {12}},
@@ -67,7 +65,7 @@ constexpr ChaveMenu TabelaMenus[] = {
     {"MNOPNEAREST", {"mnopnearest"}, {}},
     {"MNOPINTERP", {"mnopinterp"}, {}},
     {"MNACRECALC", {"mnacrecalc"}, {}},
-    {"MNTRE", {"mntre"}, {21, 22, 23, 24}, Especial::Trechos},
+    {"MNTRE", {"mntre"}, {}},
     {"MNTREERASE", {"mnTreErase"}, {21}},
     {"MNTREMARK", {"mnTreMark"}, {22}},
     {"MNTREOFFSET", {"mnTreOffset"}, {23}},
@@ -106,16 +104,6 @@ void AplicaLinha(const ChaveMenu& linha, bool ligado)
         if (menu) janela.HabilitaControleMenu(menu, ligado);
     for (const int8_t botao : linha.botoes)
         if (botao) janela.HabilitaBotao(botao, ligado);
-    if (linha.especial == Especial::Zoom) {
-        // Pan is possible while the zoom menu is and the plan is zoomed.
-        const bool pan = ligado && FatorZoom != 1.0f;
-        janela.HabilitaBotao(15, pan);
-        janela.HabilitaControleMenu("mnzoompan", pan);
-    } else if (linha.especial == Especial::Trechos) {
-        // The profile waits for a mark of its own: entry and button off together.
-        janela.HabilitaBotao(26, false);
-        janela.HabilitaControleMenu("mnTreProfile", false);
-    }
 }
 
 } // namespace

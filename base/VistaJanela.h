@@ -1,8 +1,8 @@
 #pragma once
 // The one owner of what the main window shows: the plan, a data sheet or the
-// run. Changing the view applies, in the same step, that view's menu entries
-// with their toolbar buttons and the sheet command (`ComandoPlanta`), so
-// that no path can show one view under another's menus.
+// run. Changing the view sets, in the same step, the sheet command
+// (`ComandoPlanta`) and the menus, so that no path can show one view under
+// another's menus.
 
 #include <cstdint>
 
@@ -11,12 +11,10 @@ enum class VistaJanela : uint8_t { Planta, Planilha, Calculo };
 // The view on show.
 VistaJanela VistaEmExibicao();
 
-// Shows `vista` with its menu set:
-// - Planta: the sheet panel hidden, the sheet command blank, the plan shown;
-//   the view's entries on, "Traçado" off, the plan's export only with the
-//   network's results, "Planilhas" and "Dimensionamento" on a network with nodes.
+// Shows `vista` and brings the menus up to date with it (the one rule of
+// base/RegraMenus):
+// - Planta: the sheet panel hidden, the sheet command blank, the plan shown.
 // - Planilha: the sheets filled by the window (the tab last shown, its
-//   code in `ComandoPlanta`) under the sheet entries; the plan's entries off.
-// - Calculo: the run under way over the plan (`EmCalculo`), the sheets
-//   hidden, "Traçado", "Planilhas" and "Dimensionamento" off.
+//   code in `ComandoPlanta`).
+// - Calculo: the run under way over the plan (`EmCalculo`), the sheets hidden.
 void MostraVista(VistaJanela vista);

@@ -4,7 +4,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "base/VistaJanela.h"
 #include "dxf/LeArquivoDXF.h"
@@ -46,9 +46,14 @@ AberturaDXF AbreArquivoDXF(int16_t tipo)
     pedido.titulo = TituloAbertura(tipo);
     pedido.filtro = tipo == DXFTipoTopografia ? "Arquivo DXF (*.DXF)|*.dxf;*.DXF" : "Arq. DXF |*.dxf;*.DXF";
     pedido.pasta = PastaInicial(tipo);
+    // No redraw under the file dialog; one that was pending still comes if the dialog is cancelled.
+    const bool redesenhoPendente = janela.TimerAtivo(TimerJanela::DrawTimer);
     janela.ParaTimer(TimerJanela::DrawTimer);
     const auto escolhido = Dialogo().ArquivoParaAbrir(pedido);
-    if (!escolhido) return AberturaDXF::Nada;
+    if (!escolhido) {
+        if (redesenhoPendente) janela.IniciaTimer(TimerJanela::DrawTimer);
+        return AberturaDXF::Nada;
+    }
     const std::string caminho = escolhido->caminho;
     if (caminho.empty() || caminho == "*.dxf") return AberturaDXF::Conclui;
 
@@ -83,19 +88,15 @@ void ConcluiAberturaDXF(int16_t tipo)
     JanelaPrincipal& janela = Janela();
     if (janela.PlantaVisivel()) janela.IniciaTimer(TimerJanela::DrawTimer);
     if (TemDXFDoTipo(tipo) && tipo == DXFTipoTopografia) {
-        HabilitaMenu(Menu::mnopinterp, true);
-        HabilitaMenu(Menu::MNACRECALC, true);
         janela.HabilitaPainelStatus(3, true);
         LigaModoCota(3);
     } else if (TemDXFDoTipo(tipo) && tipo == DXFTipoPontosCotados) {
-        HabilitaMenu(Menu::mnoposnap, true);
-        HabilitaMenu(Menu::mnopnearest, true);
-        HabilitaMenu(Menu::MNACRECALC, true);
         janela.HabilitaPainelStatus(2, true);
         janela.HabilitaPainelStatus(1, true);
         LigaModoCota(1);
     }
     zoomajustecerto();
+    AtualizaMenus();
     OcultaDXFDoTipo(tipo) = TemDXFDoTipo(tipo) ? 0 : -1;
     SolicitaRedesenho(1);
 }

@@ -4,7 +4,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Mensagens.h"
 #include "dxf/LeArquivoDXF.h"
 #include "dxf/PontosCotados.h"
@@ -88,5 +88,5 @@ void ReabreArquivosDXF(bool automatico)
         }
         if (t.tipo == DXFTipoPontosCotados && TemDXFPontosCotados) AtribuiCotasPontosCotados();
     }
-    if (TemDXFTopografia) HabilitaMenu(Menu::MNACRECALC, true);
+    AtualizaMenus();
 }

@@ -9,7 +9,7 @@
 #include "base/GlobaisRede.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Mensagens.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/ApagaTrechos.h"
@@ -40,17 +40,11 @@ bool NoValido(int16_t no) { return no >= 1 && no <= NumNos; }
 
 void Painel(int painel, const std::string& texto) { Janela().DefineTextoStatus(painel, texto); }
 
-// The menus the editing lock switches, and the mode toolbar.
+// The editing lock: the menus it holds and the mode toolbar follow it.
 void BloqueioDeEdicao(bool bloqueia)
 {
-    // Locked before the menus go off, unlocked after they come back: a lock
-    // interrupted half-way is still undone by the command guard.
-    if (bloqueia) EdicaoBloqueada = true;
-    for (const Menu m : {Menu::mnarq, Menu::mnop, Menu::mnzoom, Menu::mnzoomjan, Menu::mnHelp, Menu::mntracado,
-                         Menu::mnplan, Menu::mndimen})
-        HabilitaMenu(m, !bloqueia);
-    Janela().HabilitaControleMenu("ToolbarPylse", !bloqueia);
     EdicaoBloqueada = bloqueia;
+    AtualizaMenus();
 }
 
 // Classes the river's end node by the reaches that touch it: a river end
@@ -83,16 +77,10 @@ void TerminaRio()
     NumLinhasElastico = 0;
     Painel(4, "");
     Painel(8, "Dist: ");  // no line is left to measure, wherever the pointer is now
-    for (const Menu m : {Menu::mnarq, Menu::mnop, Menu::mnzoom, Menu::mnzoomjan, Menu::mnHelp, Menu::mnplan,
-                         Menu::mndimen})
-        HabilitaMenu(m, true);
-    HabilitaMenu(Menu::mnarqImpimir, false);
-    HabilitaMenu(Menu::mntracado, false);
     ClassificaNoFinal(UltimoNoDoRio);
     UltimoNoDoRio = 0;
     CriacaoAceita = 0;
-    Janela().HabilitaControleMenu("ToolbarPylse", true);
-    EdicaoBloqueada = false;
+    BloqueioDeEdicao(false);
     const bool umNo = RioEmTracado >= 1 && RioEmTracado <= NumRios && RiosDaRede[RioEmTracado].NumNosRio == 1;
     if (umNo || ContinuandoRio) LimpaNosSemTrechos();
     ContinuandoRio = 0;
@@ -289,7 +277,6 @@ RespostaMouse CliqueBacias(int16_t botao, int16_t shift, float x, float y)
                 SolicitaRedesenho(2);
             }
             MarcaTrecho(BaciaDaArea);
-            HabilitaMenu(Menu::mnTreMark, true);
             return {};
         }
     }
@@ -478,8 +465,8 @@ void EncerraArraste()
     NumLinhasElastico = 0;
     SolicitaRedesenho(2);
     PonteiroDaPlanta = PonteiroPlanta::Seta;
-    for (const Menu m : {Menu::mnarq, Menu::mnop, Menu::mnzoom, Menu::mnzoomjan, Menu::mnHelp})
-        HabilitaMenu(m, true);
+    // No river is under way while a node is dragged: the lock ends with the drag.
+    BloqueioDeEdicao(false);
 }
 
 } // namespace

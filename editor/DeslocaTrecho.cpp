@@ -8,7 +8,7 @@
 #include "base/GlobaisRede.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Mensagens.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "base/VistaJanela.h"
 #include "editor/AlteracaoRede.h"
@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr std::array MenusDoComando = {Menu::mnarq, Menu::mnop,  Menu::mnzoom, Menu::mnacionar, Menu::mntre,
-                                       Menu::mnHelp, Menu::mnplan, Menu::mndimen};
 
 struct Ponto {
     double x = 0, y = 0;
@@ -55,14 +53,12 @@ void EncerraComando(int16_t nivel)
     TimerP1P2 = 0;
     DesmarcaTrechos();
     SolicitaRedesenho(nivel);
-    // The menus come back by what holds now, never by what held at the
-    // start: the offset itself may have discarded the results.
-    for (const Menu m : MenusDoComando) HabilitaMenu(m, true);
-    for (const Menu m : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide})
-        HabilitaMenu(m, false);
     MostraVista(VistaJanela::Planta);
     // Last: an end interrupted before here is done again by the command guard.
     ModoDeslocaTrecho = 0;
+    // The menus come back by what holds now, never by what held at the
+    // start: the offset itself may have discarded the results.
+    AtualizaMenus();
 }
 
 // The distance typed; nothing when the box was emptied or cancelled. A
@@ -99,8 +95,7 @@ void IniciaDeslocaTrecho()
     Janela().LimpaDistancia();
     ModoDeslocaTrecho = -1;
     NumPontosDesloca = 0;
-    for (const Menu m : MenusDoComando) HabilitaMenu(m, false);
-    HabilitaMenu(Menu::mnBanco, false);
+    AtualizaMenus();
     MsgBox("Clique no ponto de referência.", Botoes::Ok, Icone::Nenhum, TituloAplicacao);
 }
 

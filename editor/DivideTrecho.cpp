@@ -5,7 +5,6 @@
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "base/Mensagens.h"
-#include "base/Menus.h"
 #include "base/Redesenho.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/ApagaTrechos.h"

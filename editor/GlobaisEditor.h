@@ -24,7 +24,6 @@ inline int16_t BaciaDaArea = 0;      // the basin chosen to receive an outline
 inline int16_t PoligonoAtual = 0;    // polygon being drawn, or the last one drawn
 inline int16_t UltimoVerticeArea = 0;  // last vertex of the open outline
 inline int16_t NumRiosMarcados = 0;  // rivers marked on the plan
-inline int16_t ModoDeslocaTrecho = 0;  // the reach-offset command waits for its clicks
 
 // River rubber lines: one while a river is drawn, one per reach during a drag.
 inline std::vector<float> ElasticoX, ElasticoY;
@@ -40,9 +39,6 @@ enum class PonteiroPlanta { Seta, Cruz, Ampulheta, Proibido };
 inline PonteiroPlanta PonteiroDaPlanta = PonteiroPlanta::Seta;
 // Pointer set over the whole screen; Seta lets the plan's own pointer show.
 inline PonteiroPlanta PonteiroDaTela = PonteiroPlanta::Seta;
-// The editing lock is on: the menus it names are off while a river or an
-// outline is being drawn.
-inline bool EdicaoBloqueada = false;
 // A river shown highlighted by a Ctrl+right click, until the next mouse-up.
 inline int16_t RioRealcado = 0;
 

@@ -1,8 +1,7 @@
 #include "editor/MarcasTrechos.h"
 
 #include "base/GlobaisRede.h"
-#include "base/Menus.h"
-#include "base/NomesMenus.h"
+#include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "editor/GlobaisEditor.h"
 #include "model/Rios.h"
@@ -29,11 +28,7 @@ void AlternaMarca(int16_t trecho)
 
 void MenusPelasMarcas()
 {
-    HabilitaMenu(Menu::mnTreProfile, false);
-    HabilitaMenu(Menu::mnTreErase, NumTrechosMarcados != 0);
-    HabilitaMenu(Menu::mnTreMark, NumTrechosMarcados != 0);
-    HabilitaMenu(Menu::mnTreOffset, NumTrechosMarcados == 1);
-    HabilitaMenu(Menu::mnTreDivide, NumTrechosMarcados == 1);
+    AtualizaMenus();
     SolicitaRedesenho(4);
 }
 
@@ -42,14 +37,9 @@ void MenusPelasMarcas()
 void LimpaMarcasDosTrechos()
 {
     if (NumTrechosMarcados == 0) return;
-    // The entries off before the marks go: a switch that fails half-way
-    // leaves no entry offering marks that are gone.
-    for (const Menu menu : {Menu::mnTreErase, Menu::mnTreMark, Menu::mnTreOffset, Menu::mnTreDivide,
-                             Menu::mnTreProfile})
-        HabilitaMenu(menu, false);
     for (int i = 1; i <= NumBacias && i <= Bacias.Tamanho(); ++i) Bacias[i].Marcado = 0;
     NumTrechosMarcados = 0;
-    SolicitaRedesenho(4);
+    MenusPelasMarcas();
 }
 
 void MarcaTrecho(int16_t trecho)

@@ -5,7 +5,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Mensagens.h"
 #include "base/VistaJanela.h"
 #include "mainwindow/AreaTrabalhoAlterada.h"
@@ -107,7 +107,8 @@ void AreaDeTrabalhoDefinida()
     MostraVista(VistaJanela::Planta);
     JanelaPrincipal& janela = Janela();
     janela.LimpaDistancia();
-    for (const Menu menu : {Menu::mnTreErase, Menu::mnTreOffset, Menu::mnTreDivide}) HabilitaMenu(menu, false);
     janela.AjustaPlantaAImagem(0);
     RecalculaPosicoesPlanta();
+    // The plan back at zoom 1: no pan.
+    AtualizaMenus();
 }

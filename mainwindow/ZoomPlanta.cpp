@@ -7,7 +7,7 @@
 #include "mainwindow/AreaTrabalhoAlterada.h"
 #include "mainwindow/ImagemFundo.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
 #include "base/VistaJanela.h"
@@ -21,11 +21,6 @@
 #include <string>
 
 namespace {
-
-void HabilitaMenusVista(bool ligado)
-{
-    for (const Menu m : {Menu::mnzoom, Menu::mnzoomjan, Menu::mnzoompan}) HabilitaMenu(m, ligado);
-}
 
 // "#,##0.00" with the locale's symbols.
 std::string ComMilhares(double valor)
@@ -118,7 +113,7 @@ void AplicaZoom(float& fator)
         VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaImagemBase;
     }
     janela.AjustaPlantaAImagem(-1);
-    HabilitaMenu(Menu::mnzoom, true);
+    AtualizaMenus();
 }
 
 void GuardaUltimoZoom()
@@ -145,7 +140,6 @@ void ComandoSemZoom()
 {
     float fator = 0;
     AplicaZoom(fator);
-    HabilitaMenu(Menu::mnzoompan, false);
 }
 
 void ComandoJanelaZoom()
@@ -155,8 +149,7 @@ void ComandoJanelaZoom()
     VistaPlanta.CantosJanelaZoom[0] = -1;
     VistaPlanta.CantosJanelaZoom[1] = -1;
     Janela().DefineCursorTela(CursorPlanta::Cruz);
-    HabilitaMenu(Menu::mnzoom, false);
-    HabilitaMenu(Menu::mnzoompan, false);
+    AtualizaMenus();
 }
 
 void ComandoPan()
@@ -167,11 +160,10 @@ void ComandoPan()
     if (VistaPlanta.ModoPan) {
         janela.DefineTextoStatus(4, "PAN: Clique no primeiro ponto de referência para deslocamento.");
         janela.DefineCursorTela(CursorPlanta::Pan);
-        HabilitaMenusVista(false);
     } else {
         janela.DefineTextoStatus(4, "");
-        HabilitaMenusVista(true);
     }
+    AtualizaMenus();
 }
 
 namespace {
@@ -205,10 +197,9 @@ void AjustaAosDesenhosDXF()
     MostraVista(VistaJanela::Planta);
     JanelaPrincipal& janela = Janela();
     PontoCotadoMarcado = 0;
-    for (const Menu menu : {Menu::mnTreErase, Menu::mnTreOffset, Menu::mnTreMark, Menu::mnTreDivide})
-        HabilitaMenu(menu, false);
     RecalculaPosicoesPlanta();
     janela.AjustaPlantaAImagem(0);
+    AtualizaMenus();
 }
 
 } // namespace
@@ -220,7 +211,6 @@ void zoomajustecerto()
     const bool algumDXF = TemDXFTopografia || TemDXFRuas || TemDXFPontosCotados;
     if (algumDXF && ImagemFundoProjeto.empty()) {
         AjustaAosDesenhosDXF();
-        HabilitaMenu(Menu::mnzoompan, false);
         return;
     }
     const double w = VistaPlanta.LarguraImagemFundo, h = VistaPlanta.AlturaImagemFundo;
@@ -230,7 +220,6 @@ void zoomajustecerto()
         float fator = fLargura < fAltura ? fLargura : fAltura;
         AplicaZoom(fator);
     }
-    HabilitaMenu(Menu::mnzoompan, false);
 }
 
 void ComandoAjusteMaximo()
@@ -282,7 +271,7 @@ void AplicaZoomJanela()
     Superficie().Caneta.ModoDesenho = ModoCopiaCaneta;
     VistaPlanta.ModoJanelaZoom = 0;
     if (c[2] == c[0] || c[3] == c[1]) {
-        HabilitaMenusVista(true);
+        AtualizaMenus();
         return;
     }
     if (c[0] > c[2]) std::swap(c[0], c[2]);
@@ -330,7 +319,7 @@ void CliquePan(float x, float y)
     NumAncoras = 0;
     janela.DefineTextoStatus(4, "");
     janela.DefineCursorTela(CursorPlanta::Seta);
-    HabilitaMenusVista(true);
+    AtualizaMenus();
     SolicitaRedesenho(NivelRedesenho);
 }
 
@@ -363,7 +352,7 @@ bool EncerraModosVista()
     } else {
         return false;
     }
-    HabilitaMenusVista(true);
+    AtualizaMenus();
     janela.DefineCursorTela(CursorPlanta::Seta);
     return true;
 }

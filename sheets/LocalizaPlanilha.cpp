@@ -1,7 +1,7 @@
 #include "sheets/LocalizaPlanilha.h"
 
 #include "base/GlobaisApp.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Mensagens.h"
 #include "base/TextosRede.h"
 #include "platform/Win1252.h"
@@ -34,11 +34,13 @@ bool LocalizaNaPlanilha(const std::string& texto)
         for (int c = 1; c <= PlanTrechoNo.Colunas(); ++c) {
             if (!Contem(c, l)) continue;
             Acerta(c, l);
-            HabilitaMenu(Menu::mnopLocprox, true);
+            LocalizarProximaPossivel = true;
+            AtualizaMenus();
             return true;
         }
     }
-    HabilitaMenu(Menu::mnopLocprox, false);
+    LocalizarProximaPossivel = false;
+    AtualizaMenus();
     Mostra(Msg::PlanilhaNaoEncontrado);
     return false;
 }

@@ -4,7 +4,6 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisRede.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
 #include "base/Mensagens.h"
 #include "base/TransicoesMenus.h"
 #include "base/VistaJanela.h"

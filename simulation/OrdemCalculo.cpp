@@ -1,6 +1,5 @@
 #include "simulation/OrdemCalculo.h"
 
-#include "base/Menus.h"
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 #include "base/GlobaisCalculo.h"
@@ -357,7 +356,5 @@ ResultadoOrdemCalculo DefineOrdemCalculo()
     const int naoOrdenado = caminhada.Grava();
     if (resultado.Ok() && naoOrdenado != 0)
         resultado = FalhaDoTrecho(FalhaRede::TrechoNaoOrdenado, naoOrdenado, Msg::TrechoNaoOrdenado);
-    HabilitaMenu(Menu::mntracado, true);
-    HabilitaMenu(Menu::mnplan, true);
     return resultado;
 }

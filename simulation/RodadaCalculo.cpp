@@ -2,9 +2,7 @@
 
 #include "base/Caminhos.h"
 #include "base/GlobaisApp.h"
-#include "base/Menus.h"
-#include "base/NomesMenus.h"
-#include "base/TransicoesMenus.h"
+#include "base/VistaJanela.h"
 #include "model/ArquivoResultados.h"
 #include "simulation/ExecutaSimulacao.h"
 
@@ -71,5 +69,5 @@ void FechaJanelaCalculo()
     ComandoPlanta = std::string(LarguraComandoPlanta, ' ');
     // Results discarded after the run ("Def. gerais" in the window) stay
     // discarded: the plan's export follows the results loaded.
-    AplicaMenusFechaCalculo();
+    MostraVista(VistaJanela::Planta);
 }

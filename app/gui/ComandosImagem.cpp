@@ -9,7 +9,7 @@
 #include "base/GlobaisPlanta.h"
 #include "base/ImagemDoDocumento.h"
 #include "base/JanelaPrincipal.h"
-#include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "base/Mensagens.h"
 #include "base/Redesenho.h"
 #include "base/VistaJanela.h"
@@ -131,12 +131,10 @@ void ComandoImagem(bool soImagem)
     NumPontosMarcados = 0;
     MarcandoPontos = -1;
     DefineAoAbandonarPontos(&AbandonaPontosDaImagem);
-    if (!soImagem) HabilitaMenu(Menu::mnzoomjan, false);
     TimerP1P2 = -1;
     SolicitaRedesenho(2);
-    if (!soImagem)
-        for (const Menu menu : {Menu::mnarqImpimir, Menu::mnarqVisualizar, Menu::mnzoomredraw})
-            HabilitaMenu(menu, true);
+    // The picking under way, the picture and the zoom fitted to it.
+    AtualizaMenus();
 }
 
 } // namespace
@@ -191,6 +189,5 @@ void GeorreferenciaImagem(float x, float y)
     RedeAlterada = -1;
     // The work area moved under the picture: the grid is drawn anew.
     SolicitaRedesenho(2);
-    for (const Menu menu : {Menu::mnzoomjan, Menu::mnarqdxf, Menu::mnarqDXFruas, Menu::mnarqdxfpto})
-        HabilitaMenu(menu, true);
+    AtualizaMenus();
 }

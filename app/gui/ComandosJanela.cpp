@@ -10,6 +10,7 @@
 #include "base/PrefixoResultados.h"
 #include "base/GlobaisDXF.h"
 #include "base/Redesenho.h"
+#include "base/RegraMenus.h"
 #include "editor/ComandosEditor.h"
 #include "editor/DeslocaTrecho.h"
 #include "editor/DivideTrecho.h"
@@ -61,8 +62,8 @@ void ComandoGravaArquivo()
 {
     if (!FormPrincipal) return;
     // The click has already flipped the tick (a checkable entry).
-    QAction* grava = FormPrincipal->Acao(QStringLiteral("mnopgravares"));
-    FormPrincipal->Acao(QStringLiteral("mnopprefix"))->setEnabled(grava->isChecked());
+    GravaArquivoResultados = FormPrincipal->Acao(QStringLiteral("mnopgravares"))->isChecked();
+    AtualizaMenus();
 }
 
 void ComandoPrefixo()
@@ -119,7 +120,10 @@ void ComandoNaInternet()
 
 void ComandosJanela::Executa(Comando comando)
 {
-    ExecutaProtegido(NomeParaMensagem(comando), [&] { Despacha(comando); });
+    const std::string nome = NomeParaMensagem(comando);
+    ExecutaProtegido(nome, [&] { Despacha(comando); });
+    // Whatever the command did, or failed to do, the menus follow the state it left.
+    ExecutaProtegido(nome, AtualizaMenus);
 }
 
 // The entry's caption without its accelerator ("&Salva": "Salva"); empty

@@ -4,6 +4,7 @@
 #include "app/gui/ComandosImagem.h"
 
 #include "base/GlobaisPlanta.h"
+#include "base/RegraMenus.h"
 #include "dialogs/gui/PropNosSarj.h"
 #include "dialogs/gui/PropTrechoSarj.h"
 #include "editor/GlobaisEditor.h"
@@ -52,6 +53,7 @@ void LigaEventosPlanta(VisorPlanta& v)
             if (MouseDownVista(b, s, x, y)) return;
             Segue(v, TrataMouseDownPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
         });
+        ExecutaProtegido(CliqueNaPlanta, AtualizaMenus);
     };
     v.AoMover = [&v](int b, int s, float x, float y) {
         ExecutaProtegido(CliqueNaPlanta, [&] {
@@ -65,6 +67,7 @@ void LigaEventosPlanta(VisorPlanta& v)
             if (MouseUpVista()) return;
             Segue(v, TrataMouseUpPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
         });
+        ExecutaProtegido(CliqueNaPlanta, AtualizaMenus);
     };
     v.AoPintarSobreposicao = [&v](QPainter& p) { PintaSobreposicao(p, v); };
     RegistraCamadaContornos(&v);

@@ -9,7 +9,6 @@
 #include "base/Redesenho.h"
 #include "base/FormatosLocais.h"
 #include "app/EstadosTrabalho.h"
-#include "base/Menus.h"
 #include "base/GlobaisPlanta.h"
 #include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/MenusPrincipais.h"
@@ -289,7 +288,6 @@ void frpr::SaiDoTracado()
     // with their menu entries switched off.
     DesmarcaTrechos();
     resetlabdist();
-    for (const Menu nome : {Menu::mnTreErase, Menu::mnTreOffset, Menu::mnTreMark, Menu::mnTreDivide}) HabilitaMenu(nome, false);
 }
 
 void frpr::DefineTextoStatus(int painel, const std::string& texto)

@@ -1,10 +1,13 @@
 // The window shows one view at a time under that view's menus: after every
-// command, from every view, succeeding or failing, one check of the real
-// window holds (the view on show, its menu set, the sheet command, each menu
-// entry with its toolbar button, the plan's export by the results, the reach
-// commands by the marks).
+// command, from every view and every command under way, succeeding, failing
+// or cancelled, one check of the real window holds (the view each command
+// ends in, the sheet command, every menu entry as the one rule gives it for
+// the state, each entry with its toolbar button, the plan's export by the
+// results, the reach commands by the marks); a command cancelled at its
+// question leaves the window as it was.
 #include "app/ArquivosRecentes.h"
 #include "app/gui/Inicializacao.h"
+#include "base/AreaDeTrabalho.h"
 #include "base/ComandosMenu.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
@@ -12,17 +15,23 @@
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "base/PrefixoResultados.h"
+#include "base/RegraMenus.h"
+#include "base/TransicoesMenus.h"
 #include "base/VistaJanela.h"
 #include "dxf/CotasTerreno.h"
 #include "dxf/EscolhaLayersDXF.h"
 #include "editor/ControlePlanta.h"
 #include "editor/DeslocaTrecho.h"
 #include "editor/GlobaisEditor.h"
+#include "editor/AlteracaoRede.h"
 #include "editor/MarcasTrechos.h"
+#include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "model/TabelasRede.h"
+#include "model/TestesPlanta.h"
 #include "platform/Registro.h"
 #include "platform/Win1252.h"
+#include "platform/gui/DialogosQt.h"
 #include "sheets/GlobaisPlanilhas.h"
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/Planilha.h"
@@ -33,15 +42,24 @@
 #include "tests/support/PastaTemporaria.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -53,11 +71,58 @@ struct EntradaEBotao {
 };
 constexpr EntradaEBotao Pares[] = {
     {"mnarqnovo", 1},     {"mnarqle", 2},       {"mnarqSalva", 3},   {"mnarqSalvaDXF", 6}, {"mnarqSalvaXLS", 7},
-    {"mnarqImpimir", 9},  {"mnarqVisualizar", 10}, {"mnzoomjan", 13}, {"mnzoomredraw", 14}, {"mnzoompan", 15},
+    {"mnarqImpimir", 9},  {"mnarqVisualizar", 10}, {"mnzoomsem", 12}, {"mnzoomaj", 12}, {"mnzoomjan", 13},
+    {"mnzoomredraw", 14}, {"mnzoompan", 15},
     {"mntracado", 17},    {"mnplan", 18},       {"mndimen", 19},     {"mnTreErase", 21},   {"mnTreMark", 22},
     {"mnTreOffset", 23},  {"mnTreDivide", 24},  {"mnTreProfile", 26}, {"mnopObs", 27}};
 
 constexpr const char* CodigosAbas[6] = {"BC", "BR", "BP", "NC", "NR", "RT"};
+
+// How the user turns down the save question of "Novo".
+enum class Fecho { Cancelar, Esc, CaixaDeFechar };
+
+// The real message boxes for the life of this object: the first one that
+// opens is closed as `fecho` says, as the user would.
+class FechaCaixaReal {
+public:
+    explicit FechaCaixaReal(Fecho fecho) : anterior_(&Dialogo())
+    {
+        InstalaDialogos(&qt_);
+        relogio_.setInterval(5);
+        QObject::connect(&relogio_, &QTimer::timeout, [this, fecho] { Fecha(fecho); });
+        relogio_.start();
+    }
+    ~FechaCaixaReal() { InstalaDialogos(anterior_); }
+    FechaCaixaReal(const FechaCaixaReal&) = delete;
+    FechaCaixaReal& operator=(const FechaCaixaReal&) = delete;
+
+private:
+    void Fecha(Fecho fecho)
+    {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa) return;  // not open yet
+        relogio_.stop();
+        switch (fecho) {
+        case Fecho::Cancelar: caixa->button(QMessageBox::Cancel)->click(); break;
+        case Fecho::Esc: QTest::keyClick(caixa, Qt::Key_Escape); break;
+        case Fecho::CaixaDeFechar: caixa->close(); break;
+        }
+    }
+    DialogosQt qt_;
+    Dialogos* anterior_;
+    QTimer relogio_;
+};
+
+// Everything a cancelled command must leave as it was: the view, what the
+// document holds, and every menu entry and toolbar button of the window.
+struct Retrato {
+    VistaJanela vista;
+    std::string comandoPlanta, arquivo;
+    int16_t alterada, resultados, nos, trechos, marcados;
+    float zoom;
+    std::vector<bool> acoes;
+    bool operator==(const Retrato&) const = default;
+};
 
 // The layer choice confirmed as offered.
 class EscolhaTodas final : public EscolhaLayersDXF {
@@ -92,9 +157,14 @@ public:
         std::filesystem::resize_file(danificada, tamanho / 2);
         DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
         PrefixoResultados = AlinhaPrefixo("SIM");
+        foto = pasta.Arquivo("foto.png");
+        QImage imagem(400, 300, QImage::Format_RGB32);
+        imagem.fill(Qt::green);
+        ASSERT_TRUE(imagem.save(QString::fromStdString(foto)));
     }
     void TearDown() override
     {
+        EncerraComandosEmCurso();
         FechaJanela();
         programa.reset();
         ZeraRede();
@@ -114,6 +184,11 @@ public:
     // A click on the entry: nothing when it is off, as for the user.
     void Clica(const char* menu) { Janela().Acao(QString::fromUtf8(menu))->trigger(); }
 
+    // "Não" to the save question, when the network is changed and it will be asked.
+    void NaoSalva()
+    {
+        if (RedeAlterada) dialogos.roteiro.Responde(Resposta::Nao);
+    }
     // The network read from its file, in the plan view.
     void LeRede()
     {
@@ -136,6 +211,109 @@ public:
         Clica("mnplan");
         ASSERT_EQ(SemBrancos(ComandoPlanta), CodigosAbas[aba]);
     }
+    // A picture chosen for a new network or under this one, waiting for its points.
+    void IniciaImagem(bool soImagem)
+    {
+        dialogos.roteiro.Responde(ArquivoEscolhido{foto, 1});
+        Clica(soImagem ? "mnimgfundo" : "mnarqnovoimage");
+        ASSERT_NE(MarcandoPontos, 0);
+    }
+    // A river drawn from an empty spot of the plan and ended with Esc.
+    void DesenhaRio()
+    {
+        if (VistaEmExibicao() != VistaJanela::Planta || VistaPlanta.ModoPan || VistaPlanta.ModoJanelaZoom
+            || ModoDeslocaTrecho || MarcandoPontos)
+            return;
+        // Two spots of the plan, 400 twips apart, with no node or reach label on either.
+        const float z = FatorZoom;
+        const auto livre = [z](float x, float y) {
+            return ProcuraNoNoPonto(x, y, z) == 0 && ProcuraBaciaNoPonto(x, y, z) == 0;
+        };
+        float x = 0, y = 0;
+        for (float yy = 600; yy < VistaPlanta.AlturaDesenho * z && x == 0; yy += 300)
+            for (float xx = 1000; xx < VistaPlanta.LarguraDesenho * z && x == 0; xx += 300)
+                if (livre(xx, yy) && livre(xx - 400, yy)) x = xx, y = yy;
+        ASSERT_NE(x, 0);
+        for (const auto& [botao, dx] : {std::pair{2, 0.0f}, std::pair{1, -400.0f}}) {
+            TrataMouseDownPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
+            TrataMouseUpPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
+        }
+        ASSERT_TRUE(EdicaoBloqueada);
+        Esc();
+        ASSERT_FALSE(EdicaoBloqueada);
+    }
+    // Esc, where the keyboard is.
+    void Esc()
+    {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : &Janela(), Qt::Key_Escape);
+    }
+    // "Área de trabalho...": the grid step typed anew and OK, or Cancela.
+    void AreaDeTrabalho(bool ok)
+    {
+        QTimer::singleShot(0, [ok] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            if (!ok) return d->reject();
+            const auto caixas = d->findChildren<QLineEdit*>();
+            caixas.at(2)->setText(QStringLiteral("123"));
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK")) b->click();
+        });
+        dialogos.roteiro.Responde(Resposta::Sim);  // a picture under the plan goes
+        Clica("mnoparea");
+    }
+    // The run from a sheet or the plan, closed as its window closes it.
+    void Rodada(DesfechoCalculo desfecho)
+    {
+        if (!Habilitado("mndimen")) return;
+        MostraVista(VistaJanela::Calculo);
+        InvalidaResultados();
+        const std::string idf = DiretorioIDF;
+        if (desfecho == DesfechoCalculo::Falhou) DiretorioIDF = pasta.ComBarra() + "semidf/";
+        CalculoParado = desfecho == DesfechoCalculo::Cancelado ? -1 : 0;
+        EXPECT_EQ(ExecutaRodada(false).Desfecho, desfecho);
+        DiretorioIDF = idf;
+        FechaJanelaCalculo();
+    }
+    // A click on the next tab of the sheets on show.
+    void OutraAba()
+    {
+        if (VistaEmExibicao() != VistaJanela::Planilha) return;
+        QTabBar* abas = PainelDasPlanilhas()->Abas();
+        const int outra = (abas->currentIndex() + 1) % abas->count();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(outra).center());
+        ASSERT_EQ(SemBrancos(ComandoPlanta), CodigosAbas[outra]);
+    }
+    // "Novo" on a changed network, its save question turned down.
+    void NovoRecusado(Fecho fecho)
+    {
+        RedeAlterada = -1;
+        AtualizaMenus();
+        const Retrato antes = Retrata();
+        {
+            FechaCaixaReal usuario(fecho);
+            Clica("mnarqnovo");
+        }
+        // A picking ends whatever the answer; nothing else changes.
+        if (!picking) EXPECT_TRUE(Retrata() == antes);
+    }
+    Retrato Retrata()
+    {
+        Retrato r{VistaEmExibicao(), ComandoPlanta, ArquivoRede, RedeAlterada, ResultadosCarregados, NumNos,
+                  NumBacias, NumTrechosMarcados, FatorZoom, {}};
+        for (const QAction* a : Janela().findChildren<QAction*>()) r.acoes.push_back(a->isEnabled());
+        return r;
+    }
+    // What a cell left under way ends, as the user would end it.
+    void EncerraComandosEmCurso()
+    {
+        if (ModoDeslocaTrecho != 0) EncerraDeslocaTrechoAposFalha();
+        EncerraModosVista();
+        TerminaRioEmTracado();
+        LimpaEstadoDaPlanta();
+    }
+
     // Reach 1 marked and "Desloca trecho" started.
     void IniciaDesloca()
     {
@@ -176,12 +354,24 @@ public:
             EXPECT_EQ(codigo, "");
             for (const char* m : {"mntracado", "mnarqSalvaXLS", "mnarqVisualizar"}) EXPECT_FALSE(Habilitado(m)) << m;
         }
+        // Every entry as the one rule gives it for the state; an entry with no
+        // command stays off.
+        const TipoMenusLigados regra = MenusDoEstado(EstadoDaJanela());
+        for (std::size_t i = 0; i < NumMenus; ++i) {
+            const char* nome = NomesMenusUsados[i];
+            const QAction* a = j.Acao(QString::fromUtf8(nome));
+            if (!a) continue;
+            const auto comando = ComandoDoNome(nome);
+            const bool disponivel = !comando || ComandoDisponivel(*comando);
+            EXPECT_EQ(a->isEnabled(), regra.Ligado[i] && disponivel) << nome;
+        }
+        EXPECT_EQ(j.findChild<QToolBar*>(QStringLiteral("ToolbarPylse"))->isEnabled(), regra.BarraModos);
+        for (const EntradaEBotao& p : Pares) EXPECT_EQ(Habilitado(p.menu), j.BotaoHabilitado(p.botao)) << p.menu;
         if (ModoDeslocaTrecho != 0) return;  // the command holds its menus until it ends
-        if (vista == VistaJanela::Planta) {
+        if (vista == VistaJanela::Planta && !VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan) {
             for (const char* m : {"mnoptr", "mnzoomsem", "mnzoomredraw"}) EXPECT_TRUE(Habilitado(m)) << m;
         }
         EXPECT_EQ(Habilitado("mnarqSalvaDXF"), vista == VistaJanela::Planta && ResultadosCarregados != 0);
-        for (const EntradaEBotao& p : Pares) EXPECT_EQ(Habilitado(p.menu), j.BotaoHabilitado(p.botao)) << p.menu;
         int marcados = 0;
         for (int i = 1; i <= NumBacias; ++i)
             if (Bacias[i].Marcado) ++marcados;
@@ -200,23 +390,30 @@ public:
     DialogosRoteiroInstalado dialogos;
     EscolhaTodas camadas;
     std::unique_ptr<Programa> programa;
-    std::string rede, danificada;
+    std::string rede, danificada, foto;
+    bool picking = false;  // the cell's row has a picture waiting for its points
 };
 
 struct Linha {
     const char* nome;
     std::function<void(VistaJanelaTeste&)> prepara;  // after the network is read, in the plan view
+    bool picking = false;
 };
+
+// The view a command ends in, when its entry was on; with the entry off
+// nothing happens and the view stays.
+enum class Fim { Mantem, MesmaVista, Planta, Planilha };
 
 struct Coluna {
     const char* nome;
     std::function<void(VistaJanelaTeste&)> comando;
-    bool mudaVista;  // false: the view on show stays (a failed command, one the view does not offer)
+    Fim fim;
+    const char* entrada = nullptr;  // the entry the command goes through; none: always reachable
 };
 
-TEST_F(VistaJanelaTeste, CadaComandoDeCadaVistaDeixaAJanelaCoerente)
+const std::vector<Linha>& Linhas()
 {
-    const Linha linhas[] = {
+    static const std::vector<Linha> linhas = {
         {"planta", [](VistaJanelaTeste&) {}},
         {"Bacias: características", [](VistaJanelaTeste& t) { t.MostraAba(0); }},
         {"Nós: características", [](VistaJanelaTeste& t) { t.MostraAba(3); }},
@@ -229,64 +426,139 @@ TEST_F(VistaJanelaTeste, CadaComandoDeCadaVistaDeixaAJanelaCoerente)
              t.Calcula();
              t.IniciaDesloca();
          }},
+        {"rede alterada", [](VistaJanelaTeste& t) {
+             RegistraAlteracaoRede();
+             t.Clica("mnzoomredraw");
+         }},
+        {"planta ampliada", [](VistaJanelaTeste& t) { t.Clica("mnzoomin"); }},
+        {"imagem de rede nova à espera dos pontos", [](VistaJanelaTeste& t) { t.IniciaImagem(false); }, true},
+        {"janela de zoom em curso", [](VistaJanelaTeste& t) { t.Clica("mnzoomjan"); }},
+        {"pan em curso", [](VistaJanelaTeste& t) {
+             t.Clica("mnzoomin");
+             t.Clica("mnzoompan");
+         }},
     };
-    const Coluna colunas[] = {
+    return linhas;
+}
+
+const std::vector<Coluna>& Colunas()
+{
+    using D = DesfechoCalculo;
+    static const std::vector<Coluna> colunas = {
         {"Lê… arquivo danificado", [](VistaJanelaTeste& t) {
+             t.NaoSalva();
              t.dialogos.roteiro.Responde(ArquivoEscolhido{t.danificada, 1});
              t.Clica("mnarqle");
-         }, false},
+         }, Fim::Mantem},
         {"arquivo recente danificado", [](VistaJanelaTeste& t) {
+             t.NaoSalva();
              IncluiArquivoRecente(t.danificada);
              ExecutaComando(Comando::mnarqlast1);
-         }, false},
+         }, Fim::Mantem},
         {"Lê… a rede", [](VistaJanelaTeste& t) {
+             t.NaoSalva();
              t.dialogos.roteiro.Responde(ArquivoEscolhido{t.rede, 1});
              t.Clica("mnarqle");
-         }, true},
-        {"Novo", [](VistaJanelaTeste& t) { t.Clica("mnarqnovo"); }, true},
-        {"Traçado", [](VistaJanelaTeste& t) { t.Clica("mntracado"); }, true},
-        {"Planilhas", [](VistaJanelaTeste& t) { t.Clica("mnplan"); }, true},
+         }, Fim::Planta, "mnarqle"},
+        {"Novo", [](VistaJanelaTeste& t) {
+             t.NaoSalva();
+             t.Clica("mnarqnovo");
+         }, Fim::Planta, "mnarqnovo"},
+        {"Novo, Cancelar na pergunta", [](VistaJanelaTeste& t) { t.NovoRecusado(Fecho::Cancelar); }, Fim::Mantem},
+        {"Novo, Esc na pergunta", [](VistaJanelaTeste& t) { t.NovoRecusado(Fecho::Esc); }, Fim::Mantem},
+        {"Novo, caixa de fechar da pergunta", [](VistaJanelaTeste& t) { t.NovoRecusado(Fecho::CaixaDeFechar); },
+         Fim::Mantem},
+        {"Traçado", [](VistaJanelaTeste& t) { t.Clica("mntracado"); }, Fim::Planta, "mntracado"},
+        {"Planilhas", [](VistaJanelaTeste& t) { t.Clica("mnplan"); }, Fim::Planilha, "mnplan"},
+        {"outra aba da planilha", [](VistaJanelaTeste& t) { t.OutraAba(); }, Fim::MesmaVista},
         {"Lê DXF de ruas", [](VistaJanelaTeste& t) {
              t.dialogos.roteiro.Responde(ArquivoEscolhido{std::string(DROX_DADOS_TESTE) + "/dxf/r12.dxf", 1});
              t.Clica("mnarqDXFruas");
-         }, true},
+         }, Fim::Planta, "mnarqDXFruas"},
         {"Recalcular Cotas que muda uma cota", [](VistaJanelaTeste&) {
              Nos[1].CotaConfirmada = -1;
              RecalculaCotasDosNos(true, CriterioCurvas);
-         }, true},
+         }, Fim::Planta},
         {"Desloca trecho", [](VistaJanelaTeste& t) {
              if (ModoDeslocaTrecho == 0) {
-                 if (VistaEmExibicao() != VistaJanela::Planta) return;
+                 if (VistaEmExibicao() != VistaJanela::Planta || MarcandoPontos) return;
                  t.IniciaDesloca();
              }
              t.ConcluiDesloca();
-         }, true},
+         }, Fim::Mantem},
+        {"rio terminado com Esc", [](VistaJanelaTeste& t) { t.DesenhaRio(); }, Fim::Mantem},
+        {"Zoom in", [](VistaJanelaTeste& t) { t.Clica("mnzoomin"); }, Fim::Mantem},
+        {"Zoom out", [](VistaJanelaTeste& t) { t.Clica("mnzoomout"); }, Fim::Mantem},
+        {"Sem zoom", [](VistaJanelaTeste& t) { t.Clica("mnzoomsem"); }, Fim::Mantem},
+        {"Último zoom", [](VistaJanelaTeste& t) { t.Clica("mnzoomult"); }, Fim::Mantem},
+        {"Janela", [](VistaJanelaTeste& t) { t.Clica("mnzoomjan"); }, Fim::Mantem},
+        {"Pan", [](VistaJanelaTeste& t) { t.Clica("mnzoompan"); }, Fim::Mantem},
+        {"Ajuste máximo", [](VistaJanelaTeste& t) { t.Clica("mnzoomaj"); }, Fim::Mantem},
+        {"Esc", [](VistaJanelaTeste& t) { t.Esc(); }, Fim::Mantem},
+        {"Novo com imagem", [](VistaJanelaTeste& t) {
+             t.NaoSalva();
+             t.dialogos.roteiro.Responde(ArquivoEscolhido{t.foto, 1});
+             t.Clica("mnarqnovoimage");
+         }, Fim::Planta, "mnarqnovoimage"},
+        {"Imagem de fundo", [](VistaJanelaTeste& t) {
+             t.NaoSalva();
+             t.dialogos.roteiro.Responde(ArquivoEscolhido{t.foto, 1});
+             t.Clica("mnimgfundo");
+         }, Fim::Planta, "mnimgfundo"},
+        {"Imagem de fundo, Esc na escolha do arquivo", [](VistaJanelaTeste& t) {
+             t.NaoSalva();
+             t.Clica("mnimgfundo");
+         },
+         Fim::Mantem},
+        {"Área de trabalho, OK com mudança", [](VistaJanelaTeste& t) { t.AreaDeTrabalho(true); }, Fim::Planta,
+         "mnoparea"},
+        {"Área de trabalho, Cancela", [](VistaJanelaTeste& t) { t.AreaDeTrabalho(false); }, Fim::Mantem},
+        {"rodada concluída", [](VistaJanelaTeste& t) { t.Rodada(D::Concluido); }, Fim::Planta, "mndimen"},
+        {"rodada que falha", [](VistaJanelaTeste& t) { t.Rodada(D::Falhou); }, Fim::Planta, "mndimen"},
+        {"rodada cancelada", [](VistaJanelaTeste& t) { t.Rodada(D::Cancelado); }, Fim::Planta, "mndimen"},
     };
-    for (const Linha& l : linhas) {
-        for (const Coluna& c : colunas) {
-            SCOPED_TRACE(std::string(l.nome) + " / " + c.nome);
-            // Each cell from a window fresh from a read; a command still open is ended first.
-            if (ModoDeslocaTrecho != 0) EncerraDeslocaTrechoAposFalha();
-            Clica("mntracado");
-            LeRede();
-            ASSERT_FALSE(HasFatalFailure());
-            l.prepara(*this);
-            ASSERT_FALSE(HasFatalFailure());
-            ConfereJanela();
-            const VistaJanela antes = VistaEmExibicao();
-            const std::string codigoAntes = ComandoPlanta;
-            dialogos.roteiro.Limpa();
-            c.comando(*this);
-            ConfereJanela();
-            if (!c.mudaVista) {
-                EXPECT_EQ(VistaEmExibicao(), antes);
-                EXPECT_EQ(ComandoPlanta, codigoAntes);
-            }
-            dialogos.roteiro.Limpa();
-            if (HasFailure()) return;
+    return colunas;
+}
+
+class VistaJanelaTabela : public VistaJanelaTeste, public ::testing::WithParamInterface<std::size_t> {};
+
+// One row of the table: each command from that state.
+TEST_P(VistaJanelaTabela, CadaComandoDeixaAJanelaComoARegraDiz)
+{
+    const Linha& l = Linhas()[GetParam()];
+    picking = l.picking;
+    for (const Coluna& c : Colunas()) {
+        SCOPED_TRACE(std::string(l.nome) + " / " + c.nome);
+        // Each cell from a window fresh from a read; a command still open is ended first.
+        EncerraComandosEmCurso();
+        Clica("mntracado");
+        LeRede();
+        ASSERT_FALSE(HasFatalFailure());
+        l.prepara(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        ConfereJanela();
+        const VistaJanela antes = VistaEmExibicao();
+        const std::string codigoAntes = ComandoPlanta;
+        const bool ligada = !c.entrada || Habilitado(c.entrada);
+        dialogos.roteiro.Limpa();
+        c.comando(*this);
+        ConfereJanela();
+        const Fim fim = ligada ? c.fim : Fim::Mantem;
+        if (fim == Fim::Mantem || fim == Fim::MesmaVista) {
+            EXPECT_EQ(VistaEmExibicao(), antes);
+            if (fim == Fim::Mantem) EXPECT_EQ(ComandoPlanta, codigoAntes);
+        } else {
+            EXPECT_EQ(VistaEmExibicao(), fim == Fim::Planta ? VistaJanela::Planta : VistaJanela::Planilha);
         }
+        dialogos.roteiro.Limpa();
+        if (HasFailure()) return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Estados, VistaJanelaTabela, ::testing::Range(std::size_t{0}, Linhas().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return "linha" + std::to_string(info.param);
+                         });
 
 // A read that fails while a sheet is shown leaves the sheet live: a CN typed
 // afterwards reaches the network and stays there on the way back.

@@ -1,15 +1,15 @@
 #include "base/GlobaisApp.h"
+#include "base/GlobaisPlanta.h"
 #include "base/Menus.h"
 #include "base/NomesMenus.h"
-#include "base/TransicoesMenus.h"
-#include "base/GlobaisDXF.h"
-#include "base/GlobaisPlanta.h"
-#include "base/GlobaisRede.h"
+#include "base/RegraMenus.h"
 #include "tests/support/JanelaGravadora.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,7 +21,6 @@ void PorNome(std::string nome, bool ligado) { HabilitaMenu(nome, ligado); }
 
 class Menus : public ::testing::Test {
 protected:
-    void TearDown() override { FatorZoom = 1.0f; }
     JanelaGravadora janela;
 };
 
@@ -42,22 +41,21 @@ TEST_F(Menus, NomeDesconhecidoNaoFazNada)
     EXPECT_TRUE(janela.chamadas.empty());
 }
 
-TEST_F(Menus, LinhasComMaisDeUmControleOuBotao)
+// A button goes with the entry it mirrors: a parent menu switches no
+// entry's button, so that none is on while its entry is off.
+TEST_F(Menus, CadaBotaoSegueSoASuaEntrada)
 {
     struct Caso { const char* nome; bool ligado; Chamadas esperadas; };
     const std::vector<Caso> casos = {
         {"MNARQ", false, {"menu mnarq=0", "menu mnarqnovo=0", "menu mnarqle=0", "menu mnarqSalva=0",
                           "botao 1=0", "botao 2=0", "botao 3=0"}},
-        {"mntre", true, {"menu mntre=1", "botao 21=1", "botao 22=1", "botao 23=1", "botao 24=1", "botao 26=0",
-                         "menu mnTreProfile=0"}},
-        {"mntre", false, {"menu mntre=0", "botao 21=0", "botao 22=0", "botao 23=0", "botao 24=0", "botao 26=0",
-                          "menu mnTreProfile=0"}},
+        {"mnzoom", true, {"menu mnzoom=1"}},
+        {"mntre", true, {"menu mntre=1"}},
         {"mnTreProfile", true, {"menu mnTreProfile=1", "botao 26=1"}},
         {"MNZOOMAJ", true, {"menu mnzoomaj=1", "botao 12=1"}},
-        {"mnzoomsem", false, {"menu mnzoomsem=0", "botao 12=0"}},
+        {"mnzoomjan", false, {"menu mnzoomjan=0", "botao 13=0"}},
         {"mnarqImpimir", true, {"menu mnarqImpimir=1", "botao 9=1"}},
         {"mnarqnovoimage", true, {"menu mnarqnovoimage=1"}},
-        {"mnCred", false, {"menu mnCred=0"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -67,88 +65,149 @@ TEST_F(Menus, LinhasComMaisDeUmControleOuBotao)
     }
 }
 
-TEST_F(Menus, ZoomLigaPanSoComAPlantaAmpliadaEOMenuLigado)
-{
-    FatorZoom = 2.0f;
-    PorNome("mnzoom", false);
-    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=0", "botao 12=0", "botao 13=0", "botao 14=0",
-                                         "botao 15=0", "menu mnzoompan=0"}));
-    janela.Limpa();
-    PorNome("mnzoom", true);
-    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=1", "botao 12=1", "botao 13=1", "botao 14=1",
-                                         "botao 15=1", "menu mnzoompan=1"}));
-    janela.Limpa();
-    FatorZoom = 1.0f;
-    PorNome("mnzoom", true);
-    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnzoom=1", "botao 12=1", "botao 13=1", "botao 14=1",
-                                         "botao 15=0", "menu mnzoompan=0"}));
-}
-
-TEST_F(Menus, TodoMenuQueOProgramaPassaEUmaChave)
+TEST_F(Menus, TodoMenuDaRegraEUmaChave)
 {
     for (const char* nome : NomesMenusUsados) EXPECT_TRUE(ChaveMenuConhecida(nome)) << nome;
     EXPECT_FALSE(ChaveMenuConhecida("mnnada"));
-    janela.Limpa();
-    HabilitaMenu(Menu::mnTreProfile, true);
-    EXPECT_EQ(janela.chamadas, (Chamadas{"menu mnTreProfile=1", "botao 26=1"}));
 }
 
-TEST_F(Menus, ConjuntoDaRedeNova)
+// The rule: a state in, the entries out.
+struct CasoRegra {
+    const char* nome;
+    std::function<void(TipoEstadoJanela&)> estado;
+    std::vector<std::pair<Menu, bool>> entradas;
+    int barraModos = -1;  // -1: not checked
+};
+
+// A network of a few nodes and reaches on the plan, nothing under way.
+TipoEstadoJanela RedeNaPlanta()
 {
-    AplicaMenusNovaRede();
-    const Chamadas esperadas = {
-        "mnarqdxf=1", "mnarqdxfpto=1", "mnarqDXFruas=1", "mnarqImpimir=0", "mnarqle=1",
-        "mnarqSalva=0", "mnarqSalvaDXF=0", "mnarqSalvaXLS=0", "mnarqVisualizar=0", "mndimen=0",
-        "mnopObs=0", "mnplan=0", "mntracado=0", "mnTreDivide=0", "mnTreErase=0", "mnTreMark=0",
-        "mnTreOffset=0", "mnTreProfile=0", "mnzoom=1", "mnzoompan=0",  // row 27's own pan switch
-        "mnzoomjan=1", "mnzoompan=0", "mnzoomredraw=1", "mnzoomsem=1",
-        "mnoposnap=0", "mnopnearest=0", "mnopinterp=0", "mntreselectodos=0", "mnacrecalc=0"};
-    EXPECT_EQ(janela.ChamadasMenu(), esperadas);
+    TipoEstadoJanela e;
+    e.NumNos = 4;
+    e.NumBacias = 3;
+    e.Salvavel = true;
+    return e;
 }
 
-TEST_F(Menus, ConjuntosDeAberturaESalvamento)
+TEST(RegraMenus, CadaEstadoDaAsSuasEntradas)
 {
-    AplicaMenusAntesDeAbrir();
-    EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mnopinterp=0", "mnoposnap=0", "mnopnearest=0"}));
-
-    janela.Limpa();
-    FatorZoom = 1.5f;
-    AplicaMenusResultadosLidos(false);
-    EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mntracado=0", "mnzoomredraw=1", "mnarqImpimir=1",
-                                               "mnarqVisualizar=0", "mnarqSalvaDXF=1", "mnzoompan=1", "mnopObs=0"}));
-
-    janela.Limpa();
-    TemDXFTopografia = -1;
-    TemDXFPontosCotados = 0;
-    ResultadosCarregados = -1;
-    AplicaMenusAposAbrir();
-    EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mnopinterp=1", "mnoposnap=0", "mnopnearest=0",
-                                               "mntreselectodos=1"}));
-    TemDXFTopografia = 0;
-    ResultadosCarregados = 0;
-
-    janela.Limpa();
-    AplicaMenusRedeSalvaComo();
-    EXPECT_EQ(janela.ChamadasMenu(), (Chamadas{"mnarqSalva=1"}));
-}
-
-TEST_F(Menus, FechamentoDaJanelaDeCalculoVoltaAPlantaComAExportacaoPelosResultados)
-{
-    NumNos = 2;
-    for (const int16_t resultados : {int16_t{0}, int16_t{-1}}) {
-        SCOPED_TRACE(resultados);
-        ResultadosCarregados = resultados;
-        EmCalculo = -1;
-        AplicaMenusFechaCalculo();
-        for (const char* ligado : {"mnarq", "mnarqle", "mnopgravares", "mnopprefix", "mnplan", "mndimen", "mnoptr"})
-            EXPECT_TRUE(janela.menus[ligado]) << ligado;
-        EXPECT_FALSE(janela.menus["mntracado"]);
-        EXPECT_EQ(janela.menus["mnarqSalvaDXF"], resultados != 0);
-        EXPECT_EQ(janela.botoes[6], resultados != 0);
-        EXPECT_EQ(EmCalculo, 0);
+    using V = VistaJanela;
+    using M = Menu;
+    const std::vector<CasoRegra> casos = {
+        {"rede nova vazia", [](TipoEstadoJanela& e) { e = TipoEstadoJanela{}; },
+         {{M::mnarqImpimir, false}, {M::mnplan, false}, {M::mndimen, false}, {M::mntracado, false},
+          {M::mnarqSalva, false}, {M::mnarqSalvaDXF, false}, {M::mnzoom, true}, {M::mnzoomjan, true},
+          {M::mnzoompan, false}, {M::mnarqle, true}, {M::mnarqdxf, true}, {M::mnarqVisualizar, false}},
+         1},
+        {"planta com resultados", [](TipoEstadoJanela& e) { e.Resultados = true; },
+         {{M::mnarqImpimir, true}, {M::mnplan, true}, {M::mndimen, true}, {M::mnarqSalvaDXF, true},
+          {M::mntracado, false}, {M::mnarqSalvaXLS, false}, {M::mnoptr, true}}},
+        {"planta só com imagem", [](TipoEstadoJanela& e) {
+             e = TipoEstadoJanela{};
+             e.Imagem = true;
+         }, {{M::mnarqImpimir, true}}},
+        {"planta só com desenho", [](TipoEstadoJanela& e) {
+             e = TipoEstadoJanela{};
+             e.Ruas = true;
+         }, {{M::mnarqImpimir, true}, {M::mnacrecalc, false}, {M::mnopinterp, false}}},
+        {"topografia e pontos cotados", [](TipoEstadoJanela& e) {
+             e.Topografia = true;
+             e.PontosCotados = true;
+         }, {{M::mnopinterp, true}, {M::mnoposnap, true}, {M::mnopnearest, true}, {M::mnacrecalc, true}}},
+        {"planilha com resultados", [](TipoEstadoJanela& e) {
+             e.Vista = V::Planilha;
+             e.Resultados = true;
+             e.FatorZoom = 2;
+         },
+         {{M::mntracado, true}, {M::mnarqSalvaXLS, true}, {M::mnarqVisualizar, true}, {M::mnarqImpimir, true},
+          {M::mndimen, true}, {M::mnplan, false}, {M::mnoptr, false}, {M::mnzoom, false}, {M::mnzoomsem, false},
+          {M::mnzoomjan, false}, {M::mnzoompan, false}, {M::mnzoomredraw, false}, {M::mnarqSalvaDXF, false}}},
+        {"rodada", [](TipoEstadoJanela& e) { e.Vista = V::Calculo; },
+         {{M::mntracado, false}, {M::mnplan, false}, {M::mndimen, false}, {M::mnarqVisualizar, false},
+          {M::mnarqSalvaXLS, false}, {M::mnoptr, true}, {M::mnarqImpimir, true}, {M::mnzoom, true},
+          {M::mnzoomjan, true}, {M::mnzoomredraw, true}}},
+        {"planta ampliada", [](TipoEstadoJanela& e) { e.FatorZoom = 2; }, {{M::mnzoompan, true}}},
+        {"planta reduzida", [](TipoEstadoJanela& e) { e.FatorZoom = 0.8f; }, {{M::mnzoompan, false}}},
+        {"janela de zoom em curso", [](TipoEstadoJanela& e) {
+             e.FatorZoom = 2;
+             e.JanelaZoom = true;
+         },
+         {{M::mnzoom, false}, {M::mnzoomsem, false}, {M::mnzoomjan, false}, {M::mnzoompan, false},
+          {M::mnzoomredraw, false}, {M::mnarqImpimir, true}}},
+        {"pan em curso", [](TipoEstadoJanela& e) {
+             e.FatorZoom = 2;
+             e.Pan = true;
+         }, {{M::mnzoom, false}, {M::mnzoomjan, false}, {M::mnzoompan, false}, {M::mnzoomaj, false}}},
+        {"rio em traçado", [](TipoEstadoJanela& e) { e.EdicaoBloqueada = true; },
+         {{M::mnarq, false}, {M::mnarqle, false}, {M::mnarqSalva, false}, {M::mnop, false}, {M::mnzoom, false},
+          {M::mnzoomjan, false}, {M::mnHelp, false}, {M::mntracado, false}, {M::mnplan, false},
+          {M::mndimen, false}, {M::mnarqImpimir, false}, {M::mntre, true}},
+         0},
+        {"desloca trecho em curso", [](TipoEstadoJanela& e) {
+             e.DeslocaTrecho = true;
+             e.Marcados = 1;
+             e.Resultados = true;
+         },
+         {{M::mnarq, false}, {M::mnop, false}, {M::mnzoom, false}, {M::mnacionar, false}, {M::mntre, false},
+          {M::mnHelp, false}, {M::mnplan, false}, {M::mndimen, false}, {M::mnTreErase, false},
+          {M::mnTreOffset, false}, {M::mnarqSalvaDXF, false}},
+         1},
+        {"imagem de rede nova à espera dos pontos", [](TipoEstadoJanela& e) {
+             e = TipoEstadoJanela{};
+             e.MarcandoPontos = true;
+             e.Imagem = true;
+         }, {{M::mnzoomjan, false}, {M::mnzoomsem, true}, {M::mnarqImpimir, true}, {M::mnarqdxfpto, true}}},
+        {"imagem de fundo à espera dos pontos", [](TipoEstadoJanela& e) {
+             e.MarcandoPontos = true;
+             e.SoImagem = true;
+         }, {{M::mnzoomjan, true}}},
+        {"um trecho marcado", [](TipoEstadoJanela& e) { e.Marcados = 1; },
+         {{M::mnTreErase, true}, {M::mnTreMark, true}, {M::mnTreOffset, true}, {M::mnTreDivide, true},
+          {M::mnTreProfile, false}}},
+        {"dois trechos marcados", [](TipoEstadoJanela& e) { e.Marcados = 2; },
+         {{M::mnTreErase, true}, {M::mnTreMark, true}, {M::mnTreOffset, false}, {M::mnTreDivide, false}}},
+        {"marcas fora da planta", [](TipoEstadoJanela& e) {
+             e.Marcados = 1;
+             e.Vista = V::Planilha;
+         }, {{M::mnTreErase, false}, {M::mnTreMark, false}, {M::mnTreOffset, false}}},
+        {"rede sem arquivo a salvar", [](TipoEstadoJanela& e) { e.Salvavel = false; }, {{M::mnarqSalva, false}}},
+        {"grava arquivo desmarcado", [](TipoEstadoJanela& e) { e.GravaArquivo = false; },
+         {{M::mnopprefix, false}, {M::mnopgravares, true}}},
+        {"localizar próxima", [](TipoEstadoJanela& e) {
+             e.LocalizarProxima = true;
+             e.Vista = V::Planilha;
+         }, {{M::mnopLocprox, true}}},
+        {"localizar próxima fora da planilha", [](TipoEstadoJanela& e) { e.LocalizarProxima = true; },
+         {{M::mnopLocprox, false}}},
+    };
+    for (const CasoRegra& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TipoEstadoJanela estado = RedeNaPlanta();
+        c.estado(estado);
+        const TipoMenusLigados menus = MenusDoEstado(estado);
+        for (const auto& [menu, ligado] : c.entradas) EXPECT_EQ(menus[menu], ligado) << NomeDoMenu(menu);
+        if (c.barraModos >= 0) EXPECT_EQ(menus.BarraModos, c.barraModos == 1);
     }
-    NumNos = 0;
-    ResultadosCarregados = 0;
+}
+
+// The window takes the rule's answer for every entry with its button, and the
+// mode toolbar; an entry is switched again even when a command left it wrong.
+TEST_F(Menus, AtualizaMenusAplicaARegraATodasAsEntradas)
+{
+    const float zoom = FatorZoom;
+    FatorZoom = 1;
+    PorNome("mnzoompan", true);  // left on by some earlier path
+    AtualizaMenus();
+    const TipoMenusLigados esperados = MenusDoEstado(EstadoDaJanela());
+    for (std::size_t i = 0; i < NumMenus; ++i) {
+        const char* nome = NomesMenusUsados[i];
+        ASSERT_TRUE(janela.menus.count(nome)) << nome;
+        EXPECT_EQ(janela.menus[nome], esperados.Ligado[i]) << nome;
+    }
+    EXPECT_FALSE(janela.menus["mnzoompan"]);
+    EXPECT_FALSE(janela.botoes[15]);
+    EXPECT_EQ(janela.menus["ToolbarPylse"], esperados.BarraModos);
+    FatorZoom = zoom;
 }
 
 } // namespace

@@ -128,6 +128,12 @@ TEST_F(CarregaDXF, ComandoAbreComTudoMarcadoECancelarMantemODesenhoAnterior)
     EXPECT_EQ(ArqDXFTopografia, arquivo);
     EXPECT_EQ(lib.destruidos.count(primeiro), 0u);  // still answers elevation queries
     EXPECT_EQ(DXFTopografia.Polilinhas[0].Elevacao, 705.0f);
+
+    // Cancelled at the file dialog: the redraw that was pending still comes.
+    janela.IniciaTimer(TimerJanela::DrawTimer);
+    dialogos.roteiro.Limpa();
+    EXPECT_EQ(AbreArquivoDXF(DXFTipoTopografia), AberturaDXF::Nada);
+    EXPECT_TRUE(janela.TimerAtivo(TimerJanela::DrawTimer));
 }
 
 // The elevation panel 7 shows is the spot-height drawing's: when that

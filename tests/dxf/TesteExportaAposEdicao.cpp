@@ -63,7 +63,7 @@ protected:
         const TipoRodada rodada = ExecutaRodada(true);
         ASSERT_EQ(rodada.Desfecho, DesfechoCalculo::Concluido)
             << caso << ": " << (dialogos.roteiro.Textos().empty() ? "" : dialogos.roteiro.Textos().back());
-        AplicaMenusFechaCalculo();
+        FechaJanelaCalculo();
         ASSERT_TRUE(janela.menus["mnarqSalvaDXF"]) << caso;
     }
     static void Marca(int16_t trecho)

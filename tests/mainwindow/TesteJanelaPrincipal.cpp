@@ -9,6 +9,7 @@
 #include "base/Menus.h"
 #include "app/gui/MontaJanelaPrincipal.h"
 #include "base/Redesenho.h"
+#include "base/RegraMenus.h"
 #include "base/TransicoesMenus.h"
 #include "app/gui/frmAbout.h"
 #include "app/gui/iniform.h"
@@ -350,17 +351,19 @@ TEST_F(Programa_, EscELogoEPaineis)
 {
     ASSERT_EQ(Inicia(), 0);
     frpr& j = Janela();
-    // Esc with the zoom window and pan both on ends only the zoom window.
+    // Esc with the zoom window and pan both on ends only the zoom window; the
+    // view's entries come back when no mode holds them.
     VistaPlanta.ModoJanelaZoom = -1;
     VistaPlanta.ModoPan = -1;
-    PorNome("mnzoomjan", false);
+    AtualizaMenus();
     QTest::keyClick(&j, Qt::Key_Escape);
     EXPECT_EQ(VistaPlanta.ModoJanelaZoom, 0);
     EXPECT_EQ(VistaPlanta.ModoPan, -1);
-    EXPECT_TRUE(Habilitado("mnzoomjan"));
+    EXPECT_FALSE(Habilitado("mnzoomjan"));
     j.Painel(4)->setText(QStringLiteral("PAN: ..."));
     QTest::keyClick(&j, Qt::Key_Escape);
     EXPECT_EQ(VistaPlanta.ModoPan, 0);
+    EXPECT_TRUE(Habilitado("mnzoomjan"));
     EXPECT_EQ(j.Painel(4)->text(), QString());
     // A river being drawn ends, without a click on the plan; not while a sheet is shown.
     std::vector<int> cliques;
@@ -1032,7 +1035,8 @@ TEST_F(ProgramaComArquivos, NovoDeixaAPlantaComoUmRedesenhoCompleto)
 }
 
 // After Novo the sheets show nothing of the network that was left: a river
-// begun and left with Esc turns "Planilhas" on while the new network has no reach.
+// begun and left with Esc leaves no node, and "Planilhas" off; one of two
+// nodes turns it on, and the sheets show that reach alone.
 TEST_F(ProgramaComArquivos, PlanilhaDaRedeNovaNaoMostraARedeAnterior)
 {
     const std::string rede = CopiaExemplo("exemplo.PRJ");
@@ -1046,9 +1050,16 @@ TEST_F(ProgramaComArquivos, PlanilhaDaRedeNovaNaoMostraARedeAnterior)
     ASSERT_NE(ElasticoAtivo, 0);
     QTest::keyClick(&j, Qt::Key_Escape);
     ASSERT_EQ(NumBacias, 0);
+    EXPECT_FALSE(Habilitado("mnplan"));
+    for (const auto& [botao, x] : {std::pair{2, 300.0f}, std::pair{1, 1500.0f}}) {
+        TrataMouseDownPlanta(static_cast<int16_t>(botao), 0, x, 300);
+        TrataMouseUpPlanta(static_cast<int16_t>(botao), 0, x, 300);
+    }
+    QTest::keyClick(&j, Qt::Key_Escape);
+    ASSERT_EQ(NumBacias, 1);
     ASSERT_TRUE(Habilitado("mnplan"));
     j.Acao(QStringLiteral("mnplan"))->trigger();
-    EXPECT_EQ(PlanTrechoNo.Linhas(), 0);
+    EXPECT_EQ(PlanTrechoNo.Linhas(), 1);
 }
 
 // Leaving the plan for the sheets ends its editing: the marks go, and a
@@ -1269,7 +1280,7 @@ TEST_F(Programa_, EntradasDoDXFAbremOPainelEAExportacaoSoComResultados)
     // Results of the network as it stands, as a results file read leaves them.
     ResultadosBacias.Redimensiona(NumBacias);
     ResultadosCarregados = -1;
-    AplicaMenusResultadosLidos(false);
+    AtualizaMenus();
     EXPECT_TRUE(Habilitado("mnarqSalvaDXF"));
     EXPECT_TRUE(j.BotaoHabilitado(6));
 

@@ -3,6 +3,7 @@
 
 #include "tests/sheets/RedePlanilhas.h"
 
+#include "base/VistaJanela.h"
 #include "base/GlobaisRede.h"
 #include "sheets/ColagemPlanilha.h"
 #include "sheets/ComumPlanilhas.h"
@@ -192,6 +193,7 @@ TEST(ListasOpcoes, TeclasQueAbremALista)
 
 TEST_F(TestePlanilhas, LocalizaEProximaNaPlanilha)
 {
+    MostraVista(VistaJanela::Planilha);
     PlanTrechoNo.Redimensiona(3, 3);
     ComandoPlanta = "BC";
     const char* textos[3][3] = {{"a", "b", "c"}, {"d", "r1x", "f"}, {"g", "h", "1"}};
@@ -219,6 +221,10 @@ TEST_F(TestePlanilhas, LocalizaEProximaNaPlanilha)
     EXPECT_EQ(Mensagens().back(), "Não encontrado");
     PlanTrechoNo.Redimensiona(3, 0);
     EXPECT_FALSE(LocalizaProximaNaPlanilha());
+    // The find goes on only in the sheets it was made in.
+    LocalizaNaPlanilha("R1X");
+    MostraVista(VistaJanela::Planta);
+    EXPECT_FALSE(janela.menus["mnopLocprox"]);
 }
 
 TEST(ExportacaoPlanilha, NomesDoArquivo)

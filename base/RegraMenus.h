@@ -1,0 +1,54 @@
+#pragma once
+// The one rule of the menus: every entry the program switches, with the
+// toolbar button that mirrors it, and the mode toolbar, worked out from the
+// program's state. Commands change the state and call `AtualizaMenus`; none
+// switches an entry itself, so no entry can be left on or off against what
+// it stands for (a cancelled command, a zoom undone, a picking abandoned).
+
+#include "base/NomesMenus.h"
+#include "base/VistaJanela.h"
+
+#include <array>
+#include <cstddef>
+
+// What the menus depend on, read from the program's globals by `EstadoDaJanela`.
+struct TipoEstadoJanela {
+    VistaJanela Vista = VistaJanela::Planta;
+    // The command under way.
+    bool EdicaoBloqueada = false;   // a river or a basin outline being drawn, a node dragged
+    bool DeslocaTrecho = false;     // "Desloca trecho" waits for its clicks
+    bool MarcandoPontos = false;    // a picture waits for its two reference points
+    bool SoImagem = false;          // ... for the picture of the network in place ("Imagem de fundo")
+    bool JanelaZoom = false;        // the zoom window waits for its corners
+    bool Pan = false;               // the pan clicks move the plan
+    float FatorZoom = 1;
+    // What the document holds.
+    int NumNos = 0;
+    int NumBacias = 0;              // reaches
+    bool Imagem = false;            // a background picture under the plan
+    bool Topografia = false, Ruas = false, PontosCotados = false;  // drawings loaded
+    bool Resultados = false;        // the loaded results belong to the network in place
+    bool Observacoes = false;
+    int Marcados = 0;               // reaches marked on the plan
+    bool Salvavel = false;          // "Salva" has a network to write
+    bool GravaArquivo = true;       // "Grava arquivo" ticked: the run writes a results file
+    bool LocalizarProxima = false;  // a find in the sheet found its text
+};
+
+// The switched controls, one id each, parents before their entries.
+struct TipoMenusLigados {
+    std::array<bool, NumMenus> Ligado{};
+    bool BarraModos = false;        // the mode toolbar ("ToolbarPylse")
+    bool operator[](Menu m) const { return Ligado[static_cast<std::size_t>(m)]; }
+    void Liga(Menu m, bool ligado) { Ligado[static_cast<std::size_t>(m)] = ligado; }
+    bool operator==(const TipoMenusLigados&) const = default;
+};
+
+// The rule itself: no globals, no window.
+TipoMenusLigados MenusDoEstado(const TipoEstadoJanela& estado);
+
+// The state as the globals hold it now.
+TipoEstadoJanela EstadoDaJanela();
+
+// Brings every entry, its button and the mode toolbar up to date with the state.
+void AtualizaMenus();

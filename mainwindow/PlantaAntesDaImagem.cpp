@@ -41,7 +41,7 @@ void GuardaPlantaAntesDaImagem()
     g.Zoom = FatorZoom;
     g.BarraH = Janela().ValorBarraRolagem(true);
     g.BarraV = Janela().ValorBarraRolagem(false);
-    ImagemDoDocumento = TipoImagemDoDocumento{ImagemFundoProjeto, AreaTrabalho};
+    GuardaImagemDoDocumento(ImagemFundoProjeto);
     guardada = std::move(g);
     ImagemFundo().GuardaAtual();
 }
@@ -60,14 +60,11 @@ void RestauraPlantaAntesDaImagem()
     if (!guardada) return;
     TipoPlantaGuardada g = std::move(*guardada);
     guardada.reset();
-    ArquivoImagemFundo.swap(g.Arquivo);
-    if (ImagemDoDocumento) {
-        ImagemFundoProjeto.swap(ImagemDoDocumento->Projeto);
-        const int16_t gridVisivel = AreaTrabalho.GridVisivel;
-        AreaTrabalho = ImagemDoDocumento->Area;
-        AreaTrabalho.GridVisivel = gridVisivel;
-        ImagemDoDocumento.reset();
-    }
+    DevolveImagemDoDocumento();
+    // The picture is shown as the picture layer is now, which may have been
+    // switched meanwhile.
+    if (!OpcoesTracado.CamadaImagemFundo) ArquivoImagemFundo.clear();
+    else ArquivoImagemFundo = g.Arquivo.empty() ? ImagemFundoProjeto : std::move(g.Arquivo);
     VistaPlanta.LarguraDesenho = g.LarguraDesenho;
     VistaPlanta.AlturaDesenho = g.AlturaDesenho;
     VistaPlanta.LarguraImagemFundo = g.LarguraImagemFundo;
@@ -94,11 +91,7 @@ namespace {
 void RetiraImagemPendente()
 {
     if (!ImagemDoDocumento) return;
-    ImagemFundoProjeto.swap(ImagemDoDocumento->Projeto);
-    const int16_t gridVisivel = AreaTrabalho.GridVisivel;
-    AreaTrabalho = ImagemDoDocumento->Area;
-    AreaTrabalho.GridVisivel = gridVisivel;
-    ImagemDoDocumento.reset();
+    DevolveImagemDoDocumento();
     ImagemFundo().Esvazia();
     const TamanhoDesenho desenho = CalculaTamanhoDesenho(AreaTrabalho.ComprimentoE, AreaTrabalho.ComprimentoN,
                                                          VistaPlanta.LarguraMaxJanela, VistaPlanta.AlturaMaxJanela);

@@ -1,6 +1,6 @@
 #pragma once
 // The plan as it stood before "Imagem de fundo" replaced its picture: put
-// back whole when the reference-point picking is abandoned (a "Novo" whose
+// back when the reference-point picking is abandoned (a "Novo" whose
 // question is then cancelled), so that the positions under the pointer are
 // again those of the work area the network lies on.
 
@@ -12,7 +12,8 @@ void GuardaPlantaAntesDaImagem();
 bool TemPlantaAntesDaImagem();
 // The kept plan back in place (the picture, sizes, zoom, scroll, the
 // document's picture name and work area, plan positions from the world
-// positions) and forgotten; nothing when none is kept.
+// positions) and forgotten; nothing when none is kept. What the user set
+// meanwhile stays: the grid spacing and shown, the picture layer.
 void RestauraPlantaAntesDaImagem();
 void EsquecePlantaAntesDaImagem();
 // Ends a picking that is abandoned: the plan of before "Imagem de fundo"

@@ -57,12 +57,13 @@ TipoConteudoRede CapturaRede()
     TipoConteudoRede r;
     r.DadosGerais = DadosGerais;
     // A picture still waiting for its reference points is not written: the
-    // file keeps the picture and work area the network lies on.
+    // file keeps the picture and work area the network lies on, with the
+    // grid spacing the user has now.
     r.ImagemFundo = ImagemDoDocumento ? ImagemDoDocumento->Projeto : ImagemFundoProjeto;
     r.DXF[IndiceDXFTopografia] = Referencia(ArqDXFTopografia, LayersDXFTopografia);
     r.DXF[IndiceDXFRuas] = Referencia(ArqDXFRuas, LayersDXFRuas);
     r.DXF[IndiceDXFPontosCotados] = Referencia(ArqDXFPontosCotados, LayersDXFPontosCotados);
-    r.AreaTrabalho = ImagemDoDocumento ? ImagemDoDocumento->Area : AreaTrabalho;
+    r.AreaTrabalho = ImagemDoDocumento ? AreaDoDocumento(*ImagemDoDocumento, AreaTrabalho) : AreaTrabalho;
     r.TracadoGeorreferenciado = OpcoesTracado.TracadoGeorreferenciado;
     r.Nos = Copia(Nos, NumNos);
     r.Bacias = Copia(Bacias, NumBacias);

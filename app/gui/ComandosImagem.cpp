@@ -105,7 +105,7 @@ bool PoeRedeNovaComImagem(bool esvaziaBanco)
     EsquecePlantaAntesDaImagem();
     // Until its points are set the new network has no picture: a save
     // meanwhile writes it as "Novo" made it.
-    ImagemDoDocumento = TipoImagemDoDocumento{std::string(), AreaTrabalho};
+    GuardaImagemDoDocumento(std::string());
     ImagemFundo().AdotaPreparada();
     AdotaImagemDeFundo(caminho);
     AreaTrabalho.PassoGrid = 0;

@@ -19,10 +19,12 @@
 #include "base/ImagemDoDocumento.h"
 #include "base/Mensagens.h"
 #include "base/Redesenho.h"
+#include "base/TransformacoesPlanta.h"
 #include "mainwindow/MarcasReferencia.h"
 #include "mainwindow/PlantaAntesDaImagem.h"
 #include "mainwindow/gui/ImagemFundoQt.h"
 #include "mainwindow/gui/formcoord.h"
+#include "mainwindow/gui/frtracado.h"
 #include "model/ControleBancoSeries.h"
 #include "model/GravaArquivoRede.h"
 #include "model/FormatoRede.h"
@@ -35,8 +37,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -71,13 +76,14 @@ struct ImagemNoArquivo {
     std::string Imagem;
     int32_t OrigemE, OrigemN;
     float ComprimentoE, ComprimentoN, PassoGrid;
+    int32_t EspacamentoGrid;
     bool operator==(const ImagemNoArquivo&) const = default;
 };
 
 void PrintTo(const ImagemNoArquivo& i, std::ostream* os)
 {
     *os << "{" << i.Imagem << ", " << i.OrigemE << ", " << i.OrigemN << ", " << i.ComprimentoE << " x "
-        << i.ComprimentoN << ", grid " << i.PassoGrid << "}";
+        << i.ComprimentoN << ", grid " << i.PassoGrid << " tw / " << i.EspacamentoGrid << " m}";
 }
 
 ImagemNoArquivo ImagemGravada(const std::string& arquivo)
@@ -88,17 +94,18 @@ ImagemNoArquivo ImagemGravada(const std::string& arquivo)
         LeitorBinario leitor(dados);
         LeBlocoRede(leitor, rede, DadosGerais.FormulaTempoPico);
     } catch (const ErroLeituraBinaria& e) {
-        return {std::string("(ilegível: ") + e.what() + ")", 0, 0, 0, 0, 0};
+        return {std::string("(ilegível: ") + e.what() + ")", 0, 0, 0, 0, 0, 0};
     }
     const TipoAreaTrabalho& area = rede.AreaTrabalho;
-    return {rede.ImagemFundo, area.OrigemE, area.OrigemN, area.ComprimentoE, area.ComprimentoN, area.PassoGrid};
+    return {rede.ImagemFundo,       area.OrigemE,   area.OrigemN, area.ComprimentoE,
+            area.ComprimentoN, area.PassoGrid, area.EspacamentoGrid};
 }
 
 // The same of the network in memory, the picture as the file would name it.
 ImagemNoArquivo ImagemNaMemoria(const std::string& nomeNoArquivo)
 {
-    return {nomeNoArquivo, AreaTrabalho.OrigemE, AreaTrabalho.OrigemN, AreaTrabalho.ComprimentoE,
-            AreaTrabalho.ComprimentoN, AreaTrabalho.PassoGrid};
+    return {nomeNoArquivo,          AreaTrabalho.OrigemE,   AreaTrabalho.OrigemN,        AreaTrabalho.ComprimentoE,
+            AreaTrabalho.ComprimentoN, AreaTrabalho.PassoGrid, AreaTrabalho.EspacamentoGrid};
 }
 
 class ComandosImagem_ : public ::testing::Test {
@@ -156,6 +163,7 @@ protected:
         NumPontosMarcados = 0;
         SoImagemDeFundo = 0;
         FatorZoom = 1;
+        OpcoesTracado = {};
         a = pasta.Arquivo("a.PRJ");
         int16_t status = 0;
         GravaArquivoRede(a, status);
@@ -643,4 +651,98 @@ TEST_F(ComandosImagem_, RedeLidaDuranteAMarcacaoGravaAsSuas)
     SalvaRedeComo(status);
     ASSERT_EQ(status, 6);
     EXPECT_EQ(ImagemGravada(d), deC);
+}
+
+// "Traçado da rede" while the points are picked: what the user sets there
+// stays, whether the network is then saved, the picking abandoned ("Novo"
+// then "Cancela") or completed; the picture and the work area's place,
+// extents and grid step the picking would change are held as they are.
+TEST_F(ComandosImagem_, TracadoMudadoDuranteAMarcacaoFica)
+{
+    struct Mudanca {
+        const char* nome;
+        std::function<void(frtracado&)> faz;
+        int32_t espacamento;
+        float passoEmA;  // the grid step on A's drawing, 4500 tw over 600 m
+        int16_t gridVisivel, camadaImagem;
+    };
+    const Mudanca mudancas[] = {
+        {"espaçamento 100 -> 250", [](frtracado& d) { d.Textgrid()->setText(QStringLiteral("250")); }, 250, 1875,
+         -1, -1},
+        {"Sem Grid",
+         [](frtracado& d) {
+             for (auto* r : d.findChildren<QRadioButton*>())
+                 if (r->text() == QStringLiteral("&Sem Grid")) r->setChecked(true);
+         },
+         100, 375, 0, -1},
+        {"camada da imagem desligada", [](frtracado& d) { d.ChkLayer(0)->setChecked(false); }, 100, 375, -1, 0},
+    };
+    enum class Fim { Salva, Abandona, Conclui };
+    const std::pair<Fim, const char*> fins[] = {
+        {Fim::Salva, "salva"}, {Fim::Abandona, "abandonada"}, {Fim::Conclui, "concluída"}};
+    for (const bool soImagem : {true, false})
+        for (const Mudanca& m : mudancas)
+            for (const auto& [fim, nomeFim] : fins) {
+                SCOPED_TRACE(std::string(soImagem ? "Imagem de fundo, " : "Novo com imagem, ") + m.nome + ", " +
+                             nomeFim);
+                AbreA();
+                const ImagemNoArquivo deA = ImagemGravada(a);
+                dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+                soImagem ? ComandoImagemDeFundo() : ComandoNovoComImagem();
+                ASSERT_EQ(MarcandoPontos, -1);
+                {
+                    frtracado d;
+                    d.show();
+                    m.faz(d);
+                    QTest::mouseClick(d.Ok(), Qt::LeftButton);
+                    ASSERT_EQ(d.result(), QDialog::Accepted);
+                }
+                ASSERT_EQ(AreaTrabalho.EspacamentoGrid, m.espacamento);
+                ImagemNoArquivo esperada = deA;
+                esperada.Imagem = soImagem ? deA.Imagem : "";
+                esperada.PassoGrid = m.passoEmA;
+                esperada.EspacamentoGrid = m.espacamento;
+                if (fim == Fim::Abandona) {
+                    RedeAlterada = -1;
+                    dialogos.roteiro.Responde(Resposta::Cancela);  // "Salva rede atual?" of "Novo"
+                    ComandoNovo();
+                    ASSERT_EQ(MarcandoPontos, 0);
+                    // The new network takes the drawing of its own work area again.
+                    if (!soImagem)
+                        esperada.PassoGrid =
+                            CalculaPassoGrid(VistaPlanta.LarguraDesenho, m.espacamento, deA.ComprimentoE);
+                } else if (fim == Fim::Conclui) {
+                    Digita("7400000", "500000");
+                    GeorreferenciaImagem(1500, 3000);
+                    Digita("7401000", "501000");
+                    GeorreferenciaImagem(4500, 1500);
+                    ASSERT_EQ(MarcandoPontos, 0);
+                    esperada = {pasta.Arquivo("foto.png"), 49950000, 739900000, 2000, 3000,
+                                6000.0f * m.espacamento / 2000, m.espacamento};
+                }
+                const std::string b = pasta.Arquivo("b.PRJ");
+                std::filesystem::remove(b);
+                dialogos.roteiro.Responde(ArquivoEscolhido{b, 1});
+                int16_t status = 0;
+                SalvaRedeComo(status);
+                ASSERT_EQ(status, 6);
+                EXPECT_EQ(ImagemGravada(b), esperada);
+                EXPECT_EQ(AreaTrabalho.EspacamentoGrid, m.espacamento);
+                EXPECT_EQ(AreaTrabalho.GridVisivel, m.gridVisivel);
+                EXPECT_EQ(OpcoesTracado.CamadaImagemFundo, m.camadaImagem);
+                if (!m.camadaImagem) {
+                    EXPECT_EQ(ArquivoImagemFundo, "");
+                }
+                if (fim == Fim::Salva) {
+                    // The picking goes on, on the new picture.
+                    EXPECT_EQ(MarcandoPontos, -1);
+                    EXPECT_EQ(ImagemFundoProjeto, pasta.Arquivo("foto.png"));
+                } else {
+                    EXPECT_FALSE(ImagemDoDocumento.has_value());
+                    EXPECT_EQ(ImagemFundoProjeto, esperada.Imagem);
+                    EXPECT_EQ(ImagemNaMemoria(esperada.Imagem), esperada);
+                }
+                TearDown();
+                SetUp();
+            }
 }

@@ -171,7 +171,6 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(TempoPicoDaBacia, "Na bacia %1 o tempo de pico calculado não é positivo; verifique o tempo de "            \
       "concentração.", Ok, Informacao, NomeProduto)                                                                \
     X(DuracaoDaBacia, "Na bacia %1 a duração da chuva deve ser maior do que zero.", Ok, Informacao, NomeProduto)  \
-    X(VelocidadeDoTrecho, "No trecho %1 a velocidade deve ser maior do que zero.", Ok, Informacao, NomeProduto)   \
     X(PercursoLongo, "No trecho %1 o tempo de percurso é longo demais para o intervalo de cálculo.", Ok,         \
       Informacao, NomeProduto)                                                                                     \
     X(CurvaDeUmPonto, "No nó %1 a tabela %2 precisa de pelo menos dois pontos.", Ok, Informacao, NomeProduto)     \

@@ -16,7 +16,8 @@ TextosDadosGerais TextosDeDadosGerais(const TipoDadosGerais& dados);
 std::string TextoPeriodoRetorno(int16_t periodo_anos);
 
 // Stores accepted data into DadosGerais, shows the return period in status
-// panel 9, marks the network changed and discards the loaded results, which
-// the run made from other data. Data equal to those held change nothing:
-// false then.
+// panel 9 and marks the network changed. The loaded results are discarded
+// when a run would read the new data otherwise (the general duration while
+// "Aplicar duração" stays unticked, for one, is not read). Data equal to
+// those held change nothing: false then.
 bool GuardaDadosGerais(const TipoDadosGerais& dados);

@@ -123,28 +123,36 @@ Falha VerificaGerais()
     return std::nullopt;
 }
 
+// A value the element leaves to the general data is refused in the general
+// data's words when the default is the bad one: the element's own value (0,
+// "use the default") is one its dialog accepts.
+Falha Geral(const char* campo) { return MensagemCatalogo{Msg::ValorForaDosLimitesGeral, {campo}}; }
+
+bool CNNaFaixa(int cn) { return cn >= 1 && cn <= 100; }
+
 Falha VerificaBacia(const TipoBacia& b)
 {
     const TipoDadosGerais& d = DadosGerais;
     if (auto f = NaoFinitoBacia(b)) return f;
     if (auto f = ForaDaFaixaBacia(b)) return f;
     if (TemFonteDeChuva(b)) {
-        const int cn = b.CN != 0 ? b.CN : d.CNPadrao;
-        if (d.MetodoChuvaExcedente == 0 && (cn < 1 || cn > 100))
+        if (d.MetodoChuvaExcedente == 0 && b.CN != 0 && !CNNaFaixa(b.CN))
             return MensagemCatalogo{Msg::CNDaBacia, {Id(b)}};
+        if (d.MetodoChuvaExcedente == 0 && b.CN == 0 && !CNNaFaixa(d.CNPadrao)) return Geral("CN padrão");
+        // The default's own rule comes first: the second peak-time formula
+        // stays positive a little below a Tc of 0.
+        if (d.MetodoHidrograma == 0 && !(b.Tc > 0.0f) && !(d.TcPadrao > 0.0f))
+            return Geral("tempo de concentração padrão");
         const float tc = b.Tc > 0.0f ? b.Tc : d.TcPadrao;
         if (d.MetodoHidrograma == 0 && !(CalculaTempoPico(tc, d.IntervaloCalculo, d.FormulaTempoPico) > 0.0f))
             return MensagemCatalogo{Msg::TempoPicoDaBacia, {Id(b)}};
-        // The second peak-time formula stays positive a little below a Tc of
-        // 0: the default's own rule decides.
-        if (d.MetodoHidrograma == 0 && !(tc > 0.0f))
-            return MensagemCatalogo{Msg::ValorForaDosLimitesGeral, {"tempo de concentração padrão"}};
     }
     if (UsaIDF(b)) {
         if (auto f = VerificaPeriodoRetorno(d.PeriodoRetorno)) return f;
         // The run gives every basin the general duration first when told to.
-        const float duracao = d.AplicaDuracao == 1 ? d.DuracaoChuvaGeral : b.DuracaoChuva;
-        if (d.ModeloDesagregacao != 0 && !(duracao > 0.0f))
+        if (d.ModeloDesagregacao != 0 && d.AplicaDuracao == 1 && !(d.DuracaoChuvaGeral > 0.0f))
+            return Geral("duração da chuva");
+        if (d.ModeloDesagregacao != 0 && d.AplicaDuracao != 1 && !(b.DuracaoChuva > 0.0f))
             return MensagemCatalogo{Msg::DuracaoDaBacia, {Id(b)}};
     }
     return std::nullopt;
@@ -153,10 +161,10 @@ Falha VerificaBacia(const TipoBacia& b)
 Falha VerificaTrecho(const TipoBacia& b)
 {
     if (b.Amortece == 0) return std::nullopt;
-    const float V = b.Velocidade > 0.0f ? b.Velocidade : DadosGerais.VelocidadePadrao;
     // A default of 0 or less (a file's; the dialog refuses it) would leave
     // the reach unrouted or divide by zero.
-    if (!(V > 0.0f)) return MensagemCatalogo{Msg::VelocidadeDoTrecho, {Id(b)}};
+    if (!(b.Velocidade > 0.0f) && !(DadosGerais.VelocidadePadrao > 0.0f)) return Geral("velocidade padrão");
+    const float V = b.Velocidade > 0.0f ? b.Velocidade : DadosGerais.VelocidadePadrao;
     const float K = TempoPercurso(b.ComprimentoCalculo, V);
     if (K >= DadosGerais.IntervaloCalculo &&
         CoeficientesMuskingum(K, b.XMuskingum, DadosGerais.IntervaloCalculo).n > MaximoSubtrechos)

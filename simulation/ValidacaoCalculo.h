@@ -1,6 +1,7 @@
 #pragma once
 // The check before a run: every value that would divide by zero, index out
-// of range or loop forever stops the run with a message naming the element.
+// of range or loop forever stops the run with a message naming the element,
+// or the general data when the value at fault is theirs.
 
 #include "base/GlobaisCalculo.h"
 

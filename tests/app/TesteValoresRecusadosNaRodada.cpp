@@ -1,9 +1,10 @@
 // A network file can hold values the element dialogs, the sheets and the
 // general data refuse (written by hand, by another tool, or before a rule
 // existed). The run refuses each as the dialogs do, with a message naming
-// the element or the general data, and computes nothing; the values the run
-// reads as "not given" (a reach's own velocity or a basin's own Tc of 0 or
-// less) still run, on the defaults.
+// the element, or the general data when a default is at fault, and computes
+// nothing; what the dialogs accept at their limits runs, and the values the
+// run reads as "not given" (a reach's own velocity or a basin's own Tc of 0
+// or less) still run, on the defaults.
 
 #include "app/ComandosDocumento.h"
 #include "base/GlobaisApp.h"
@@ -80,7 +81,16 @@ protected:
     std::string exemplo_ = pasta_.Arquivo("rede-exemplo.PRJ");
 };
 
-TEST_F(ValoresRecusadosNaRodada, ValorQueODialogoRecusaParaARodadaNomeandoOElemento)
+// A general-data message: the default at fault, not an element whose own
+// value (0, "use the default") its dialog accepts.
+std::string NasDefinicoesGerais(const std::string& campo)
+{
+    return "Nas definições gerais o valor de " + campo + " está fora dos limites.";
+}
+
+// Each row gives the message the run must show, or none: a value at the
+// limit a dialog accepts, or a bad default no element takes, runs.
+TEST_F(ValoresRecusadosNaRodada, ValorQueODialogoRecusaParaARodadaEOQueEleAceitaRoda)
 {
     const auto roteado = [](const TipoBacia& b) { return b.Amortece != 0; };
     const auto roteadoNoPadrao = [](const TipoBacia& b) { return b.Amortece != 0 && !(b.Velocidade > 0); };
@@ -94,6 +104,16 @@ TEST_F(ValoresRecusadosNaRodada, ValorQueODialogoRecusaParaARodadaNomeandoOEleme
         return r;
     };
     const auto bacia = [&]() { return Primeiro(Chove); };
+    const auto todas = [](const std::function<void(TipoBacia&)>& poe) {
+        for (int16_t i = 1; i <= NumBacias; ++i) poe(Bacias[i]);
+    };
+    const auto reservatorio = [](float nivel) {
+        TipoNo& no = Nos[Bacias[1].NoInicial];
+        no.TipoDoNo = NoReservatorioInLine;
+        no.NivelInicialInLine = nivel;
+        return SemBrancos(no.NomeNo.str());
+    };
+    const std::string aceito;
     struct Caso {
         const char* nome;
         std::function<std::string()> altera;
@@ -101,18 +121,50 @@ TEST_F(ValoresRecusadosNaRodada, ValorQueODialogoRecusaParaARodadaNomeandoOEleme
     const std::vector<Caso> casos = {
         {"velocidade padrão negativa", [&] {
              DadosGerais.VelocidadePadrao = -1;
-             return "No trecho " + Id(trechoComPadrao()) + " a velocidade deve ser maior do que zero.";
+             trechoComPadrao();
+             return NasDefinicoesGerais("velocidade padrão");
          }},
         {"velocidade padrão zero", [&] {
              DadosGerais.VelocidadePadrao = 0;
-             return "No trecho " + Id(trechoComPadrao()) + " a velocidade deve ser maior do que zero.";
+             trechoComPadrao();
+             return NasDefinicoesGerais("velocidade padrão");
+         }},
+        {"velocidade padrão zero, todo trecho com a sua", [&] {
+             DadosGerais.VelocidadePadrao = 0;
+             todas([](TipoBacia& b) { b.Velocidade = 1.5f; });
+             return aceito;
          }},
         {"Tc padrão negativo, tempo de pico positivo", [&] {
-             const int16_t b = bacia();
-             Bacias[b].Tc = 0;
+             Bacias[bacia()].Tc = 0;
              DadosGerais.FormulaTempoPico = 1;
              DadosGerais.TcPadrao = -DadosGerais.IntervaloCalculo / 4;  // Tp = 0.35 dt
-             return std::string("Nas definições gerais o valor de tempo de concentração padrão está fora dos limites.");
+             return NasDefinicoesGerais("tempo de concentração padrão");
+         }},
+        {"Tc padrão zero, primeira fórmula", [&] {
+             Bacias[bacia()].Tc = 0;
+             DadosGerais.FormulaTempoPico = 0;
+             DadosGerais.TcPadrao = 0;
+             return NasDefinicoesGerais("tempo de concentração padrão");
+         }},
+        {"Tc padrão zero, toda bacia com o seu", [&] {
+             DadosGerais.TcPadrao = 0;
+             todas([](TipoBacia& b) { b.Tc = 0.5f; });
+             return aceito;
+         }},
+        {"CN padrão zero", [&] {
+             Bacias[bacia()].CN = 0;
+             DadosGerais.CNPadrao = 0;
+             return NasDefinicoesGerais("CN padrão");
+         }},
+        {"CN padrão zero, toda bacia com o seu", [&] {
+             DadosGerais.CNPadrao = 0;
+             todas([](TipoBacia& b) { b.CN = 80; });
+             return aceito;
+         }},
+        {"CN próprio acima de 100", [&] {
+             const int16_t b = bacia();
+             Bacias[b].CN = 101;
+             return "Na bacia " + Id(b) + " o CN deve ser maior do que zero e menor ou igual a 100.";
          }},
         {"área negativa", [&] {
              Bacias[1].AreaCalculo = -1e6f;
@@ -129,11 +181,23 @@ TEST_F(ValoresRecusadosNaRodada, ValorQueODialogoRecusaParaARodadaNomeandoOEleme
              Bacias[b].Adir = 20;
              return "Na bacia " + Id(b) + " o valor de Adir está fora dos limites.";
          }},
+        {"Adir igual a Aimp", [&] {
+             const int16_t b = bacia();
+             Bacias[b].Aimp = 30;
+             Bacias[b].Adir = 30;
+             return aceito;
+         }},
         {"Aimp acima de 100", [&] {
              const int16_t b = bacia();
              Bacias[b].Adir = 0;
              Bacias[b].Aimp = 101;
              return "Na bacia " + Id(b) + " o valor de Aimp está fora dos limites.";
+         }},
+        {"Aimp 100", [&] {
+             const int16_t b = bacia();
+             Bacias[b].Adir = 0;
+             Bacias[b].Aimp = 100;
+             return aceito;
          }},
         {"porcentagem da chuva negativa", [&] {
              const int16_t b = bacia();
@@ -144,6 +208,14 @@ TEST_F(ValoresRecusadosNaRodada, ValorQueODialogoRecusaParaARodadaNomeandoOEleme
              const int16_t b = bacia();
              Bacias[b].PorcentagemChuva = 150;
              return "Na bacia " + Id(b) + " o valor de porcentagem da chuva está fora dos limites.";
+         }},
+        {"porcentagem da chuva 0", [&] {
+             Bacias[bacia()].PorcentagemChuva = 0;
+             return aceito;
+         }},
+        {"porcentagem da chuva 100", [&] {
+             Bacias[bacia()].PorcentagemChuva = 100;
+             return aceito;
          }},
         {"duração da chuva IDF negativa", [&] {
              const int16_t b = bacia();
@@ -167,11 +239,16 @@ TEST_F(ValoresRecusadosNaRodada, ValorQueODialogoRecusaParaARodadaNomeandoOEleme
              Bacias[r].XMuskingum = 0.6f;
              return "No trecho " + Id(r) + " o valor de coeficiente X está fora dos limites.";
          }},
+        {"X 0,5", [&] {
+             Bacias[Primeiro(roteado)].XMuskingum = 0.5f;
+             return aceito;
+         }},
         {"nível inicial negativo", [&] {
-             TipoNo& no = Nos[Bacias[1].NoInicial];
-             no.TipoDoNo = NoReservatorioInLine;
-             no.NivelInicialInLine = -1;
-             return "No nó " + SemBrancos(no.NomeNo.str()) + " o valor de nível inicial está fora dos limites.";
+             return "No nó " + reservatorio(-1) + " o valor de nível inicial está fora dos limites.";
+         }},
+        {"nível inicial 0", [&] {
+             reservatorio(0);
+             return aceito;
          }},
     };
     for (const Caso& c : casos) {
@@ -179,6 +256,12 @@ TEST_F(ValoresRecusadosNaRodada, ValorQueODialogoRecusaParaARodadaNomeandoOEleme
         const std::optional<std::string> mensagem = AbreComValor(c.altera);
         ASSERT_TRUE(mensagem) << ::testing::PrintToString(dialogos_.roteiro.Textos());
         const TipoRodada rodada = Roda();
+        if (mensagem->empty()) {
+            EXPECT_EQ(rodada.Desfecho, DesfechoCalculo::Concluido);
+            EXPECT_EQ(dialogos_.roteiro.Textos(), std::vector<std::string>{});
+            EXPECT_FALSE(HidrogramaEfluente(TrechoDoExutorio()).empty());
+            continue;
+        }
         EXPECT_EQ(rodada.Desfecho, DesfechoCalculo::Falhou);
         EXPECT_EQ(dialogos_.roteiro.Textos(), std::vector<std::string>{*mensagem});
         EXPECT_EQ(ResultadosCarregados, 0);

@@ -200,6 +200,57 @@ TEST_F(DialogosCalculoTeste, DefGeraisCaixaDeFecharPerguntaSoComMudanca)
     EXPECT_EQ(70, DadosGerais.CNPadrao);
 }
 
+// The loaded results belong to the data a run reads: a change the run would
+// not read (the general duration while "Aplicar duração" is unticked, a
+// default or formula of a method the data do not use) stores the value and
+// keeps them; any other discards them. The network counts as changed either way.
+TEST_F(DialogosCalculoTeste, DefGeraisDescartaResultadosSoQuandoARodadaLeriaOutrosDados)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> antes;
+        std::function<void(DefGerais&)> edita;
+        bool descarta;
+    };
+    const Caso casos[] = {
+        {"duração, caixa desmarcada", [] {}, [](DefGerais& d) { d.TextDurChuva()->setText(QStringLiteral("2.0")); }, false},
+        {"duração, caixa marcada", [] { DadosGerais.AplicaDuracao = 1; },
+         [](DefGerais& d) { d.TextDurChuva()->setText(QStringLiteral("2.0")); }, true},
+        {"caixa marcada", [] {}, [](DefGerais& d) { d.Duracheck()->click(); }, true},
+        {"caixa desmarcada", [] { DadosGerais.AplicaDuracao = 1; }, [](DefGerais& d) { d.Duracheck()->click(); }, true},
+        {"CN padrão", [] {}, [](DefGerais& d) { d.TextDad(2)->setText(QStringLiteral("70")); }, true},
+        {"CN padrão sem o excesso do SCS", [] { DadosGerais.MetodoChuvaExcedente = 1; DadosGerais.MetodoHidrograma = 1; },
+         [](DefGerais& d) { d.TextDad(2)->setText(QStringLiteral("70")); }, false},
+        {"Tc padrão", [] {}, [](DefGerais& d) { d.TextDad(3)->setText(QStringLiteral("2")); }, true},
+        {"Tc padrão sem o hidrograma do SCS", [] { DadosGerais.MetodoHidrograma = 1; },
+         [](DefGerais& d) { d.TextDad(3)->setText(QStringLiteral("2")); }, false},
+        {"fórmula do tempo de pico", [] {}, [](DefGerais& d) { d.OptTp(1)->click(); }, true},
+        {"fórmula do tempo de pico sem o hidrograma do SCS", [] { DadosGerais.MetodoHidrograma = 1; },
+         [](DefGerais& d) { d.OptTp(1)->click(); }, false},
+        {"duração com a caixa desmarcada, e a velocidade", [] {},
+         [](DefGerais& d) { d.TextDurChuva()->setText(QStringLiteral("2.0")); d.TextDad(4)->setText(QStringLiteral("2")); }, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DefineDadosGeraisPadrao();
+        c.antes();
+        const TipoDadosGerais antes = DadosGerais;
+        RedeAlterada = 0;
+        ResultadosCarregados = -1;
+        for (const Menu m : {Menu::mnarqSalvaDXF, Menu::mnopObs, Menu::mnTreProfile}) HabilitaMenu(m, true);
+        DefGerais d;
+        d.show();
+        c.edita(d);
+        d.BtnOkCanc(0)->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_NE(antes, DadosGerais);
+        EXPECT_EQ(-1, RedeAlterada);
+        EXPECT_EQ(c.descarta ? 0 : -1, ResultadosCarregados);
+        for (const char* m : {"mnarqSalvaDXF", "mnopObs", "mnTreProfile"}) EXPECT_EQ(!c.descarta, janela.menus.at(m)) << m;
+    }
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+}
+
 TEST_F(DialogosCalculoTeste, DefGeraisCaixaNumericaTrocaVirgulaPeloSimboloDecimal)
 {
     DefGerais d;

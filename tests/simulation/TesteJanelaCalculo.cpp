@@ -293,8 +293,8 @@ TEST_F(JanelaCalculoTeste, ChecagensQueRecusamARodada)
          "Rede inconsistente: o nó D não está ligado a nenhum trecho.", Icone::Informacao},
         {"CN", [](RedeComSeries&) { Bacias[1].CN = 101; },
          "Na bacia R1 o CN deve ser maior do que zero e menor ou igual a 100.", Icone::Informacao},
-        {"velocidade", [](RedeComSeries&) { DadosGerais.VelocidadePadrao = 0; },
-         "No trecho R2 a velocidade deve ser maior do que zero.", Icone::Informacao},
+        {"velocidade padrão", [](RedeComSeries&) { DadosGerais.VelocidadePadrao = 0; },
+         "Nas definições gerais o valor de velocidade padrão está fora dos limites.", Icone::Informacao},
         {"chuva negativa", [](RedeComSeries& r) { r.Serie("Precip", "CHUVA", {1, 2}, {10, -3}); },
          "Os valores de tempo e/ou precipitação na bacia R1 não podem ser negativos. "
          "Para efetuar os cálculos é necessário corrigir.",

@@ -323,12 +323,16 @@ TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
          "O intervalo de discretização dos cálculos deve ser maior do que zero."},
         {"dt negativo", [](RedeComSeries&) { DadosGerais.IntervaloCalculo = -1; },
          "O intervalo de discretização dos cálculos deve ser maior do que zero."},
-        {"CN zero", [](RedeComSeries&) { DadosGerais.CNPadrao = 0; },
+        // A default at fault is named as the general data's: the element's
+        // own 0 stands for the default.
+        {"CN padrão zero", [](RedeComSeries&) { DadosGerais.CNPadrao = 0; },
+         "Nas definições gerais o valor de CN padrão está fora dos limites."},
+        {"CN próprio negativo", [](RedeComSeries&) { Bacias[1].CN = -5; },
          "Na bacia R1 o CN deve ser maior do que zero e menor ou igual a 100."},
-        {"Tp zero", [](RedeComSeries&) { DadosGerais.TcPadrao = 0; },
-         "Na bacia R1 o tempo de pico calculado não é positivo; verifique o tempo de concentração."},
-        {"velocidade zero", [](RedeComSeries&) { Bacias[2].Amortece = -1; DadosGerais.VelocidadePadrao = 0; },
-         "No trecho R2 a velocidade deve ser maior do que zero."},
+        {"Tc padrão zero", [](RedeComSeries&) { DadosGerais.TcPadrao = 0; },
+         "Nas definições gerais o valor de tempo de concentração padrão está fora dos limites."},
+        {"velocidade padrão zero", [](RedeComSeries&) { Bacias[2].Amortece = -1; DadosGerais.VelocidadePadrao = 0; },
+         "Nas definições gerais o valor de velocidade padrão está fora dos limites."},
         {"percurso longo", [](RedeComSeries&) { Bacias[2].Amortece = -1; Bacias[2].ComprimentoCalculo = 1e9f; DadosGerais.IntervaloCalculo = 0.01f; },
          "No trecho R2 o tempo de percurso é longo demais para o intervalo de cálculo."},
         {"período de retorno", [](RedeComSeries&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); DadosGerais.PeriodoRetorno = 1; },
@@ -336,7 +340,7 @@ TEST_F(SimulacaoTeste, VerificacoesAntesDoCalculo)
         {"Huff sem duração", [](RedeComSeries&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); DadosGerais.ModeloDesagregacao = 1; },
          "Na bacia R1 a duração da chuva deve ser maior do que zero."},
         {"Huff com duração geral zero", [](RedeComSeries&) { Bacias[1].FonteChuva = 1; Bacias[1].NomeArquivoIDF = TextoCampo("x.idf", 20); Bacias[1].DuracaoChuva = 2; DadosGerais.ModeloDesagregacao = 1; DadosGerais.AplicaDuracao = 1; DadosGerais.DuracaoChuvaGeral = 0; },
-         "Na bacia R1 a duração da chuva deve ser maior do que zero."},
+         "Nas definições gerais o valor de duração da chuva está fora dos limites."},
         {"método", [](RedeComSeries&) { DadosGerais.MetodoChuvaExcedente = 1; }, "Método de chuva excedente não suportado."},
         {"curva de um ponto", [](RedeComSeries& r) {
              Nos[2].TipoDoNo = NoReservatorioInLine;

@@ -92,11 +92,11 @@ struct PropagacaoOffLine {
     const TipoCurvaReservatorio& captacao;
     const TipoCurvaReservatorio& soleira;
     float dt_h;
-    float Hc;                        // intake crest, m
-    float volumeNaCrista;            // m³
-    std::vector<float> H, QR, SI;    // level table, river flow, storage indication
-    std::size_t n;
-    TipoResultadoOffLine r;
+    float Hc = captacao.Nivel.front();                         // intake crest, m
+    float volumeNaCrista = NaoNegativo(Consulta(cotaVolume, Hc));  // m³
+    std::size_t n = entrada.size();
+    std::vector<float> H{}, QR{}, SI{};  // level table, river flow at each level, storage indication
+    TipoResultadoOffLine r{};
 
     float Vazao(std::size_t k) const { return k >= 1 ? entrada[k - 1] : 0.0f; }
 
@@ -180,8 +180,7 @@ TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, 
                                                const TipoCurvaReservatorio& soleira, float nivelInicial_m,
                                                float dt_h)
 {
-    PropagacaoOffLine p{entrada, cotaVolume, captacao, soleira, dt_h, captacao.Nivel.front(), 0.0f, {}, {}, {}, entrada.size(), {}};
-    p.volumeNaCrista = NaoNegativo(Consulta(cotaVolume, p.Hc));
+    PropagacaoOffLine p{entrada, cotaVolume, captacao, soleira, dt_h};
     const float minimo = std::min(captacao.Nivel.front(), soleira.Nivel.front());
     const float maximo = std::max({cotaVolume.Nivel.back(), captacao.Nivel.back(), soleira.Nivel.back()});
     p.H = Niveis(minimo, maximo);

@@ -83,64 +83,117 @@ TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, co
     return r;
 }
 
+namespace {
+
+// One off-line reservoir being routed: its tables and the series so far.
+struct PropagacaoOffLine {
+    std::span<const float> entrada;
+    const TipoCurvaReservatorio& cotaVolume;
+    const TipoCurvaReservatorio& captacao;
+    const TipoCurvaReservatorio& soleira;
+    float dt_h;
+    float Hc = captacao.Nivel.front();                         // intake crest, m
+    float volumeNaCrista = NaoNegativo(Consulta(cotaVolume, Hc));  // m³
+    std::size_t n = entrada.size();
+    std::vector<float> H{}, QR{}, SI{};  // level table, river flow at each level, storage indication
+    TipoResultadoOffLine r{};
+
+    float Vazao(std::size_t k) const { return k >= 1 ? entrada[k - 1] : 0.0f; }
+
+    // Level of the pool at the end of step k → k + 1, from its volume and
+    // outflow at time k; the reservoir itself never falls below the crest.
+    void RoteiaPoco(std::size_t k, float volume, float jusante, std::size_t guardaEm)
+    {
+        const float s = VolumeMeioPasso(EntradaDoPasso(entrada, k, n) - jusante, dt_h) + volume;
+        r.NivelReserv[guardaEm] = NaoNegativo(InterpolaTabela(SI, H, s, NumNiveisTabela));
+        r.NivelRio[guardaEm] = r.NivelReserv[guardaEm];
+        if (r.NivelReserv[guardaEm] < Hc) r.NivelReserv[guardaEm] = Hc;
+    }
+
+    // River and reservoir are one pool discharging over the weir; the level
+    // kept at k is the one at the end of the step k → k + 1.
+    void PassoUnido(std::size_t k)
+    {
+        r.Volume[k] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[k]));
+        r.Jusante[k] = NaoNegativo(Consulta(soleira, r.NivelReserv[k]));
+        RoteiaPoco(k, r.Volume[k], r.Jusante[k], k);
+    }
+
+    // The river alone passes the weir and the intake; `passoNoPoco` tells that
+    // the step k − 1 → k went through the pool's routing.
+    void PassoDesviado(std::size_t k, bool passoNoPoco)
+    {
+        r.NivelRio[k] = NaoNegativo(InterpolaTabela(QR, H, Vazao(k), NumNiveisTabela));
+        r.Desviada[k] = r.NivelRio[k] >= Hc ? NaoNegativo(Consulta(captacao, r.NivelRio[k])) : 0.0f;
+        r.Jusante[k] = k > 0 ? Vazao(k) - r.Desviada[k] : 0.0f;
+        if (k == 0) {
+            r.Volume[0] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[0]));
+            return;
+        }
+        // A pool that fell to the crest during the step left the reservoir at
+        // the crest, and the step's exchange is already in its routing.
+        // Otherwise the intake's flow at both ends of the step is stored, also
+        // on the step where it stops.
+        const float antes = passoNoPoco ? volumeNaCrista : r.Volume[k - 1];
+        const float desviadaAntes = passoNoPoco ? 0.0f : r.Desviada[k - 1];
+        r.Volume[k] = antes;
+        if (r.Desviada[k] <= 0.0f && desviadaAntes <= 0.0f) return;
+        r.Volume[k] = VolumeMeioPasso(r.Desviada[k] + desviadaAntes, dt_h) + antes;
+        r.NivelReserv[k] = NaoNegativo(InterpolaTabela(cotaVolume.Valor, cotaVolume.Nivel, r.Volume[k],
+                                                       static_cast<int>(cotaVolume.Nivel.size())));
+        if (r.NivelReserv[k] > Hc) r.NivelRio[k] = r.NivelReserv[k];
+    }
+
+    void Propaga(float nivelInicial_m)
+    {
+        bool unidoAntes = false;  // index k − 1 was computed as one pool
+        for (std::size_t k = 0; k <= n; ++k) {
+            bool passoNoPoco = unidoAntes;
+            if (k == 0) {
+                r.NivelReserv[0] = nivelInicial_m;
+            } else {
+                r.NivelReserv[k] = r.NivelReserv[k - 1];
+                r.NivelRio[k] = r.NivelRio[k - 1];
+                if (!unidoAntes && r.NivelReserv[k] > Hc) {
+                    // The intake filled the reservoir past the crest at time
+                    // k − 1, so the level carried is that of k − 1: route the
+                    // step k − 1 → k from the state the diversion left, or its
+                    // net inflow would never be stored.
+                    RoteiaPoco(k - 1, r.Volume[k - 1], r.Jusante[k - 1], k);
+                    passoNoPoco = true;
+                }
+            }
+            unidoAntes = r.NivelReserv[k] > Hc;
+            if (unidoAntes) PassoUnido(k);
+            else PassoDesviado(k, passoNoPoco);
+            r.QsaidaMax = std::max(r.QsaidaMax, r.Jusante[k]);
+            r.NivelMax = std::max(r.NivelMax, r.NivelReserv[k]);
+            r.VolumeMax = std::max(r.VolumeMax, r.Volume[k]);
+        }
+    }
+};
+
+} // namespace
+
 TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
                                                const TipoCurvaReservatorio& captacao,
                                                const TipoCurvaReservatorio& soleira, float nivelInicial_m,
                                                float dt_h)
 {
-    const float Hc = captacao.Nivel.front();  // intake crest
+    PropagacaoOffLine p{entrada, cotaVolume, captacao, soleira, dt_h};
     const float minimo = std::min(captacao.Nivel.front(), soleira.Nivel.front());
     const float maximo = std::max({cotaVolume.Nivel.back(), captacao.Nivel.back(), soleira.Nivel.back()});
-    const std::vector<float> H = Niveis(minimo, maximo);
-    std::vector<float> QR(NumNiveisTabela), SI(NumNiveisTabela);
-    for (std::size_t l = 0; l < H.size(); ++l) {
-        const float qc = NaoNegativo(Consulta(captacao, H[l]));
-        const float qs = NaoNegativo(Consulta(soleira, H[l]));
-        QR[l] = qc + qs;
-        SI[l] = VolumeMeioPasso(qs, dt_h) + NaoNegativo(Consulta(cotaVolume, H[l]));
+    p.H = Niveis(minimo, maximo);
+    p.QR.resize(NumNiveisTabela);
+    p.SI.resize(NumNiveisTabela);
+    for (std::size_t l = 0; l < p.H.size(); ++l) {
+        const float qc = NaoNegativo(Consulta(captacao, p.H[l]));
+        const float qs = NaoNegativo(Consulta(soleira, p.H[l]));
+        p.QR[l] = qc + qs;
+        p.SI[l] = VolumeMeioPasso(qs, dt_h) + NaoNegativo(Consulta(cotaVolume, p.H[l]));
     }
-
-    const std::size_t n = entrada.size();
-    TipoResultadoOffLine r;
-    r.NivelReserv.assign(n + 1, 0.0f);
-    r.NivelRio.assign(n + 1, 0.0f);
-    r.Volume.assign(n + 1, 0.0f);
-    r.Jusante.assign(n + 1, 0.0f);
-    r.Desviada.assign(n + 1, 0.0f);
-    const auto vazao = [&entrada](std::size_t k) { return k >= 1 ? entrada[k - 1] : 0.0f; };
-    for (std::size_t k = 0; k <= n; ++k) {
-        if (k == 0) {
-            r.NivelReserv[0] = nivelInicial_m;
-        } else {
-            r.NivelReserv[k] = r.NivelReserv[k - 1];
-            r.NivelRio[k] = r.NivelRio[k - 1];
-        }
-        if (r.NivelReserv[k] > Hc) {
-            // River and reservoir are one pool discharging over the weir.
-            r.Volume[k] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[k]));
-            r.Jusante[k] = NaoNegativo(Consulta(soleira, r.NivelReserv[k]));
-            const float s = VolumeMeioPasso(EntradaDoPasso(entrada, k, n) - r.Jusante[k], dt_h) + r.Volume[k];
-            r.NivelReserv[k] = NaoNegativo(InterpolaTabela(SI, H, s, NumNiveisTabela));
-            r.NivelRio[k] = r.NivelReserv[k];
-            if (r.NivelReserv[k] < Hc) r.NivelReserv[k] = Hc;
-        } else {
-            r.NivelRio[k] = NaoNegativo(InterpolaTabela(QR, H, vazao(k), NumNiveisTabela));
-            r.Desviada[k] = r.NivelRio[k] >= Hc ? NaoNegativo(Consulta(captacao, r.NivelRio[k])) : 0.0f;
-            if (k == 0) {
-                r.Volume[0] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[0]));
-            } else if (r.Desviada[k] > 0.0f) {
-                r.Volume[k] = VolumeMeioPasso(r.Desviada[k] + r.Desviada[k - 1], dt_h) + r.Volume[k - 1];
-                r.NivelReserv[k] = NaoNegativo(
-                    InterpolaTabela(cotaVolume.Valor, cotaVolume.Nivel, r.Volume[k], static_cast<int>(cotaVolume.Nivel.size())));
-                if (r.NivelReserv[k] > Hc) r.NivelRio[k] = r.NivelReserv[k];
-            } else {
-                r.Volume[k] = r.Volume[k - 1];
-            }
-            r.Jusante[k] = k > 0 ? vazao(k) - r.Desviada[k] : 0.0f;
-        }
-        r.QsaidaMax = std::max(r.QsaidaMax, r.Jusante[k]);
-        r.NivelMax = std::max(r.NivelMax, r.NivelReserv[k]);
-        r.VolumeMax = std::max(r.VolumeMax, r.Volume[k]);
-    }
-    return r;
+    for (auto* serie : {&p.r.NivelReserv, &p.r.NivelRio, &p.r.Volume, &p.r.Jusante, &p.r.Desviada})
+        serie->assign(p.n + 1, 0.0f);
+    p.Propaga(nivelInicial_m);
+    return std::move(p.r);
 }

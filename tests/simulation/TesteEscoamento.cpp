@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -236,8 +238,9 @@ TEST(ReservatorioOffLine, DesviaAcimaDaCristaEConservaAMassa)
     double desviado = 0;
     for (std::size_t k = 1; k < r.Desviada.size(); ++k) {
         EXPECT_TRUE(Perto(entrada[k - 1], double(r.Jusante[k]) + r.Desviada[k], 1e-6)) << k;
-        // The reservoir counts a step's diversion only while the intake runs.
-        if (r.Desviada[k] > 0) desviado += (double(r.Desviada[k]) + r.Desviada[k - 1]) / 2 * 1800.0;
+        // The reservoir stores the diverted flow by the trapezoid rule, also
+        // over the step on which the intake stops.
+        desviado += (double(r.Desviada[k]) + r.Desviada[k - 1]) / 2 * 1800.0;
     }
     EXPECT_TRUE(Perto(desviado, double(r.Volume.back()) - r.Volume.front(), 1e-5));
     EXPECT_EQ(entrada.size() + 1, r.NivelRio.size());
@@ -251,6 +254,127 @@ TEST(ReservatorioOffLine, NivelInicialAcimaDaCristaNuncaCaiAbaixoDela)
     const TipoResultadoOffLine r = PropagaReservatorioOffLine(std::vector<float>(10, 1.0f), volume, captacao, soleira, 3.0f, 1.0f);
     for (float n : r.NivelReserv) EXPECT_GE(n, 2.0f);
     EXPECT_GT(r.Jusante[0], 0.0f);
+}
+
+// The off-line reservoir of a network built as a new user would: stage–volume
+// from 808 m, intake crest at 811 m, control weir from 810 m, dt 0.1 h.
+const TipoCurvaReservatorio VolumeLagoa{{808, 810, 812, 814}, {0, 2000, 8000, 20000}};
+const TipoCurvaReservatorio CaptacaoLagoa{{811, 812, 813, 814}, {0, 2, 5, 9}};
+const TipoCurvaReservatorio SoleiraLagoa{{810, 811, 812, 813, 814}, {0, 1, 4, 9, 16}};
+constexpr float PassoLagoa_h = 0.1f;
+constexpr double PassoLagoa_s = 360.0;
+constexpr float CristaLagoa = 811.0f;
+constexpr float VolumeNaCristaLagoa = 5000.0f;  // m³ at 811 m
+
+// A 2 h storm arriving at the reservoir, m³/s at 0.1 h, 0.2 h, ...
+const std::vector<float> CheiaLagoa{0.004f, 0.019f, 0.034f, 0.047f, 0.070f, 0.212f, 0.707f, 1.568f, 2.491f,
+                                    3.925f, 6.606f, 9.015f, 9.840f, 9.197f, 7.881f, 6.444f, 5.109f, 3.964f,
+                                    3.082f, 2.431f, 1.902f, 1.381f, 0.920f, 0.584f, 0.366f, 0.224f, 0.136f,
+                                    0.080f, 0.049f, 0.029f, 0.018f, 0.010f, 0.006f, 0.003f, 0.001f, 0.000f};
+
+std::vector<float> Escalada(float fator, std::vector<float> v = CheiaLagoa)
+{
+    for (float& q : v) q *= fator;
+    return v;
+}
+
+std::vector<float> Seguidas(std::vector<float> a, const std::vector<float>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Water of step k − 1 → k not accounted for: inflow minus downstream outflow
+// minus the reservoir's gain, each by the trapezoid rule (m³).
+double SobraDoPasso(const std::vector<float>& entrada, const TipoResultadoOffLine& r, std::size_t k)
+{
+    const double i0 = k >= 2 ? entrada[k - 2] : 0.0, i1 = entrada[k - 1];
+    return (i0 + i1) / 2 * PassoLagoa_s - (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s -
+           (double(r.Volume[k]) - r.Volume[k - 1]);
+}
+
+// Levels are singles near 811 m, 6.1e-5 m apart; reading a pool's volume and
+// weir flow back from its level (up to 6,000 m³/m of storage and 5 m³/s/m × 180 s
+// of the weir) is exact only to about 0.4 m³, once per step.
+constexpr double FolgaPorPasso = 0.5;
+
+// Where the pool falls back to the crest inside a step, the downstream flow
+// drops from the weir's flow to the river's own between two samples, which the
+// trapezoid rule cannot place: its error is at most half a step of that drop,
+// never more than half a step of the weir's flow at the last pooled sample.
+double FolgaNaQueda(const TipoResultadoOffLine& r, std::size_t k)
+{
+    return double(r.Jusante[k - 1]) * PassoLagoa_s / 2;
+}
+
+TEST(ReservatorioOffLine, AguaSeConservaNasTrocasDeRegime)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<float> entrada;
+        float nivelInicial;
+        int desvios;                     // separate runs of the intake
+        bool passaDaCrista;              // the reservoir rises above the crest
+        std::vector<std::size_t> quedas; // steps ending with the pool back at the crest
+    };
+    const Caso casos[] = {
+        {"o rio não alcança a crista", Escalada(0.09f), 808.0f, 0, false, {}},
+        {"desvia sem encher até a crista", Escalada(0.4f), 808.0f, 1, false, {}},
+        {"desvia, para e volta a desviar", Seguidas(Escalada(0.4f), Escalada(0.3f)), 808.0f, 2, false, {}},
+        {"enche, une-se ao rio e volta à crista", CheiaLagoa, 808.0f, 1, true, {27}},
+        {"une-se e volta à crista no primeiro passo", {1.5f, 0, 0, 0, 0}, 810.99f, 1, true, {2}},
+        {"começa acima da crista", CheiaLagoa, 812.0f, 1, true, {4, 27}},
+        {"começa acima da crista, sem vazão", std::vector<float>(20, 0.0f), 811.5f, 0, true, {3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TipoResultadoOffLine r =
+            PropagaReservatorioOffLine(c.entrada, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, c.nivelInicial, PassoLagoa_h);
+        ASSERT_EQ(c.entrada.size() + 1, r.Volume.size());
+        int desvios = 0;
+        for (std::size_t k = 1; k < r.Desviada.size(); ++k) desvios += r.Desviada[k] > 0 && r.Desviada[k - 1] == 0;
+        EXPECT_EQ(c.desvios, desvios);
+        EXPECT_EQ(c.passaDaCrista, r.NivelMax > CristaLagoa);
+
+        double entrou = 0, saiu = 0, folga = 0;
+        for (std::size_t k = 1; k < r.Volume.size(); ++k) {
+            entrou += ((k >= 2 ? double(c.entrada[k - 2]) : 0.0) + c.entrada[k - 1]) / 2 * PassoLagoa_s;
+            saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
+            const bool queda = std::find(c.quedas.begin(), c.quedas.end(), k) != c.quedas.end();
+            const double folgaDoPasso = FolgaPorPasso + (queda ? FolgaNaQueda(r, k) : 0.0);
+            EXPECT_LE(std::fabs(SobraDoPasso(c.entrada, r, k)), folgaDoPasso) << "passo " << k;
+            folga += folgaDoPasso;
+            if (queda) {
+                // The reservoir stands at the crest, holding the crest's volume.
+                EXPECT_EQ(CristaLagoa, r.NivelReserv[k]) << "passo " << k;
+                EXPECT_EQ(VolumeNaCristaLagoa, r.Volume[k]) << "passo " << k;
+            }
+        }
+        const double guardado = double(r.Volume.back()) - r.Volume.front();
+        EXPECT_LE(std::fabs(entrou - saiu - guardado), folga)
+            << "entrou " << entrou << " saiu " << saiu << " guardado " << guardado;
+        for (float n : r.NivelReserv) EXPECT_GE(n, std::min(c.nivelInicial, CristaLagoa));
+    }
+}
+
+TEST(ReservatorioOffLine, PocoQueSeFormaGuardaOPassoEmQueSeUne)
+{
+    const TipoResultadoOffLine r =
+        PropagaReservatorioOffLine(CheiaLagoa, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, 808.0f, PassoLagoa_h);
+    // Up to 1.5 h the intake fills the reservoir past the crest.
+    EXPECT_TRUE(Perto(5523.5, r.Volume[15], 1e-5));
+    EXPECT_TRUE(Perto(811.1745, r.NivelReserv[15], 1e-7));
+    EXPECT_TRUE(Perto(5.1757, r.Jusante[15], 1e-4));
+    EXPECT_GT(r.Desviada[15], 0.0f);
+    // The pool then starts from that state: its first step's water is stored
+    // and the river below does not dip to 1.52 m³/s before rising again.
+    EXPECT_TRUE(Perto(6686.8, r.Volume[16], 1e-4));
+    EXPECT_TRUE(Perto(2.6868, r.Jusante[16], 1e-4));
+    EXPECT_TRUE(Perto(3.6294, r.Jusante[17], 1e-4));
+    // Drained back to the crest it holds the crest's 5,000 m³; inflow minus
+    // downstream outflow is 4,889 m³, the difference being the trapezoid's
+    // error on the step in which the pool falls back (FolgaNaQueda).
+    EXPECT_EQ(VolumeNaCristaLagoa, r.Volume.back());
 }
 
 TEST(ReservatorioOffLine, ReservatorioVazioSemVazaoNaoDaNaN)

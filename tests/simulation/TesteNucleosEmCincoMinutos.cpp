@@ -122,16 +122,16 @@ TEST(NucleosEmCincoMinutos, ConferemComAsContasFeitasAMao)
           0.09563724f, 0.051496968f, 0.027729135f, 0.014931072f, 0.008039807f, 0.0043291273f, 0.0023310685f,
           0.0012551907f, 0.00067587197f, 0.00036393106f, 0.00019596287f, 0.00010551846f, 5.6817626e-05f,
           3.0594107e-05f, 1.6473748e-05f, 8.870479e-06f}},
-        // The other grouping changes 2 of these flows and 4 of the volumes.
+        // The other grouping changes 2 of the volumes below, none of these flows.
         {"off-line reservoir, river flow below it",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Jusante; },
-         {0.0f, 3.0f, 6.9230766f, 11.875f, 14.030452f, 22.578842f, 11.731458f, 8.689296f, 4.0f}},
+         {0.0f, 3.0f, 6.9230766f, 11.875f, 22.69077f, 18.825459f, 13.360519f, 8.060943f, 4.0f}},
         {"off-line reservoir, stored volume",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Volume; },
-         {200.0f, 200.0f, 361.53848f, 1141.827f, 1141.8271f, 1650.4325f, 1003.88745f, 790.77466f, 790.77466f}},
+         {200.0f, 200.0f, 361.53848f, 1141.827f, 1656.9615f, 1429.5276f, 1101.6311f, 738.41187f, 500.00003f}},
         {"off-line reservoir, level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelReserv; },
-         {0.5f, 0.5f, 0.9038462f, 2.4030452f, 3.2149036f, 2.1731458f, 1.7815493f, 1.2f, 1.2f}},
+         {0.5f, 0.5f, 0.9038462f, 2.4030452f, 2.882546f, 2.336052f, 1.6768237f, 1.2f, 1.2f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nucleo);

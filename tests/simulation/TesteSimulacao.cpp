@@ -171,21 +171,23 @@ TEST_F(SimulacaoTeste, ReservatorioOffLineDesviaOPico)
     EXPECT_LT(R2.QsaidaMax, R2.QmaxAfluenteReserv);
     EXPECT_GT(R2.VolumeMax, 0.0f);
     // River in = river out + diverted at every step; the reservoir stores
-    // the diverted flow by the trapezoid rule while the intake runs.
+    // the diverted flow by the trapezoid rule, also over the step on which
+    // the intake stops.
     const double dt = 3600.0;
     double entrou = 0, saiu = 0, armazenado = 0, anterior = 0;
     for (int j = 1; j <= R2.NumPassosAfluente; ++j) {
         entrou += R1.HidrogramaEfluente[j] * dt;
         saiu += R2.HidrogramaAfluente[j] * dt;
         const double desviada = double(R1.HidrogramaEfluente[j]) - R2.HidrogramaAfluente[j];
-        if (desviada > 0) armazenado += (desviada + anterior) / 2 * dt;
+        armazenado += (desviada + anterior) / 2 * dt;
         anterior = desviada;
     }
     EXPECT_LT(R2.NivelMax, 1.0f);  // below the crest: never one pool with the river
     const double guardado = double(R2.VolumeReservOff.back()) - R2.VolumeReservOff.front();
     EXPECT_TRUE(Perto(armazenado, guardado, 1e-5));
-    // The last half step of a diversion is not stored: within 1 %.
-    EXPECT_TRUE(Perto(entrou, saiu + guardado, 1e-2)) << entrou << " " << saiu << " " << guardado;
+    // Both series start and end at 0, so the sums are the trapezoid volumes;
+    // what differs is single-precision rounding.
+    EXPECT_TRUE(Perto(entrou, saiu + guardado, 1e-5)) << entrou << " " << saiu << " " << guardado;
 }
 
 TEST_F(SimulacaoTeste, DuracaoGeralEPorcentagem)

@@ -437,35 +437,52 @@ def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt, agrupad
         SI.append(f(meio_passo(qs, dt, agrupado) + consulta(volume, h)))
     n = len(entrada)
     nr, rio, vol, jus, desv = [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1)
+    volume_na_crista = consulta(volume, Hc)
+
+    def roteia(k, v, o, guarda):
+        # The pool's level at the end of step k -> k + 1, from its volume and outflow at time k.
+        s = f(meio_passo(f(entrada_do_passo(entrada, k, n) - o), dt, agrupado) + v)
+        nr[guarda] = max(0.0, interpola_tabela(SI, H, s, 1001))
+        rio[guarda] = nr[guarda]
+        if nr[guarda] < Hc:
+            nr[guarda] = Hc
+
     juntos = 0
+    unido_antes = False
     for k in range(n + 1):
+        pelo_poco = unido_antes  # step k - 1 -> k was routed as one pool
         if k == 0:
             nr[0] = nivel0
         else:
             nr[k] = nr[k - 1]
             rio[k] = rio[k - 1]
-        if nr[k] > Hc:
+            if not unido_antes and nr[k] > Hc:
+                # Joined at time k - 1: route k - 1 -> k from the diversion's volume and flow.
+                roteia(k - 1, vol[k - 1], jus[k - 1], k)
+                pelo_poco = True
+        unido_antes = nr[k] > Hc
+        if unido_antes:
             juntos += 1
             vol[k] = consulta(volume, nr[k])
             jus[k] = consulta(soleira, nr[k])
-            s = f(meio_passo(f(entrada_do_passo(entrada, k, n) - jus[k]), dt, agrupado) + vol[k])
-            nr[k] = max(0.0, interpola_tabela(SI, H, s, 1001))
-            rio[k] = nr[k]
-            if nr[k] < Hc:
-                nr[k] = Hc
+            roteia(k, vol[k], jus[k], k)
         else:
             q = entrada[k - 1] if k > 0 else 0.0
             rio[k] = max(0.0, interpola_tabela(QR, H, q, 1001))
             desv[k] = consulta(captacao, rio[k]) if rio[k] >= Hc else 0.0
             if k == 0:
                 vol[0] = consulta(volume, nr[0])
-            elif desv[k] > 0:
-                vol[k] = f(meio_passo(f(desv[k] + desv[k - 1]), dt, agrupado) + vol[k - 1])
-                nr[k] = max(0.0, interpola_tabela(volume[1], volume[0], vol[k], len(volume[0])))
-                if nr[k] > Hc:
-                    rio[k] = nr[k]
             else:
-                vol[k] = vol[k - 1]
+                # Back from the pool the reservoir stands at the crest; otherwise the
+                # intake's flow at both ends of the step, also where it stops.
+                antes = volume_na_crista if pelo_poco else vol[k - 1]
+                desv_antes = 0.0 if pelo_poco else desv[k - 1]
+                vol[k] = antes
+                if desv[k] > 0 or desv_antes > 0:
+                    vol[k] = f(meio_passo(f(desv[k] + desv_antes), dt, agrupado) + antes)
+                    nr[k] = max(0.0, interpola_tabela(volume[1], volume[0], vol[k], len(volume[0])))
+                    if nr[k] > Hc:
+                        rio[k] = nr[k]
             jus[k] = f(q - desv[k]) if k > 0 else 0.0
     return nr, vol, jus, juntos
 

@@ -25,11 +25,10 @@ double MaiorRotulo(const QFontMetricsF& fm, const std::vector<RotuloEixo>& rotul
     return maior;
 }
 
-// The labels of the end lines are centred on them: the margin beyond the
-// plot that keeps half of one whole (a label `tamanho` wide or high), so that
-// the last X label is not cut at the view's right edge nor the top Y label
-// at its top.
-int AlemDoPlot(double tamanho) { return 2 + static_cast<int>(std::ceil(tamanho / 2)); }
+// The labels of the end lines are centred on them: the right margin that
+// keeps half of the last X label (`largura` wide at most) inside the view.
+// (Qt Charts itself keeps room above the plot for the top Y label.)
+int MargemDireita(double largura) { return 2 + static_cast<int>(std::ceil(largura / 2)); }
 
 QColor Cor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -154,7 +153,7 @@ void PainelGrafico::AjustaLayout()
     AjustaMarcas(eixoX_, especX_, true);
     AjustaMarcas(eixoY_, especY_, false);
     const QFontMetricsF fm(eixoX_->labelsFont());
-    const QMargins margens(2, AlemDoPlot(fm.height()), AlemDoPlot(MaiorRotulo(fm, rotulosX_)), abaixo);
+    const QMargins margens(2, 2, MargemDireita(MaiorRotulo(fm, rotulosX_)), abaixo);
     if (grafico_->margins() != margens) grafico_->setMargins(margens);
 }
 
@@ -170,11 +169,10 @@ void PainelGrafico::AjustaMarcas(QCategoryAxis* eixo, const EixoEspec& espec, bo
     const double rotulo = horizontal ? maior + 8 : fm.height() + 2;
     const QRectF plot = grafico_->plotArea();
     const double medido = horizontal ? plot.width() : plot.height();
-    // The plot as it will be once AjustaLayout's margin keeps half of these
-    // end labels; before the first layout, the view less the room of the
+    // The plot as it will be once AjustaLayout's right margin keeps half of
+    // these labels; before the first layout, the view less the room of the
     // other axis and the titles.
-    const double ganho = horizontal ? grafico_->margins().right() - AlemDoPlot(maior)
-                                    : grafico_->margins().top() - AlemDoPlot(fm.height());
+    const double ganho = horizontal ? grafico_->margins().right() - MargemDireita(maior) : 0.0;
     const double espaco = (medido > 0 ? medido : (horizontal ? width() - 90.0 : height() - 80.0)) + ganho;
     const int cabem = static_cast<int>(std::clamp(std::floor(espaco / rotulo) + 1, 2.0, double{MaximoMarcasEixo}));
     if (static_cast<int>(rotulos.size()) > cabem) rotulos = RotulosDoEixo(espec, cabem);

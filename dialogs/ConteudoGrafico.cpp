@@ -161,28 +161,29 @@ std::vector<double> MarcasFixas(const MarcasEixo& m, int maximo)
     return v;
 }
 
-// Decimals that show every value as it is, up to those the step needs.
-int Decimais(const std::vector<double>& valores, double passo)
+// The fewest decimals, up to six, that show every value to a millionth of
+// the axis's largest magnitude (of 1 when all are smaller): a round step's
+// multiples as they are, and a typed scale's lines whole (0 to 45 in four
+// reads 11,25, not 11). Single-precision limits are exact to that millionth.
+int Decimais(const std::vector<double>& valores)
 {
-    const double precisos = std::ceil(1 - std::log10(passo) - 1e-9);  // NaN for a step that is not a number
-    const int doPasso = precisos >= 6 ? 6 : (precisos > 0 ? static_cast<int>(precisos) : 0);
+    constexpr int MaximoDecimais = 6;
     double escala = 1;
     for (const double v : valores) escala = std::max(escala, std::fabs(v));
-    for (int d = 0; d < doPasso; ++d) {
+    for (int d = 0; d < MaximoDecimais; ++d) {
         const double fator = std::pow(10.0, d);
-        // Single-precision data: exact to a few units of its last digit.
         const bool exatas = std::all_of(valores.begin(), valores.end(), [&](double v) {
             return std::fabs(std::round(v * fator) / fator - v) <= 1e-6 * escala;
         });
         if (exatas) return d;
     }
-    return doPasso;
+    return MaximoDecimais;
 }
 
-std::vector<RotuloEixo> Rotula(const std::vector<double>& valores, double passo)
+std::vector<RotuloEixo> Rotula(const std::vector<double>& valores)
 {
     std::vector<RotuloEixo> r;
-    for (int d = Decimais(valores, passo); d <= 9; ++d) {
+    for (int d = Decimais(valores); d <= 9; ++d) {
         const std::string mascara = d == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0');
         r.clear();
         for (const double v : valores) r.push_back({v, FormataComPreenchimento(v, mascara)});
@@ -206,9 +207,8 @@ std::vector<RotuloEixo> RotulosDoEixo(const EixoEspec& eixo, int maximoMarcas)
             if ((m.Maximo - m.Minimo) / passo > 3.0 * MaximoMarcasEixo) continue;  // too many yet
             const std::vector<double> v = MarcasRedondas(m, passo);
             if (v.size() < 2) break;  // fewer than two round values: the ends instead
-            if (static_cast<int>(v.size()) <= maximo) return Rotula(v, passo);
+            if (static_cast<int>(v.size()) <= maximo) return Rotula(v);
         }
     }
-    const std::vector<double> v = MarcasFixas(m, maximo);
-    return Rotula(v, (v.back() - v.front()) / static_cast<double>(v.size() - 1));
+    return Rotula(MarcasFixas(m, maximo));
 }

@@ -73,7 +73,8 @@ struct RotuloEixo {
 // second, fifth... of them when they are too many. Any other axis puts its
 // lines on the multiples of a round step (1, 2, 2.5 or 5 times a power of
 // ten) near the asked one, the next round step up while they are too many.
-// Each label shows the decimals its values need, never more than the step
-// needs (a tenth of it), in the locale's decimal symbol; no label reads
-// "-0".
+// Each label reads the value of its line: the fewest decimals (up to six,
+// more only to tell apart lines closer than that) that show every line to a
+// millionth of the axis's largest magnitude, all labels of an axis with the
+// same decimals, in the locale's decimal symbol; no label reads "-0".
 std::vector<RotuloEixo> RotulosDoEixo(const EixoEspec& eixo, int maximoMarcas = MaximoMarcasEixo);

@@ -232,6 +232,8 @@ void EditorPares::AjustaEixosGrafico()
     }
     if (limitesDosDados_.X && !TabelaPontos.EscalaAutoX) TomaExtremos(x, TabelaPontos.Xmin, TabelaPontos.Xmax);
     if (limitesDosDados_.Y && !TabelaPontos.EscalaAutoY) TomaExtremos(y, TabelaPontos.Ymin, TabelaPontos.Ymax);
+    semLimites_.X = SemLimites(TabelaPontos.EscalaAutoX, TabelaPontos.Xmin, TabelaPontos.Xmax, x);
+    semLimites_.Y = SemLimites(TabelaPontos.EscalaAutoY, TabelaPontos.Ymin, TabelaPontos.Ymax, y);
     eixos_ = ::AjustaEixosGrafico(TabelaPontos, x, y);
 }
 
@@ -244,9 +246,13 @@ void EditorPares::AjustaVisibilidadeGrafico()
 
 ConteudoGrafico EditorPares::Grafico() const
 {
+    // Only a scale the user gave keeps its lines; limits that follow the data
+    // get lines on round values between them.
+    const bool fixoX = !TabelaPontos.EscalaAutoX && !limitesDosDados_.X && !semLimites_.X;
+    const bool fixoY = !TabelaPontos.EscalaAutoY && !limitesDosDados_.Y && !semLimites_.Y;
     ConteudoGrafico g;
-    g.X = {eixos_.X.Minimo, eixos_.X.Maximo, eixos_.X.Passo, textos_.TituloX, TabelaPontos.EscalaAutoX == 0};
-    g.Y = {eixos_.Y.Minimo, eixos_.Y.Maximo, eixos_.Y.Passo, textos_.TituloY, TabelaPontos.EscalaAutoY == 0};
+    g.X = {eixos_.X.Minimo, eixos_.X.Maximo, eixos_.X.Passo, textos_.TituloX, fixoX};
+    g.Y = {eixos_.Y.Minimo, eixos_.Y.Maximo, eixos_.Y.Passo, textos_.TituloY, fixoY};
     SerieEspec s;
     s.Tipo = TipoSerieEspec::LinhaComPontos;
     s.Cor = 0x00FF0000;  // blue

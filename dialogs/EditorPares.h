@@ -178,5 +178,7 @@ private:
     // every change of the sheet: an import or an edit never leaves the points
     // outside the chart.
     struct { bool X = false, Y = false; } limitesDosDados_;
+    // Per axis: limits never given (both 0), so that the axis spans the data.
+    struct { bool X = false, Y = false; } semLimites_;
     PedidoFoco foco_ = PedidoFoco::Nenhum;
 };

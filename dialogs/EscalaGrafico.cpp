@@ -45,17 +45,17 @@ EixoGrafico EixoDosDados(std::span<const float> v, float& divisoes)
     return Eixo(minimo, maximo, divisoes);
 }
 
-bool SemLimites(int16_t automatica, float minimo, float maximo, std::span<const float> v)
-{
-    return automatica == 0 && minimo == 0 && maximo == 0 && !v.empty();
-}
-
 std::string TextoLimite(float valor, bool fora, std::string_view decimal)
 {
     return fora ? "0" : FormaGeralSingle(valor, decimal);
 }
 
 } // namespace
+
+bool SemLimites(int16_t automatica, float minimo, float maximo, std::span<const float> v)
+{
+    return automatica == 0 && minimo == 0 && maximo == 0 && !v.empty();
+}
 
 double ParteFracionaria(double x) { return x - std::trunc(x); }
 

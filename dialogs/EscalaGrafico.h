@@ -46,6 +46,10 @@ struct EixosGrafico {
 // from the floor of the smallest value to the ceiling of the largest.
 EixosGrafico AjustaEixosGrafico(TipoTabelaPontos& tabela, std::span<const float> x, std::span<const float> y);
 
+// An axis that is not scaled automatically and whose limits were never given
+// (both 0, as a new or imported table has them) while there are values to span.
+bool SemLimites(int16_t automatica, float minimo, float maximo, std::span<const float> v);
+
 // True when `v` is not empty and `minimo` and `maximo` are exactly its
 // smallest and largest values: the limits a row holds when they were taken
 // from its data rather than typed in the scale dialog.

@@ -17,6 +17,19 @@ constexpr double MarcadorLegenda = 14;  // px: the series' sample before its tex
 constexpr double EspacoLegenda = 12;    // px between two items of a row
 constexpr double BordaLegenda = 4;      // px left and right of the rows
 
+// The widest of the labels' texts.
+double MaiorRotulo(const QFontMetricsF& fm, const std::vector<RotuloEixo>& rotulos)
+{
+    double maior = 0;
+    for (const RotuloEixo& r : rotulos) maior = std::max(maior, fm.horizontalAdvance(QString::fromStdString(r.Texto)));
+    return maior;
+}
+
+// The labels of the end lines are centred on them: the right margin that
+// keeps half of the last X label (`largura` wide at most) inside the view.
+// (Qt Charts itself keeps room above the plot for the top Y label.)
+int MargemDireita(double largura) { return 2 + static_cast<int>(std::ceil(largura / 2)); }
+
 QColor Cor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // Axis titles render rich text: whatever a caller passes is shown as written.
@@ -137,9 +150,11 @@ void PainelGrafico::AjustaLayout()
 {
     const std::vector<ItemLegenda> itens = Legenda();
     const int abaixo = itens.empty() ? 2 : static_cast<int>(height() - itens.front().Lugar.top()) + 2;
-    if (grafico_->margins().bottom() != abaixo) grafico_->setMargins(QMargins(2, 2, 2, abaixo));
     AjustaMarcas(eixoX_, especX_, true);
     AjustaMarcas(eixoY_, especY_, false);
+    const QFontMetricsF fm(eixoX_->labelsFont());
+    const QMargins margens(2, 2, MargemDireita(MaiorRotulo(fm, rotulosX_)), abaixo);
+    if (grafico_->margins() != margens) grafico_->setMargins(margens);
 }
 
 std::vector<RotuloEixo> PainelGrafico::Rotulos(bool horizontal) const { return horizontal ? rotulosX_ : rotulosY_; }
@@ -150,16 +165,15 @@ void PainelGrafico::AjustaMarcas(QCategoryAxis* eixo, const EixoEspec& espec, bo
 {
     const QFontMetricsF fm(eixo->labelsFont());
     std::vector<RotuloEixo> rotulos = RotulosDoEixo(espec);
-    double rotulo = fm.height() + 2;
-    if (horizontal) {
-        double maior = 0;
-        for (const RotuloEixo& r : rotulos) maior = std::max(maior, fm.horizontalAdvance(QString::fromStdString(r.Texto)));
-        rotulo = maior + 8;
-    }
+    const double maior = MaiorRotulo(fm, rotulos);
+    const double rotulo = horizontal ? maior + 8 : fm.height() + 2;
     const QRectF plot = grafico_->plotArea();
-    // Before the first layout, the view less the room of the other axis and the titles.
-    const double espaco = horizontal ? (plot.width() > 0 ? plot.width() : width() - 90.0)
-                                     : (plot.height() > 0 ? plot.height() : height() - 80.0);
+    const double medido = horizontal ? plot.width() : plot.height();
+    // The plot as it will be once AjustaLayout's right margin keeps half of
+    // these labels; before the first layout, the view less the room of the
+    // other axis and the titles.
+    const double ganho = horizontal ? grafico_->margins().right() - MargemDireita(maior) : 0.0;
+    const double espaco = (medido > 0 ? medido : (horizontal ? width() - 90.0 : height() - 80.0)) + ganho;
     const int cabem = static_cast<int>(std::clamp(std::floor(espaco / rotulo) + 1, 2.0, double{MaximoMarcasEixo}));
     if (static_cast<int>(rotulos.size()) > cabem) rotulos = RotulosDoEixo(espec, cabem);
     std::vector<RotuloEixo>& atuais = horizontal ? rotulosX_ : rotulosY_;

@@ -6,8 +6,8 @@
 // RotulosDoEixo, so that no step (zero, negative, tiny or huge) reaches Qt
 // Charts and hangs it, and each label reads as RotulosDoEixo wrote it. Every
 // label stays whole: the legend wraps into as many rows as it needs below the
-// chart, and an axis whose labels would not fit side by side gets fewer grid
-// lines.
+// chart, an axis whose labels would not fit side by side gets fewer grid
+// lines, and the margins keep the end lines' labels inside the view.
 
 #include "dialogs/ConteudoGrafico.h"
 

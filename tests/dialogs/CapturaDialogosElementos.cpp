@@ -1,13 +1,14 @@
 // Pictures of the element dialogs after a run of the example network, for a
 // look by eye: the node dialog's discharge and rain tabs and its first tab
-// with the location picture, the basin dialog's rain tab, and the scale
-// dialog. Saved into the folder given (/tmp by default). Run by hand.
+// with the location picture, the basin dialog's rain tab, the scale dialog,
+// and the discharge chart under a typed scale. Saved into the folder given (/tmp by default). Run by hand.
 
 #include "app/ComandosDocumento.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisRede.h"
 #include "base/PrefixoResultados.h"
+#include "dialogs/EscalaResultados.h"
 #include "dialogs/gui/FormEscalaResul.h"
 #include "dialogs/gui/PropNosSarj.h"
 #include "dialogs/gui/PropTrechoSarj.h"
@@ -80,6 +81,14 @@ int main(int argc, char** argv)
         GraficoEscalaResul = GraficoVazao;
         FormEscalaResul escala(&d);
         Grava(escala, destino + QStringLiteral("/escala.png"));
+        // A discharge scale typed as 0 to 45 in four divisions.
+        EscalaGrafVazao.EscalaAutoY = 0;
+        EscalaGrafVazao.Ymin = 0;
+        EscalaGrafVazao.Ymax = 45;
+        EscalaGrafVazao.DivisoesY = 4;
+        d.MontaGrafResVazao(false);
+        d.SSTab1()->setCurrentIndex(3);
+        Grava(d, destino + QStringLiteral("/no-vazao-escala-digitada.png"));
     }
     for (int16_t b = 1; b <= NumBacias; ++b) {
         if (Bacias[b].NoFinal != no) continue;

@@ -1,7 +1,8 @@
 // Saves pictures of the point-table editor on a stage-volume curve, with its
 // chart scaled from the data and after typed limits, and of its scale
 // dialog, and of a stage-discharge curve whose limits were never given (the
-// axes then span its points), into the folder given (/tmp by default), for a
+// axes then span its points), and of a reservoir's curve stored with its
+// extents, before and after an edit, into the folder given (/tmp by default), for a
 // look by eye.
 
 #include "base/GlobaisApp.h"
@@ -118,6 +119,34 @@ int main(int argc, char** argv)
         if (!editor) return 1;
         FormDados janela(*editor);
         Grava(janela, destino + QStringLiteral("/editor_pares_sem_limites.png"));
+        editor->Cancela();
+    }
+    {
+        // A reservoir's stage-volume curve as the example network stores it:
+        // limits at the data's extents, which the axes follow; the first
+        // volume edited to 5.
+        TipoSerieBanco limovol;
+        limovol.Nome = "LIMOVOL";
+        limovol.X = {782, 783, 784, 785, 786, 787, 788, 789};
+        limovol.Y = {0, 20000, 50000, 90000, 140000, 200000, 270000, 350000};
+        limovol.NumPontos = 8;
+        limovol.Xmin = 782;
+        limovol.Xmax = 789;
+        limovol.Ymax = 350000;
+        BancoSeriesAberto->AcrescentaSerie("CotaVol", limovol, erro);
+        TabelaPontos.Nome = NomeDeTabela("LIMOVOL");
+        auto editor = EditorPares::Abre(CaminhoBancoSeries(), "CotaVol",
+                                        {"Cota x Volume", "Cota (m)", "Volume (m³)", "Cota x Volume"}, area);
+        if (!editor) return 1;
+        {
+            FormDados janela(*editor);
+            Grava(janela, destino + QStringLiteral("/editor_pares_limovol.png"));
+        }
+        editor->DefineTextoCelula(1, 2, "5");
+        editor->FimEdicaoCelula(1, 2, true);
+        FormDados janela(*editor);
+        janela.resize(900, 560);
+        Grava(janela, destino + QStringLiteral("/editor_pares_limovol_editado.png"));
         editor->Cancela();
     }
     ControlaBancoSeries(2);

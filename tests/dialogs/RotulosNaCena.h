@@ -4,6 +4,9 @@
 
 #include "dialogs/gui/PainelGrafico.h"
 
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QTextDocumentFragment>
@@ -36,4 +39,25 @@ inline std::vector<RotuloNaCena> RotulosNaCena(const PainelGrafico& g, bool hori
         return horizontal ? a.Lugar.center().x() < b.Lugar.center().x() : a.Lugar.center().y() > b.Lugar.center().y();
     });
     return v;
+}
+
+// Where a label's text is drawn: its glyphs' advance and the font's height,
+// centred in its text item (the item itself carries blank margins).
+inline QRectF TextoDoRotulo(const PainelGrafico& g, const RotuloNaCena& r)
+{
+    const QFontMetricsF fm(g.EixoX()->labelsFont());
+    const QSizeF tamanho(fm.horizontalAdvance(QString::fromStdString(r.Texto)), fm.height());
+    return QRectF(r.Lugar.center() - QPointF(tamanho.width() / 2, tamanho.height() / 2), tamanho);
+}
+
+// Every label of both axes drawn whole inside the view: none cut at an edge.
+inline void ConfereRotulosDentroDaVista(const PainelGrafico& g)
+{
+    const QRectF vista(g.rect());
+    for (const bool horizontal : {true, false})
+        for (const RotuloNaCena& r : RotulosNaCena(g, horizontal))
+            EXPECT_TRUE(vista.contains(TextoDoRotulo(g, r)))
+                << r.Texto << " at " << TextoDoRotulo(g, r).left() << ".." << TextoDoRotulo(g, r).right() << " x "
+                << TextoDoRotulo(g, r).top() << ".." << TextoDoRotulo(g, r).bottom() << " in " << vista.width()
+                << " x " << vista.height();
 }

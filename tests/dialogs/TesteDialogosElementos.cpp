@@ -188,10 +188,11 @@ int PixelsEscuros(QWidget* caixa)
 
 bool ZeroNegativo(const std::string& t) { return t.starts_with('-') && t.find_first_of("123456789") == std::string::npos; }
 
-// The chart shows each label its axis was given, whole, apart from its
-// neighbours and centred on its grid value; none reads "-0".
+// The chart shows each label its axis was given, whole and inside the view,
+// apart from its neighbours and centred on its grid value; none reads "-0".
 void ConfereRotulosDosEixos(const PainelGrafico& g)
 {
+    ConfereRotulosDentroDaVista(g);
     const QRectF plot = g.chart()->plotArea();
     for (const bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal ? "X" : "Y");
@@ -252,7 +253,7 @@ TEST_F(DialogosElementos, GraficosDoNoComRotulosInteiros)
 
 // A real chart shows the labels of RotulosDoEixo: a storm's time axis that
 // starts a hair before 0 reads "0,0", not "-0,00", and a typed discharge
-// scale keeps its limits with one decimal.
+// scale keeps its limits, each line's label reading its value.
 TEST_F(DialogosElementos, GraficoMostraOsRotulosDosEixos)
 {
     SeparadorDecimal = ",";
@@ -272,7 +273,8 @@ TEST_F(DialogosElementos, GraficoMostraOsRotulosDosEixos)
     };
     EXPECT_EQ(textos(true), (std::vector<std::string>{"0,0", "0,2", "0,4", "0,6", "0,8", "1,0", "1,2", "1,4", "1,6",
                                                       "1,8", "2,0"}));
-    EXPECT_EQ(textos(false), (std::vector<std::string>{"21,0", "22,0", "23,1", "24,1", "25,2", "26,2"}));
+    EXPECT_EQ(textos(false),
+              (std::vector<std::string>{"20,97920", "22,02816", "23,07712", "24,12608", "25,17504", "26,22400"}));
     EXPECT_EQ(g.EixoY()->min(), 20.9792);
     EXPECT_EQ(g.EixoY()->max(), 26.224);
     ConfereRotulosDosEixos(g);
@@ -414,6 +416,10 @@ TEST_F(DialogosElementos, BaciaComTormentaImpossivelDizPorqueSemTormentaAntiga)
         ASSERT_EQ(d.PlanPrecip()->Linhas(), 8);
         EXPECT_GT(d.GrafPrecip()->EixoY()->max(), 1.0);
         EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+        // The storm's chart, every label whole.
+        d.SSTabDados()->setCurrentIndex(1);
+        QApplication::processEvents();
+        ConfereRotulosDosEixos(*d.GrafPrecip());
     }
     Bacias[1].DuracaoChuva = 10000;  // 40,000 steps
     PropTrechoSarj d(1);

@@ -485,3 +485,51 @@ TEST_F(EditorParesTeste, EixosAcompanhamOsDados)
         EXPECT_EQ(eixos.Y, editor->Eixos().Y);
     }
 }
+
+// The chart's grid lines as the user reads them: limits that follow the data
+// (a row stored with its extents, as the network's reservoirs are) put the
+// lines on round values between them, after an edit and after a long import
+// alike; a scale typed in the dialog keeps its lines, each label reading its
+// line's value.
+TEST_F(EditorParesTeste, RotulosDoGraficoLeemSuasLinhas)
+{
+    const auto textos = [](const EixoEspec& e) {
+        std::vector<std::string> v;
+        for (const RotuloEixo& r : RotulosDoEixo(e)) v.push_back(r.Texto);
+        return v;
+    };
+    TipoSerieBanco s;
+    s.Nome = "LIMOVOL";
+    s.X = {782, 783, 784, 785, 786, 787, 788, 789};
+    s.Y = {0, 20000, 50000, 90000, 140000, 200000, 270000, 350000};
+    s.NumPontos = static_cast<int16_t>(s.X.size());
+    s.Xmin = 782;
+    s.Xmax = 789;
+    s.Ymax = 350000;
+    ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("CotaVol", s, erro)) << erro;
+    ASSERT_TRUE(Abre("LIMOVOL"));
+    EXPECT_EQ(textos(editor->Grafico().X), (std::vector<std::string>{"782.0", "782.5", "783.0", "783.5", "784.0",
+                                                                     "784.5", "785.0", "785.5", "786.0", "786.5",
+                                                                     "787.0", "787.5", "788.0", "788.5", "789.0"}));
+    Celula(1, 2, "5");
+    ASSERT_EQ(5, editor->Eixos().Y.Minimo);
+    EXPECT_EQ(textos(editor->Grafico().Y),
+              (std::vector<std::string>{"25000", "50000", "75000", "100000", "125000", "150000", "175000", "200000",
+                                        "225000", "250000", "275000", "300000", "325000", "350000"}));
+
+    std::string pares;
+    for (int i = 0; i < 10000; ++i) pares += std::to_string(i) + "," + std::to_string(2 * i) + "\r\n";
+    const std::string arquivo = pasta.Arquivo("dezmil.txt");
+    GravaArquivoInteiro(arquivo, pares);
+    dialogos.roteiro.Responde(ArquivoEscolhido{arquivo, 1});
+    editor->Importa();
+    ASSERT_EQ(10000, TabelaPontos.NumPontos);
+    EXPECT_EQ(textos(editor->Grafico().X),
+              (std::vector<std::string>{"0", "1000", "2000", "3000", "4000", "5000", "6000", "7000", "8000", "9000"}));
+
+    TextosEscala caixas = editor->PreencheDialogoEscala();
+    caixas.EixoY = {"0", "45", "4"};
+    ASSERT_TRUE(editor->ConfirmaEscala(caixas));
+    editor->AposDialogoEscala();
+    EXPECT_EQ(textos(editor->Grafico().Y), (std::vector<std::string>{"0.00", "11.25", "22.50", "33.75", "45.00"}));
+}

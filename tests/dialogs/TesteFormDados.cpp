@@ -394,6 +394,41 @@ TEST_F(FormDadosTeste, RotulosDosEixosInteiros)
         }
         EXPECT_LE(QFontMetricsF(g.EixoY()->titleFont()).horizontalAdvance(g.EixoY()->titleText()),
                   g.chart()->plotArea().height());
+        ConfereRotulosDentroDaVista(g);
+    }
+}
+
+// The editor's chart of a stage-volume curve stored with its extents: the
+// last stage's label whole at the right edge, the largest volume's at the
+// top, whatever the window's size.
+TEST_F(FormDadosTeste, RotulosDoGraficoInteirosNasBordas)
+{
+    TipoSerieBanco s;
+    s.Nome = "LIMOVOL";
+    s.X = {782, 783, 784, 785, 786, 787, 788, 789};
+    s.Y = {0, 20000, 50000, 90000, 140000, 200000, 270000, 350000};
+    s.NumPontos = static_cast<int16_t>(s.X.size());
+    s.Xmin = 782;
+    s.Xmax = 789;
+    s.Ymax = 350000;
+    ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("CotaVol", s, erro)) << erro;
+    SeparadorDecimal = ",";
+    auto j = Janela("LIMOVOL");
+    ASSERT_TRUE(j);
+    struct Caso {
+        QSize tamanho;
+        const char* ultimo;  // the last X label, when it is the last stage's
+    };
+    for (const Caso& c : {Caso{j->size(), nullptr}, Caso{QSize(900, 600), "789,0"}, Caso{QSize(1400, 500), "789,0"}}) {
+        SCOPED_TRACE(std::to_string(c.tamanho.width()) + " x " + std::to_string(c.tamanho.height()));
+        j->resize(c.tamanho);
+        QApplication::processEvents();
+        const PainelGrafico& g = *j->Grafdados();
+        const std::vector<RotuloNaCena> x = RotulosNaCena(g, true);
+        ASSERT_GE(x.size(), 2u);
+        if (c.ultimo) EXPECT_EQ(x.back().Texto, c.ultimo);
+        EXPECT_EQ(RotulosNaCena(g, false).back().Texto, "350000");
+        ConfereRotulosDentroDaVista(g);
     }
 }
 

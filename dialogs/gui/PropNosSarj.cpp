@@ -9,6 +9,7 @@
 #include "base/Mensagens.h"
 #include "base/gui/CaixaNumerica.h"
 #include "base/gui/PecasDialogo.h"
+#include "base/gui/TamanhoDasAbas.h"
 #include "dialogs/gui/FormEscalaResul.h"
 #include "dialogs/gui/PainelGrafico.h"
 #include "dialogs/gui/PlanilhaLeitura.h"
@@ -29,6 +30,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -48,7 +50,7 @@ PropNosSarj::PropNosSarj(int16_t no, QWidget* pai) : QDialog(pai)
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(abas_);
     tudo->addLayout(MontaBotoesOkCancelar(*this, btnOkCanc_, [this] { Ok(); }));
-    tudo->setSizeConstraint(QLayout::SetFixedSize);
+    FixaTamanhoPelasAbas(*this, *abas_);
     connect(cmbCritInterp_, &QComboBox::activated, this, [this] {
         AtualizaBotaoCalcCota(cmbCritInterp_, calcCota_);
         MarcaAlterado();
@@ -170,8 +172,7 @@ void PropNosSarj::MarcaAlterado()
 
 void PropNosSarj::EscolheTipo(int tipo)
 {
-    frameResIn_->setVisible(tipo == NoReservatorioInLine);
-    frameResOff_->setVisible(tipo == NoReservatorioOffLine);
+    framesRes_->setCurrentIndex(tipo == NoReservatorioInLine ? 1 : tipo == NoReservatorioOffLine ? 2 : 0);
     if (carregando_) return;
     if (tipo == NoReservatorioInLine) textDad_[4]->setFocus();
     if (tipo == NoReservatorioOffLine) textDad_[5]->setFocus();

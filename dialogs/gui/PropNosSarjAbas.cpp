@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -190,10 +191,15 @@ QWidget* PropNosSarj::MontaAbaReservatorio()
     }
     frameResIn_ = MontaFrameReservatorio(NoReservatorioInLine);
     frameResOff_ = MontaFrameReservatorio(NoReservatorioOffLine);
+    // The two frames in one and the same place, as large as the larger, an
+    // empty page for a passage node: the tab keeps its size whatever the kind.
+    framesRes_ = new QStackedWidget;
+    framesRes_->addWidget(new QWidget);
+    framesRes_->addWidget(frameResIn_);
+    framesRes_->addWidget(frameResOff_);
     auto* v = new QVBoxLayout;
     v->addLayout(opcoes);
-    v->addWidget(frameResIn_);
-    v->addWidget(frameResOff_);
+    v->addWidget(framesRes_);
     v->addStretch();
     auto* moldura = new QGroupBox(Texto("Tipo de nó e características"));
     moldura->setLayout(v);
@@ -205,8 +211,8 @@ QWidget* PropNosSarj::MontaAbaReservatorio()
 
 void PropNosSarj::MontaAbasResultados()
 {
-    quadroPrecip_ = new QuadroResultado(Texto("Precipitação"));
-    quadroVazao_ = new QuadroResultado(Texto("Vazão"));
+    quadroPrecip_ = new QuadroResultado(Texto("Precipitação"), AlturaLugarPlanilhaPrecip());
+    quadroVazao_ = new QuadroResultado(Texto("Vazão"), AlturaLugarPlanilhaVazao());
     abas_->addTab(quadroPrecip_, Texto("Resultados - Precip."));
     abas_->addTab(quadroVazao_, Texto("Resultados - Vazão"));
     connect(quadroPrecip_->BtnEscala(), &QPushButton::clicked, this, [this] { AbreEscala(GraficoPrecipitacao); });

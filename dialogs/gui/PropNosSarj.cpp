@@ -30,7 +30,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -172,7 +171,8 @@ void PropNosSarj::MarcaAlterado()
 
 void PropNosSarj::EscolheTipo(int tipo)
 {
-    framesRes_->setCurrentIndex(tipo == NoReservatorioInLine ? 1 : tipo == NoReservatorioOffLine ? 2 : 0);
+    frameResIn_->setVisible(tipo == NoReservatorioInLine);
+    frameResOff_->setVisible(tipo == NoReservatorioOffLine);
     if (carregando_) return;
     if (tipo == NoReservatorioInLine) textDad_[4]->setFocus();
     if (tipo == NoReservatorioOffLine) textDad_[5]->setFocus();

@@ -22,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
 class QTabWidget;
 
 class PropNosSarj final : public QDialog {
@@ -92,7 +91,6 @@ private:
     QPushButton* calcCota_ = nullptr;
     QGroupBox* frameResIn_ = nullptr;
     QGroupBox* frameResOff_ = nullptr;
-    QStackedWidget* framesRes_ = nullptr;  // one place for the two frames
     QLabel* picSit_ = nullptr;
     QuadroResultado* quadroPrecip_ = nullptr;
     QuadroResultado* quadroVazao_ = nullptr;

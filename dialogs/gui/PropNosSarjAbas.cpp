@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -191,15 +190,10 @@ QWidget* PropNosSarj::MontaAbaReservatorio()
     }
     frameResIn_ = MontaFrameReservatorio(NoReservatorioInLine);
     frameResOff_ = MontaFrameReservatorio(NoReservatorioOffLine);
-    // The two frames in one and the same place, as large as the larger, an
-    // empty page for a passage node: the tab keeps its size whatever the kind.
-    framesRes_ = new QStackedWidget;
-    framesRes_->addWidget(new QWidget);
-    framesRes_->addWidget(frameResIn_);
-    framesRes_->addWidget(frameResOff_);
     auto* v = new QVBoxLayout;
     v->addLayout(opcoes);
-    v->addWidget(framesRes_);
+    v->addWidget(frameResIn_);
+    v->addWidget(frameResOff_);
     v->addStretch();
     auto* moldura = new QGroupBox(Texto("Tipo de nó e características"));
     moldura->setLayout(v);

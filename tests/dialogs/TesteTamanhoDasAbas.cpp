@@ -18,6 +18,7 @@
 #include "tests/support/PastaTemporaria.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -76,7 +77,12 @@ void ConfereAbas(const DialogoComAbas& d, const Alvos& referencia, const std::st
     if (!ordem.empty()) ordem.push_back(ordem.front());
     for (int aba : ordem) {
         d.abas->setCurrentIndex(aba);
-        EXPECT_EQ(Mede(d), referencia) << quando << ", tab \"" << d.abas->tabText(aba).toStdString() << "\"";
+        const std::string onde = quando + ", tab \"" + d.abas->tabText(aba).toStdString() + "\"";
+        EXPECT_EQ(Mede(d), referencia) << onde;
+        // Within that size every frame shown has the room it asks for.
+        for (const QGroupBox* g : d.abas->currentWidget()->findChildren<QGroupBox*>())
+            if (g->isVisible())
+                EXPECT_GE(g->height(), g->minimumSizeHint().height()) << onde << ", " << g->title().toStdString();
     }
 }
 
@@ -192,11 +198,15 @@ TEST_F(TamanhoDasAbas, CadaDialogoGuardaTamanhoEBotoesEmTodaAba)
 // One size for the node dialog, whatever the node and the results.
 TEST_F(TamanhoDasAbas, DialogoDoNoTemUmSoTamanho)
 {
-    const QSize semResultados = DialogoNo().dialogo->size();
+    const auto tamanho = [] {
+        const QSize s = DialogoNo().dialogo->size();
+        return std::to_string(s.width()) + "x" + std::to_string(s.height());
+    };
+    const std::string semResultados = tamanho();
     Resultados();
     for (int16_t tipo : {NoPassagem, NoReservatorioInLine, NoReservatorioOffLine}) {
         Nos[2].TipoDoNo = tipo;
-        EXPECT_EQ(DialogoNo().dialogo->size(), semResultados) << "node kind " << tipo << " with results";
+        EXPECT_EQ(tamanho(), semResultados) << "node kind " << tipo << " with results";
     }
 }
 

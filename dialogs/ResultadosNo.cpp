@@ -71,14 +71,19 @@ void PreencheNivel(PlanilhaResultadosNo& p, const std::vector<float>& serie, int
     Preenche(p, serie, Existentes(contagem, serie), 1);
 }
 
+int AlturaComLinhas(int linhas, bool barraHorizontal)
+{
+    return AlturaCabecalhoResultado + 45 + (AlturaLinhaResultado + 15) * linhas +
+           (barraHorizontal ? LarguraBarraRolagem : 0);
+}
+
 void Dimensiona(PlanilhaResultadosNo& p, int maxLinhas, int maxColunas)
 {
     const int colunas = p.Colunas();
     p.BarraVertical = p.Linhas > maxLinhas;
     p.BarraHorizontal = colunas > maxColunas;
     const int visiveis = std::min(colunas, maxColunas);
-    p.Altura = AlturaCabecalhoResultado + 45 + (AlturaLinhaResultado + 15) * std::min<int>(p.Linhas, maxLinhas) +
-               (p.BarraHorizontal ? LarguraBarraRolagem : 0);
+    p.Altura = AlturaComLinhas(std::min<int>(p.Linhas, maxLinhas), p.BarraHorizontal);
     p.Largura = LarguraColunaTempo + 45 + (LarguraColunaResultado + 15) * (visiveis - 1) +
                 (p.BarraVertical ? LarguraBarraRolagem : 0);
 }
@@ -230,6 +235,10 @@ void EscalaNiveis(const PlanilhaResultadosNo& p, std::vector<std::vector<float>>
 }
 
 } // namespace
+
+// The rain sheet never has a sideways bar: all its columns show.
+int AlturaLugarPlanilhaPrecip() { return AlturaComLinhas(MaxLinhasPrecip, false); }
+int AlturaLugarPlanilhaVazao() { return AlturaComLinhas(MaxLinhasVazao, true); }
 
 double ValorMostrado(double valor)
 {

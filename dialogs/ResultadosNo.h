@@ -46,6 +46,12 @@ struct ResultadosNo {
     PlanilhaResultadosNo Vazao;
 };
 
+// The height of each result sheet's place on its tab, twips: the tallest the
+// sheet can be (all its visible rows, and the sideways bar the discharge
+// sheet may have), so that the tab keeps its size whatever the node shows.
+int AlturaLugarPlanilhaPrecip();
+int AlturaLugarPlanilhaVazao();
+
 // The two sheets of node `no` of kind `tipoNo`, with `qimpMarcado` the state
 // of "Utilizar vazão importada" and `dt` the time step (h). Without
 // ResultadosCarregados the tabs stay disabled. Counts are bounded by the

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Draws the program's own pictures (toolbar images, icons, splash, about
-box) with ImageMagick into app/figuras/. Run by hand when a picture changes;
-the PNGs are committed and compiled in through app/figuras.qrc."""
+box) with ImageMagick into app/gui/figuras/. Run by hand when a picture changes;
+the PNGs are committed and compiled in through app/gui/figuras.qrc."""
 import os
 import subprocess
 import sys
 
-PASTA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "figuras")
+PASTA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "gui", "figuras")
 
 
 def desenha(nome, largura, altura, fundo, comandos, extra=()):
@@ -37,7 +37,10 @@ ICONES = {
     "XLS": [cor("white", "#207020"), "rectangle 1,2 14,13", cor("none", "#207020"), "line 1,6 14,6", "line 1,10 14,10", "line 6,2 6,13", "line 10,2 10,13"],
     "PRINT": [cor("white", "#404040"), "rectangle 4,1 11,6", cor("#b0b0b0", "#404040"), "rectangle 1,6 14,12", cor("white", "#404040"), "rectangle 4,10 11,14"],
     "PREVIEW": [cor("white", "#606060"), "rectangle 2,1 11,14", cor("#c0e0ff", "#202020"), "circle 9,9 12,9", cor("none", "#202020"), "line 11,11 14,14"],
-    "ZMAX": [cor("#c0e0ff", "#202020"), "circle 6,6 10,6", cor("none", "#202020"), "line 9,9 14,14", "line 4,6 8,6", "line 6,4 6,8"],
+    # "Sem zoom" puts the plan back at scale one: "1:1" in the lens, no "+".
+    "ZMAX": [cor("#c0e0ff", "#202020"), "circle 6.5,6.5 12.5,6.5", cor("none", "#202020"), ("-strokewidth", "2"),
+             "line 11,11 14.5,14.5", ("-strokewidth", "1"), cor("#000000"),
+             "rectangle 4,4 4,9", "point 3,5", "point 6,5", "point 6,8", "rectangle 9,4 9,9", "point 8,5"],
     "ZWIN": [cor("none", "#202020"), ("-draw", "stroke-dasharray 2 1 rectangle 1,1 10,10"), cor("#c0e0ff", "#202020"), "circle 10,10 13,10", cor("none", "#202020"), "line 12,12 15,15"],
     "REDRAW": [cor("none", "#2060c0"), ("-strokewidth", "2"), "arc 2,2 13,13 30,330", ("-strokewidth", "1"), cor("#2060c0"), "polygon 10,1 15,5 9,7"],
     "PAN": [cor("#404040", "#404040"), "line 8,1 8,14", "line 1,8 14,8", "polygon 8,0 5,3 11,3", "polygon 8,15 5,12 11,12", "polygon 0,8 3,5 3,11", "polygon 15,8 12,5 12,11"],

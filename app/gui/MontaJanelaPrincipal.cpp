@@ -3,6 +3,7 @@
 #include "base/TransformacoesPlanta.h"
 
 #include "mainwindow/gui/frpr.h"
+#include "sheets/PainelPlanilhas.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
 
 #include <QAction>
@@ -98,4 +99,6 @@ void MontaJanelaPrincipal(frpr& janela)
     MontaBarraModo(janela);
     janela.AdicionaPainelStatus(QStringLiteral("TR = 100 anos"));
     InstalaPainelPlanilhas(janela);
+    // The view owner asks the window for the sheets' fill; the window does not know the sheets.
+    janela.DefinePreenchimentoPlanilhas([] { MostraPlanilhas(); });
 }

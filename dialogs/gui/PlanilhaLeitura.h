@@ -28,13 +28,14 @@ public:
     QString Cabecalho(int coluna) const;
     int Linhas() const;
     int Colunas() const;
+    // A size in twips on this sheet's screen and font.
+    int Pixels(int twips) const;
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void updateGeometries() override;
 
 private:
-    int Pixels(int twips) const;
     void Dimensiona(int largura_tw, int altura_tw, bool barraV, bool barraH);
     void AjustaColunaFixa();
 

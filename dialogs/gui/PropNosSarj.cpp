@@ -9,6 +9,7 @@
 #include "base/Mensagens.h"
 #include "base/gui/CaixaNumerica.h"
 #include "base/gui/PecasDialogo.h"
+#include "base/gui/TamanhoDasAbas.h"
 #include "dialogs/gui/FormEscalaResul.h"
 #include "dialogs/gui/PainelGrafico.h"
 #include "dialogs/gui/PlanilhaLeitura.h"
@@ -48,7 +49,7 @@ PropNosSarj::PropNosSarj(int16_t no, QWidget* pai) : QDialog(pai)
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(abas_);
     tudo->addLayout(MontaBotoesOkCancelar(*this, btnOkCanc_, [this] { Ok(); }));
-    tudo->setSizeConstraint(QLayout::SetFixedSize);
+    FixaTamanhoPelasAbas(*this, *abas_);
     connect(cmbCritInterp_, &QComboBox::activated, this, [this] {
         AtualizaBotaoCalcCota(cmbCritInterp_, calcCota_);
         MarcaAlterado();

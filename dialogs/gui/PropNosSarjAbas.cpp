@@ -205,8 +205,8 @@ QWidget* PropNosSarj::MontaAbaReservatorio()
 
 void PropNosSarj::MontaAbasResultados()
 {
-    quadroPrecip_ = new QuadroResultado(Texto("Precipitação"));
-    quadroVazao_ = new QuadroResultado(Texto("Vazão"));
+    quadroPrecip_ = new QuadroResultado(Texto("Precipitação"), AlturaLugarPlanilhaPrecip());
+    quadroVazao_ = new QuadroResultado(Texto("Vazão"), AlturaLugarPlanilhaVazao());
     abas_->addTab(quadroPrecip_, Texto("Resultados - Precip."));
     abas_->addTab(quadroVazao_, Texto("Resultados - Vazão"));
     connect(quadroPrecip_->BtnEscala(), &QPushButton::clicked, this, [this] { AbreEscala(GraficoPrecipitacao); });

@@ -8,6 +8,7 @@
 #include "base/Mensagens.h"
 #include "base/gui/CaixaNumerica.h"
 #include "base/gui/PecasDialogo.h"
+#include "base/gui/TamanhoDasAbas.h"
 #include "dialogs/PrecipitacaoBacia.h"
 #include "dialogs/gui/PainelGrafico.h"
 #include "dialogs/gui/PlanilhaLeitura.h"
@@ -43,7 +44,7 @@ PropTrechoSarj::PropTrechoSarj(int16_t bacia, QWidget* pai) : QDialog(pai)
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(abas_);
     tudo->addLayout(MontaBotoesOkCancelar(*this, btnOkCanc_, [this] { Ok(); }));
-    tudo->setSizeConstraint(QLayout::SetFixedSize);
+    FixaTamanhoPelasAbas(*this, *abas_);
     if (CarregaDadosDaBacia(bacia)) Carrega();
 }
 

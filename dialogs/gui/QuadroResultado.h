@@ -11,12 +11,15 @@ class QPushButton;
 class QuadroResultado final : public QGroupBox {
     Q_OBJECT
 public:
-    QuadroResultado(const QString& titulo, QWidget* pai = nullptr);
+    // `alturaLugar_tw`: the height of the sheet's place, the tallest sheet
+    // the tab can show (twips).
+    QuadroResultado(const QString& titulo, int alturaLugar_tw, QWidget* pai = nullptr);
 
     PlanilhaLeitura* Planilha() const { return planilha_; }
     PainelGrafico* Grafico() const { return grafico_; }
     QPushButton* BtnEscala() const { return btnEscala_; }
-    // Hides the sheet, the chart and the button (a sheet without rows).
+    // Hides the sheet, the chart and the button (a sheet without rows); their
+    // places stay, so the tab keeps its size.
     void Esconde();
 
 private:

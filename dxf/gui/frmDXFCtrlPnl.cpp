@@ -3,6 +3,7 @@
 #include "base/GlobaisDXF.h"
 #include "base/gui/CaixaNumerica.h"
 #include "base/gui/PecasDialogo.h"
+#include "base/gui/TamanhoDasAbas.h"
 #include "dxf/ExportacaoPlantaDXF.h"
 
 #include <QApplication>
@@ -88,9 +89,9 @@ frmDXFCtrlPnl::frmDXFCtrlPnl(QWidget* pai) : QDialog(pai, kFixo)
     botoes->addWidget(bt_CancelDxf);
 
     auto* raiz = new QVBoxLayout(this);
-    raiz->setSizeConstraint(QLayout::SetFixedSize);
     raiz->addWidget(SSTab1);
     raiz->addLayout(botoes);
+    FixaTamanhoPelasAbas(*this, *SSTab1);
 
     painel_ = CarregaPainelDXF();
     MostraEstado();

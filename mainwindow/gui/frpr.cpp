@@ -15,7 +15,6 @@
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "platform/Pastas.h"
-#include "sheets/PainelPlanilhas.h"
 #include "simulation/gui/DefGerais.h"
 #include "simulation/gui/frControle.h"
 
@@ -271,7 +270,12 @@ void frpr::DefineAbasPlanilhas(const std::array<std::string, 6>& titulos)
 
 bool frpr::PlantaVisivel() const { return !janela_->isHidden(); }
 
-void frpr::PreenchePlanilhas() { ::MostraPlanilhas(); }
+void frpr::PreenchePlanilhas()
+{
+    if (preenchePlanilhas_) preenchePlanilhas_();
+}
+
+void frpr::DefinePreenchimentoPlanilhas(std::function<void()> preenche) { preenchePlanilhas_ = std::move(preenche); }
 
 void frpr::MostraPlanta()
 {

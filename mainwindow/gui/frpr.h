@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -87,6 +88,10 @@ public:
     void resetlabdist();
     // Progress bar over status panel 4.
     void ShowProgressInStatusBar(bool mostra);
+    // The sheets' own fill of the panel, which PreenchePlanilhas runs: the
+    // sheets stand above the window, so the program hands it in when it puts
+    // their panel in place. Until then the panel is left as it is.
+    void DefinePreenchimentoPlanilhas(std::function<void()> preenche);
 
     // JanelaPrincipal
     void HabilitaControleMenu(std::string_view controle, bool ligado) override;
@@ -174,6 +179,7 @@ private:
     QTimer timerd_;
     QTimer timerg_;
     QTimer timerSeta_;
+    std::function<void()> preenchePlanilhas_;  // the sheets' fill, handed in by the program
     std::optional<QCursor> cursorGuardado_;  // the screen pointer kept by GuardaCursor; none for the default
 };
 

@@ -146,6 +146,12 @@ TEST_F(ResultadosDoNo, TamanhosDasPlanilhas)
     // 5 rows and 7 columns.
     EXPECT_EQ(s.Vazao.Largura, 8505 + 225);
     EXPECT_EQ(s.Vazao.Altura, 1665);
+    // The sheets' places on their tabs hold the tallest sheet: five rain rows;
+    // four discharge rows over the sideways bar, as the full sheet above.
+    EXPECT_EQ(AlturaLugarPlanilhaPrecip(), 1950);
+    EXPECT_EQ(AlturaLugarPlanilhaVazao(), r.Vazao.Altura);
+    EXPECT_GE(AlturaLugarPlanilhaPrecip(), r.Precipitacao.Altura);
+    EXPECT_GE(AlturaLugarPlanilhaVazao(), s.Vazao.Altura);
 }
 
 TEST_F(ResultadosDoNo, Legendas)

@@ -1,6 +1,7 @@
 // The point-table editor's names box, sheet keys and menus, the chart's
 // points, and the import of pairs into the editor.
 
+#include "tests/dialogs/SerieLimovol.h"
 #include "tests/dialogs/EditorDeTeste.h"
 
 #include "tests/support/PastaTemporaria.h"
@@ -498,14 +499,7 @@ TEST_F(EditorParesTeste, RotulosDoGraficoLeemSuasLinhas)
         for (const RotuloEixo& r : RotulosDoEixo(e)) v.push_back(r.Texto);
         return v;
     };
-    TipoSerieBanco s;
-    s.Nome = "LIMOVOL";
-    s.X = {782, 783, 784, 785, 786, 787, 788, 789};
-    s.Y = {0, 20000, 50000, 90000, 140000, 200000, 270000, 350000};
-    s.NumPontos = static_cast<int16_t>(s.X.size());
-    s.Xmin = 782;
-    s.Xmax = 789;
-    s.Ymax = 350000;
+    const TipoSerieBanco s = SerieLimovol();
     ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("CotaVol", s, erro)) << erro;
     ASSERT_TRUE(Abre("LIMOVOL"));
     EXPECT_EQ(textos(editor->Grafico().X), (std::vector<std::string>{"782.0", "782.5", "783.0", "783.5", "784.0",

@@ -4,6 +4,7 @@
 #include "dialogs/gui/FormDados.h"
 #include "dialogs/gui/FormEscalaEtxy.h"
 #include "dialogs/gui/PainelGrafico.h"
+#include "tests/dialogs/SerieLimovol.h"
 #include "tests/dialogs/RotulosNaCena.h"
 #include "dialogs/gui/PlanilhaParesVisao.h"
 #include "tests/dialogs/EditorDeTeste.h"
@@ -403,14 +404,7 @@ TEST_F(FormDadosTeste, RotulosDosEixosInteiros)
 // top, whatever the window's size.
 TEST_F(FormDadosTeste, RotulosDoGraficoInteirosNasBordas)
 {
-    TipoSerieBanco s;
-    s.Nome = "LIMOVOL";
-    s.X = {782, 783, 784, 785, 786, 787, 788, 789};
-    s.Y = {0, 20000, 50000, 90000, 140000, 200000, 270000, 350000};
-    s.NumPontos = static_cast<int16_t>(s.X.size());
-    s.Xmin = 782;
-    s.Xmax = 789;
-    s.Ymax = 350000;
+    const TipoSerieBanco s = SerieLimovol();
     ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("CotaVol", s, erro)) << erro;
     SeparadorDecimal = ",";
     auto j = Janela("LIMOVOL");

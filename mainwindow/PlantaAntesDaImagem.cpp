@@ -93,6 +93,8 @@ void RetiraImagemPendente()
     if (!ImagemDoDocumento) return;
     DevolveImagemDoDocumento();
     ImagemFundo().Esvazia();
+    // No picture is shown any more: none is named as shown.
+    ArquivoImagemFundo.clear();
     const TamanhoDesenho desenho = CalculaTamanhoDesenho(AreaTrabalho.ComprimentoE, AreaTrabalho.ComprimentoN,
                                                          VistaPlanta.LarguraMaxJanela, VistaPlanta.AlturaMaxJanela);
     VistaPlanta.LarguraDesenho = desenho.largura;

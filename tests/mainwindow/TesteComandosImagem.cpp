@@ -372,6 +372,31 @@ TEST_F(ComandosImagem_, PontosAbandonadosPeloNovoDevolvemAPlanta)
     }
 }
 
+// A new network's picking abandoned leaves it with no picture at all: none
+// shown, none named, and the plan printable only for what it holds.
+TEST_F(ComandosImagem_, NovoComImagemAbandonadoFicaSemImagem)
+{
+    for (const bool pelaImagemDeFundo : {false, true}) {
+        SCOPED_TRACE(pelaImagemDeFundo ? "Imagem de fundo, escolha cancelada" : "Novo, Cancela");
+        AbreA();
+        RedeAlterada = 0;
+        dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+        ComandoNovoComImagem();
+        ASSERT_EQ(MarcandoPontos, -1);
+        EXPECT_TRUE(janela.menus["mnarqImpimir"]);
+        if (pelaImagemDeFundo) {
+            ComandoImagemDeFundo();  // no file chosen
+        } else {
+            dialogos.roteiro.Responde(Resposta::Cancela);
+            ComandoNovo();
+        }
+        EXPECT_EQ(MarcandoPontos, 0);
+        EXPECT_EQ(ArquivoImagemFundo, "");
+        EXPECT_EQ(ImagemFundoProjeto, "");
+        EXPECT_FALSE(janela.menus["mnarqImpimir"]);
+    }
+}
+
 // A network read while the reference points are picked: the point taken was
 // the old document's, so the redraw pass after the read draws no "P1" over
 // the network read.

@@ -15,6 +15,7 @@
 #include "simulation/ArquivoIDF.h"
 #include "base/TextosRede.h"
 #include "model/ControleBancoSeries.h"
+#include "tests/dialogs/RedeDoNoDeJuncao.h"
 #include "tests/model/RedeNasTabelas.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
@@ -45,21 +46,12 @@ protected:
     void SetUp() override
     {
         DiretorioDados = pasta.ComBarra();
-        SeparadorDecimal = ".";
         ASSERT_TRUE(ControlaBancoSeries(0));
-        // N1 -> N2 <- N3, N2 -> N4: R1 and R2 arrive at N2, R3 leaves it.
-        CriaRede(4, {{1, 2}, {3, 2}, {2, 4}});
+        // R1 and R2 arrive at N2, R3 leaves it.
+        CriaRedeDoNoDeJuncao();
         Nos[2].CotaTerreno = 100;
-        for (int i = 1; i <= 3; ++i) Nos[2].TrechosNo[i] = static_cast<int16_t>(i);
-        Nos[2].NumTrechosNo = 3;
-        AreaTrabalho = {};
-        VistaPlanta.LarguraDesenho = 9000;
-        VistaPlanta.AlturaDesenho = 6000;
         RedeAlterada = 0;
-        ResultadosCarregados = 0;
         NivelRedesenho = 1;
-        OpcoesTracado = {};
-        DadosGerais = {};
     }
     void TearDown() override
     {

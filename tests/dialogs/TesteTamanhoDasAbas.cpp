@@ -12,7 +12,7 @@
 #include "dxf/gui/frmDXFCtrlPnl.h"
 #include "model/ControleBancoSeries.h"
 #include "tests/dxf/EstadoDXF.h"
-#include "tests/model/RedeNasTabelas.h"
+#include "tests/dialogs/RedeDoNoDeJuncao.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
 #include "tests/support/PastaTemporaria.h"
@@ -91,17 +91,8 @@ protected:
     void SetUp() override
     {
         DiretorioDados = pasta.ComBarra();
-        SeparadorDecimal = ".";
         ASSERT_TRUE(ControlaBancoSeries(0));
-        CriaRede(4, {{1, 2}, {3, 2}, {2, 4}});
-        for (int i = 1; i <= 3; ++i) Nos[2].TrechosNo[i] = static_cast<int16_t>(i);
-        Nos[2].NumTrechosNo = 3;
-        AreaTrabalho = {};
-        VistaPlanta.LarguraDesenho = 9000;
-        VistaPlanta.AlturaDesenho = 6000;
-        ResultadosCarregados = 0;
-        OpcoesTracado = {};
-        DadosGerais = {};
+        CriaRedeDoNoDeJuncao();
         ZeraEstadoDXF();
         PadraoOpcoesExportaDXF();
     }

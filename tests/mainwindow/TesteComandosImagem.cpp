@@ -182,6 +182,17 @@ protected:
     }
     // a.PRJ byte for byte as A saved it (compared whole, reported short).
     bool AIntacto() const { return LeArquivoInteiro(a) == bytesA; }
+    // "Salva como…" b.PRJ, and the picture and work area that file holds.
+    ImagemNoArquivo SalvaComoB()
+    {
+        const std::string b = pasta.Arquivo("b.PRJ");
+        std::filesystem::remove(b);
+        dialogos.roteiro.Responde(ArquivoEscolhido{b, 1});
+        int16_t status = 0;
+        SalvaRedeComo(status);
+        EXPECT_EQ(status, 6);
+        return ImagemGravada(b);
+    }
     PosicoesNaPlanta Posicoes() const
     {
         return {ConverteTelaParaX(1200 / FatorZoom), ConverteTelaParaY(900 / FatorZoom),
@@ -628,13 +639,7 @@ TEST_F(ComandosImagem_, ComandosDuranteAMarcacaoNaoGravamAImagemPendente)
             EXPECT_EQ(ImagemFundoProjeto.empty(), !c.comImagemDeA);
         }
         // Whatever is shown now, a save writes the document's own picture and work area.
-        const std::string b = pasta.Arquivo("b.PRJ");
-        std::filesystem::remove(b);
-        dialogos.roteiro.Responde(ArquivoEscolhido{b, 1});
-        int16_t status = 0;
-        SalvaRedeComo(status);
-        ASSERT_EQ(status, 6);
-        const ImagemNoArquivo gravada = ImagemGravada(b);
+        const ImagemNoArquivo gravada = SalvaComoB();
         if (c.comImagemDeA) {
             EXPECT_EQ(gravada, deA);
         } else if (c.soImagem) {
@@ -745,13 +750,7 @@ TEST_F(ComandosImagem_, TracadoMudadoDuranteAMarcacaoFica)
                     esperada = {pasta.Arquivo("foto.png"), 49950000, 739900000, 2000, 3000,
                                 6000.0f * m.espacamento / 2000, m.espacamento};
                 }
-                const std::string b = pasta.Arquivo("b.PRJ");
-                std::filesystem::remove(b);
-                dialogos.roteiro.Responde(ArquivoEscolhido{b, 1});
-                int16_t status = 0;
-                SalvaRedeComo(status);
-                ASSERT_EQ(status, 6);
-                EXPECT_EQ(ImagemGravada(b), esperada);
+                EXPECT_EQ(SalvaComoB(), esperada);
                 EXPECT_EQ(AreaTrabalho.EspacamentoGrid, m.espacamento);
                 EXPECT_EQ(AreaTrabalho.GridVisivel, m.gridVisivel);
                 EXPECT_EQ(OpcoesTracado.CamadaImagemFundo, m.camadaImagem);

@@ -13,6 +13,7 @@
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
+#include "base/ModosVista.h"
 #include "base/RegraMenus.h"
 #include "model/ArquivoResultados.h"
 #include "model/GravaArquivoRede.h"
@@ -109,7 +110,8 @@ private:
     static void Apaga() noexcept
     {
         try {
-            Janela().DefineTextoStatus(4, "");
+            // A command under way (pan) has its prompt back.
+            DevolvePainel4();
         } catch (...) {
             // A window that cannot take even that: the next status text replaces it.
         }
@@ -224,8 +226,9 @@ void SelecionaArquivoParaLer()
 
 void ComandoNovo()
 {
-    // Picking ends whatever the answer; Cancel then leaves the network, its
-    // work area, the view and the menus as they were. The drawing is fitted,
+    // A picking ends whatever the answer: "Novo" cancelled is how a picking is
+    // given up. Cancel then leaves the network, its work area, the view, the
+    // menus and pan with its prompt as they were. The drawing is fitted,
     // apart, for the new plan.
     LimpaEstadoDaPlanta();
     const auto esvazia = PerguntaAntesDeTrocar();

@@ -11,6 +11,7 @@
 #include "base/GlobaisRede.h"
 #include "base/ImagemDoDocumento.h"
 #include "base/JanelaPrincipal.h"
+#include "base/ModosVista.h"
 #include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "base/TransformacoesPlanta.h"
@@ -181,7 +182,7 @@ void RedeLidaEmLugar(const TipoDocumentoNovo& d)
     ReabreArquivosDXF(!importada);
     suspenso.Encerra();
     if (!janela.TimerAtivo(TimerJanela::DrawTimer)) janela.IniciaTimer(TimerJanela::DrawTimer);
-    janela.DefineTextoStatus(4, "");
+    DevolvePainel4();
     MostraPeriodoRetorno();
 }
 

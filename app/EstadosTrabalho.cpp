@@ -1,6 +1,5 @@
 #include "app/EstadosTrabalho.h"
 
-#include "base/ComandosMenu.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
@@ -58,7 +57,7 @@ void TrocaModo(std::string_view chave, bool pressionado)
         BaciaDaArea = 0;
         ModoTrabalho = chave == "ID_RIOS" ? ModoRios : ModoBacias;
     } else if (chave == "ID_DG") {
-        if (ConcluiEdicaoEmCurso()) MostraDefinicoesGerais();
+        MostraDefinicoesGerais();
     }
 }
 

@@ -20,8 +20,8 @@ void IniciaCalculo();
 void ComandoDimensionamento();
 void ExecutaCalculo();
 
-// Click of the mode toolbar: `chave` is the button's key, `pressionado` its
-// state after the click.
+// A mode toolbar's command (reached through the command path): `chave` is
+// the button's key, `pressionado` its state after the click.
 void TrocaModo(std::string_view chave, bool pressionado);
 // A river is being drawn: no sheet shown and a rubber line active.
 bool RioEmAndamento();

@@ -3,6 +3,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
+#include "base/ModosVista.h"
 #include "base/RegraMenus.h"
 #include "base/GlobaisPlanta.h"
 #include "base/Redesenho.h"
@@ -98,6 +99,6 @@ void AbandonaPontosMarcados()
 void LimpaEstadoDaPlanta()
 {
     AbandonaPontosMarcados();
-    Janela().DefineTextoStatus(4, "");
+    DevolvePainel4();
     VoltaNivelRedesenhoNormal();
 }

@@ -1,5 +1,8 @@
 #include "base/ComandosMenu.h"
 
+#include "base/JanelaPrincipal.h"
+#include "base/RegraMenus.h"
+
 #include <cctype>
 #include <iterator>
 
@@ -29,7 +32,23 @@ void InstalaExecutorComandos(ExecutorComandos* executor) { Executor = executor; 
 
 void ExecutaComando(Comando comando)
 {
-    if (Executor && Executor->ConcluiEdicaoEmCurso()) Executor->Executa(comando);
+    if (!Executor || !ComandoLigado(comando)) return;
+    if (!Executor->ConcluiEdicaoEmCurso()) return;
+    // The edit that went in may itself have turned the entry off (results discarded).
+    if (!ComandoLigado(comando)) return;
+    Executor->Executa(comando);
+}
+
+bool ComandoLigado(Comando comando)
+{
+    AtualizaMenus();
+    const JanelaPrincipal& janela = Janela();
+    switch (comando) {
+    case Comando::ID_RIOS:
+    case Comando::ID_BACIAS: return janela.MenuHabilitado(ControleBarraModos);
+    case Comando::ID_DG: return janela.MenuHabilitado(ControleBarraModos) && janela.MenuHabilitado("mnParamPylse");
+    default: return janela.MenuHabilitado(NomeDoComando(comando));
+    }
 }
 
 bool ConcluiEdicaoEmCurso() { return !Executor || Executor->ConcluiEdicaoEmCurso(); }

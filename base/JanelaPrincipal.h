@@ -51,7 +51,8 @@ public:
     virtual void RestauraCursor() = 0;
 
     virtual void MostraJanelaCalculo() = 0;                // the run window, modal
-    // A menu entry by its control name: enabled (with its menus), ticked.
+    // A menu entry by its control name (the mode toolbar by its own): enabled
+    // (with its menus), ticked.
     virtual bool MenuHabilitado(std::string_view) const { return false; }
     virtual bool MenuMarcado(std::string_view) const { return false; }
     virtual void MostraDialogoDefinicoesGerais() = 0;      // centred, modal

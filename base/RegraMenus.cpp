@@ -66,7 +66,8 @@ void Trechos(const TipoEstadoJanela& e, TipoMenusLigados& m)
     m.Liga(N::mntre, !e.DeslocaTrecho);
     m.Liga(N::mnTreErase, marcas && e.Marcados > 0);
     m.Liga(N::mnTreMark, marcas && e.Marcados > 0);
-    m.Liga(N::mnTreOffset, marcas && e.Marcados == 1);
+    // The offset waits for plan clicks, which a picture's picking under way takes.
+    m.Liga(N::mnTreOffset, marcas && e.Marcados == 1 && !e.MarcandoPontos);
     m.Liga(N::mnTreDivide, marcas && e.Marcados == 1);
     m.Liga(N::mntreselectodos, e.Resultados);
     m.Liga(N::mnTreProfile, false);
@@ -89,7 +90,8 @@ TipoMenusLigados MenusDoEstado(const TipoEstadoJanela& e)
     Acionar(e, livre, m);
     Trechos(e, m);
     m.Liga(N::mnHelp, livre);
-    m.BarraModos = !e.EdicaoBloqueada;
+    // The mode toolbar would take the plan from under any command that waits for its clicks.
+    m.BarraModos = livre && !e.MarcandoPontos && !e.JanelaZoom && !e.Pan;
     return m;
 }
 
@@ -124,5 +126,5 @@ void AtualizaMenus()
     const TipoMenusLigados m = MenusDoEstado(EstadoDaJanela());
     // Parents first: a parent's key also switches entries that have rules of their own.
     for (std::size_t i = 0; i < NumMenus; ++i) HabilitaMenu(static_cast<Menu>(i), m.Ligado[i]);
-    Janela().HabilitaControleMenu("ToolbarPylse", m.BarraModos);
+    Janela().HabilitaControleMenu(ControleBarraModos, m.BarraModos);
 }

@@ -35,6 +35,9 @@ struct TipoEstadoJanela {
     bool LocalizarProxima = false;  // a find in the sheet found its text
 };
 
+// The mode toolbar as a control of its own, switched whole.
+inline constexpr const char* ControleBarraModos = "ToolbarPylse";
+
 // The switched controls, one id each, parents before their entries.
 struct TipoMenusLigados {
     std::array<bool, NumMenus> Ligado{};

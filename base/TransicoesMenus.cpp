@@ -2,12 +2,13 @@
 
 #include "base/GlobaisApp.h"
 #include "base/JanelaPrincipal.h"
+#include "base/ModosVista.h"
 #include "base/RegraMenus.h"
 #include "base/VistaJanela.h"
 
 void InvalidaResultados()
 {
-    Janela().DefineTextoStatus(4, {});
+    DevolvePainel4();
     // A sheet would show the discarded values: the plan takes its place.
     if (VistaEmExibicao() == VistaJanela::Planilha) MostraVista(VistaJanela::Planta);
     else AtualizaMenus();

@@ -2,6 +2,7 @@
 
 #include "base/GlobaisApp.h"
 #include "base/JanelaPrincipal.h"
+#include "base/ModosVista.h"
 #include "base/RegraMenus.h"
 
 namespace {
@@ -35,12 +36,15 @@ void MostraVista(VistaJanela vista)
         janela.MostraPlanta();
         break;
     case VistaJanela::Planilha:
+        // The zoom window and pan are the plan's: they do not wait behind another view.
+        EncerraModosVista();
         EmCalculo = 0;
         vistaAtual = vista;
         janela.PreenchePlanilhas();
         AtualizaMenus();
         break;
     case VistaJanela::Calculo:
+        EncerraModosVista();
         janela.SaiDoTracado();
         EscondePlanilhas(janela);
         vistaAtual = vista;

@@ -70,9 +70,11 @@ AberturaDXF AbreArquivoDXF(int16_t tipo)
     janela.MostraProgressoNoStatus(false);
     MarcaRedeSeReferenciaDXFMudou(tipo, antes);
 
-    if (tinha && !SelecaoLayersConfirmada) {
-        // Cancelled or refused: the previous drawing stays.
-        TemDXFDoTipo(tipo) = -1;
+    if (!SelecaoLayersConfirmada) {
+        // Cancelled at the layer dialog, or a file that could not be read
+        // (told): nothing was loaded, and the plan, its zoom and the view stay
+        // as they were; a drawing of the kind loaded before stays too.
+        TemDXFDoTipo(tipo) = tinha;
         janela.IniciaTimer(TimerJanela::DrawTimer);
         return AberturaDXF::Nada;
     }

@@ -3,6 +3,7 @@
 #include "base/Formatacao.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
+#include "base/ModosVista.h"
 #include "base/Mensagens.h"
 #include "base/SuperficiePlanta.h"
 #include "dxf/ListaDesenhoDXF.h"
@@ -170,12 +171,13 @@ void AtribuiCotasPontosCotados()
     } catch (const std::exception& erro) {
         // Elevations given before the failure stay; the points may have moved.
         InvalidaIndicePontosCotados();
-        janela.DefineTextoStatus(4, "");
+        DevolvePainel4();
         Mostra(Msg::ErroAtribuiCotas, {DescricaoDaFalha(&erro)});
         return;
     }
     InvalidaIndicePontosCotados();
-    janela.DefineTextoStatus(4, "");
+    // The notice goes; a command under way (pan) has its prompt back.
+    DevolvePainel4();
     if (naoNumericos > 0)
         Mostra(Msg::TextosNaoNumericosPontosCotados, {std::to_string(naoNumericos)});
 }

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -69,6 +70,18 @@ void ClassificaNoFinal(int16_t no)
     RegistraAlteracaoRede();
 }
 
+// The network's changed flag and results as they stood when the river being
+// drawn started: a river that ends before it has a reach of its own leaves
+// the network as it was, and them with it.
+struct TipoAntesDoRio {
+    int16_t RedeAlterada = 0;
+    int16_t Resultados = 0;
+    int NumBacias = 0;
+};
+std::optional<TipoAntesDoRio> antesDoRio;
+
+void GuardaAntesDoRio() { antesDoRio = TipoAntesDoRio{RedeAlterada, ResultadosCarregados, NumBacias}; }
+
 // The river being drawn ends where it stands (right button or Esc).
 void TerminaRio()
 {
@@ -82,7 +95,14 @@ void TerminaRio()
     CriacaoAceita = 0;
     BloqueioDeEdicao(false);
     const bool umNo = RioEmTracado >= 1 && RioEmTracado <= NumRios && RiosDaRede[RioEmTracado].NumNosRio == 1;
-    if (umNo || ContinuandoRio) LimpaNosSemTrechos();
+    const bool semTrecho = umNo || ContinuandoRio;
+    if (semTrecho) LimpaNosSemTrechos();
+    if (semTrecho && antesDoRio && NumBacias == antesDoRio->NumBacias) {
+        RedeAlterada = antesDoRio->RedeAlterada;
+        ResultadosCarregados = antesDoRio->Resultados;
+        AtualizaMenus();
+    }
+    antesDoRio.reset();
     ContinuandoRio = 0;
     // The last rubber line is gone from the state: the plan shows it gone,
     // whichever command ended the river.
@@ -153,11 +173,6 @@ RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
             return {TrechoClicado ? Seguimento::DialogoBacia : Seguimento::DialogoNo, x, y};
         }
     }
-    if (ModoDeslocaTrecho) {
-        ComandoDeslocaTrecho(x, y);
-        return {};
-    }
-    if (MarcandoPontos) return {Seguimento::GeorreferenciaImagem, x, y};
     if (EmCalculo) {
         Painel(4, RecusaEmCalculo);
         return {};
@@ -179,6 +194,7 @@ RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
             if (NumTrechosMarcados) return {};
             if (!ElasticoAtivo && botao != 2) return {};
             const int16_t antes = NoClicado ? Nos[NoClicado].ClasseNo : int16_t{0};
+            if (!ElasticoAtivo) GuardaAntesDoRio();
             CriacaoAceita = CriaNo(x, y, NoClicado) ? -1 : 0;
             if (CriacaoAceita) ContinuandoRio = 0;
             if (NoClicado && CriacaoAceita && (Nos[NoClicado].NumTrechosNo >= 3 || antes == 1)) {
@@ -198,7 +214,10 @@ RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
             return {};
         }
         if (NoClicado && NumTrechosMarcados == 0) {
-            if (Nos[NoClicado].ClasseNo == 3 && Nos[NoClicado].NumTrechosNo != 4) ContinuaRio(x, y, NoClicado);
+            if (Nos[NoClicado].ClasseNo == 3 && Nos[NoClicado].NumTrechosNo != 4) {
+                GuardaAntesDoRio();
+                ContinuaRio(x, y, NoClicado);
+            }
             if (ElasticoAtivo) PonteiroDaPlanta = PonteiroPlanta::Cruz;
         }
     } else if (shift == 2 && TrechoClicado) {
@@ -329,6 +348,15 @@ PonteiroPlanta PonteiroAtual()
 RespostaMouse TrataMouseDownPlanta(int16_t botao, int16_t shift, float x, float y)
 {
     try {
+        // A command that waits for the plan's clicks takes each of them, of
+        // either button and in either layer; a node being dragged takes no
+        // other click until its release.
+        if (NoEmArraste) return {};
+        if (ModoDeslocaTrecho) {
+            ComandoDeslocaTrecho(x, y);
+            return {};
+        }
+        if (MarcandoPontos) return {Seguimento::GeorreferenciaImagem, x, y};
         if (ModoTrabalho == ModoRios) return CliqueRios(botao, shift, x, y);
         if (ModoTrabalho == ModoBacias) return CliqueBacias(botao, shift, x, y);
     } catch (const std::bad_alloc&) {
@@ -359,7 +387,6 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
                 ElasticoAreaXAtual = x;
                 ElasticoAreaYAtual = y;
             }
-            RedeAlterada = -1;
         }
         RespostaMouse resposta;
         if (MarcandoPontos || !SemComando()) return resposta;
@@ -397,8 +424,6 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
 void IniciaArrasteDoNo(int16_t no)
 {
     if (!NoValido(no)) return;
-    DescartaResultados();
-    ExistemObservacoes = 0;
     ElasticoX.clear();
     ElasticoY.clear();
     for (int i = 1; i <= NumBacias; ++i) {
@@ -415,9 +440,18 @@ void IniciaArrasteDoNo(int16_t no)
     ElasticoYAtual = FatorZoom * Nos[no].YPlanta;
     ElasticoAtivo = -1;
     NoEmArraste = no;
+    // The drag holds the plan, as a river does, from the press to the release.
+    BloqueioDeEdicao(true);
 }
 
 namespace {
+
+// Whether the rubber lines still end where the drag started: a press and
+// release on a node with no move between changes nothing.
+bool NoParado(int16_t no)
+{
+    return ElasticoXAtual == FatorZoom * Nos[no].XPlanta && ElasticoYAtual == FatorZoom * Nos[no].YPlanta;
+}
 
 // The node lands where the rubber lines were last drawn (in elevation mode 1
 // on the spot height the last move found there); its reaches follow. Values
@@ -453,6 +487,7 @@ void SoltaNo(int16_t no)
     DaCotaAutomaticaAoNo(novo, escolha);
     Nos[no] = std::move(novo);
     for (auto& [t, b] : trechos) Bacias[t] = std::move(b);
+    ExistemObservacoes = 0;
     RegistraAlteracaoRede();
 }
 
@@ -480,8 +515,9 @@ RespostaMouse TrataMouseUpPlanta(int16_t, int16_t, float, float)
             if (ElasticoAtivo && SemComando()) PonteiroDaPlanta = PonteiroPlanta::Cruz;
             if (NoValido(NoEmArraste)) {
                 const int16_t no = NoEmArraste;
+                const bool parado = NoParado(no);
                 EncerraArraste();
-                SoltaNo(no);
+                if (!parado) SoltaNo(no);
             } else if (NoEmArraste) {
                 EncerraArraste();
             }
@@ -514,6 +550,8 @@ void TerminaRioEmTracado()
 
 void EncerraGestoAposFalha() noexcept
 {
+    // After a failure the network is not known to be as it was.
+    antesDoRio.reset();
     EncerraDeslocaTrechoAposFalha();
     try {
         if (ModoTrabalho == ModoRios && ElasticoAtivo && !NoEmArraste) TerminaRio();

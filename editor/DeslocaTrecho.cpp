@@ -8,6 +8,7 @@
 #include "base/GlobaisRede.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Mensagens.h"
+#include "base/ModosVista.h"
 #include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "base/VistaJanela.h"
@@ -91,6 +92,9 @@ int32_t Centimetros(double metros)
 
 void IniciaDeslocaTrecho()
 {
+    // The command takes the plan's clicks: the zoom window or pan waiting
+    // for them ends first, as a river being drawn does.
+    EncerraModosVista();
     TerminaRioEmTracado();
     Janela().LimpaDistancia();
     ModoDeslocaTrecho = -1;
@@ -129,7 +133,8 @@ void ComandoDeslocaTrecho(float x, float y)
         throw;
     } catch (const std::exception&) {
         Mostra(Msg::ErroDadosDeslocamento);
-        EncerraComando(1);
+        // The plan is cleared of the two points' marks, as at every end.
+        EncerraComando(2);
     }
 }
 
@@ -137,7 +142,7 @@ void EncerraDeslocaTrechoAposFalha() noexcept
 {
     if (!ModoDeslocaTrecho) return;
     try {
-        EncerraComando(1);
+        EncerraComando(2);
     } catch (...) {
         // The menus could not all come back; the command's state ends all the same.
         ModoDeslocaTrecho = 0;

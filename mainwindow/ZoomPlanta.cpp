@@ -7,6 +7,7 @@
 #include "mainwindow/AreaTrabalhoAlterada.h"
 #include "mainwindow/ImagemFundo.h"
 #include "base/JanelaPrincipal.h"
+#include "base/ModosVista.h"
 #include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
@@ -158,7 +159,7 @@ void ComandoPan()
     JanelaPrincipal& janela = Janela();
     VistaPlanta.ModoPan = VistaPlanta.ModoPan ? 0 : -1;
     if (VistaPlanta.ModoPan) {
-        janela.DefineTextoStatus(4, "PAN: Clique no primeiro ponto de referência para deslocamento.");
+        janela.DefineTextoStatus(4, PromptPanPrimeiro);
         janela.DefineCursorTela(CursorPlanta::Pan);
     } else {
         janela.DefineTextoStatus(4, "");
@@ -300,7 +301,7 @@ void CliquePan(float x, float y)
         AncoraY = y / FatorZoom;
         VistaPlanta.UltimoCursorX = x;
         VistaPlanta.UltimoCursorY = y;
-        janela.DefineTextoStatus(4, "PAN: Clique no segundo ponto de referência para deslocamento.");
+        janela.DefineTextoStatus(4, PromptPanSegundo);
         return;
     }
     // The pan line goes before the picture moves under it.
@@ -336,25 +337,6 @@ void DesenhaLinhasElasticas(float x, float y)
     }
     VistaPlanta.UltimoCursorX = x;
     VistaPlanta.UltimoCursorY = y;
-    RedeAlterada = -1;
-}
-
-bool EncerraModosVista()
-{
-    JanelaPrincipal& janela = Janela();
-    if (VistaPlanta.ModoJanelaZoom) {
-        Superficie().Caneta.ModoDesenho = ModoCopiaCaneta;
-        VistaPlanta.ModoJanelaZoom = 0;
-    } else if (VistaPlanta.ModoPan) {
-        VistaPlanta.ModoPan = 0;
-        VistaPlanta.PanPontoInicial = 0;
-        janela.DefineTextoStatus(4, "");
-    } else {
-        return false;
-    }
-    AtualizaMenus();
-    janela.DefineCursorTela(CursorPlanta::Seta);
-    return true;
 }
 
 bool MouseDownVista(int /*botao*/, int /*shift*/, float x, float y)

@@ -5,6 +5,8 @@
 // the window refit the picture, whose height over the base height is the new
 // FatorZoom.
 
+#include "base/ModosVista.h"
+
 #include <cstdint>
 
 inline constexpr float FatorZoomIn = 1.25f;
@@ -51,8 +53,6 @@ void AplicaZoomJanela();
 void CliquePan(float x, float y);
 void DesenhaLinhasElasticas(float x, float y);
 
-// Esc: ends the zoom window, else pan mode; false when neither was on.
-bool EncerraModosVista();
 
 // The view's part of the plan's mouse handlers: pan, zoom window and the
 // cursor's position in the status bar (the editor, which knows when a

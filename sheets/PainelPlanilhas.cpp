@@ -5,6 +5,7 @@
 #include "base/GlobaisRede.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Mensagens.h"
+#include "base/RegraMenus.h"
 #include "base/TransicoesMenus.h"
 #include "base/VistaJanela.h"
 #include "platform/Win1252.h"
@@ -68,9 +69,11 @@ private:
 // and neither the export nor the results tab may offer them.
 void MarcaRedeAlterada()
 {
-    DescartaResultados();
-    DesabilitaAbaResultados();
+    // The state first: discarding the results brings the menus up to date
+    // with it, "Salva" included.
     RedeAlterada = -1;
+    DesabilitaAbaResultados();
+    DescartaResultados();
 }
 
 // The sheet's own hourglass, put back on every way out.
@@ -113,6 +116,8 @@ void MontaPlanDaAba(int aba)
     AbaAtual = static_cast<int16_t>(aba);
     LinhaLocalizada = 1;
     ColunaLocalizada = 1;
+    // A find goes on only in the sheet it was made in.
+    LocalizarProximaPossivel = false;
     // A sheet with nothing to list (no reach yet) shows an empty grid, not
     // the one last filled, which may be another network's.
     LimpaPlanilha();
@@ -124,6 +129,7 @@ void MontaPlanDaAba(int aba)
     case 4: MontaPlanNosReservatorios(); break;
     default: MontaPlanResultados(); break;
     }
+    AtualizaMenus();
 }
 
 void DesabilitaAbaResultados()

@@ -11,6 +11,7 @@
 #include "base/JanelaPrincipal.h"
 #include "base/RegraMenus.h"
 #include "base/Mensagens.h"
+#include "base/ModosVista.h"
 #include "base/Redesenho.h"
 #include "base/VistaJanela.h"
 #include "mainwindow/Georreferencia.h"
@@ -63,22 +64,41 @@ std::optional<std::string> EscolheImagem()
     return escolhido->caminho;
 }
 
+// The picture chosen and decoded apart, the one under the plan unchanged;
+// empty when none was chosen or it cannot be read (told).
+std::string PreparaImagemEscolhida()
+{
+    const auto escolhido = EscolheImagem();
+    if (!escolhido) return {};
+    bool escolhida = false;
+    const std::string caminho = ProcuraImagemDeFundo(*escolhido, DiretorioDados, PastaDe(ArquivoRede), escolhida);
+    if (caminho.empty()) return {};
+    std::string erro;
+    if (!ImagemFundo().Prepara(caminho, erro)) {
+        ImagemFundo().DescartaPreparada();
+        Mostra(Msg::ErroLeituraImagem, {erro});
+        return {};
+    }
+    return caminho;
+}
+
 // "Imagem de fundo": the chosen picture under the present network; the plan
-// of before is kept until the points are given, to come back if they never are.
+// of before is kept until the points are given, to come back if they never
+// are. Nothing changes before a picture is chosen and read.
 bool PoeImagemNaRedeAtual()
 {
+    const std::string caminho = PreparaImagemEscolhida();
+    if (caminho.empty()) return false;
     const bool continuaPontos = MarcandoPontos && SoImagemDeFundo && TemPlantaAntesDaImagem();
     // A new network still waiting for its points gives up its picture first:
     // the plan kept is then the network's own.
-    if (!continuaPontos) AbandonaPontosMarcados();
-    if (!continuaPontos) GuardaPlantaAntesDaImagem();
-    auto nome = EscolheImagem();
-    if (nome && CarregaImagemDeFundo(*nome, PastaDe(ArquivoRede))) {
-        AdotaImagemDeFundo(*nome);
-        return true;
+    if (!continuaPontos) {
+        AbandonaPontosMarcados();
+        GuardaPlantaAntesDaImagem();
     }
-    if (!continuaPontos) EsquecePlantaAntesDaImagem();
-    return false;
+    ImagemFundo().AdotaPreparada();
+    AdotaImagemDeFundo(caminho);
+    return true;
 }
 
 // "Novo com imagem": the picture is decoded apart, then the new empty network
@@ -86,17 +106,8 @@ bool PoeImagemNaRedeAtual()
 // false (A whole) when no picture was read or the network could not be replaced.
 bool PoeRedeNovaComImagem(bool esvaziaBanco)
 {
-    const auto escolhido = EscolheImagem();
-    if (!escolhido) return false;
-    bool escolhida = false;
-    const std::string caminho = ProcuraImagemDeFundo(*escolhido, DiretorioDados, PastaDe(ArquivoRede), escolhida);
+    const std::string caminho = PreparaImagemEscolhida();
     if (caminho.empty()) return false;
-    std::string erro;
-    if (!ImagemFundo().Prepara(caminho, erro)) {
-        ImagemFundo().DescartaPreparada();
-        Mostra(Msg::ErroLeituraImagem, {erro});
-        return false;
-    }
     // The save question was answered: after Yes or No the series database goes with A.
     if (!TrocaPorRedeNova(-1, esvaziaBanco, false)) {
         ImagemFundo().DescartaPreparada();
@@ -118,6 +129,8 @@ void ComandoImagem(bool soImagem)
     const bool perguntou = RedeAlterada != 0;
     if (perguntou && PerguntaSalvaRede() == 2) return;
     if (soImagem ? !PoeImagemNaRedeAtual() : !PoeRedeNovaComImagem(perguntou)) return;
+    // The picking takes the plan's clicks: the zoom window or pan waiting for them ends.
+    EncerraModosVista();
     SoImagemDeFundo = soImagem ? -1 : 0;
     JanelaPrincipal& janela = Janela();
     janela.RolaPlantaAoInicio();

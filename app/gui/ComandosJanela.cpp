@@ -192,6 +192,9 @@ void ComandosJanela::Despacha(Comando comando)
     case C::mnimgfundo: ComandoImagemDeFundo(); break;
     case C::mnoparea: ComandoAreaDeTrabalho(); break;
     case C::mnarqImpimir: ComandoImprimir(); break;
+    case C::ID_RIOS: TrocaModo("ID_RIOS", true); break;
+    case C::ID_BACIAS: TrocaModo("ID_BACIAS", true); break;
+    case C::ID_DG: TrocaModo("ID_DG", true); break;
     default: break;  // the entries Disponivel refuses
     }
 }

@@ -7,6 +7,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/Redesenho.h"
+#include "base/RegraMenus.h"
 #include "base/FormatosLocais.h"
 #include "app/EstadosTrabalho.h"
 #include "base/GlobaisPlanta.h"
@@ -57,7 +58,7 @@ frpr::frpr(QWidget* pai) : QMainWindow(pai)
         acoes_.emplace(Chave(a->objectName()), a);
         const auto comando = ComandoDoNome(a->objectName().toStdString());
         if (!a->menu() && comando) connect(a, &QAction::triggered, this, [this, a, c = *comando] {
-            if (!MenuDaAcaoHabilitado(a)) return;
+            if (!ComandoLigado(c)) return;
             // A View entry reached by its shortcut pushes the last-zoom
             // history once, as opening the menu does.
             if (a->parent() == menuZoom_ && !menuZoomAberto_) GuardaUltimoZoom();
@@ -211,6 +212,12 @@ void frpr::MostraModo(int16_t modo)
 
 namespace {
 
+bool EhBarraModos(std::string_view controle)
+{
+    return QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size()))
+               .compare(QString::fromUtf8(ControleBarraModos), Qt::CaseInsensitive) == 0;
+}
+
 bool Disponivel(std::string_view controle)
 {
     const auto comando = ComandoDoNome(controle);
@@ -222,8 +229,7 @@ bool Disponivel(std::string_view controle)
 void frpr::HabilitaControleMenu(std::string_view controle, bool ligado)
 {
     // The mode toolbar is switched as a whole, as a control of its own.
-    if (QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size()))
-            .compare(QStringLiteral("ToolbarPylse"), Qt::CaseInsensitive) == 0) {
+    if (EhBarraModos(controle)) {
         toolbarPylse_->setEnabled(ligado);
         return;
     }
@@ -415,6 +421,7 @@ bool frpr::eventFilter(QObject* objeto, QEvent* evento)
 
 bool frpr::MenuHabilitado(std::string_view controle) const
 {
+    if (EhBarraModos(controle)) return toolbarPylse_->isEnabled();
     QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size())));
     return a && MenuDaAcaoHabilitado(a);
 }

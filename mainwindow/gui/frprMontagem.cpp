@@ -2,8 +2,8 @@
 
 #include "mainwindow/gui/frpr.h"
 
-#include "app/EstadosTrabalho.h"
 #include "base/ComandosMenu.h"
+#include "base/GlobaisApp.h"
 #include "base/GlobaisPlanta.h"
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/ZoomPlanta.h"
@@ -101,8 +101,10 @@ void frpr::MontaBarras()
         a->setObjectName(QStringLiteral("ToolbarPylse%1").arg(i));
         botoesModo_[i] = a;
         if (i == 3) continue;
+        // The key names the command; whatever the path decided, the buttons show the mode in force.
         connect(a, &QAction::triggered, this, [this, a](bool) {
-            TrocaModo(a->data().toString().toStdString(), a->isCheckable() ? a->isChecked() : true);
+            if (const auto comando = ComandoDoNome(a->data().toString().toStdString())) ExecutaComando(*comando);
+            MostraModo(ModoTrabalho);
         });
     }
 

@@ -4,6 +4,7 @@
 #include "mainwindow/gui/frpr.h"
 
 #include "base/GlobaisPlanta.h"
+#include "base/ModosVista.h"
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 
@@ -65,6 +66,7 @@ void frpr::AplicaGeometriaPlanta()
     vscrolljan_->setVisible(g.barraVVisivel);
     PosicionaBarrasRolagem();
     PedeRedesenho();
+    PanSegueOZoom();
 }
 
 void AjustaPlantaAImagem(int16_t esticar)

@@ -522,6 +522,8 @@ TEST_F(ProgramaComPlanilha, ComandoQueLancaEInterrompido)
     EXPECT_EQ(RedeAlterada, -1);
     EXPECT_TRUE(RedeIncerta);
     --NumBacias;
+    // The sheet view it stopped in offers "Traçado", and the sheets again from the plan.
+    ExecutaComando(Comando::mntracado);
     ExecutaComando(Comando::mnplan);
     EXPECT_EQ(ComandoPlanta, "BC");
     EXPECT_EQ(Mensagens().size(), 1u);

@@ -133,11 +133,12 @@ TEST(RegraMenus, CadaEstadoDaAsSuasEntradas)
              e.JanelaZoom = true;
          },
          {{M::mnzoom, false}, {M::mnzoomsem, false}, {M::mnzoomjan, false}, {M::mnzoompan, false},
-          {M::mnzoomredraw, false}, {M::mnarqImpimir, true}}},
+          {M::mnzoomredraw, false}, {M::mnarqImpimir, true}},
+         0},
         {"pan em curso", [](TipoEstadoJanela& e) {
              e.FatorZoom = 2;
              e.Pan = true;
-         }, {{M::mnzoom, false}, {M::mnzoomjan, false}, {M::mnzoompan, false}, {M::mnzoomaj, false}}},
+         }, {{M::mnzoom, false}, {M::mnzoomjan, false}, {M::mnzoompan, false}, {M::mnzoomaj, false}}, 0},
         {"rio em traçado", [](TipoEstadoJanela& e) { e.EdicaoBloqueada = true; },
          {{M::mnarq, false}, {M::mnarqle, false}, {M::mnarqSalva, false}, {M::mnop, false}, {M::mnzoom, false},
           {M::mnzoomjan, false}, {M::mnHelp, false}, {M::mntracado, false}, {M::mnplan, false},
@@ -151,16 +152,16 @@ TEST(RegraMenus, CadaEstadoDaAsSuasEntradas)
          {{M::mnarq, false}, {M::mnop, false}, {M::mnzoom, false}, {M::mnacionar, false}, {M::mntre, false},
           {M::mnHelp, false}, {M::mnplan, false}, {M::mndimen, false}, {M::mnTreErase, false},
           {M::mnTreOffset, false}, {M::mnarqSalvaDXF, false}},
-         1},
+         0},
         {"imagem de rede nova à espera dos pontos", [](TipoEstadoJanela& e) {
              e = TipoEstadoJanela{};
              e.MarcandoPontos = true;
              e.Imagem = true;
-         }, {{M::mnzoomjan, false}, {M::mnzoomsem, true}, {M::mnarqImpimir, true}, {M::mnarqdxfpto, true}}},
+         }, {{M::mnzoomjan, false}, {M::mnzoomsem, true}, {M::mnarqImpimir, true}, {M::mnarqdxfpto, true}}, 0},
         {"imagem de fundo à espera dos pontos", [](TipoEstadoJanela& e) {
              e.MarcandoPontos = true;
              e.SoImagem = true;
-         }, {{M::mnzoomjan, true}}},
+         }, {{M::mnzoomjan, true}}, 0},
         {"um trecho marcado", [](TipoEstadoJanela& e) { e.Marcados = 1; },
          {{M::mnTreErase, true}, {M::mnTreMark, true}, {M::mnTreOffset, true}, {M::mnTreDivide, true},
           {M::mnTreProfile, false}}},

@@ -9,12 +9,14 @@
 #include "app/ComandosDocumento.h"
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
+#include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "base/Formatacao.h"
 #include "base/PrefixoResultados.h"
 #include "base/TransicoesMenus.h"
 #include "dxf/ExportaPlantaDXF.h"
 #include "dxf/ExportacaoPlantaDXF.h"
+#include "model/ConteudoDaRede.h"
 #include "editor/ComandosEditor.h"
 #include "editor/ControlePlanta.h"
 #include "editor/DivideTrecho.h"
@@ -92,9 +94,15 @@ TEST_F(ExportaAposEdicao, EdicaoDesligaAExportacaoENovaRodadaExportaSuasVazoes)
          }},
         {"arrasta N2",
          [](DialogosRoteiro&) {
+             // A plan of some size, so that the drop has a world position to take.
+             VistaPlanta.LarguraDesenho = 15000;
+             VistaPlanta.AlturaDesenho = 10000;
+             ASSERT_TRUE(RecalculaPosicoesPlanta());
+             const int32_t antes = Nos[2].CoordE;
              IniciaArrasteDoNo(2);
              ElasticoXAtual += 300;
              TrataMouseUpPlanta(1, 0, 0, 0);
+             EXPECT_NE(Nos[2].CoordE, antes);
          }},
         {"divide R1",
          [](DialogosRoteiro& d) {

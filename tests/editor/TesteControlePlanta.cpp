@@ -347,11 +347,12 @@ TEST_F(ControlePlanta, ClicarESoltarSemMoverMantemONo)
 
 TEST_F(ControlePlanta, MeioDoTrechoArredondaParaZeroNaSoltura)
 {
-    // World 8 cm per twip: nodes at E 10003 and 20000 give the midpoint 15001.
-    DesenhaRio({{1250, 2500}, {2500, 2500}});
+    // World 8 cm per twip: node 1 dropped at E 10003 beside node 2 at 20000 gives the midpoint 15001.
+    DesenhaRio({{1000, 2500}, {2500, 2500}});
     AreaTrabalho.OrigemE = 3;
-    TrataMouseDownPlanta(Esquerdo, SemTecla, 1250, 2500);
-    TrataMouseUpPlanta(Esquerdo, SemTecla, 0, 0);
+    TrataMouseDownPlanta(Esquerdo, SemTecla, 1000, 2500);
+    TrataMouseMovePlanta(Esquerdo, SemTecla, 1250, 2500);
+    TrataMouseUpPlanta(Esquerdo, SemTecla, 1250, 2500);
     ASSERT_EQ(Nos[1].CoordE, 10003);
     EXPECT_EQ(Bacias[1].MeioE, (10003 + Nos[2].CoordE) / 2);
 }

@@ -383,29 +383,29 @@ TEST_F(ComandosImagem_, PontosAbandonadosPeloNovoDevolvemAPlanta)
     }
 }
 
-// A new network's picking abandoned leaves it with no picture at all: none
-// shown, none named, and the plan printable only for what it holds.
+// A new network's picking abandoned ("Novo", Cancela) leaves it with no
+// picture at all: none shown, none named, and the plan printable only for
+// what it holds. "Imagem de fundo" turned down at its file dialog abandons
+// nothing: the picking goes on over its picture.
 TEST_F(ComandosImagem_, NovoComImagemAbandonadoFicaSemImagem)
 {
-    for (const bool pelaImagemDeFundo : {false, true}) {
-        SCOPED_TRACE(pelaImagemDeFundo ? "Imagem de fundo, escolha cancelada" : "Novo, Cancela");
-        AbreA();
-        RedeAlterada = 0;
-        dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
-        ComandoNovoComImagem();
-        ASSERT_EQ(MarcandoPontos, -1);
-        EXPECT_TRUE(janela.menus["mnarqImpimir"]);
-        if (pelaImagemDeFundo) {
-            ComandoImagemDeFundo();  // no file chosen
-        } else {
-            dialogos.roteiro.Responde(Resposta::Cancela);
-            ComandoNovo();
-        }
-        EXPECT_EQ(MarcandoPontos, 0);
-        EXPECT_EQ(ArquivoImagemFundo, "");
-        EXPECT_EQ(ImagemFundoProjeto, "");
-        EXPECT_FALSE(janela.menus["mnarqImpimir"]);
-    }
+    AbreA();
+    RedeAlterada = 0;
+    dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("foto.png"), 1});
+    ComandoNovoComImagem();
+    ASSERT_EQ(MarcandoPontos, -1);
+    EXPECT_TRUE(janela.menus["mnarqImpimir"]);
+    ComandoImagemDeFundo();  // no file chosen
+    EXPECT_EQ(MarcandoPontos, -1);
+    EXPECT_EQ(ArquivoImagemFundo, pasta.Arquivo("foto.png"));
+    EXPECT_EQ(fundo.Tamanho().Largura, 400);
+    EXPECT_TRUE(janela.menus["mnarqImpimir"]);
+    dialogos.roteiro.Responde(Resposta::Cancela);
+    ComandoNovo();
+    EXPECT_EQ(MarcandoPontos, 0);
+    EXPECT_EQ(ArquivoImagemFundo, "");
+    EXPECT_EQ(ImagemFundoProjeto, "");
+    EXPECT_FALSE(janela.menus["mnarqImpimir"]);
 }
 
 // A network read while the reference points are picked: the point taken was
@@ -615,7 +615,7 @@ TEST_F(ComandosImagem_, ComandosDuranteAMarcacaoNaoGravamAImagemPendente)
          false, false, -1},
         {"Novo com imagem, Imagem de fundo cancelada", false,
          [] { ComandoImagemDeFundo(); },
-         false, false, 0},
+         true, false, 0},
         {"Imagem de fundo, outra Imagem de fundo", true,
          [this] {
              dialogos.roteiro.Responde(ArquivoEscolhido{pasta.Arquivo("velha.png"), 1});
@@ -649,7 +649,8 @@ TEST_F(ComandosImagem_, ComandosDuranteAMarcacaoNaoGravamAImagemPendente)
             // The new network as "Novo" made it: no picture, a grid on its work area.
             EXPECT_EQ(gravada.Imagem, "");
             EXPECT_NE(gravada.PassoGrid, 0.0f);
-            EXPECT_EQ(fundo.Tamanho().Largura, 0);
+            // The picture under the plan is the one still waiting for its points, or none.
+            EXPECT_EQ(fundo.Tamanho().Largura, c.marcando ? 400 : 0);
         }
         TearDown();
         SetUp();

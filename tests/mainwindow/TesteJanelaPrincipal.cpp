@@ -33,6 +33,7 @@
 #include "platform/Win1252.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
+#include "sheets/gui/PainelPlanilhasQt.h"
 #include "tests/support/ComandosGravados.h"
 #include "mainwindow/RealceCursor.h"
 #include "mainwindow/ZoomPlanta.h"
@@ -329,12 +330,17 @@ TEST_F(Programa_, MenuEBotaoAndamJuntos)
     PorNome("mnarq", false);
     EXPECT_FALSE(j.Acao(QStringLiteral("mnarq"))->isEnabled());
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(j.BotaoHabilitado(i)) << i;
-    // No shortcut reaches an entry of a menu switched off.
+    // No shortcut or button reaches an entry whose menu the state switches
+    // off (a river being drawn), even one left on by mistake.
     ComandosGravados comandos;
+    EdicaoBloqueada = true;
+    AtualizaMenus();
     j.Acao(QStringLiteral("mnarqnovo"))->setEnabled(true);
     j.Acao(QStringLiteral("mnarqnovo"))->trigger();
+    j.Botao(1)->trigger();
     EXPECT_EQ(comandos.Vezes(Comando::mnarqnovo), 0);
-    PorNome("mnarq", true);
+    EdicaoBloqueada = false;
+    AtualizaMenus();
     j.Botao(1)->trigger();  // the toolbar button runs its entry's command
     EXPECT_EQ(comandos.Vezes(Comando::mnarqnovo), 1);
     // A redraw request: one timer, one pass, the grid on the plan.
@@ -382,9 +388,18 @@ TEST_F(Programa_, EscELogoEPaineis)
     QTest::mouseClick(j.Painel(2), Qt::LeftButton);
     EXPECT_EQ(comandos.Vezes(Comando::mnCred), 1);
     EXPECT_EQ(comandos.Vezes(Comando::mnopnearest), 0);
+    // With spot heights loaded the panel runs its entry's command; not while a river holds the menus.
+    TemDXFPontosCotados = -1;
     j.Painel(2)->setEnabled(true);
+    EdicaoBloqueada = true;
+    QTest::mouseClick(j.Painel(2), Qt::LeftButton);
+    QTest::mouseClick(j.Logo(), Qt::LeftButton);
+    EXPECT_EQ(comandos.Vezes(Comando::mnopnearest), 0);
+    EXPECT_EQ(comandos.Vezes(Comando::mnCred), 1);
+    EdicaoBloqueada = false;
     QTest::mouseClick(j.Painel(2), Qt::LeftButton);
     EXPECT_EQ(comandos.Vezes(Comando::mnopnearest), 1);
+    TemDXFPontosCotados = 0;
 }
 
 TEST_F(Programa_, RolagemEProgresso)
@@ -622,7 +637,6 @@ TEST_F(Programa_, NovoComRedeAlterada)
     AreaTrabalho.ComprimentoE = 1234;
     const float larguraDesenho = VistaPlanta.LarguraDesenho;
     Janela().DefineTextoStatus(4, "Clique no segundo ponto.");
-    PorNome("mnarqImpimir", true);
     dialogos.roteiro.Responde(Resposta::Cancela);
     Janela().Botao(1)->trigger();
     EXPECT_EQ(ArquivoRede, "/x/rede.PRJ");
@@ -631,7 +645,6 @@ TEST_F(Programa_, NovoComRedeAlterada)
     EXPECT_EQ(MarcandoPontos, 0);
     EXPECT_EQ(NumPontosMarcados, 0);
     EXPECT_EQ(Janela().Painel(4)->text(), QString());
-    EXPECT_FALSE(Habilitado("mnarqImpimir"));
     EXPECT_EQ(AreaTrabalho.ComprimentoE, 1234.0f);
     EXPECT_EQ(VistaPlanta.LarguraDesenho, larguraDesenho);
     // No: a new network, and the series database emptied with the old one.
@@ -652,7 +665,6 @@ TEST_F(Programa_, PreviewDaPlantaNaJanelaDePaginasEImprimeDali)
 {
     ASSERT_EQ(Inicia(), 0);
     ASSERT_EQ(ComandoPlanta.find_first_not_of(' '), std::string::npos);  // the plan on show
-    PorNome("mnarqVisualizar", true);
     int paginas = 0;
     QString legenda;
     QTimer::singleShot(0, [&] {
@@ -666,7 +678,8 @@ TEST_F(Programa_, PreviewDaPlantaNaJanelaDePaginasEImprimeDali)
         preview->CmdImprime()->click();
         preview->CmdFecha()->click();
     });
-    Janela().Acao(QStringLiteral("mnarqVisualizar"))->trigger();
+    // The preview of what is on show; its entry is the sheets' only.
+    VisualizaImpressaoPlanilha();
     EXPECT_EQ(paginas, 1);
     EXPECT_EQ(legenda, QString::fromUtf8("Drox - Software para simulação hidrológica de bacias complexas - Página 1 de 1"));
     ASSERT_FALSE(dialogos.roteiro.Registros().empty());
@@ -1166,7 +1179,8 @@ TEST(ComandosMenu, CadaEntradaDoMenuTemSeuComando)
         EXPECT_STREQ(NomeDoComando(*comando), entradas[i].nome);
         vistos.insert(*comando);
     }
-    EXPECT_EQ(vistos.size(), std::size(NomesComandos));  // no command without its entry
+    // No command without its entry, but the mode toolbar's.
+    EXPECT_EQ(vistos.size() + std::size(NomesComandosModos), std::size(NomesComandos));
     EXPECT_EQ(ComandoDoNome("MNZOOMIN"), Comando::mnzoomin);
     EXPECT_EQ(ComandoDoNome("mnarq"), std::nullopt);  // a menu runs nothing
 }

@@ -99,6 +99,8 @@ inline int16_t TimerP1P2 = 0;
 // sets them; the menus' rule reads them).
 // The editing lock: a river or an outline is being drawn, or a node dragged.
 inline bool EdicaoBloqueada = false;
+// An outline or a node drag holds the reach commands too (a river ends first when one runs).
+inline bool TrechosBloqueados = false;
 inline int16_t ModoDeslocaTrecho = 0;  // flag: the reach-offset command waits for its clicks
 // Flag: a plan command (the reach offset) keeps its clicked points marked
 // until it ends; unlike MarcandoPontos it leaves the plan's clicks, status

@@ -61,9 +61,11 @@ void Acionar(const TipoEstadoJanela& e, bool livre, TipoMenusLigados& m)
 
 void Trechos(const TipoEstadoJanela& e, TipoMenusLigados& m)
 {
-    // The marks are the plan's; the offset holds the reaches until it ends.
-    const bool marcas = e.Vista == VistaJanela::Planta && !e.DeslocaTrecho;
-    m.Liga(N::mntre, !e.DeslocaTrecho);
+    // The marks are the plan's; the offset, an outline and a node drag hold
+    // the reaches until they end (a river ends first when a reach command runs).
+    const bool livres = !e.DeslocaTrecho && !e.TrechosBloqueados;
+    const bool marcas = e.Vista == VistaJanela::Planta && livres;
+    m.Liga(N::mntre, livres);
     m.Liga(N::mnTreErase, marcas && e.Marcados > 0);
     m.Liga(N::mnTreMark, marcas && e.Marcados > 0);
     // The offset waits for plan clicks, which a picture's picking under way takes.
@@ -100,6 +102,7 @@ TipoEstadoJanela EstadoDaJanela()
     TipoEstadoJanela e;
     e.Vista = VistaEmExibicao();
     e.EdicaoBloqueada = EdicaoBloqueada;
+    e.TrechosBloqueados = TrechosBloqueados;
     e.DeslocaTrecho = ModoDeslocaTrecho != 0;
     e.MarcandoPontos = MarcandoPontos != 0;
     e.SoImagem = SoImagemDeFundo != 0;

@@ -16,6 +16,7 @@ struct TipoEstadoJanela {
     VistaJanela Vista = VistaJanela::Planta;
     // The command under way.
     bool EdicaoBloqueada = false;   // a river or a basin outline being drawn, a node dragged
+    bool TrechosBloqueados = false; // ... an outline or a node drag, which hold the reach commands too
     bool DeslocaTrecho = false;     // "Desloca trecho" waits for its clicks
     bool MarcandoPontos = false;    // a picture waits for its two reference points
     bool SoImagem = false;          // ... for the picture of the network in place ("Imagem de fundo")

@@ -41,10 +41,12 @@ bool NoValido(int16_t no) { return no >= 1 && no <= NumNos; }
 
 void Painel(int painel, const std::string& texto) { Janela().DefineTextoStatus(painel, texto); }
 
-// The editing lock: the menus it holds and the mode toolbar follow it.
-void BloqueioDeEdicao(bool bloqueia)
+// The editing lock: the menus it holds and the mode toolbar follow it. An
+// outline or a node drag holds the reach commands too.
+void BloqueioDeEdicao(bool bloqueia, bool prendeTrechos = false)
 {
     EdicaoBloqueada = bloqueia;
+    TrechosBloqueados = bloqueia && prendeTrechos;
     AtualizaMenus();
 }
 
@@ -224,7 +226,7 @@ RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
         MarcaTrecho(TrechoClicado);
         return {};
     }
-    if (PonteiroDaPlanta == PonteiroPlanta::Cruz && ElasticoAtivo) BloqueioDeEdicao(true);
+    if (PonteiroDaPlanta == PonteiroPlanta::Cruz && ElasticoAtivo) BloqueioDeEdicao(true, NoEmArraste != 0);
     return {};
 }
 
@@ -299,7 +301,7 @@ RespostaMouse CliqueBacias(int16_t botao, int16_t shift, float x, float y)
             return {};
         }
     }
-    if (PonteiroDaPlanta == PonteiroPlanta::Cruz && AreaAberta) BloqueioDeEdicao(true);
+    if (PonteiroDaPlanta == PonteiroPlanta::Cruz && AreaAberta) BloqueioDeEdicao(true, true);
     return {};
 }
 
@@ -441,7 +443,7 @@ void IniciaArrasteDoNo(int16_t no)
     ElasticoAtivo = -1;
     NoEmArraste = no;
     // The drag holds the plan, as a river does, from the press to the release.
-    BloqueioDeEdicao(true);
+    BloqueioDeEdicao(true, true);
 }
 
 namespace {
@@ -566,9 +568,10 @@ void EncerraGestoAposFalha() noexcept
     PonteiroDaPlanta = PonteiroDaTela = PonteiroPlanta::Seta;
     try {
         Painel(4, "");
-        if (EdicaoBloqueada) BloqueioDeEdicao(false);
+        if (EdicaoBloqueada || TrechosBloqueados) BloqueioDeEdicao(false);
         Janela().AtualizaPlanta();
     } catch (...) {
         EdicaoBloqueada = false;
+        TrechosBloqueados = false;
     }
 }

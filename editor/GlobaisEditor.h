@@ -60,7 +60,7 @@ inline void ZeraEstadoEditor()
     ElasticoXAtual = ElasticoYAtual = 0;
     NumLinhasElastico = NumLinhasElasticoArea = NumAncoras = 0;
     PonteiroDaPlanta = PonteiroDaTela = PonteiroPlanta::Seta;
-    EdicaoBloqueada = false;
+    EdicaoBloqueada = TrechosBloqueados = false;
     RioRealcado = 0;
     NumPontosDesloca = 0;
 }

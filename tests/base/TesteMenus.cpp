@@ -144,6 +144,14 @@ TEST(RegraMenus, CadaEstadoDaAsSuasEntradas)
           {M::mnzoomjan, false}, {M::mnHelp, false}, {M::mntracado, false}, {M::mnplan, false},
           {M::mndimen, false}, {M::mnarqImpimir, false}, {M::mntre, true}},
          0},
+        {"contorno em traçado ou nó arrastado", [](TipoEstadoJanela& e) {
+             e.EdicaoBloqueada = true;
+             e.TrechosBloqueados = true;
+             e.Marcados = 1;
+         },
+         {{M::mnarq, false}, {M::mnzoom, false}, {M::mnacionar, false}, {M::mntre, false}, {M::mnTreErase, false},
+          {M::mnTreDivide, false}, {M::mnTreOffset, false}},
+         0},
         {"desloca trecho em curso", [](TipoEstadoJanela& e) {
              e.DeslocaTrecho = true;
              e.Marcados = 1;

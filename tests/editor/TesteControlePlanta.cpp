@@ -5,7 +5,9 @@
 #include "FixtureEditor.h"
 
 #include "dxf/PontosCotados.h"
+#include "editor/DeslocaTrecho.h"
 #include "editor/TextosStatus.h"
+#include "mainwindow/ZoomPlanta.h"
 
 #include <functional>
 
@@ -389,6 +391,143 @@ TEST_F(ControlePlanta, EscApagaADistancia)
     TrataEscPlanta();
     EXPECT_EQ(ElasticoAtivo, 0);
     EXPECT_EQ(janela.paineis[8], "Dist: ");
+}
+
+// A command that waits for the plan's clicks gets every one of them, of
+// either button, in either layer, wherever it lands: no element dialog, no
+// river, no outline starts under it.
+TEST_F(ControlePlanta, CliqueVaiAoComandoQueOEspera)
+{
+    enum class Comando { DeslocaTrecho, Imagem };
+    const std::pair<float, float> pontos[] = {{3000, 1000}, {1500, 1000}, {5000, 4000}};  // node, reach label, empty
+    for (const Comando comando : {Comando::DeslocaTrecho, Comando::Imagem})
+        for (const int16_t modo : {ModoRios, ModoBacias})
+            for (const int16_t botao : {Esquerdo, Direito})
+                for (const auto& [x, y] : pontos) {
+                    SCOPED_TRACE(std::string(comando == Comando::Imagem ? "imagem" : "desloca") + " modo " +
+                                 std::to_string(modo) + " botão " + std::to_string(botao) + " em " +
+                                 std::to_string(x));
+                    SetUp();
+                    RioA();
+                    ModoTrabalho = modo;
+                    if (comando == Comando::DeslocaTrecho) {
+                        Bacias[1].Marcado = -1;
+                        NumTrechosMarcados = 1;
+                        dialogos.roteiro.Responde(Resposta::Ok);
+                        IniciaDeslocaTrecho();
+                        dialogos.roteiro.Responde(Resposta::Ok);  // "the side to move to"
+                    } else {
+                        MarcandoPontos = -1;
+                    }
+                    const RespostaMouse r = Clique(botao, SemTecla, x, y);
+                    EXPECT_EQ(NumNos, 3);
+                    EXPECT_EQ(NumVerticesArea, 0);
+                    EXPECT_FALSE(EdicaoBloqueada);
+                    if (comando == Comando::DeslocaTrecho) {
+                        EXPECT_EQ(r.seguimento, Seguimento::Nenhum);
+                        EXPECT_EQ(NumPontosDesloca, 1);
+                        EXPECT_EQ(Bacias[1].Marcado, -1);
+                        EncerraDeslocaTrechoAposFalha();
+                    } else {
+                        EXPECT_EQ(r.seguimento, Seguimento::GeorreferenciaImagem);
+                        EXPECT_EQ(r.x, x);
+                        EXPECT_EQ(r.y, y);
+                    }
+                    dialogos.roteiro.Limpa();
+                }
+}
+
+// A node drag is a command under way: it holds the menus, the mode toolbar
+// and the reach commands from the press to the release, and takes no other
+// click meanwhile.
+TEST_F(ControlePlanta, ArrasteSeguraAPlantaAteASoltura)
+{
+    RioA();
+    Clique(Esquerdo, Ctrl, 1500, 1000);  // R1 marked: its commands would be on
+    TrataMouseDownPlanta(Esquerdo, SemTecla, 2000, 1000);
+    ASSERT_EQ(NoEmArraste, 2);
+    EXPECT_TRUE(EdicaoBloqueada);
+    for (const char* m : {"mnarq", "mnop", "mnzoom", "mnacionar", "mntre", "mnTreErase", "ToolbarPylse"})
+        EXPECT_FALSE(janela.menus.at(m)) << m;
+    Move(2000, 2000);
+    const RespostaMouse r = TrataMouseDownPlanta(Direito, SemTecla, 3000, 1000);  // another button on a node
+    EXPECT_EQ(r.seguimento, Seguimento::Nenhum);
+    EXPECT_EQ(NoEmArraste, 2);
+    EXPECT_TRUE(EdicaoBloqueada);
+    TrataMouseUpPlanta(Esquerdo, SemTecla, 2000, 2000);
+    EXPECT_EQ(NoEmArraste, 0);
+    EXPECT_FALSE(EdicaoBloqueada);
+    EXPECT_FALSE(TrechosBloqueados);
+    EXPECT_EQ(Nos[2].CoordN, 24000);
+    EXPECT_TRUE(janela.menus.at("mnarq"));
+    EXPECT_TRUE(janela.menus.at("mnTreErase"));
+}
+
+// What gives the network back as it was leaves its changed flag and its
+// results as they were: a river left before its first reach (a new one or a
+// continuation, by the right button or Esc), a node pressed and released
+// where it stands, the rubber lines and the pan line moved over the plan.
+TEST_F(ControlePlanta, GestoQueNaoMudaARedeNaoAMarcaNemDescartaResultados)
+{
+    const struct {
+        const char* nome;
+        std::function<void()> gesto;
+    } casos[] = {
+        {"rio novo largado pelo botão direito", [this] {
+             Clique(Direito, SemTecla, 5000, 4000);
+             Move(6000, 4000);
+             Clique(Direito, SemTecla, 6000, 4000);
+         }},
+        {"rio novo largado com Esc", [this] {
+             Clique(Direito, SemTecla, 5000, 4000);
+             Move(6000, 4000);
+             TrataEscPlanta();
+         }},
+        {"continuação largada", [this] {
+             Clique(Esquerdo, Shift, 3000, 1000);
+             Move(4000, 1000);
+             Clique(Direito, SemTecla, 4000, 3000);
+         }},
+        {"nó pressionado e solto no lugar", [this] { Clique(Esquerdo, SemTecla, 2000, 1000); }},
+        {"linha do pan", [] {
+             VistaPlanta.ModoPan = -1;
+             CliquePan(1000, 1000);
+             MouseMoveVista(2000, 2000);
+             VistaPlanta.ModoPan = VistaPlanta.PanPontoInicial = 0;
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        RioA();
+        const std::vector<TipoNo> nos(&Nos[1], &Nos[1] + NumNos);
+        const std::vector<TipoBacia> trechos(&Bacias[1], &Bacias[1] + NumBacias);
+        const int16_t rios = NumRios;
+        RedeAlterada = 0;
+        ResultadosCarregados = -1;
+        c.gesto();
+        EXPECT_EQ(RedeAlterada, 0);
+        EXPECT_EQ(ResultadosCarregados, -1);
+        EXPECT_FALSE(EdicaoBloqueada);
+        EXPECT_EQ(NumRios, rios);
+        ASSERT_EQ(NumNos, static_cast<int16_t>(nos.size()));
+        ASSERT_EQ(NumBacias, static_cast<int16_t>(trechos.size()));
+        for (int i = 1; i <= NumNos; ++i) EXPECT_EQ(Nos[i], nos[static_cast<std::size_t>(i - 1)]) << i;
+        for (int i = 1; i <= NumBacias; ++i) {
+            // The river builder's working mark is no value of the network.
+            TipoBacia b = Bacias[i];
+            b.Visitado = trechos[static_cast<std::size_t>(i - 1)].Visitado;
+            EXPECT_EQ(b, trechos[static_cast<std::size_t>(i - 1)]) << i;
+        }
+    }
+    // A river that got its reach changes the network and drops the results.
+    SetUp();
+    RioA();
+    RedeAlterada = 0;
+    ResultadosCarregados = -1;
+    DesenhaRio({{5000, 4000}, {6000, 4000}});
+    EXPECT_EQ(RedeAlterada, -1);
+    EXPECT_EQ(ResultadosCarregados, 0);
 }
 
 } // namespace

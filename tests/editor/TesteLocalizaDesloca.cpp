@@ -149,11 +149,15 @@ TEST_F(Desloca, CancelarNegativoEPontoInvalido)
     Clique(Esquerdo, Ctrl, X(200), Y(100));
     dialogos.roteiro.Responde(Resposta::Ok);
     IniciaDeslocaTrecho();
+    // The passes asked for so far are drawn: what the error asks is seen alone.
+    janela.ParaTimer(TimerJanela::DrawTimer);
+    NivelRedesenho = 1;
     Cliques(200, 150, 200, 200, "abc");
     EXPECT_EQ(dialogos.roteiro.Textos().back(),
               "Erro nos dados. Pode ter sido erro de digitação ou valores fora dos limites. Tente outra vez.");
     EXPECT_EQ(Nos[1], antes);
     EXPECT_EQ(ModoDeslocaTrecho, 0);
+    EXPECT_EQ(NivelRedesenho, 2) << "the plan is cleared of the two points' marks";
 }
 
 } // namespace

@@ -20,12 +20,14 @@
 #include "base/VistaJanela.h"
 #include "dxf/CotasTerreno.h"
 #include "dxf/EscolhaLayersDXF.h"
+#include "dxf/gui/FrmLayer.h"
 #include "editor/ControlePlanta.h"
 #include "editor/DeslocaTrecho.h"
 #include "editor/GlobaisEditor.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/MarcasTrechos.h"
 #include "mainwindow/ZoomPlanta.h"
+#include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
 #include "model/TabelasRede.h"
 #include "model/TestesPlanta.h"
@@ -36,12 +38,15 @@
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/Planilha.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
+#include "simulation/gui/DefGerais.h"
 #include "simulation/RodadaCalculo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/HiveMaquinaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -113,15 +118,56 @@ private:
     QTimer relogio_;
 };
 
+// The dialogs (not message boxes) that open while this object lives: each
+// is named as it opens, given to `trata` when there is one, and closed as
+// the user closes it with its close box.
+class FechaDialogos {
+public:
+    explicit FechaDialogos(std::function<void(QDialog&)> trata = {}) : trata_(std::move(trata))
+    {
+        relogio_.setInterval(5);
+        QObject::connect(&relogio_, &QTimer::timeout, [this] { Fecha(); });
+        relogio_.start();
+    }
+    FechaDialogos(const FechaDialogos&) = delete;
+    FechaDialogos& operator=(const FechaDialogos&) = delete;
+    std::vector<std::string> abertos;
+
+private:
+    void Fecha()
+    {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || qobject_cast<QMessageBox*>(d)) return;
+        abertos.emplace_back(d->metaObject()->className());
+        if (trata_) trata_(*d);
+        if (d->isVisible()) d->close();
+    }
+    std::function<void(QDialog&)> trata_;
+    QTimer relogio_;
+};
+
 // Everything a cancelled command must leave as it was: the view, what the
-// document holds, and every menu entry and toolbar button of the window.
+// document holds, a command under way with its prompt, and every menu entry
+// and toolbar button of the window.
 struct Retrato {
     VistaJanela vista;
     std::string comandoPlanta, arquivo;
     int16_t alterada, resultados, nos, trechos, marcados;
     float zoom;
+    int16_t janelaZoom, pan, marcando;
+    QString painel4;
     std::vector<bool> acoes;
     bool operator==(const Retrato&) const = default;
+};
+
+// A command under way as the plan holds it: what an input from outside must
+// leave whole (the zoom may change under a picking, which zooms with it).
+struct EstadoDoComando {
+    bool bloqueada, trechos;
+    int16_t elastico, area, arraste, desloca, pontosDesloca, marcando, pontosMarcados, janelaZoom, pan, panInicio;
+    int16_t modo, baciaDaArea, nos, trechosNaRede, vertices, marcados;
+    QString painel4;
+    bool operator==(const EstadoDoComando&) const = default;
 };
 
 // The layer choice confirmed as offered.
@@ -221,24 +267,9 @@ public:
     // A river drawn from an empty spot of the plan and ended with Esc.
     void DesenhaRio()
     {
-        if (VistaEmExibicao() != VistaJanela::Planta || VistaPlanta.ModoPan || VistaPlanta.ModoJanelaZoom
-            || ModoDeslocaTrecho || MarcandoPontos)
-            return;
-        // Two spots of the plan, 400 twips apart, with no node or reach label on either.
-        const float z = FatorZoom;
-        const auto livre = [z](float x, float y) {
-            return ProcuraNoNoPonto(x, y, z) == 0 && ProcuraBaciaNoPonto(x, y, z) == 0;
-        };
-        float x = 0, y = 0;
-        for (float yy = 600; yy < VistaPlanta.AlturaDesenho * z && x == 0; yy += 300)
-            for (float xx = 1000; xx < VistaPlanta.LarguraDesenho * z && x == 0; xx += 300)
-                if (livre(xx, yy) && livre(xx - 400, yy)) x = xx, y = yy;
-        ASSERT_NE(x, 0);
-        for (const auto& [botao, dx] : {std::pair{2, 0.0f}, std::pair{1, -400.0f}}) {
-            TrataMouseDownPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
-            TrataMouseUpPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
-        }
-        ASSERT_TRUE(EdicaoBloqueada);
+        if (VistaEmExibicao() != VistaJanela::Planta || ComandoEmCurso()) return;
+        IniciaRio();
+        ASSERT_FALSE(HasFatalFailure());
         Esc();
         ASSERT_FALSE(EdicaoBloqueada);
     }
@@ -247,6 +278,13 @@ public:
     {
         QWidget* foco = QApplication::focusWidget();
         QTest::keyClick(foco ? foco : &Janela(), Qt::Key_Escape);
+    }
+    // A picking just started waits for its points alone: the first click is its own.
+    void PickingSemModosVista()
+    {
+        if (!MarcandoPontos) return;
+        EXPECT_EQ(VistaPlanta.ModoPan, 0);
+        EXPECT_EQ(VistaPlanta.ModoJanelaZoom, 0);
     }
     // "Área de trabalho...": the grid step typed anew and OK, or Cancela.
     void AreaDeTrabalho(bool ok)
@@ -301,17 +339,116 @@ public:
     Retrato Retrata()
     {
         Retrato r{VistaEmExibicao(), ComandoPlanta, ArquivoRede, RedeAlterada, ResultadosCarregados, NumNos,
-                  NumBacias, NumTrechosMarcados, FatorZoom, {}};
+                  NumBacias, NumTrechosMarcados, FatorZoom, VistaPlanta.ModoJanelaZoom, VistaPlanta.ModoPan,
+                  MarcandoPontos, Janela().Painel(4)->text(), {}};
         for (const QAction* a : Janela().findChildren<QAction*>()) r.acoes.push_back(a->isEnabled());
         return r;
+    }
+    EstadoDoComando Comando() const
+    {
+        return {EdicaoBloqueada, TrechosBloqueados, ElasticoAtivo, AreaAberta, NoEmArraste, ModoDeslocaTrecho,
+                NumPontosDesloca, MarcandoPontos, NumPontosMarcados, VistaPlanta.ModoJanelaZoom, VistaPlanta.ModoPan,
+                VistaPlanta.PanPontoInicial, ModoTrabalho, BaciaDaArea, NumNos, NumBacias, NumVerticesArea,
+                NumTrechosMarcados, programa->Janela()->Painel(4)->text()};
+    }
+    // A command holds the plan's clicks.
+    static bool ComandoEmCurso()
+    {
+        return EdicaoBloqueada || ModoDeslocaTrecho || MarcandoPontos || VistaPlanta.ModoJanelaZoom
+            || VistaPlanta.ModoPan;
     }
     // What a cell left under way ends, as the user would end it.
     void EncerraComandosEmCurso()
     {
+        if (NoEmArraste) TrataMouseUpPlanta(1, 0, 0, 0);
+        if (AreaAberta) EncerraGestoAposFalha();
         if (ModoDeslocaTrecho != 0) EncerraDeslocaTrechoAposFalha();
         EncerraModosVista();
         TerminaRioEmTracado();
         LimpaEstadoDaPlanta();
+        ModoTrabalho = ModoRios;
+        Janela().MostraModo(ModoRios);
+    }
+    // A spot of the plan with no node or reach label within `folga` twips of it, nor
+    // `dx` twips to its left.
+    std::pair<float, float> PontoLivre(float dx = 400)
+    {
+        const float z = FatorZoom;
+        const auto livre = [z](float x, float y) {
+            return ProcuraNoNoPonto(x, y, z) == 0 && ProcuraBaciaNoPonto(x, y, z) == 0;
+        };
+        for (float yy = 600; yy < VistaPlanta.AlturaDesenho * z; yy += 300)
+            for (float xx = 1000; xx < VistaPlanta.LarguraDesenho * z; xx += 300)
+                if (livre(xx, yy) && livre(xx - dx, yy) && livre(xx - dx / 2, yy + dx)) return {xx, yy};
+        ADD_FAILURE() << "no free spot on the plan";
+        return {0, 0};
+    }
+    // A river started on an empty spot, its first reach drawn, the rubber line still on.
+    void IniciaRio()
+    {
+        const auto [x, y] = PontoLivre();
+        for (const auto& [botao, dx] : {std::pair{2, 0.0f}, std::pair{1, -400.0f}}) {
+            TrataMouseDownPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
+            TrataMouseUpPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
+        }
+        ASSERT_TRUE(EdicaoBloqueada);
+    }
+    // The basins' mode from its button, reach 1 chosen, an outline of two vertices open.
+    void IniciaContorno()
+    {
+        Janela().BotaoModo(2)->trigger();
+        ASSERT_EQ(ModoTrabalho, ModoBacias);
+        const float z = FatorZoom;
+        TrataMouseDownPlanta(1, 2, Bacias[1].XRotulo * z, Bacias[1].YRotulo * z);
+        ASSERT_EQ(BaciaDaArea, 1);
+        const auto [x, y] = PontoLivre();
+        for (const auto& [botao, dx] : {std::pair{2, 0.0f}, std::pair{1, -400.0f}}) {
+            TrataMouseDownPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
+            TrataMouseUpPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
+        }
+        ASSERT_NE(AreaAberta, 0);
+        ASSERT_TRUE(EdicaoBloqueada);
+    }
+    // Node 1 pressed and moved, the button still held.
+    void IniciaArraste()
+    {
+        const float z = FatorZoom;
+        TrataMouseDownPlanta(1, 0, Nos[1].XPlanta * z, Nos[1].YPlanta * z);
+        TrataMouseMovePlanta(1, 0, Nos[1].XPlanta * z + 300, Nos[1].YPlanta * z + 300);
+        ASSERT_EQ(NoEmArraste, 1);
+        ASSERT_TRUE(EdicaoBloqueada);
+    }
+    // A right click through the plan's widget on node 1.
+    void CliqueDireitoNoNo1()
+    {
+        VisorPlanta* v = Janela().Planta();
+        const double z = FatorZoom;
+        const QPoint p(static_cast<int>((Nos[1].XPlanta * z + v->EsquerdaPicBase()) / 15.0),
+                       static_cast<int>((Nos[1].YPlanta * z + v->TopoPicBase()) / 15.0));
+        QTest::mouseClick(v, Qt::RightButton, {}, p);
+    }
+    // A shortcut as the keyboard delivers it to the main window.
+    void Atalho(Qt::Key tecla, Qt::KeyboardModifiers teclas)
+    {
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(Janela().windowHandle(), tipo, tecla, teclas);
+    }
+    // "Lê DXF de ruas" through the window's own layer dialog, closed by `fecha`.
+    void DXFRecusadoNasCamadas(const std::function<void(FrmLayer&)>& fecha)
+    {
+        EscolhaLayersQt dialogoReal;
+        InstalaEscolhaLayersDXF(&dialogoReal);
+        const Retrato antes = Retrata();
+        {
+            FechaDialogos usuario([&fecha](QDialog& d) {
+                if (auto* camadas = qobject_cast<FrmLayer*>(&d)) fecha(*camadas);
+            });
+            dialogos.roteiro.Responde(ArquivoEscolhido{std::string(DROX_DADOS_TESTE) + "/dxf/r12.dxf", 1});
+            Clica("mnarqDXFruas");
+        }
+        InstalaEscolhaLayersDXF(&camadas);
+        EXPECT_EQ(TemDXFRuas, 0);
+        EXPECT_TRUE(Retrata() == antes);
     }
 
     // Reach 1 marked and "Desloca trecho" started.
@@ -366,12 +503,24 @@ public:
             EXPECT_EQ(a->isEnabled(), regra.Ligado[i] && disponivel) << nome;
         }
         EXPECT_EQ(j.findChild<QToolBar*>(QStringLiteral("ToolbarPylse"))->isEnabled(), regra.BarraModos);
+        EXPECT_EQ(j.BotaoModo(1)->isChecked(), ModoTrabalho == ModoRios);
+        EXPECT_EQ(j.BotaoModo(2)->isChecked(), ModoTrabalho == ModoBacias);
+        // The view's own commands wait only on the plan, pan only over a plan
+        // larger than its viewport, and with its prompt on show.
+        if (vista != VistaJanela::Planta) EXPECT_FALSE(VistaPlanta.ModoPan || VistaPlanta.ModoJanelaZoom);
+        if (VistaPlanta.ModoPan) {
+            EXPECT_GT(FatorZoom, 1.0f);
+            EXPECT_EQ(j.Painel(4)->text().toStdString(), TextoDoComandoEmCurso());
+            EXPECT_FALSE(TextoDoComandoEmCurso().empty());
+        }
         for (const EntradaEBotao& p : Pares) EXPECT_EQ(Habilitado(p.menu), j.BotaoHabilitado(p.botao)) << p.menu;
-        if (ModoDeslocaTrecho != 0) return;  // the command holds its menus until it ends
-        if (vista == VistaJanela::Planta && !VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan) {
+        // The offset, a river, an outline and a node drag hold their menus until they end.
+        if (ModoDeslocaTrecho != 0) return;
+        const bool livre = !EdicaoBloqueada;
+        if (livre && vista == VistaJanela::Planta && !VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan) {
             for (const char* m : {"mnoptr", "mnzoomsem", "mnzoomredraw"}) EXPECT_TRUE(Habilitado(m)) << m;
         }
-        EXPECT_EQ(Habilitado("mnarqSalvaDXF"), vista == VistaJanela::Planta && ResultadosCarregados != 0);
+        EXPECT_EQ(Habilitado("mnarqSalvaDXF"), livre && vista == VistaJanela::Planta && ResultadosCarregados != 0);
         int marcados = 0;
         for (int i = 1; i <= NumBacias; ++i)
             if (Bacias[i].Marcado) ++marcados;
@@ -409,6 +558,7 @@ struct Coluna {
     std::function<void(VistaJanelaTeste&)> comando;
     Fim fim;
     const char* entrada = nullptr;  // the entry the command goes through; none: always reachable
+    bool porta = false;             // an input from outside the menus: a command under way stays whole
 };
 
 const std::vector<Linha>& Linhas()
@@ -437,6 +587,10 @@ const std::vector<Linha>& Linhas()
              t.Clica("mnzoomin");
              t.Clica("mnzoompan");
          }},
+        {"rio em curso", [](VistaJanelaTeste& t) { t.IniciaRio(); }},
+        {"contorno de bacia em curso", [](VistaJanelaTeste& t) { t.IniciaContorno(); }},
+        {"nó sendo arrastado", [](VistaJanelaTeste& t) { t.IniciaArraste(); }},
+        {"imagem de fundo à espera dos pontos", [](VistaJanelaTeste& t) { t.IniciaImagem(true); }, true},
     };
     return linhas;
 }
@@ -481,7 +635,8 @@ const std::vector<Coluna>& Colunas()
          }, Fim::Planta},
         {"Desloca trecho", [](VistaJanelaTeste& t) {
              if (ModoDeslocaTrecho == 0) {
-                 if (VistaEmExibicao() != VistaJanela::Planta || MarcandoPontos) return;
+                 // An outline or a node drag holds the reaches: nothing marks one under it.
+                 if (VistaEmExibicao() != VistaJanela::Planta || MarcandoPontos || TrechosBloqueados) return;
                  t.IniciaDesloca();
              }
              t.ConcluiDesloca();
@@ -499,11 +654,13 @@ const std::vector<Coluna>& Colunas()
              t.NaoSalva();
              t.dialogos.roteiro.Responde(ArquivoEscolhido{t.foto, 1});
              t.Clica("mnarqnovoimage");
+             t.PickingSemModosVista();
          }, Fim::Planta, "mnarqnovoimage"},
         {"Imagem de fundo", [](VistaJanelaTeste& t) {
              t.NaoSalva();
              t.dialogos.roteiro.Responde(ArquivoEscolhido{t.foto, 1});
              t.Clica("mnimgfundo");
+             t.PickingSemModosVista();
          }, Fim::Planta, "mnimgfundo"},
         {"Imagem de fundo, Esc na escolha do arquivo", [](VistaJanelaTeste& t) {
              t.NaoSalva();
@@ -513,6 +670,92 @@ const std::vector<Coluna>& Colunas()
         {"Área de trabalho, OK com mudança", [](VistaJanelaTeste& t) { t.AreaDeTrabalho(true); }, Fim::Planta,
          "mnoparea"},
         {"Área de trabalho, Cancela", [](VistaJanelaTeste& t) { t.AreaDeTrabalho(false); }, Fim::Mantem},
+        {"camadas do DXF: Cancela", [](VistaJanelaTeste& t) {
+             t.DXFRecusadoNasCamadas([](FrmLayer& d) { d.Botao("bt_cancela")->click(); });
+         }, Fim::Mantem},
+        {"camadas do DXF: Esc", [](VistaJanelaTeste& t) {
+             t.DXFRecusadoNasCamadas([](FrmLayer& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+         }, Fim::Mantem},
+        {"camadas do DXF: caixa de fechar", [](VistaJanelaTeste& t) {
+             t.DXFRecusadoNasCamadas([](FrmLayer& d) { d.close(); });
+         }, Fim::Mantem},
+        // The doors other than the menus: each runs its command by the rule
+        // and leaves a command under way whole.
+        {"barra de modos: Hidrografia", [](VistaJanelaTeste& t) { t.Janela().BotaoModo(1)->trigger(); },
+         Fim::Mantem, nullptr, true},
+        {"barra de modos: Bacia Hidrográfica", [](VistaJanelaTeste& t) { t.Janela().BotaoModo(2)->trigger(); },
+         Fim::Mantem, nullptr, true},
+        {"barra de modos: Definições Gerais", [](VistaJanelaTeste& t) {
+             const bool ligado = t.Janela().BarraModo()->isEnabled() && t.Habilitado("mnParamPylse");
+             FechaDialogos usuario;
+             t.Janela().BotaoModo(4)->trigger();
+             EXPECT_EQ(usuario.abertos.size(), ligado ? 1u : 0u);
+         }, Fim::MesmaVista, nullptr, true},
+        {"logotipo", [](VistaJanelaTeste& t) {
+             const bool ligado = t.Habilitado("mnCred");
+             FechaDialogos usuario;
+             QTest::mouseClick(t.Janela().Logo(), Qt::LeftButton);
+             EXPECT_EQ(usuario.abertos.size(), ligado ? 1u : 0u);
+         }, Fim::Mantem, nullptr, true},
+        {"painéis C+C, PRX e INT", [](VistaJanelaTeste& t) {
+             // No drawing is loaded: their entries are off, whatever the panels show.
+             const int16_t modo = ModoCotaAutomatica;
+             for (int i = 1; i <= 3; ++i) {
+                 t.Janela().Painel(i)->setEnabled(true);
+                 QTest::mouseClick(t.Janela().Painel(i), Qt::LeftButton);
+             }
+             EXPECT_EQ(ModoCotaAutomatica, modo);
+         }, Fim::Mantem, nullptr, true},
+        {"Ctrl+I", [](VistaJanelaTeste& t) { t.Atalho(Qt::Key_I, Qt::ControlModifier); }, Fim::Mantem, nullptr,
+         true},
+        {"clique direito no nó 1", [](VistaJanelaTeste& t) {
+             if (VistaEmExibicao() != VistaJanela::Planta) return;
+             const bool emCurso = VistaJanelaTeste::ComandoEmCurso();
+             FechaDialogos usuario;
+             t.dialogos.roteiro.Responde(Resposta::Ok);  // the offset's prompt for its second point
+             t.CliqueDireitoNoNo1();
+             if (emCurso)
+                 for (const std::string& aberto : usuario.abertos)
+                     EXPECT_TRUE(aberto != "PropNosSarj" && aberto != "PropTrechoSarj") << aberto;
+         }, Fim::Mantem},
+        {"Definições Gerais pela barra, duração sem aplicar", [](VistaJanelaTeste& t) {
+             // A network never saved, unchanged: "Salva" has nothing to write.
+             ArquivoRede.clear();
+             RedeAlterada = 0;
+             AtualizaMenus();
+             const bool ligado = ComandoLigado(Comando::ID_DG);
+             FechaDialogos usuario([](QDialog& d) {
+                 auto* dg = qobject_cast<DefGerais*>(&d);
+                 if (!dg) return;
+                 dg->Duracheck()->setChecked(false);
+                 dg->TextDurChuva()->setText(QStringLiteral("7,5"));
+                 dg->BtnOkCanc(0)->click();
+             });
+             t.Janela().BotaoModo(4)->trigger();
+             EXPECT_EQ(usuario.abertos.size(), ligado ? 1u : 0u);
+             if (ligado) {
+                 EXPECT_NE(RedeAlterada, 0);
+                 EXPECT_TRUE(t.Habilitado("mnarqSalva"));
+             }
+         }, Fim::MesmaVista},
+        {"célula editada numa rede sem arquivo", [](VistaJanelaTeste& t) {
+             if (SemBrancos(ComandoPlanta) != "BC") return;
+             ArquivoRede.clear();
+             RedeAlterada = 0;
+             AtualizaMenus();
+             ASSERT_FALSE(t.Habilitado("mnarqSalva"));
+             const int16_t cn = Bacias[LinhasTrechos[1]].CN == 76 ? int16_t{77} : int16_t{76};
+             EXPECT_TRUE(ConfirmaTextoDaCelula(8, 1, std::to_string(cn)));
+             EXPECT_TRUE(t.Habilitado("mnarqSalva"));
+         }, Fim::Mantem},
+        {"Localizar e outra aba", [](VistaJanelaTeste& t) {
+             if (VistaEmExibicao() != VistaJanela::Planilha) return;
+             t.dialogos.roteiro.Responde(std::string("1"));
+             t.Clica("mnopLocaliza");
+             ASSERT_TRUE(t.Habilitado("mnopLocprox"));
+             t.OutraAba();
+             EXPECT_FALSE(t.Habilitado("mnopLocprox"));
+         }, Fim::MesmaVista},
         {"rodada concluída", [](VistaJanelaTeste& t) { t.Rodada(D::Concluido); }, Fim::Planta, "mndimen"},
         {"rodada que falha", [](VistaJanelaTeste& t) { t.Rodada(D::Falhou); }, Fim::Planta, "mndimen"},
         {"rodada cancelada", [](VistaJanelaTeste& t) { t.Rodada(D::Cancelado); }, Fim::Planta, "mndimen"},
@@ -540,9 +783,12 @@ TEST_P(VistaJanelaTabela, CadaComandoDeixaAJanelaComoARegraDiz)
         const VistaJanela antes = VistaEmExibicao();
         const std::string codigoAntes = ComandoPlanta;
         const bool ligada = !c.entrada || Habilitado(c.entrada);
+        const bool emCurso = ComandoEmCurso();
+        const EstadoDoComando comandoAntes = Comando();
         dialogos.roteiro.Limpa();
         c.comando(*this);
         ConfereJanela();
+        if (c.porta && emCurso) EXPECT_TRUE(Comando() == comandoAntes) << "the command under way was touched";
         const Fim fim = ligada ? c.fim : Fim::Mantem;
         if (fim == Fim::Mantem || fim == Fim::MesmaVista) {
             EXPECT_EQ(VistaEmExibicao(), antes);

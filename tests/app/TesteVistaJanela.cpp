@@ -458,6 +458,9 @@ public:
         dialogos.roteiro.Responde(Resposta::Ok);
         Clica("mnTreOffset");
         ASSERT_NE(ModoDeslocaTrecho, 0);
+        // Its clicks are its own: no zoom window or pan waits before it.
+        EXPECT_EQ(VistaPlanta.ModoJanelaZoom, 0);
+        EXPECT_EQ(VistaPlanta.ModoPan, 0);
     }
     // The offset's two clicks beside reach 1 and its distance.
     void ConcluiDesloca()

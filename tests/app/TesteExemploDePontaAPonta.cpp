@@ -27,17 +27,26 @@
 
 namespace {
 
-TEST(ExemploDePontaAPonta, AbreCalculaGravaELeDeVolta)
-{
+// The example copied to a folder of its own, which is also the data folder,
+// with the example IDF folder and the results prefix "SIM".
+class ExemploDePontaAPonta : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
+        DiretorioDados = pasta.ComBarra();
+        DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+        ASSERT_TRUE(ControlaBancoSeries(0));
+        PrefixoResultados = AlinhaPrefixo("SIM");
+    }
+
     DialogosRoteiroInstalado dialogos;
     PastaTemporaria pasta;
     const std::string rede = pasta.Arquivo("rede-exemplo.PRJ");
-    std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
-    DiretorioDados = pasta.ComBarra();
-    DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
-    ASSERT_TRUE(ControlaBancoSeries(0));
-    PrefixoResultados = AlinhaPrefixo("SIM");
+};
 
+TEST_F(ExemploDePontaAPonta, AbreCalculaGravaELeDeVolta)
+{
     ASSERT_TRUE(LeDocumento(rede)) << dialogos.roteiro.Textos().front();
     CalculoParado = 0;
     const TipoRodada rodada = ExecutaRodada(true);
@@ -83,16 +92,8 @@ std::size_t Coluna(const PlanilhaResultadosNo& p, const std::string& cabecalho)
 // sheet, every row's levels are those of its own time: the reservoir's reads
 // the row's volume on the stage-volume table, the river's the row's flow below
 // on the weir table; and every step balances.
-TEST(ExemploDePontaAPonta, ReservatorioOffLineLidoDeVoltaTemNivelDoSeuTempo)
+TEST_F(ExemploDePontaAPonta, ReservatorioOffLineLidoDeVoltaTemNivelDoSeuTempo)
 {
-    DialogosRoteiroInstalado dialogos;
-    PastaTemporaria pasta;
-    const std::string rede = pasta.Arquivo("rede-exemplo.PRJ");
-    std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
-    DiretorioDados = pasta.ComBarra();
-    DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
-    ASSERT_TRUE(ControlaBancoSeries(0));
-    PrefixoResultados = AlinhaPrefixo("SIM");
     ASSERT_TRUE(LeDocumento(rede));
 
     constexpr int16_t m10 = 10, f3 = 26;

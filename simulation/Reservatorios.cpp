@@ -97,75 +97,115 @@ struct PropagacaoOffLine {
     std::size_t n = entrada.size();
     std::vector<float> H{}, QR{}, SI{};  // level table, river flow at each level, storage indication
     TipoResultadoOffLine r{};
+    // What the next step starts from, as left at the last index: the
+    // reservoir's volume (m³) and level (m) and the intake's flow (m³/s).
+    // They are the stored ones, except where the pool fell back: there the
+    // reservoir still holds the water that drains back over the next step.
+    float volumeDeBase = 0.0f, nivelDeBase = 0.0f, desviadaDeBase = 0.0f;
 
     float Vazao(std::size_t k) const { return k >= 1 ? entrada[k - 1] : 0.0f; }
 
-    // Level of the pool at the end of step k → k + 1, from its volume and
-    // outflow at time k; the reservoir itself never falls below the crest.
-    void RoteiaPoco(std::size_t k, float volume, float jusante, std::size_t guardaEm)
+    float NivelDoVolume(float volume) const
     {
-        const float s = VolumeMeioPasso(EntradaDoPasso(entrada, k, n) - jusante, dt_h) + volume;
-        r.NivelReserv[guardaEm] = NaoNegativo(InterpolaTabela(SI, H, s, NumNiveisTabela));
-        r.NivelRio[guardaEm] = r.NivelReserv[guardaEm];
-        if (r.NivelReserv[guardaEm] < Hc) r.NivelReserv[guardaEm] = Hc;
+        const int pontos = static_cast<int>(cotaVolume.Nivel.size());
+        return NaoNegativo(InterpolaTabela(cotaVolume.Valor, cotaVolume.Nivel, volume, pontos));
     }
 
-    // River and reservoir are one pool discharging over the weir; the level
-    // kept at k is the one at the end of the step k → k + 1.
-    void PassoUnido(std::size_t k)
+    void GuardaBase(std::size_t k)
     {
-        r.Volume[k] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[k]));
-        r.Jusante[k] = NaoNegativo(Consulta(soleira, r.NivelReserv[k]));
-        RoteiaPoco(k, r.Volume[k], r.Jusante[k], k);
+        volumeDeBase = r.Volume[k];
+        nivelDeBase = r.NivelReserv[k];
+        desviadaDeBase = r.Desviada[k];
     }
 
-    // The river alone passes the weir and the intake; `passoNoPoco` tells that
-    // the step k − 1 → k went through the pool's routing.
-    void PassoDesviado(std::size_t k, bool passoNoPoco)
+    // Storage indication (m³) at time k of the pool routed over step k − 1 → k
+    // from the volume and downstream flow stored at k − 1.
+    float IndicacaoDoPoco(std::size_t k) const
+    {
+        return VolumeMeioPasso(EntradaDoPasso(entrada, k - 1, n) - r.Jusante[k - 1], dt_h) + r.Volume[k - 1];
+    }
+
+    // River and reservoir are one pool at `nivel`, discharging over the weir.
+    void Unido(std::size_t k, float nivel)
+    {
+        r.NivelReserv[k] = nivel;
+        r.NivelRio[k] = nivel;
+        r.Volume[k] = NaoNegativo(Consulta(cotaVolume, nivel));
+        r.Jusante[k] = NaoNegativo(Consulta(soleira, nivel));
+        GuardaBase(k);
+    }
+
+    // The river alone passes the weir and the intake at its own level; the
+    // reservoir gains the intake's flow at both ends of the step by the
+    // trapezoid rule, also on the step where it stops.
+    void Desviado(std::size_t k)
     {
         r.NivelRio[k] = NaoNegativo(InterpolaTabela(QR, H, Vazao(k), NumNiveisTabela));
         r.Desviada[k] = r.NivelRio[k] >= Hc ? NaoNegativo(Consulta(captacao, r.NivelRio[k])) : 0.0f;
         r.Jusante[k] = k > 0 ? Vazao(k) - r.Desviada[k] : 0.0f;
         if (k == 0) {
             r.Volume[0] = NaoNegativo(Consulta(cotaVolume, r.NivelReserv[0]));
-            return;
+        } else {
+            r.Volume[k] = volumeDeBase;
+            r.NivelReserv[k] = nivelDeBase;
+            if (r.Desviada[k] > 0.0f || desviadaDeBase > 0.0f) {
+                r.Volume[k] = VolumeMeioPasso(r.Desviada[k] + desviadaDeBase, dt_h) + volumeDeBase;
+                r.NivelReserv[k] = NivelDoVolume(r.Volume[k]);
+            }
         }
-        // A pool that fell to the crest during the step left the reservoir at
-        // the crest, and the step's exchange is already in its routing.
-        // Otherwise the intake's flow at both ends of the step is stored, also
-        // on the step where it stops.
-        const float antes = passoNoPoco ? volumeNaCrista : r.Volume[k - 1];
-        const float desviadaAntes = passoNoPoco ? 0.0f : r.Desviada[k - 1];
-        r.Volume[k] = antes;
-        if (r.Desviada[k] <= 0.0f && desviadaAntes <= 0.0f) return;
-        r.Volume[k] = VolumeMeioPasso(r.Desviada[k] + desviadaAntes, dt_h) + antes;
-        r.NivelReserv[k] = NaoNegativo(InterpolaTabela(cotaVolume.Valor, cotaVolume.Nivel, r.Volume[k],
-                                                       static_cast<int>(cotaVolume.Nivel.size())));
-        if (r.NivelReserv[k] > Hc) r.NivelRio[k] = r.NivelReserv[k];
+        GuardaBase(k);
+    }
+
+    // The pool routed over step k − 1 → k (storage indication s) fell to the
+    // crest: the reservoir is cut off at the crest's volume and the river
+    // alone passes the node, the intake taking its share as on any diverted
+    // step. What the pool holds beyond that (s less the crest's volume, the
+    // intake's half step and the river's own half step) drains back through
+    // the intake to the river below: the downstream flow at k carries it,
+    // half of it within this step by the trapezoid rule and half within the
+    // next, the reservoir holding that second half at k. Both steps balance,
+    // and the next one starts from the crest as it would have (the base is
+    // kept before the return). Where the pool holds less, the downstream flow
+    // at k − 1, counted over half this step, has already taken more than the
+    // pool had above the crest, an error of the trapezoid rule that only a
+    // reservoir drawn below the crest could balance: the reservoir stays at
+    // the crest and the river at its own flow.
+    void Queda(std::size_t k, float s)
+    {
+        volumeDeBase = volumeNaCrista;
+        nivelDeBase = Hc;
+        desviadaDeBase = 0.0f;
+        Desviado(k);
+        const float sobra = s - (r.Volume[k] + VolumeMeioPasso(r.Jusante[k], dt_h));
+        if (sobra <= 0.0f) return;
+        const float metade = sobra / 2.0f;
+        const float retorno = metade / dt_h / 1800.0f;  // m³/s back through the intake
+        r.Volume[k] += metade;
+        r.NivelReserv[k] = NivelDoVolume(r.Volume[k]);
+        r.Desviada[k] -= retorno;
+        r.Jusante[k] += retorno;
+        r.NivelRio[k] = NaoNegativo(InterpolaTabela(soleira.Valor, soleira.Nivel, r.Jusante[k],
+                                                    static_cast<int>(soleira.Nivel.size())));
     }
 
     void Propaga(float nivelInicial_m)
     {
-        bool unidoAntes = false;  // index k − 1 was computed as one pool
         for (std::size_t k = 0; k <= n; ++k) {
-            bool passoNoPoco = unidoAntes;
             if (k == 0) {
                 r.NivelReserv[0] = nivelInicial_m;
+                if (nivelInicial_m > Hc) Unido(0, nivelInicial_m);
+                else Desviado(0);
+            } else if (nivelDeBase > Hc) {
+                // The reservoir stood above the crest at k − 1 (one pool with
+                // the river, or filled past the crest by the intake): the step
+                // is routed as one pool from the state stored at k − 1.
+                const float s = IndicacaoDoPoco(k);
+                const float nivel = NaoNegativo(InterpolaTabela(SI, H, s, NumNiveisTabela));
+                if (nivel > Hc) Unido(k, nivel);
+                else Queda(k, s);
             } else {
-                r.NivelReserv[k] = r.NivelReserv[k - 1];
-                r.NivelRio[k] = r.NivelRio[k - 1];
-                if (!unidoAntes && r.NivelReserv[k] > Hc) {
-                    // The intake filled the reservoir past the crest at time
-                    // k − 1, so the level carried is that of k − 1: route the
-                    // step k − 1 → k from the state the diversion left, or its
-                    // net inflow would never be stored.
-                    RoteiaPoco(k - 1, r.Volume[k - 1], r.Jusante[k - 1], k);
-                    passoNoPoco = true;
-                }
+                Desviado(k);
             }
-            unidoAntes = r.NivelReserv[k] > Hc;
-            if (unidoAntes) PassoUnido(k);
-            else PassoDesviado(k, passoNoPoco);
             r.QsaidaMax = std::max(r.QsaidaMax, r.Jusante[k]);
             r.NivelMax = std::max(r.NivelMax, r.NivelReserv[k]);
             r.VolumeMax = std::max(r.VolumeMax, r.Volume[k]);

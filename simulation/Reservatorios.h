@@ -40,13 +40,16 @@ TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, co
                                              const TipoCurvaReservatorio& cotaDescarga, float nivelInicial_m,
                                              float dt_h);
 
-// Series of an off-line reservoir, indices 0..n (n = inflow length).
+// Series of an off-line reservoir, indices 0..n (n = inflow length). Every
+// value at index k is that of time k·dt: the reservoir's level is the one of
+// its volume, the river's level the one at which the weir passes the flow
+// below the diversion.
 struct TipoResultadoOffLine {
     std::vector<float> NivelReserv;  // m
     std::vector<float> NivelRio;     // m
     std::vector<float> Volume;       // m³
     std::vector<float> Jusante;      // m³/s, river flow below the diversion
-    std::vector<float> Desviada;     // m³/s, flow through the intake
+    std::vector<float> Desviada;     // m³/s, flow through the intake; below 0 where the reservoir drains back
     float QsaidaMax = 0;             // m³/s
     float NivelMax = 0;              // m
     float VolumeMax = 0;             // m³
@@ -54,7 +57,10 @@ struct TipoResultadoOffLine {
 
 // Off-line reservoir beside the river: the intake fills it from the river
 // above its crest (the intake table's first level), the control weir passes
-// the river flow; above the crest river and reservoir act as one pool.
+// the river flow; above the crest river and reservoir act as one pool. Where
+// that pool falls back to the crest, what it held above the crest's volume
+// drains back to the river over that step and the next: no step loses water
+// by the trapezoid rule.
 TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
                                                const TipoCurvaReservatorio& captacao,
                                                const TipoCurvaReservatorio& soleira, float nivelInicial_m,

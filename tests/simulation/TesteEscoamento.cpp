@@ -298,62 +298,135 @@ double SobraDoPasso(const std::vector<float>& entrada, const TipoResultadoOffLin
 // of the weir) is exact only to about 0.4 m³, once per step.
 constexpr double FolgaPorPasso = 0.5;
 
-// Where the pool falls back to the crest inside a step, the downstream flow
-// drops from the weir's flow to the river's own between two samples, which the
-// trapezoid rule cannot place: its error is at most half a step of that drop,
-// never more than half a step of the weir's flow at the last pooled sample.
+// Where the pool falls back to the crest inside a step while holding less
+// above it than the weir's flow at the last pooled time carries over half a
+// step, that flow, counted by the trapezoid rule, takes more water than the
+// pool had: the step's error is at most half a step of it. It never loses water.
 double FolgaNaQueda(const TipoResultadoOffLine& r, std::size_t k)
 {
     return double(r.Jusante[k - 1]) * PassoLagoa_s / 2;
 }
 
-TEST(ReservatorioOffLine, AguaSeConservaNasTrocasDeRegime)
+// A level read back from a stored volume is one or two of those singles off;
+// a flow read from a stored level, up to 7 m³/s/m times that.
+constexpr double FolgaNivel_m = 1.5e-4;
+constexpr double FolgaVazao_m3s = 1e-3;
+
+float NivelDoVolumeLagoa(float volume)
+{
+    const int n = static_cast<int>(VolumeLagoa.Nivel.size());
+    return InterpolaTabela(VolumeLagoa.Valor, VolumeLagoa.Nivel, volume, n);
+}
+
+float VazaoDaSoleiraLagoa(float nivel)
+{
+    const int n = static_cast<int>(SoleiraLagoa.Nivel.size());
+    return std::max(0.0f, InterpolaTabela(SoleiraLagoa.Nivel, SoleiraLagoa.Valor, nivel, n));
+}
+
+// River and reservoir stand as one pool above the crest.
+bool Unido(const TipoResultadoOffLine& r, std::size_t k)
+{
+    return r.NivelReserv[k] > CristaLagoa && r.NivelRio[k] == r.NivelReserv[k];
+}
+
+// The first of a storm of 0.5 m³/s, then 3 m³/s for one step: the intake
+// lifts the reservoir from 810.9333 m to just past the crest on the half step
+// in which it stops, and the pool falls back on its first joined step.
+const std::vector<float> PulsoLagoa{0.5f, 3.0f, 0.5f, 0.3f, 0.2f, 0.1f, 0.05f, 0, 0, 0, 0, 0};
+constexpr float NivelAntesDoPulso = 810.9333f;
+
+// A storm of twice the 2 h one whose river drops below the crest for three
+// steps and rises again while the pool it filled is still one with it.
+std::vector<float> CaiEVoltaComOPocoUnido()
+{
+    std::vector<float> v = Escalada(2.0f);
+    v.resize(19);
+    return Seguidas(v, {0.3f, 0.3f, 0.3f, 3, 6, 3, 1, 0.3f, 0.1f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+// At every index the levels, the volume and the flows belong to one time:
+// the reservoir's level reads its volume on the stage–volume table, the
+// river's level its downstream flow on the weir table; every step balances.
+TEST(ReservatorioOffLine, CadaIndiceEUmTempoECadaPassoFecha)
 {
     struct Caso {
         const char* nome;
         std::vector<float> entrada;
         float nivelInicial;
-        int desvios;                     // separate runs of the intake
-        bool passaDaCrista;              // the reservoir rises above the crest
-        std::vector<std::size_t> quedas; // steps ending with the pool back at the crest
+        int desvios;  // separate runs of the intake
+        int unioes;   // separate runs of the pool joined with the river
+        bool passaDaCrista;
+        // Fall-back steps on which the weir's flow at the last pooled time,
+        // over half a step, took more than the pool held above the crest.
+        std::vector<std::size_t> quedasCurtas;
+        // Indices where, back from the pool, the reservoir holds the crest's volume.
+        std::vector<std::size_t> naCrista;
     };
     const Caso casos[] = {
-        {"o rio não alcança a crista", Escalada(0.09f), 808.0f, 0, false, {}},
-        {"desvia sem encher até a crista", Escalada(0.4f), 808.0f, 1, false, {}},
-        {"desvia, para e volta a desviar", Seguidas(Escalada(0.4f), Escalada(0.3f)), 808.0f, 2, false, {}},
-        {"enche, une-se ao rio e volta à crista", CheiaLagoa, 808.0f, 1, true, {27}},
-        {"une-se e volta à crista no primeiro passo", {1.5f, 0, 0, 0, 0}, 810.99f, 1, true, {2}},
-        {"começa acima da crista", CheiaLagoa, 812.0f, 1, true, {4, 27}},
-        {"começa acima da crista, sem vazão", std::vector<float>(20, 0.0f), 811.5f, 0, true, {3}},
+        {"o rio não alcança a crista", Escalada(0.09f), 808.0f, 0, 0, false, {}, {}},
+        {"desvia sem encher até a crista", Escalada(0.4f), 808.0f, 1, 0, false, {}, {}},
+        {"desvia, para e volta a desviar", Seguidas(Escalada(0.4f), Escalada(0.3f)), 808.0f, 2, 0, false, {}, {}},
+        {"enche, une-se ao rio uma vez e volta à crista", CheiaLagoa, 808.0f, 1, 1, true, {27}, {27, 36}},
+        {"une-se ao rio e volta à crista duas vezes", Seguidas(CheiaLagoa, CheiaLagoa), 808.0f, 2, 2, true, {27},
+         {27, 35, 64, 72}},
+        {"o rio cai abaixo da crista e volta a subir com o poço unido", CaiEVoltaComOPocoUnido(), 808.0f, 1, 1, true,
+         {}, {31, 39}},
+        {"a meia passada em que a captação para leva o poço acima da crista", PulsoLagoa, NivelAntesDoPulso, 1, 0,
+         true, {}, {5, 12}},
+        {"une-se de novo logo depois de voltar à crista", {0.5f, 3, 0.5f, 0.3f, 3, 0.5f, 0.3f, 0.2f, 0, 0, 0, 0},
+         NivelAntesDoPulso, 2, 1, true, {}, {8, 12}},
+        {"une-se e volta à crista no primeiro passo", {1.5f, 0, 0, 0, 0}, 810.99f, 1, 0, true, {}, {3, 5}},
+        {"começa acima da crista", CheiaLagoa, 812.0f, 1, 2, true, {}, {5, 7, 28, 36}},
+        {"começa acima da crista, sem vazão", std::vector<float>(20, 0.0f), 811.5f, 0, 1, true, {3}, {3, 20}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const TipoResultadoOffLine r =
             PropagaReservatorioOffLine(c.entrada, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, c.nivelInicial, PassoLagoa_h);
         ASSERT_EQ(c.entrada.size() + 1, r.Volume.size());
-        int desvios = 0;
-        for (std::size_t k = 1; k < r.Desviada.size(); ++k) desvios += r.Desviada[k] > 0 && r.Desviada[k - 1] == 0;
+        int desvios = 0, unioes = 0;
+        for (std::size_t k = 1; k < r.Desviada.size(); ++k) {
+            desvios += r.Desviada[k] > 0 && r.Desviada[k - 1] <= 0;
+            unioes += Unido(r, k) && !Unido(r, k - 1);
+        }
+        unioes += Unido(r, 0);
         EXPECT_EQ(c.desvios, desvios);
+        EXPECT_EQ(c.unioes, unioes);
         EXPECT_EQ(c.passaDaCrista, r.NivelMax > CristaLagoa);
+
+        for (std::size_t k = 0; k < r.Volume.size(); ++k) {
+            EXPECT_NEAR(NivelDoVolumeLagoa(r.Volume[k]), r.NivelReserv[k], FolgaNivel_m) << "índice " << k;
+            EXPECT_NEAR(VazaoDaSoleiraLagoa(r.NivelRio[k]), r.Jusante[k], FolgaVazao_m3s) << "índice " << k;
+            EXPECT_GE(r.NivelReserv[k], std::min(c.nivelInicial, CristaLagoa)) << "índice " << k;
+            EXPECT_GE(r.Jusante[k], 0.0f) << "índice " << k;
+        }
+        for (std::size_t k : c.naCrista) {
+            EXPECT_EQ(CristaLagoa, r.NivelReserv[k]) << "índice " << k;
+            EXPECT_EQ(VolumeNaCristaLagoa, r.Volume[k]) << "índice " << k;
+        }
+        // The maxima are those of the series, each value of its own time.
+        EXPECT_EQ(*std::max_element(r.NivelReserv.begin(), r.NivelReserv.end()), r.NivelMax);
+        EXPECT_EQ(*std::max_element(r.Volume.begin(), r.Volume.end()), r.VolumeMax);
+        EXPECT_EQ(*std::max_element(r.Jusante.begin(), r.Jusante.end()), r.QsaidaMax);
 
         double entrou = 0, saiu = 0, folga = 0;
         for (std::size_t k = 1; k < r.Volume.size(); ++k) {
             entrou += ((k >= 2 ? double(c.entrada[k - 2]) : 0.0) + c.entrada[k - 1]) / 2 * PassoLagoa_s;
             saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
-            const bool queda = std::find(c.quedas.begin(), c.quedas.end(), k) != c.quedas.end();
-            const double folgaDoPasso = FolgaPorPasso + (queda ? FolgaNaQueda(r, k) : 0.0);
-            EXPECT_LE(std::fabs(SobraDoPasso(c.entrada, r, k)), folgaDoPasso) << "passo " << k;
-            folga += folgaDoPasso;
-            if (queda) {
-                // The reservoir stands at the crest, holding the crest's volume.
-                EXPECT_EQ(CristaLagoa, r.NivelReserv[k]) << "passo " << k;
-                EXPECT_EQ(VolumeNaCristaLagoa, r.Volume[k]) << "passo " << k;
+            const bool curta = std::find(c.quedasCurtas.begin(), c.quedasCurtas.end(), k) != c.quedasCurtas.end();
+            const double sobra = SobraDoPasso(c.entrada, r, k);
+            // No step loses water; only a short fall back may count too much out.
+            EXPECT_LE(sobra, FolgaPorPasso) << "passo " << k;
+            EXPECT_GE(sobra, -FolgaPorPasso - (curta ? FolgaNaQueda(r, k) : 0.0)) << "passo " << k;
+            if (curta) {
+                EXPECT_LT(sobra, -FolgaPorPasso) << "passo " << k;
             }
+            folga += FolgaPorPasso + (curta ? FolgaNaQueda(r, k) : 0.0);
         }
         const double guardado = double(r.Volume.back()) - r.Volume.front();
         EXPECT_LE(std::fabs(entrou - saiu - guardado), folga)
             << "entrou " << entrou << " saiu " << saiu << " guardado " << guardado;
-        for (float n : r.NivelReserv) EXPECT_GE(n, std::min(c.nivelInicial, CristaLagoa));
     }
 }
 
@@ -361,20 +434,65 @@ TEST(ReservatorioOffLine, PocoQueSeFormaGuardaOPassoEmQueSeUne)
 {
     const TipoResultadoOffLine r =
         PropagaReservatorioOffLine(CheiaLagoa, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, 808.0f, PassoLagoa_h);
-    // Up to 1.5 h the intake fills the reservoir past the crest.
+    // Up to 1.5 h the intake fills the reservoir past the crest; the river
+    // stands at its own level, the one of the flow it passes downstream.
     EXPECT_TRUE(Perto(5523.5, r.Volume[15], 1e-5));
     EXPECT_TRUE(Perto(811.1745, r.NivelReserv[15], 1e-7));
     EXPECT_TRUE(Perto(5.1757, r.Jusante[15], 1e-4));
+    EXPECT_TRUE(Perto(812.2351, r.NivelRio[15], 1e-7));
     EXPECT_GT(r.Desviada[15], 0.0f);
     // The pool then starts from that state: its first step's water is stored
     // and the river below does not dip to 1.52 m³/s before rising again.
+    // At 1.6 h the pool stands at the level of that time's volume and flow.
     EXPECT_TRUE(Perto(6686.8, r.Volume[16], 1e-4));
     EXPECT_TRUE(Perto(2.6868, r.Jusante[16], 1e-4));
+    EXPECT_TRUE(Perto(811.5623, r.NivelReserv[16], 1e-7));
+    EXPECT_EQ(r.NivelReserv[16], r.NivelRio[16]);
     EXPECT_TRUE(Perto(3.6294, r.Jusante[17], 1e-4));
+    EXPECT_TRUE(Perto(811.8765, r.NivelReserv[17], 1e-7));
+    // The level's peak is the volume's and, while the pool is joined (1.6 h
+    // to 2.6 h), the downstream flow's, at 1.8 h.
+    const auto pico = [](auto inicio, auto fim) { return std::max_element(inicio, fim) - inicio; };
+    EXPECT_EQ(18, pico(r.NivelReserv.begin(), r.NivelReserv.end()));
+    EXPECT_EQ(18, pico(r.Volume.begin(), r.Volume.end()));
+    EXPECT_EQ(18 - 16, pico(r.Jusante.begin() + 16, r.Jusante.begin() + 27));
+    EXPECT_TRUE(Perto(811.9687, r.NivelMax, 1e-7));
     // Drained back to the crest it holds the crest's 5,000 m³; inflow minus
     // downstream outflow is 4,889 m³, the difference being the trapezoid's
     // error on the step in which the pool falls back (FolgaNaQueda).
     EXPECT_EQ(VolumeNaCristaLagoa, r.Volume.back());
+}
+
+// The pool that the intake's stopping half step lifts past the crest falls
+// back on its first joined step: the 88 m³ it held above the crest drain back
+// to the river, half by 0.4 h and half by 0.5 h.
+TEST(ReservatorioOffLine, PocoQueVoltaACristaNoPrimeiroPassoDevolveAAguaAoRio)
+{
+    const TipoResultadoOffLine r =
+        PropagaReservatorioOffLine(PulsoLagoa, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, NivelAntesDoPulso,
+                                   PassoLagoa_h);
+    // Up to 0.3 h as before: the reservoir 87.9 m³ above the crest, the river at its own 0.5 m³/s.
+    EXPECT_TRUE(Perto(5087.88, r.Volume[3], 1e-6));
+    EXPECT_TRUE(Perto(811.0293, r.NivelReserv[3], 1e-7));
+    EXPECT_EQ(0.5f, r.Jusante[3]);
+    EXPECT_EQ(810.5f, r.NivelRio[3]);
+    // 0.4 h: half of it still in the reservoir, the river passing its own
+    // 0.3 m³/s and the 0.244 m³/s that return.
+    EXPECT_TRUE(Perto(5043.94, r.Volume[4], 1e-6));
+    EXPECT_TRUE(Perto(811.0146, r.NivelReserv[4], 1e-7));
+    EXPECT_TRUE(Perto(0.5441, r.Jusante[4], 1e-4));
+    EXPECT_TRUE(Perto(-0.2441, r.Desviada[4], 1e-3));
+    // 0.5 h on: the reservoir at the crest, the river its own.
+    for (std::size_t k = 5; k < r.Volume.size(); ++k) {
+        EXPECT_EQ(VolumeNaCristaLagoa, r.Volume[k]) << k;
+        EXPECT_EQ(PulsoLagoa[k - 1], r.Jusante[k]) << k;
+    }
+    double entrou = 0, saiu = 0;
+    for (std::size_t k = 1; k < r.Volume.size(); ++k) {
+        entrou += ((k >= 2 ? double(PulsoLagoa[k - 2]) : 0.0) + PulsoLagoa[k - 1]) / 2 * PassoLagoa_s;
+        saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
+    }
+    EXPECT_NEAR(entrou - saiu, double(r.Volume.back()) - r.Volume.front(), 0.05);
 }
 
 TEST(ReservatorioOffLine, ReservatorioVazioSemVazaoNaoDaNaN)

@@ -123,15 +123,22 @@ TEST(NucleosEmCincoMinutos, ConferemComAsContasFeitasAMao)
           0.0012551907f, 0.00067587197f, 0.00036393106f, 0.00019596287f, 0.00010551846f, 5.6817626e-05f,
           3.0594107e-05f, 1.6473748e-05f, 8.870479e-06f}},
         // The other grouping changes 2 of the volumes below, none of these flows.
+        // The pool falls back to the crest on the last step: what it held above
+        // the crest drains back to the river, half of it by that time.
         {"off-line reservoir, river flow below it",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Jusante; },
-         {0.0f, 3.0f, 6.9230766f, 11.875f, 22.69077f, 18.825459f, 13.360519f, 8.060943f, 4.0f}},
+         {0.0f, 3.0f, 6.9230766f, 11.875f, 22.69077f, 18.825459f, 13.360519f, 8.060943f, 4.264235f}},
         {"off-line reservoir, stored volume",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Volume; },
-         {200.0f, 200.0f, 361.53848f, 1141.827f, 1656.9615f, 1429.5276f, 1101.6311f, 738.41187f, 500.00003f}},
+         {200.0f, 200.0f, 361.53848f, 1141.827f, 1656.9615f, 1429.5276f, 1101.6311f, 738.41187f, 539.63525f}},
+        // Each level is the one of the volume stored with it.
         {"off-line reservoir, level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelReserv; },
-         {0.5f, 0.5f, 0.9038462f, 2.4030452f, 2.882546f, 2.336052f, 1.6768237f, 1.2f, 1.2f}},
+         {0.5f, 0.5f, 0.9038462f, 2.4030452f, 3.2242308f, 2.882546f, 2.336052f, 1.6768237f, 1.2792705f}},
+        // The river's own level where it passes the node alone, the pool's where they are one.
+        {"off-line reservoir, river level",
+         [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelRio; },
+         {0.0f, 0.75f, 1.4871795f, 2.1875f, 3.2242308f, 2.882546f, 2.336052f, 1.6768237f, 1.0440391f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nucleo);

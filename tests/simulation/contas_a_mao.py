@@ -438,53 +438,73 @@ def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt, agrupad
     n = len(entrada)
     nr, rio, vol, jus, desv = [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1)
     volume_na_crista = consulta(volume, Hc)
+    # What the next step starts from: the reservoir's volume and level and the intake's flow.
+    base = {}
 
-    def roteia(k, v, o, guarda):
-        # The pool's level at the end of step k -> k + 1, from its volume and outflow at time k.
-        s = f(meio_passo(f(entrada_do_passo(entrada, k, n) - o), dt, agrupado) + v)
-        nr[guarda] = max(0.0, interpola_tabela(SI, H, s, 1001))
-        rio[guarda] = nr[guarda]
-        if nr[guarda] < Hc:
-            nr[guarda] = Hc
+    def guarda_base(k):
+        base["v"], base["n"], base["d"] = vol[k], nr[k], desv[k]
+
+    def nivel_do_volume(v):
+        return max(0.0, interpola_tabela(volume[1], volume[0], v, len(volume[0])))
+
+    def unido(k, nivel):
+        # River and reservoir are one pool at that level: every value of time k is read from it.
+        nr[k] = rio[k] = nivel
+        vol[k] = consulta(volume, nivel)
+        jus[k] = consulta(soleira, nivel)
+        guarda_base(k)
+
+    def desviado(k):
+        # The river alone at its own level; the intake's flow at both ends of the step is stored.
+        q = entrada[k - 1] if k > 0 else 0.0
+        rio[k] = max(0.0, interpola_tabela(QR, H, q, 1001))
+        desv[k] = consulta(captacao, rio[k]) if rio[k] >= Hc else 0.0
+        jus[k] = f(q - desv[k]) if k > 0 else 0.0
+        if k == 0:
+            vol[0] = consulta(volume, nr[0])
+        else:
+            vol[k], nr[k] = base["v"], base["n"]
+            if desv[k] > 0 or base["d"] > 0:
+                vol[k] = f(meio_passo(f(desv[k] + base["d"]), dt, agrupado) + base["v"])
+                nr[k] = nivel_do_volume(vol[k])
+        guarda_base(k)
+
+    def queda(k, s):
+        # The pool fell to the crest: a diverted step from the crest, and what the pool held
+        # above it drains back to the river, half by k and half over the next step.
+        base["v"], base["n"], base["d"] = volume_na_crista, Hc, 0.0
+        desviado(k)
+        sobra = f(s - f(vol[k] + meio_passo(jus[k], dt, agrupado)))
+        if sobra <= 0:
+            return
+        metade = f(sobra / 2)
+        retorno = f(f(metade / dt) / 1800)
+        vol[k] = f(vol[k] + metade)
+        nr[k] = nivel_do_volume(vol[k])
+        desv[k] = f(desv[k] - retorno)
+        jus[k] = f(jus[k] + retorno)
+        rio[k] = max(0.0, interpola_tabela(soleira[1], soleira[0], jus[k], len(soleira[0])))
 
     juntos = 0
-    unido_antes = False
     for k in range(n + 1):
-        pelo_poco = unido_antes  # step k - 1 -> k was routed as one pool
         if k == 0:
             nr[0] = nivel0
-        else:
-            nr[k] = nr[k - 1]
-            rio[k] = rio[k - 1]
-            if not unido_antes and nr[k] > Hc:
-                # Joined at time k - 1: route k - 1 -> k from the diversion's volume and flow.
-                roteia(k - 1, vol[k - 1], jus[k - 1], k)
-                pelo_poco = True
-        unido_antes = nr[k] > Hc
-        if unido_antes:
-            juntos += 1
-            vol[k] = consulta(volume, nr[k])
-            jus[k] = consulta(soleira, nr[k])
-            roteia(k, vol[k], jus[k], k)
-        else:
-            q = entrada[k - 1] if k > 0 else 0.0
-            rio[k] = max(0.0, interpola_tabela(QR, H, q, 1001))
-            desv[k] = consulta(captacao, rio[k]) if rio[k] >= Hc else 0.0
-            if k == 0:
-                vol[0] = consulta(volume, nr[0])
+            if nivel0 > Hc:
+                unido(0, nivel0)
             else:
-                # Back from the pool the reservoir stands at the crest; otherwise the
-                # intake's flow at both ends of the step, also where it stops.
-                antes = volume_na_crista if pelo_poco else vol[k - 1]
-                desv_antes = 0.0 if pelo_poco else desv[k - 1]
-                vol[k] = antes
-                if desv[k] > 0 or desv_antes > 0:
-                    vol[k] = f(meio_passo(f(desv[k] + desv_antes), dt, agrupado) + antes)
-                    nr[k] = max(0.0, interpola_tabela(volume[1], volume[0], vol[k], len(volume[0])))
-                    if nr[k] > Hc:
-                        rio[k] = nr[k]
-            jus[k] = f(q - desv[k]) if k > 0 else 0.0
-    return nr, vol, jus, juntos
+                desviado(0)
+        elif base["n"] > Hc:
+            # Route k - 1 -> k as one pool from the volume and downstream flow stored at k - 1.
+            s = f(meio_passo(f(entrada_do_passo(entrada, k - 1, n) - jus[k - 1]), dt, agrupado) + vol[k - 1])
+            nivel = max(0.0, interpola_tabela(SI, H, s, 1001))
+            if nivel > Hc:
+                unido(k, nivel)
+            else:
+                queda(k, s)
+        else:
+            desviado(k)
+        juntos += nr[k] > Hc and rio[k] == nr[k]
+    return nr, vol, jus, juntos, rio
 
 
 def curva(pontos):
@@ -526,11 +546,12 @@ def nucleos_cinco_minutos():
     captacao = curva([(1.2, 0), (2, 3), (3, 9), (4, 16)])
     soleira = curva([(0, 0), (1, 4), (2, 10), (3, 20), (4, 32)])
     entrada = [f(v) for v in (3.0, 8.0, 16.0, 22.0, 18.0, 12.0, 7.0, 4.0)]
-    nr, vol, jus, juntos = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT)
-    _, volA, jusA, _ = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT, agrupado=True)
+    nr, vol, jus, juntos, rio = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT)
+    _, volA, jusA, _, _ = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT, agrupado=True)
     print("Off-line downstream flow:", lista(jus))
     print("  stored volume:", lista(vol))
     print("  reservoir level:", lista(nr))
+    print("  river level:", lista(rio))
     print("  steps in the joined pool: %d; volumes that Q × (dt × 1800) changes: %d, flows: %d"
           % (juntos, sum(a != b for a, b in zip(vol, volA)), sum(a != b for a, b in zip(jus, jusA))))
 

@@ -283,6 +283,10 @@ bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, cons
     VistaPlanta.LarguraDesenho = novo.Rede.Desenho.largura;
     VistaPlanta.AlturaDesenho = novo.Rede.Desenho.altura;
     PoeImagem(imagem);
+    // The step a file holds was worked out on the drawing of the screen it
+    // was saved on: the grid takes the spacing it names on this drawing.
+    AreaTrabalho.PassoGrid =
+        CalculaPassoGrid(VistaPlanta.LarguraDesenho, AreaTrabalho.EspacamentoGrid, AreaTrabalho.ComprimentoE);
     descarta.Adotada();
     id.Importada = novo.Rede.Importada;
     PoeIdentidade(id, novo.Titulo);

@@ -33,10 +33,12 @@ struct TipoDocumentoNovo {
 // names (searched for, asked about, decoded), its series database staged.
 // It is then put in place in one step, with the data folder `pastaDados`
 // (empty: kept), its results (none for a network file), document type, file
-// name and caption, and followed up by DocumentoEmLugar. False when nothing was
-// replaced: any failure before that step (a read error, a question that
-// failed, no memory, a database that cannot be replaced) leaves the open
-// document exactly as it was, and is reported.
+// name and caption, its drawing and the grid step of its spacing on that
+// drawing (never the step the file holds), and followed up by
+// DocumentoEmLugar. False when nothing was replaced: any failure before that
+// step (a read error, a question that failed, no memory, a database that
+// cannot be replaced) leaves the open document exactly as it was, and is
+// reported.
 bool TrocaDocumentoPeloArquivo(const std::string& caminho, bool resultados, const std::string& pastaDados);
 
 // Puts an empty network in place of the open document, built apart the same

@@ -26,8 +26,8 @@ TipoAreaTrabalho AreaDoDocumento(const TipoImagemDoDocumento& d, const TipoAreaT
     a.OrigemN = d.OrigemN;
     a.ComprimentoE = d.ComprimentoE;
     a.ComprimentoN = d.ComprimentoN;
-    // The step held stays as it is while its spacing does: a network read
-    // keeps the step its file has.
+    // The step held is the one worked out on the document's drawing: it
+    // stays as it is while its spacing does.
     a.PassoGrid = a.EspacamentoGrid == d.EspacamentoDoPasso
                       ? d.PassoGrid
                       : CalculaPassoGrid(d.LarguraDesenho, a.EspacamentoGrid, d.ComprimentoE);

@@ -38,7 +38,6 @@ private:
     {
         QLayout* leiaute = dialogo_.layout();
         if (!leiaute) return;
-        leiaute->setSizeConstraint(QLayout::SetFixedSize);
         QSize maior = dialogo_.size();
         {
             const QSignalBlocker bloqueio(&abas_);
@@ -46,12 +45,13 @@ private:
             for (int i = 0; i < abas_.count(); ++i) {
                 abas_.setCurrentIndex(i);
                 AssentaLeiautes();
-                leiaute->activate();
-                maior = maior.expandedTo(dialogo_.size());
+                maior = maior.expandedTo(dialogo_.sizeHint());
             }
             abas_.setCurrentIndex(atual);
         }
-        leiaute->setSizeConstraint(QLayout::SetDefaultConstraint);
+        // From here on the layout only places what the dialog holds: no
+        // minimum it works out later lets the dialog shrink, nor grow.
+        leiaute->setSizeConstraint(QLayout::SetNoConstraint);
         dialogo_.setFixedSize(maior);
         AssentaLeiautes();
     }

@@ -10,5 +10,5 @@ class QTabWidget;
 // tab change signal held back, so that no handler runs), then fixes the
 // dialog at the largest size any of them asked for and puts the tab of
 // before back. Later changes inside a tab (frames shown or hidden, sheets
-// refilled) no longer resize the dialog.
+// refilled) no longer resize the dialog, nor does a drag on its edge.
 void FixaTamanhoPelasAbas(QDialog& dialogo, QTabWidget& abas);

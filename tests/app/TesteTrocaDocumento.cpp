@@ -25,6 +25,7 @@
 #include "dxf/ExportacaoPlantaDXF.h"
 #include "app/InicializaGlobais.h"
 #include "mainwindow/ImagemFundo.h"
+#include "mainwindow/OpcoesTracado.h"
 #include "model/ArquivoResultados.h"
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
@@ -203,7 +204,7 @@ protected:
         bytesB = LeArquivoInteiro(b);
         ArqDXFTopografia.clear();
     }
-    // A: the example with a series of its own and a work area of its own,
+    // A: the example with a series of its own and a grid of its own,
     // its network file and a results file of a run.
     void FazA()
     {
@@ -212,7 +213,10 @@ protected:
         std::string erro;
         GaranteTabelaSeries("Precip");
         ASSERT_TRUE(GravaSerieNoBanco(0, "Precip", "SERIEA", 2, {1, 2}, {3, 4}, 1, 1, erro)) << erro;
-        AreaTrabalho.PassoGrid = 2000.62f;
+        // The spacing set as "Traçado da rede" sets it.
+        TipoEstadoTracado tracado = CarregaEstadoTracado();
+        tracado.TextoGrid = "1000";
+        ASSERT_TRUE(AplicaEstadoTracado(tracado));
         int16_t status = 0;
         GravaArquivoRede(a, status);
         ASSERT_EQ(status, 6);

@@ -161,6 +161,24 @@ TEST_F(ValoresRecusadosNaRodada, ValorQueODialogoRecusaParaARodadaEOQueEleAceita
              todas([](TipoBacia& b) { b.CN = 80; });
              return aceito;
          }},
+        {"CN padrão 1", [&] {
+             Bacias[bacia()].CN = 0;
+             DadosGerais.CNPadrao = 1;
+             return aceito;
+         }},
+        {"CN padrão 99", [&] {
+             Bacias[bacia()].CN = 0;
+             DadosGerais.CNPadrao = 99;
+             return aceito;
+         }},
+        {"CN próprio 1", [&] {
+             Bacias[bacia()].CN = 1;
+             return aceito;
+         }},
+        {"CN próprio 99", [&] {
+             Bacias[bacia()].CN = 99;
+             return aceito;
+         }},
         {"CN próprio acima de 100", [&] {
              const int16_t b = bacia();
              Bacias[b].CN = 101;

@@ -1,12 +1,15 @@
 // The tabbed dialogs keep one size, and their Ok and Cancel buttons one
-// place, whichever tab is up and whatever their boxes switch on or off: a
-// click aimed at a button never lands beside it. The node dialog keeps that
-// size with and without results and for every kind of node.
+// place, whichever tab is up, whatever their boxes switch on or off and
+// whatever the user drags: a click aimed at a button never lands beside it.
+// The size is the largest any tab asks for as it shows, a tab filled only
+// when shown included. The node dialog keeps that size with and without
+// results and for every kind of node.
 
 #include "base/GlobaisApp.h"
 #include "base/GlobaisCalculo.h"
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
+#include "base/gui/TamanhoDasAbas.h"
 #include "dialogs/gui/PropNosSarj.h"
 #include "dialogs/gui/PropTrechoSarj.h"
 #include "dxf/gui/frmDXFCtrlPnl.h"
@@ -19,10 +22,12 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -83,6 +88,15 @@ void ConfereAbas(const DialogoComAbas& d, const Alvos& referencia, const std::st
         for (const QGroupBox* g : d.abas->currentWidget()->findChildren<QGroupBox*>())
             if (g->isVisible())
                 EXPECT_GE(g->height(), g->minimumSizeHint().height()) << onde << ", " << g->title().toStdString();
+    }
+}
+
+// A drag on the dialog's corner, out or in, leaves its size and its buttons as they were.
+void ConfereArrastes(const DialogoComAbas& d, const Alvos& referencia)
+{
+    for (const QSize arraste : {QSize(60, 40), QSize(-60, -40)}) {
+        d.dialogo->resize(referencia.dialogo + arraste);
+        EXPECT_EQ(Mede(d), referencia) << "after a resize by " << arraste.width() << "x" << arraste.height();
     }
 }
 
@@ -179,11 +193,70 @@ TEST_F(TamanhoDasAbas, CadaDialogoGuardaTamanhoEBotoesEmTodaAba)
             muda();
             ConfereAbas(d, referencia, "after " + nome);
         }
+        ConfereArrastes(d, referencia);
         d.dialogo->hide();
         ResultadosBacias.Limpa();
         ResultadosCarregados = 0;
         Nos[2].TipoDoNo = NoPassagem;
     }
+}
+
+// A block that would rather be larger than it must; no text, so that no
+// font decides its size.
+class Bloco final : public QWidget {
+public:
+    QSize sizeHint() const override { return minimumSize() + QSize(80, 60); }
+};
+
+// A tab that takes its size when it is first shown, as a sheet filled on
+// show: its block then asks for a fixed room.
+class AbaPreenchidaAoAparecer final : public QWidget {
+public:
+    AbaPreenchidaAoAparecer() { (new QVBoxLayout(this))->addWidget(bloco_); }
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        bloco_->setMinimumSize(640, 480);
+        QWidget::showEvent(evento);
+    }
+
+private:
+    Bloco* bloco_ = new Bloco;
+};
+
+// The size is fixed over every tab as each shows, not over the one up when
+// the dialog opens: a tab filled on show has its room from the start, and
+// the dialog and its buttons stay where they opened.
+TEST_F(TamanhoDasAbas, AbaPreenchidaAoAparecerTemSeuEspacoDesdeOInicio)
+{
+    auto* dialogo = new QDialog;
+    auto* leiaute = new QVBoxLayout(dialogo);
+    auto* abas = new QTabWidget;
+    auto* pequena = new Bloco;
+    pequena->setMinimumSize(100, 80);
+    abas->addTab(pequena, QStringLiteral("Pequena"));
+    auto* preenchida = new AbaPreenchidaAoAparecer;
+    abas->addTab(preenchida, QStringLiteral("Preenchida"));
+    leiaute->addWidget(abas);
+    auto* linha = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("O&k"));
+    auto* cancela = new QPushButton(QStringLiteral("&Cancelar"));
+    linha->addStretch();
+    linha->addWidget(ok);
+    linha->addWidget(cancela);
+    leiaute->addLayout(linha);
+    FixaTamanhoPelasAbas(*dialogo, *abas);
+    const DialogoComAbas d = Mostra({std::unique_ptr<QDialog>(dialogo), abas, ok, cancela, {}});
+    ASSERT_EQ(abas->currentIndex(), 0);
+    const Alvos referencia = Mede(d);
+    abas->setCurrentIndex(1);
+    EXPECT_EQ(Mede(d), referencia);
+    const QSize pedido = preenchida->minimumSizeHint();
+    EXPECT_GE(preenchida->width(), pedido.width());
+    EXPECT_GE(preenchida->height(), pedido.height());
+    EXPECT_GE(pedido.width(), 640);
+    ConfereArrastes(d, referencia);
 }
 
 // One size for the node dialog, whatever the node and the results.

@@ -676,12 +676,18 @@ TEST_F(ComandosImagem_, RedeLidaDuranteAMarcacaoGravaAsSuas)
     ComandoImagemDeFundo();
     ASSERT_EQ(MarcandoPontos, -1);
     dialogos.roteiro.Responde(Resposta::Nao);  // C's streets drawing is not there: not looked for
+    // Read on a plan as large as A's drawing, C takes the grid step of that
+    // drawing, not the one its file holds.
+    VistaPlanta.LarguraMaxJanela = 4500;
+    VistaPlanta.AlturaMaxJanela = 3000;
     ASSERT_TRUE(LeDocumento(c));
     const std::string d = pasta.Arquivo("d.PRJ");
     dialogos.roteiro.Responde(ArquivoEscolhido{d, 1});
     SalvaRedeComo(status);
     ASSERT_EQ(status, 6);
-    EXPECT_EQ(ImagemGravada(d), deC);
+    ImagemNoArquivo esperada = deC;
+    esperada.PassoGrid = 750;  // 4500 tw x 100 m / 600 m
+    EXPECT_EQ(ImagemGravada(d), esperada);
 }
 
 // "Traçado da rede" while the points are picked: what the user sets there

@@ -191,6 +191,9 @@ TEST_F(ResultadosEmPartesTeste, BytesDoExemploSaoOsDeAntes)
     const std::string rede = pasta.Arquivo("rede-exemplo.PRJ");
     std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
     ASSERT_TRUE(LeDocumento(rede));
+    // The network block as the pinned bytes have it: with the grid step the
+    // example's file holds, not the one worked out on this test's plan.
+    AreaTrabalho.PassoGrid = 2000.625f;
     PreencheResultados(7);
     ASSERT_TRUE(GravaResultados("SIM001.RES"));
     EXPECT_EQ(ResumoDoArquivo(), "6985acb707bdd69fa4ad4aee41ff4c8f4cf492a890d971d32c63b80a8772805a") << "tamanho " << tamanho;

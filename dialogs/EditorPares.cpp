@@ -265,16 +265,17 @@ TextosEscala EditorPares::PreencheDialogoEscala() const { return ::PreencheDialo
 
 bool EditorPares::ConfirmaEscala(const TextosEscala& textos)
 {
-    const TipoTabelaPontos antes = TabelaPontos;
+    const TextosEscala mostrados = PreencheDialogoEscala();
     if (const auto falha = AplicaEscalaDigitada(textos, TabelaPontos, SeparadorDecimal)) {
         Mostra(Msg::EscalaInvalida, {*falha});
         return false;
     }
-    // An axis the user typed, or took off automatic scaling, is fixed from now on.
-    limitesDosDados_.X = limitesDosDados_.X && !antes.EscalaAutoX && !TabelaPontos.EscalaAutoX &&
-                         antes.Xmin == TabelaPontos.Xmin && antes.Xmax == TabelaPontos.Xmax;
-    limitesDosDados_.Y = limitesDosDados_.Y && !antes.EscalaAutoY && !TabelaPontos.EscalaAutoY &&
-                         antes.Ymin == TabelaPontos.Ymin && antes.Ymax == TabelaPontos.Ymax;
+    // An axis the user typed into, or ticked or cleared the automatic box of,
+    // is a typed scale from now on: its limits and divisions stand, even limits
+    // that equal the data's extents. An axis left as shown follows the data still.
+    const EixosDigitados digitados = EixosDigitadosNaEscala(textos, mostrados);
+    limitesDosDados_.X = limitesDosDados_.X && !digitados.X && !TabelaPontos.EscalaAutoX;
+    limitesDosDados_.Y = limitesDosDados_.Y && !digitados.Y && !TabelaPontos.EscalaAutoY;
     EscalaTabelaConfirmada = -1;
     DadosAlterados = -1;
     return true;

@@ -127,6 +127,12 @@ TextosEscala PreencheDialogoEscala(const TipoTabelaPontos& tabela, std::string_v
     return t;
 }
 
+EixosDigitados EixosDigitadosNaEscala(const TextosEscala& digitados, const TextosEscala& mostrados)
+{
+    return {digitados.EixoX != mostrados.EixoX || digitados.AutoX != mostrados.AutoX,
+            digitados.EixoY != mostrados.EixoY || digitados.AutoY != mostrados.AutoY};
+}
+
 std::optional<std::string> AplicaEscalaDigitada(const TextosEscala& textos, TipoTabelaPontos& tabela,
                                                 std::string_view decimal)
 {

@@ -67,6 +67,14 @@ struct TextosEscala {
     bool AutoY = false;
 };
 
+// Per axis, whether the user typed into the scale dialog: a box whose text
+// is not the one it was filled with, or the automatic box ticked or cleared.
+struct EixosDigitados {
+    bool X = false;
+    bool Y = false;
+};
+EixosDigitados EixosDigitadosNaEscala(const TextosEscala& digitados, const TextosEscala& mostrados);
+
 // The dialog's boxes from `tabela`: a minimum above 1e30 or a maximum below
 // -1e30 shows as 0.
 TextosEscala PreencheDialogoEscala(const TipoTabelaPontos& tabela, std::string_view decimal);

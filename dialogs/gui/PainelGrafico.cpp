@@ -1,8 +1,11 @@
 #include "dialogs/gui/PainelGrafico.h"
 
+#include "dialogs/RotulosQueCabem.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -16,6 +19,8 @@ namespace {
 constexpr double MarcadorLegenda = 14;  // px: the series' sample before its text
 constexpr double EspacoLegenda = 12;    // px between two items of a row
 constexpr double BordaLegenda = 4;      // px left and right of the rows
+constexpr double FolgaX = 8;            // px at least between two X labels
+constexpr double FolgaY = 2;            // px at least between two Y labels
 
 // The widest of the labels' texts.
 double MaiorRotulo(const QFontMetricsF& fm, const std::vector<RotuloEixo>& rotulos)
@@ -23,6 +28,16 @@ double MaiorRotulo(const QFontMetricsF& fm, const std::vector<RotuloEixo>& rotul
     double maior = 0;
     for (const RotuloEixo& r : rotulos) maior = std::max(maior, fm.horizontalAdvance(QString::fromStdString(r.Texto)));
     return maior;
+}
+
+// How far a label reaches along its axis in the axis's font: its width on
+// the X axis, the font's height on the Y axis.
+ExtensaoRotulo Extensao(const QFont& fonte, bool horizontal)
+{
+    const QFontMetricsF fm(fonte);
+    if (horizontal)
+        return [fm](const std::string& texto) { return fm.horizontalAdvance(QString::fromStdString(texto)); };
+    return [fm](const std::string&) { return fm.height(); };
 }
 
 // The labels of the end lines are centred on them: the right margin that
@@ -150,34 +165,50 @@ void PainelGrafico::AjustaLayout()
 {
     const std::vector<ItemLegenda> itens = Legenda();
     const int abaixo = itens.empty() ? 2 : static_cast<int>(height() - itens.front().Lugar.top()) + 2;
-    AjustaMarcas(eixoX_, especX_, true);
-    AjustaMarcas(eixoY_, especY_, false);
-    const QFontMetricsF fm(eixoX_->labelsFont());
-    const QMargins margens(2, 2, MargemDireita(MaiorRotulo(fm, rotulosX_)), abaixo);
-    if (grafico_->margins() != margens) grafico_->setMargins(margens);
+    // The labels chosen move the plot's edges (the Y labels' width, the room
+    // kept for the last X label), and Qt Charts lays the plot out only once
+    // told of them: each pass lays it out at once and chooses again on the
+    // plot as laid out, until the labels fit it.
+    for (int passo = 0; passo < 4; ++passo) {
+        AjustaMarcas(eixoX_, especX_, true);
+        AjustaMarcas(eixoY_, especY_, false);
+        const QFontMetricsF fm(eixoX_->labelsFont());
+        const QMargins margens(2, 2, MargemDireita(MaiorRotulo(fm, rotulosX_)), abaixo);
+        if (grafico_->margins() != margens) grafico_->setMargins(margens);
+        QGraphicsLayout* layout = grafico_->layout();
+        if (!layout) break;
+        layout->invalidate();
+        layout->activate();
+        if (grafico_->plotArea().isEmpty() || RotulosCabemNoPlot()) break;
+    }
 }
 
 std::vector<RotuloEixo> PainelGrafico::Rotulos(bool horizontal) const { return horizontal ? rotulosX_ : rotulosY_; }
 
+bool PainelGrafico::RotulosCabemNoPlot() const
+{
+    const QRectF plot = grafico_->plotArea();
+    return RotulosCabem(rotulosX_, especX_, plot.width(), Extensao(eixoX_->labelsFont(), true), FolgaX) &&
+           RotulosCabem(rotulosY_, especY_, plot.height(), Extensao(eixoY_->labelsFont(), false), FolgaY);
+}
+
 // As many labelled grid lines as their labels can take side by side (or one
-// over the other).
+// over the other), judged where each line falls on the plot.
 void PainelGrafico::AjustaMarcas(QCategoryAxis* eixo, const EixoEspec& espec, bool horizontal)
 {
-    const QFontMetricsF fm(eixo->labelsFont());
-    std::vector<RotuloEixo> rotulos = RotulosDoEixo(espec);
-    const double maior = MaiorRotulo(fm, rotulos);
-    const double rotulo = horizontal ? maior + 8 : fm.height() + 2;
     const QRectF plot = grafico_->plotArea();
     const double medido = horizontal ? plot.width() : plot.height();
     // The plot as it will be once AjustaLayout's right margin keeps half of
-    // these labels; before the first layout, the view less the room of the
-    // other axis and the titles.
-    const double ganho = horizontal ? grafico_->margins().right() - MargemDireita(maior) : 0.0;
+    // the widest label; before the first layout, the view less the room of
+    // the other axis and the titles.
+    double ganho = 0;
+    if (horizontal) {
+        const double maior = MaiorRotulo(QFontMetricsF(eixo->labelsFont()), RotulosDoEixo(espec));
+        ganho = grafico_->margins().right() - MargemDireita(maior);
+    }
     const double espaco = (medido > 0 ? medido : (horizontal ? width() - 90.0 : height() - 80.0)) + ganho;
-    const int cabem = static_cast<int>(std::clamp(std::floor(espaco / rotulo) + 1, 2.0, double{MaximoMarcasEixo}));
-    if (static_cast<int>(rotulos.size()) > cabem) rotulos = RotulosDoEixo(espec, cabem);
     std::vector<RotuloEixo>& atuais = horizontal ? rotulosX_ : rotulosY_;
-    atuais = std::move(rotulos);
+    atuais = RotulosQueCabem(espec, espaco, Extensao(eixo->labelsFont(), horizontal), horizontal ? FolgaX : FolgaY);
     for (const QString& r : eixo->categoriesLabels()) eixo->remove(r);
     // A first category ending on the first line, begun off the axis, so that
     // every line (the first too) carries its label.

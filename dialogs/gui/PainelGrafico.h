@@ -6,8 +6,9 @@
 // RotulosDoEixo, so that no step (zero, negative, tiny or huge) reaches Qt
 // Charts and hangs it, and each label reads as RotulosDoEixo wrote it. Every
 // label stays whole: the legend wraps into as many rows as it needs below the
-// chart, an axis whose labels would not fit side by side gets fewer grid
-// lines, and the margins keep the end lines' labels inside the view.
+// chart, an axis whose labels would not fit side by side (judged where its
+// lines fall on the plot as laid out) gets fewer grid lines, and the margins
+// keep the end lines' labels inside the view.
 
 #include "dialogs/ConteudoGrafico.h"
 
@@ -58,6 +59,7 @@ private:
     void AjustaLayout();
     void PintaBarras(QPainter& pintor) const;
     void AjustaMarcas(QCategoryAxis* eixo, const EixoEspec& espec, bool horizontal);
+    bool RotulosCabemNoPlot() const;
     int AlturaLinhaLegenda() const;
 
     QChart* grafico_;

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 
 #include <cmath>
@@ -307,6 +308,33 @@ TEST_F(DialogosElementos, EscalaDoGraficoDeChuva)
     EXPECT_EQ(g.result(), QDialog::Accepted);
     EXPECT_EQ(EscalaGrafPrecip.Ymax, 8.0f);
     EXPECT_EQ(EscalaGrafPrecip.EscalaAutoY, 0);
+}
+
+// The discharge chart's scale typed with the limits the automatic scaling
+// gave (0 to 10 h) and 3 divisions keeps those divisions: the dialog's
+// automatic box, cleared by the typing, is what tells a typed scale.
+TEST_F(DialogosElementos, EscalaDeVazaoDigitadaComOsLimitesAutomaticos)
+{
+    Resultados();
+    PropNosSarj d(2);
+    d.resize(900, d.height());
+    d.show();
+    d.SSTab1()->setCurrentIndex(3);
+    QApplication::processEvents();
+    bool digitada = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<FormEscalaResul*>(QApplication::activeModalWidget());
+        if (!f) return;
+        digitada = f->TextX(0)->text() == QStringLiteral("0.000") && f->TextX(1)->text() == QStringLiteral("10.000");
+        f->TextX(2)->setText(QStringLiteral("3"));
+        f->BtnOkCanc(0)->click();
+    });
+    d.QuadroVazao()->BtnEscala()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(digitada);
+    const std::vector<RotuloEixo> linhas = d.QuadroVazao()->Grafico()->Rotulos(true);
+    ASSERT_EQ(linhas.size(), 4u);
+    for (std::size_t k = 0; k < linhas.size(); ++k) EXPECT_NEAR(linhas[k].Valor, 10.0 * k / 3, 1e-9) << linhas[k].Texto;
 }
 
 TEST_F(DialogosElementos, BaciaRecusaNaOrdemEFocaACaixa)

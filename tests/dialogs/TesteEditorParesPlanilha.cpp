@@ -527,3 +527,62 @@ TEST_F(EditorParesTeste, RotulosDoGraficoLeemSuasLinhas)
     editor->AposDialogoEscala();
     EXPECT_EQ(textos(editor->Grafico().Y), (std::vector<std::string>{"0.00", "11.25", "22.50", "33.75", "45.00"}));
 }
+
+// A scale typed in the dialog keeps its limits and its divisions, even
+// limits equal to the data's extents (LIMOVOL's stages run 782 to 789): its
+// lines are the typed ones, and an import leaves the axis where it was. An
+// axis whose boxes were left as shown follows the data still.
+TEST_F(EditorParesTeste, EscalaDigitadaGuardaLimitesEDivisoes)
+{
+    const std::string quatro = pasta.Arquivo("quatro.txt");
+    GravaArquivoInteiro(quatro, "0,0\r\n1,10\r\n2,20\r\n3,30\r\n");
+    const auto textos = [](const EixoEspec& e) {
+        std::vector<std::string> v;
+        for (const RotuloEixo& r : RotulosDoEixo(e)) v.push_back(r.Texto);
+        return v;
+    };
+    struct Caso {
+        const char* nome;
+        std::array<std::string, 3> x;
+        std::vector<std::string> linhas;  // the X axis's labelled lines after "O&k"
+        bool digitada;                    // the X axis stays at 782 to 789 through an import
+    };
+    const Caso casos[] = {
+        {"só as divisões: 782 / 789 / 3", {"782", "789", "3"}, {"782.000", "784.333", "786.667", "789.000"}, true},
+        {"os mesmos limites escritos de outro modo", {"782.0", "789", "10"},
+         {"782.0", "782.7", "783.4", "784.1", "784.8", "785.5", "786.2", "786.9", "787.6", "788.3", "789.0"}, true},
+        {"caixas de X como mostradas", {"782", "789", "10"},
+         {"782.0", "782.5", "783.0", "783.5", "784.0", "784.5", "785.0", "785.5", "786.0", "786.5", "787.0", "787.5",
+          "788.0", "788.5", "789.0"},
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        const TipoSerieBanco s = SerieLimovol();
+        ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("CotaVol", s, erro)) << erro;
+        ASSERT_TRUE(Abre("LIMOVOL"));
+        TextosEscala caixas = editor->PreencheDialogoEscala();
+        ASSERT_EQ(caixas.EixoX, (std::array<std::string, 3>{"782", "789", "10"}));
+        caixas.EixoX = c.x;
+        caixas.EixoY = {"0", "400000", "4"};
+        ASSERT_TRUE(editor->ConfirmaEscala(caixas));
+        editor->AposDialogoEscala();
+        EXPECT_EQ(textos(editor->Grafico().X), c.linhas);
+        EXPECT_EQ(editor->Grafico().X.Fixo, c.digitada);
+
+        dialogos.roteiro.Responde(ArquivoEscolhido{quatro, 1});
+        editor->Importa();
+        ASSERT_EQ(4, TabelaPontos.NumPontos);
+        const EixoGrafico x = editor->Eixos().X;
+        if (c.digitada) {
+            EXPECT_EQ(x.Minimo, 782);
+            EXPECT_EQ(x.Maximo, 789);
+        } else {
+            EXPECT_LE(x.Minimo, 0);
+            EXPECT_GE(x.Maximo, 3);
+        }
+        EXPECT_EQ(editor->Eixos().Y, (EixoGrafico{0, 400000, 100000}));
+    }
+}

@@ -673,3 +673,49 @@ TEST_F(FormDadosTeste, ImportacaoPoeOsPontosNoGrafico)
         EXPECT_EQ(40, y->max());
     }
 }
+
+// A long import shown at once, in windows of many sizes: the chart's labels,
+// measured with the font the chart draws them in, never run together. Side
+// by side, two numbers closer than a digit's width read as one; stacked,
+// they must not overlap. Each line the chart chose carries its label. The
+// table held small values before, so the import widens the Y labels and
+// narrows the plot the X labels must share.
+TEST_F(FormDadosTeste, RotulosNaoSeJuntamAposImportacaoLonga)
+{
+    SeparadorLista = ";";
+    SeparadorDecimal = ",";
+    std::string pares;
+    for (int k = 0; k < 10000; ++k) pares += std::to_string(k) + ";" + std::to_string(2 * k) + "\r\n";
+    const std::string arquivo = pasta.Arquivo("dezmil.txt");
+    GravaArquivoInteiro(arquivo, pares);
+    for (const QSize tamanho : {QSize(), QSize(480, 400), QSize(560, 420), QSize(650, 480), QSize(800, 600),
+                                QSize(1024, 700), QSize(1400, 900)}) {
+        SCOPED_TRACE(std::to_string(tamanho.width()) + " x " + std::to_string(tamanho.height()));
+        auto j = Janela("OUTRA");
+        ASSERT_TRUE(j);
+        if (tamanho.isValid()) j->resize(tamanho);
+        QApplication::processEvents();
+        dialogos.roteiro.Responde(ArquivoEscolhido{arquivo, 1});
+        j->ButIO(0)->click();
+        QApplication::processEvents();
+        ASSERT_EQ(10000, TabelaPontos.NumPontos);
+        const PainelGrafico& g = *j->Grafdados();
+        const double digito = QFontMetricsF(g.EixoX()->labelsFont()).horizontalAdvance(QStringLiteral("0"));
+        for (const bool horizontal : {true, false}) {
+            SCOPED_TRACE(horizontal ? "X" : "Y");
+            const std::vector<RotuloNaCena> vistos = RotulosNaCena(g, horizontal);
+            std::string lidos;
+            for (const RotuloNaCena& r : vistos) lidos += " " + r.Texto;
+            ASSERT_EQ(vistos.size(), g.Rotulos(horizontal).size()) << lidos;
+            for (std::size_t i = 1; i < vistos.size(); ++i) {
+                const QRectF antes = TextoDoRotulo(g, vistos[i - 1]), agora = TextoDoRotulo(g, vistos[i]);
+                if (horizontal) {
+                    EXPECT_GE(agora.left() - antes.right(), digito) << lidos;
+                } else {
+                    EXPECT_GE(antes.top(), agora.bottom()) << lidos;
+                }
+            }
+        }
+        ConfereRotulosDentroDaVista(g);
+    }
+}

@@ -7,8 +7,9 @@
 // Charts and hangs it, and each label reads as RotulosDoEixo wrote it. Every
 // label stays whole: the legend wraps into as many rows as it needs below the
 // chart, an axis whose labels would not fit side by side (judged where its
-// lines fall on the plot as laid out) gets fewer grid lines, and the margins
-// keep the end lines' labels inside the view.
+// lines fall on the plot as laid out) gets fewer labelled grid lines (a
+// scale the user typed keeps its other divisions as lines without labels),
+// and the margins keep the end lines' labels inside the view.
 
 #include "dialogs/ConteudoGrafico.h"
 
@@ -31,6 +32,9 @@ public:
 
     // The grid lines and label texts an axis shows.
     std::vector<RotuloEixo> Rotulos(bool horizontal) const;
+    // Every grid line an axis shows: its labelled ones and, on a scale the
+    // user typed, each of its divisions whose label finds no room.
+    std::vector<double> LinhasDeGrade(bool horizontal) const;
 
     // The legend as drawn: each series' text and its place in the view.
     struct ItemLegenda {
@@ -58,6 +62,7 @@ private:
     };
     void AjustaLayout();
     void PintaBarras(QPainter& pintor) const;
+    void PintaLinhasSemRotulo(QPainter& pintor) const;
     void AjustaMarcas(QCategoryAxis* eixo, const EixoEspec& espec, bool horizontal);
     bool RotulosCabemNoPlot() const;
     int AlturaLinhaLegenda() const;

@@ -341,6 +341,35 @@ TEST_F(FormDadosTeste, DialogoDeEscala)
     EXPECT_EQ(4, x->tickCount());
 }
 
+// A scale typed with the data's own extents keeps its divisions, also in a
+// chart too small for all their labels: the lines stand, unlabelled.
+TEST_F(FormDadosTeste, EscalaDigitadaMostraTodasAsDivisoes)
+{
+    ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("CotaVol", SerieLimovol(), erro)) << erro;
+    auto j = Janela("LIMOVOL");
+    ASSERT_TRUE(j);
+    FormEscalaEtxy* e = j->Escala();
+    e->PreencheDialogoEscala();
+    e->Eixoxesc(0)->setText(QStringLiteral("782"));
+    e->Eixoxesc(1)->setText(QStringLiteral("789"));
+    e->Eixoxesc(2)->setText(QStringLiteral("3"));
+    e->Okbut(0)->click();
+    ASSERT_FALSE(e->isVisible());
+    editor->AposDialogoEscala();
+    j->resize(j->width() + 1, j->height());
+    QApplication::processEvents();
+    const PainelGrafico& g = *j->Grafdados();
+    const std::vector<double> linhas = g.LinhasDeGrade(true);
+    ASSERT_EQ(linhas.size(), 4u);
+    EXPECT_DOUBLE_EQ(linhas.front(), 782);
+    EXPECT_NEAR(linhas[1], 784.3333, 1e-3);
+    EXPECT_NEAR(linhas[2], 786.6667, 1e-3);
+    EXPECT_DOUBLE_EQ(linhas.back(), 789);
+    // Every label stands on one of the typed lines.
+    for (const RotuloEixo& r : g.Rotulos(true))
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), r.Valor), linhas.end()) << r.Texto;
+}
+
 TEST_F(FormDadosTeste, GraficoComEixosHostisNaoTrava)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -14,6 +14,7 @@
 #include "simulation/RodadaCalculo.h"
 #include "tests/app/SaidaDoExemplo.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/ExemploParaRodada.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +34,13 @@ class ExemploDePontaAPonta : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
-        DiretorioDados = pasta.ComBarra();
-        DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+        rede = PreparaExemploParaRodada(pasta);
         ASSERT_TRUE(ControlaBancoSeries(0));
-        PrefixoResultados = AlinhaPrefixo("SIM");
     }
 
     DialogosRoteiroInstalado dialogos;
     PastaTemporaria pasta;
-    const std::string rede = pasta.Arquivo("rede-exemplo.PRJ");
+    std::string rede;
 };
 
 TEST_F(ExemploDePontaAPonta, AbreCalculaGravaELeDeVolta)

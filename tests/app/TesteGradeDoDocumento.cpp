@@ -20,6 +20,7 @@
 #include "tests/model/FixturasTextoAntigo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
+#include "tests/support/ExemploParaRodada.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
@@ -115,11 +116,8 @@ class GradeDoDocumento : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", exemplo);
-        DiretorioDados = pasta.ComBarra();
-        DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+        exemplo = PreparaExemploParaRodada(pasta);
         ASSERT_TRUE(ControlaBancoSeries(0));
-        PrefixoResultados = AlinhaPrefixo("SIM");
         VistaPlanta = {};
         FatorZoom = 1;
         AreaTrabalho = {};
@@ -139,7 +137,7 @@ protected:
     }
 
     PastaTemporaria pasta;
-    std::string exemplo = pasta.Arquivo("rede-exemplo.PRJ");
+    std::string exemplo;
     DialogosRoteiroInstalado dialogos;
     JanelaGravadora janela;
 };

@@ -17,6 +17,7 @@
 #include "simulation/RodadaCalculo.h"
 #include "tests/app/SaidaDoExemplo.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/ExemploParaRodada.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +50,8 @@ class ValoresRecusadosNaRodada : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", exemplo_);
-        DiretorioDados = pasta_.ComBarra();
-        DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
+        exemplo_ = PreparaExemploParaRodada(pasta_);
         ASSERT_TRUE(ControlaBancoSeries(0));
-        PrefixoResultados = AlinhaPrefixo("SIM");
     }
     void TearDown() override { ControlaBancoSeries(2); }
 
@@ -78,7 +76,7 @@ protected:
 
     DialogosRoteiroInstalado dialogos_;
     PastaTemporaria pasta_;
-    std::string exemplo_ = pasta_.Arquivo("rede-exemplo.PRJ");
+    std::string exemplo_;
 };
 
 // A general-data message: the default at fault, not an element whose own

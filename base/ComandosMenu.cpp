@@ -46,7 +46,7 @@ bool ComandoLigado(Comando comando)
     switch (comando) {
     case Comando::ID_RIOS:
     case Comando::ID_BACIAS: return janela.MenuHabilitado(ControleBarraModos);
-    case Comando::ID_DG: return janela.MenuHabilitado(ControleBarraModos) && janela.MenuHabilitado("mnParamPylse");
+    case Comando::ID_DG: return janela.MenuHabilitado(ControleBarraModos) && janela.MenuHabilitado(NomeDoComando(Comando::mnParamPylse));
     default: return janela.MenuHabilitado(NomeDoComando(comando));
     }
 }

@@ -40,12 +40,6 @@ inline constexpr const char* NomesComandos[] = {DROX_COMANDOS_MENU(DROX_LISTA_CO
 inline constexpr const char* NomesComandosModos[] = {DROX_COMANDOS_MODOS(DROX_LISTA_COMANDO)};
 #undef DROX_LISTA_COMANDO
 
-// A button of the mode toolbar, not a menu entry.
-constexpr bool EhComandoDeModo(Comando comando)
-{
-    return comando == Comando::ID_RIOS || comando == Comando::ID_BACIAS || comando == Comando::ID_DG;
-}
-
 // The control name of the entry that runs `comando`.
 constexpr const char* NomeDoComando(Comando comando) { return NomesComandos[static_cast<int>(comando)]; }
 // The command of a control name (case ignored); none for a name that runs nothing.

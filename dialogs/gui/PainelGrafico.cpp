@@ -187,33 +187,38 @@ std::vector<RotuloEixo> PainelGrafico::Rotulos(bool horizontal) const { return h
 
 std::vector<double> PainelGrafico::LinhasDeGrade(bool horizontal) const
 {
-    const std::vector<RotuloEixo>& rotulados = horizontal ? rotulosX_ : rotulosY_;
-    std::vector<double> linhas;
-    for (const RotuloEixo& r : rotulados) linhas.push_back(r.Valor);
-    const EixoEspec& espec = horizontal ? especX_ : especY_;
-    if (!espec.Fixo) return linhas;
-    for (const RotuloEixo& r : RotulosDoEixo(espec))
-        if (std::find(linhas.begin(), linhas.end(), r.Valor) == linhas.end()) linhas.push_back(r.Valor);
+    std::vector<double> linhas = LinhasSemRotulo(horizontal);
+    for (const RotuloEixo& r : horizontal ? rotulosX_ : rotulosY_) linhas.push_back(r.Valor);
     std::sort(linhas.begin(), linhas.end());
     return linhas;
 }
 
-// A typed scale keeps every division it was given: the lines whose labels
-// find no room are drawn without them, in the grid's own pen.
+// A typed scale keeps every division it was given: those whose labels find
+// no room (none on an axis that follows the data).
+std::vector<double> PainelGrafico::LinhasSemRotulo(bool horizontal) const
+{
+    const EixoEspec& espec = horizontal ? especX_ : especY_;
+    const std::vector<RotuloEixo>& rotulados = horizontal ? rotulosX_ : rotulosY_;
+    std::vector<double> linhas;
+    if (!espec.Fixo) return linhas;
+    for (const RotuloEixo& r : RotulosDoEixo(espec))
+        if (std::none_of(rotulados.begin(), rotulados.end(), [&r](const RotuloEixo& c) { return c.Valor == r.Valor; }))
+            linhas.push_back(r.Valor);
+    return linhas;
+}
+
+// The divisions without a label, drawn in the grid's own pen.
 void PainelGrafico::PintaLinhasSemRotulo(QPainter& pintor) const
 {
     const QRectF plot = grafico_->plotArea();
     for (const bool horizontal : {true, false}) {
         const QCategoryAxis* eixo = horizontal ? eixoX_ : eixoY_;
-        const std::vector<RotuloEixo>& rotulados = horizontal ? rotulosX_ : rotulosY_;
         const double minimo = eixo->min(), maximo = eixo->max();
         if (!(maximo > minimo)) continue;
         pintor.setPen(eixo->gridLinePen());
-        for (const double v : LinhasDeGrade(horizontal)) {
-            const bool rotulada = std::any_of(rotulados.begin(), rotulados.end(),
-                                              [v](const RotuloEixo& r) { return r.Valor == v; });
+        for (const double v : LinhasSemRotulo(horizontal)) {
             const double f = (v - minimo) / (maximo - minimo);
-            if (rotulada || !(f > 0 && f < 1)) continue;  // the ends are the plot's frame
+            if (!(f > 0 && f < 1)) continue;  // the ends are the plot's frame
             if (horizontal) {
                 const double x = plot.left() + f * plot.width();
                 pintor.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));

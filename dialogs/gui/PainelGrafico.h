@@ -62,6 +62,7 @@ private:
     };
     void AjustaLayout();
     void PintaBarras(QPainter& pintor) const;
+    std::vector<double> LinhasSemRotulo(bool horizontal) const;
     void PintaLinhasSemRotulo(QPainter& pintor) const;
     void AjustaMarcas(QCategoryAxis* eixo, const EixoEspec& espec, bool horizontal);
     bool RotulosCabemNoPlot() const;

@@ -369,8 +369,8 @@ public:
         ModoTrabalho = ModoRios;
         Janela().MostraModo(ModoRios);
     }
-    // A spot of the plan with no node or reach label within `folga` twips of it, nor
-    // `dx` twips to its left.
+    // A spot of the plan with no node or reach label on it, nor `dx` twips to
+    // its left, nor below that.
     std::pair<float, float> PontoLivre(float dx = 400)
     {
         const float z = FatorZoom;

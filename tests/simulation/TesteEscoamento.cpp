@@ -94,6 +94,26 @@ TEST(HidrogramaUnitario, PicoDe208ParaDezMilimetrosEmUmKm2)
     EXPECT_EQ(h[0], *std::max_element(h.begin(), h.end()));
 }
 
+// Interval means keep the curve's water whatever the step and the basin:
+// 1 mm of excess gives 1.012 mm over the area (the tabulated curve's own
+// 1.2 %), from 1 to 60 min and from 1 to 1,000 ha, and so does the runoff of
+// a storm through the convolution.
+TEST(HidrogramaUnitario, MediasGuardamAAguaEmQualquerPassoEArea)
+{
+    struct Bacia { float hectares, tcMin; };
+    for (const Bacia b : {Bacia{1, 5}, Bacia{10, 15}, Bacia{100, 45}, Bacia{1000, 180}})
+        for (const float dtMin : {1.0f, 5.0f, 10.0f, 15.0f, 30.0f, 45.0f, 60.0f}) {
+            SCOPED_TRACE(std::to_string(b.hectares) + " ha, dt " + std::to_string(dtMin) + " min");
+            const float dt = dtMin / 60.0f, area = b.hectares * 1e4f;
+            const auto U = CalculaOrdenadasHU(area, CalculaTempoPico(b.tcMin / 60.0f, dt, 0), dt, 0);
+            ASSERT_FALSE(U.empty());
+            const double umMilimetro = area * 1e-3;
+            EXPECT_TRUE(Perto(1.012 * umMilimetro, Soma(U) * dt * 3600.0, 1e-3));
+            const std::vector<float> excesso{2.0f, 5.0f, 3.0f};
+            EXPECT_TRUE(Perto(10 * Soma(U), Soma(ConvoluiHidrograma(excesso, U)), 1e-5));
+        }
+}
+
 TEST(HidrogramaUnitario, ConvolucaoSemExcessoDaZerosDeComprimentoCheio)
 {
     const std::vector<float> zeros(4, 0.0f), U{1, 2, 3};

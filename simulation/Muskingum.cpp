@@ -1,5 +1,6 @@
 #include "simulation/Muskingum.h"
 
+#include <algorithm>
 #include <cmath>
 
 float TempoPercurso(float comprimento_m, float velocidade_ms) { return comprimento_m / velocidade_ms / 3600.0f; }
@@ -8,6 +9,8 @@ TipoMuskingum CoeficientesMuskingum(float K_h, float X, float dt_h)
 {
     TipoMuskingum m;
     m.K = K_h;
+    m.X = X;
+    m.dt = dt_h;
     if (K_h == dt_h) {
         m.n = 1;
     } else {
@@ -28,16 +31,68 @@ TipoMuskingum CoeficientesMuskingum(float K_h, float X, float dt_h)
     return m;
 }
 
-std::vector<float> PropagaMuskingum(std::span<const float> entrada, const TipoMuskingum& m)
+namespace {
+
+// Each sub-reach's flows of the step before: what entered it and what left it.
+struct TipoSubtrecho {
+    float Entrada = 0.0f;
+    float Saida = 0.0f;
+};
+
+// Flow leaving the last sub-reach at step g, the inflow `q` entering the first.
+float PropagaUmPasso(float q, std::size_t g, const TipoMuskingum& m, std::vector<TipoSubtrecho>& subtrechos)
 {
-    std::vector<float> saida(entrada.begin(), entrada.end());
-    saida.resize(entrada.size() + 20, 0.0f);
-    std::vector<float> I(saida.size());
-    for (int32_t passe = 0; passe < m.n; ++passe) {
-        I = saida;
+    for (TipoSubtrecho& s : subtrechos) {
         // The flow before the first step is 0.
-        saida[0] = m.C0 * I[0];
-        for (std::size_t g = 1; g < saida.size(); ++g) saida[g] = m.C0 * I[g] + m.C1 * I[g - 1] + m.C2 * saida[g - 1];
+        const float saida = g == 0 ? m.C0 * q : m.C0 * q + m.C1 * s.Entrada + m.C2 * s.Saida;
+        s.Entrada = q;
+        s.Saida = saida;
+        q = saida;
     }
-    return saida;
+    return q;
+}
+
+// Water (m³/s × h) the sub-reaches hold after a step: K' (X I + (1 - X) O) each.
+double AguaNosSubtrechos(const std::vector<TipoSubtrecho>& subtrechos, const TipoMuskingum& m)
+{
+    double agua = 0.0;
+    for (const TipoSubtrecho& s : subtrechos)
+        agua += std::fabs(static_cast<double>(m.X) * s.Entrada + (1.0 - m.X) * s.Saida);
+    return agua * m.Kp;
+}
+
+// Once the inflow has ended: the outflow back below a small share of its peak
+// and the reach as good as empty.
+bool OndaSaiu(float ultima, float pico, double entrou, const std::vector<TipoSubtrecho>& subtrechos,
+              const TipoMuskingum& m)
+{
+    return std::fabs(ultima) <= ParcelaResidualMuskingum * pico &&
+           AguaNosSubtrechos(subtrechos, m) <= ParcelaResidualMuskingum * entrou * m.dt;
+}
+
+} // namespace
+
+std::optional<std::vector<float>> PropagaMuskingum(std::span<const float> entrada, const TipoMuskingum& m,
+                                                   int32_t limite)
+{
+    const std::size_t minimo = entrada.size() + 20;
+    if (limite < 0 || minimo > static_cast<std::size_t>(limite)) return std::nullopt;
+    double entrou = 0.0;
+    for (float q : entrada) entrou += q;
+    // Step by step through all the sub-reaches: the same sums, in the same
+    // order, as one pass per sub-reach over the whole series, and the series
+    // can stop as soon as the wave has left.
+    std::vector<TipoSubtrecho> subtrechos(static_cast<std::size_t>(std::max(m.n, 0)));
+    std::vector<float> saida;
+    saida.reserve(minimo);
+    float pico = 0.0f;
+    for (std::size_t g = 0;; ++g) {
+        if (g >= minimo) {
+            if (OndaSaiu(saida.back(), pico, entrou, subtrechos, m)) return saida;
+            if (g == static_cast<std::size_t>(limite)) return std::nullopt;
+        }
+        const float q = PropagaUmPasso(g < entrada.size() ? entrada[g] : 0.0f, g, m, subtrechos);
+        saida.push_back(q);
+        pico = std::max(pico, std::fabs(q));
+    }
 }

@@ -13,6 +13,7 @@
 #include "simulation/TabelasPontos.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -150,12 +151,13 @@ DesfechoCalculo PropagaNoTrecho(int16_t r)
     const float K = TempoPercurso(bacia.ComprimentoCalculo, V);
     const auto entrada = Serie(R.HidrogramaAfluente, R.NumPassosAfluente);
     if (bacia.Amortece != 0 && K >= dt) {
-        if (R.NumPassosAfluente + 20 > MaximoPassos)
-            return FalhaCalculo(MensagemSerieLongaTrecho(SemBrancos(bacia.IdBacia)));
         const TipoMuskingum m = CoeficientesMuskingum(K, bacia.XMuskingum, dt);
-        const std::vector<float> amortecido = PropagaMuskingum(entrada, m);
-        R.NumPassosAmortecido = static_cast<int16_t>(amortecido.size());
-        Guarda(R.HidrogramaAmortecido, amortecido);
+        // A wave that cannot leave the reach within a series the run can hold
+        // stops the run: a cut series would lose its water without a word.
+        const std::optional<std::vector<float>> amortecido = PropagaMuskingum(entrada, m, MaximoPassos);
+        if (!amortecido) return FalhaCalculo(MensagemSerieLongaTrecho(SemBrancos(bacia.IdBacia)));
+        R.NumPassosAmortecido = static_cast<int16_t>(amortecido->size());
+        Guarda(R.HidrogramaAmortecido, *amortecido);
     } else {
         R.NumPassosAmortecido = R.NumPassosAfluente;
         Guarda(R.HidrogramaAmortecido, entrada);

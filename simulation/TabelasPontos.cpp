@@ -11,7 +11,8 @@ namespace {
 
 bool SerieTemporal(int16_t tipo) { return tipo == TabelaChuva || tipo == TabelaVazaoImportada; }
 
-// Cumulative curve resampled at j·dt, then differenced back to amounts per step.
+// Rain: the cumulative curve resampled at j·dt, then differenced back to
+// depths per step, so that the table's total falls within the run.
 std::vector<float> Reamostra(std::span<const float> x, std::span<const float> y, float dt)
 {
     const std::size_t n = y.size();
@@ -36,6 +37,32 @@ std::vector<float> Reamostra(std::span<const float> x, std::span<const float> y,
         v[static_cast<std::size_t>(j - 1)] = r < 0.0f ? 0.0f : r;
     }
     for (std::size_t j = v.size(); j-- > 1;) v[j] = v[j] - v[j - 1];
+    return v;
+}
+
+// Flows: a flow is a rate at an instant, so each step takes the value on the
+// table's line at its time j·dt, with (0; 0) before the first point and 0
+// after the last. A point that a step's time meets (to a few units in the
+// last place of the single-precision times) gives its own value: a table on
+// the step comes through as typed.
+std::vector<float> VazoesNosPassos(std::span<const float> x, std::span<const float> y, float dt)
+{
+    const std::size_t n = y.size();
+    const int32_t passos = CalculaNumPassos(x[n - 1], dt);
+    std::vector<float> v(static_cast<std::size_t>(std::max(passos, 0)), 0.0f);
+    std::size_t k = 0;  // the first point not before the step's time
+    for (int32_t j = 1; j <= passos; ++j) {
+        const float t = static_cast<float>(j) * dt;
+        const float folga = 1e-5f * t;
+        while (k < n && x[k] < t - folga) ++k;
+        if (k == n) break;  // past the last point: no flow
+        float q = y[k];
+        if (x[k] > t + folga) {
+            const float x0 = k == 0 ? 0.0f : x[k - 1], y0 = k == 0 ? 0.0f : y[k - 1];
+            q = y0 + (y[k] - y0) * (t - x0) / (x[k] - x0);
+        }
+        v[static_cast<std::size_t>(j - 1)] = q;
+    }
     return v;
 }
 
@@ -95,11 +122,13 @@ TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<cons
             return t;
         }
     }
-    // A value belongs to the interval that ends at its time: time 0 carries none.
+    // Time 0 carries nothing: a depth belongs to the interval that ends at its
+    // time, and a flow at time 0 is 0.
     const std::size_t inicio = x[0] == 0.0f ? 1 : 0;
     const std::span<const float> xs = x.subspan(inicio, n - inicio), ys = y.subspan(inicio, n - inicio);
     if (xs.empty()) return t;
-    t.Y = reamostra ? Reamostra(xs, ys, dt_h) : std::vector<float>(ys.begin(), ys.end());
+    if (tipo == TabelaVazaoImportada) t.Y = VazoesNosPassos(xs, ys, dt_h);
+    else t.Y = reamostra ? Reamostra(xs, ys, dt_h) : std::vector<float>(ys.begin(), ys.end());
     return t;
 }
 

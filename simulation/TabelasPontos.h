@@ -1,7 +1,7 @@
 #pragma once
 // Point tables of a run: rain tables, imported hydrographs and reservoir
 // curves taken from the series database into the reach's calculation
-// record, checked, and (time series) resampled to the time step.
+// record, checked, and (time series) put on the time step.
 
 #include "base/GlobaisCalculo.h"
 #include "base/Mensagens.h"
@@ -38,7 +38,9 @@ struct TipoTabelaPreparada {
 };
 
 // Checks the points of a table of kind `tipo` and, for a time series, drops
-// a leading time 0 and resamples to the time step when the spacing differs from it.
+// a leading time 0 and puts it on the time step: rain by its cumulative depth
+// when the spacing differs from the step (the total kept), flows by the value
+// on the table's line at each step's time.
 TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<const float> y, int16_t tipo, float dt_h);
 
 // The message of a refused table; `bacia` and `no` are the trimmed id of the

@@ -2,6 +2,7 @@
 
 #include "simulation/ChuvaExcedenteSCS.h"
 #include "simulation/HidrogramaUnitarioSCS.h"
+#include "simulation/HietogramasIDF.h"
 #include "simulation/Muskingum.h"
 #include "simulation/Reservatorios.h"
 #include "tests/simulation/ComparaPerto.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -92,6 +94,26 @@ TEST(HidrogramaUnitario, PicoDe208ParaDezMilimetrosEmUmKm2)
     EXPECT_EQ(h[0], *std::max_element(h.begin(), h.end()));
 }
 
+// Interval means keep the curve's water whatever the step and the basin:
+// 1 mm of excess gives 1.012 mm over the area (the tabulated curve's own
+// 1.2 %), from 1 to 60 min and from 1 to 1,000 ha, and so does the runoff of
+// a storm through the convolution.
+TEST(HidrogramaUnitario, MediasGuardamAAguaEmQualquerPassoEArea)
+{
+    struct Bacia { float hectares, tcMin; };
+    for (const Bacia b : {Bacia{1, 5}, Bacia{10, 15}, Bacia{100, 45}, Bacia{1000, 180}})
+        for (const float dtMin : {1.0f, 5.0f, 10.0f, 15.0f, 30.0f, 45.0f, 60.0f}) {
+            SCOPED_TRACE(std::to_string(b.hectares) + " ha, dt " + std::to_string(dtMin) + " min");
+            const float dt = dtMin / 60.0f, area = b.hectares * 1e4f;
+            const auto U = CalculaOrdenadasHU(area, CalculaTempoPico(b.tcMin / 60.0f, dt, 0), dt, 0);
+            ASSERT_FALSE(U.empty());
+            const double umMilimetro = area * 1e-3;
+            EXPECT_TRUE(Perto(1.012 * umMilimetro, Soma(U) * dt * 3600.0, 1e-3));
+            const std::vector<float> excesso{2.0f, 5.0f, 3.0f};
+            EXPECT_TRUE(Perto(10 * Soma(U), Soma(ConvoluiHidrograma(excesso, U)), 1e-5));
+        }
+}
+
 TEST(HidrogramaUnitario, ConvolucaoSemExcessoDaZerosDeComprimentoCheio)
 {
     const std::vector<float> zeros(4, 0.0f), U{1, 2, 3};
@@ -113,7 +135,7 @@ TEST(Muskingum, ExemploResolvido)
     EXPECT_NEAR(0.053, m.C2, 5e-4);
     EXPECT_NEAR(1.0, m.C0 + m.C1 + m.C2, 1e-6);
     const std::vector<float> entrada{0, 5, 10, 5, 0};
-    const auto saida = PropagaMuskingum(entrada, m);
+    const std::vector<float> saida = *PropagaMuskingum(entrada, m, MaximoPassos);
     EXPECT_EQ(25u, saida.size());
     // Mass is kept: the wave leaves the reach within the 20 extra steps.
     EXPECT_TRUE(Perto(20.0, Soma(saida), 1e-4));
@@ -127,14 +149,64 @@ TEST(Muskingum, KIgualAoPassoEXMeioAtrasaUmPasso)
     EXPECT_EQ(1.0f, m.C1);
     EXPECT_EQ(0.0f, m.C2);
     const std::vector<float> entrada{3, 7, 2};
-    const auto saida = PropagaMuskingum(entrada, m);
+    const std::vector<float> saida = *PropagaMuskingum(entrada, m, MaximoPassos);
     ASSERT_EQ(23u, saida.size());
     EXPECT_EQ(0.0f, saida[0]);
     EXPECT_EQ(3.0f, saida[1]);
     EXPECT_EQ(7.0f, saida[2]);
     EXPECT_EQ(2.0f, saida[3]);
     // A headwater reach: 20 zeros.
-    EXPECT_EQ(std::vector<float>(20, 0.0f), PropagaMuskingum({}, m));
+    EXPECT_EQ(std::vector<float>(20, 0.0f), PropagaMuskingum({}, m, MaximoPassos));
+}
+
+// A wave of one hour (36,000 m³): 0 to 20 m³/s at 30 min and back to 0 at 60 min.
+std::vector<float> OndaDeUmaHora(float dt)
+{
+    const int passos = static_cast<int>(std::lround(1.0 / dt));
+    std::vector<float> q;
+    for (int j = 1; j <= passos; ++j) {
+        const double t = static_cast<double>(j) / passos;
+        q.push_back(static_cast<float>(t <= 0.5 ? 40.0 * t : 40.0 * (1.0 - t)));
+    }
+    return q;
+}
+
+// However small the step and slow the reach, the whole wave leaves it: the
+// series goes on until the outflow is back near 0 and carries what came in.
+TEST(Muskingum, OndaSaiInteiraEmQualquerPasso)
+{
+    for (const float dtMin : {1.0f, 5.0f, 10.0f})
+        for (const float K : {0.5f, 1.0f, 2.0f}) {
+            SCOPED_TRACE("dt " + std::to_string(dtMin) + " min, K " + std::to_string(K) + " h");
+            const float dt = dtMin / 60.0f;
+            const std::vector<float> entrada = OndaDeUmaHora(dt);
+            const double volumeEntrada = Soma(entrada) * dt * 3600.0;
+            ASSERT_TRUE(Perto(36000.0, volumeEntrada, 1e-5));
+            const auto saida = PropagaMuskingum(entrada, CoeficientesMuskingum(K, 0.2f, dt), MaximoPassos);
+            ASSERT_TRUE(saida);
+            EXPECT_GE(saida->size(), entrada.size() + 20);
+            const float pico = *std::max_element(saida->begin(), saida->end());
+            EXPECT_GT(pico, 1.0f);
+            EXPECT_LT(pico, 20.0f);
+            EXPECT_LE(saida->back(), ParcelaResidualMuskingum * pico);
+            EXPECT_TRUE(Perto(volumeEntrada, Soma(*saida) * dt * 3600.0, ParcelaResidualMuskingum));
+        }
+}
+
+// A slow reach needs more than 20 steps after its inflow; the series takes
+// what it needs up to the limit it is given, and nothing past it.
+TEST(Muskingum, SerieParaNoLimiteSemCortarAOnda)
+{
+    const std::vector<float> entrada{0, 4, 10, 6, 2};
+    const TipoMuskingum m = CoeficientesMuskingum(20.0f, 0.1f, 1.0f);  // 20 sub-reaches of one step
+    const auto livre = PropagaMuskingum(entrada, m, MaximoPassos);
+    ASSERT_TRUE(livre);
+    const int32_t precisa = static_cast<int32_t>(livre->size());
+    EXPECT_GT(precisa, 25);
+    EXPECT_TRUE(Perto(Soma(entrada), Soma(*livre), ParcelaResidualMuskingum));
+    EXPECT_EQ(*livre, PropagaMuskingum(entrada, m, precisa));
+    EXPECT_FALSE(PropagaMuskingum(entrada, m, precisa - 1));
+    EXPECT_FALSE(PropagaMuskingum(entrada, m, 24));  // not even the inflow and 20 steps
 }
 
 TEST(InterpolaTabela, ExtrapolaEResolveDegrausPlanos)

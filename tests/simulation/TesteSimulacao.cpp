@@ -496,30 +496,63 @@ TEST_F(SimulacaoTeste, HidrogramaLongoDemaisParaACorrida)
 
 TEST_F(SimulacaoTeste, SeriesQuePassariamDe32767PassosParamACorrida)
 {
-    std::vector<float> t, q;
-    for (int k = 1; k <= 32767; ++k) { t.push_back(float(k)); q.push_back(1.0f); }
-    rede.Serie("Qimport", "LONGA", t, q);
+    for (const int passos : {32767, 32740}) {
+        std::vector<float> t, q;
+        for (int k = 1; k <= passos; ++k) { t.push_back(float(k)); q.push_back(1.0f); }
+        rede.Serie("Qimport", "Q" + std::to_string(passos), t, q);
+    }
     rede.Serie("CotaVol", "CV", {0, 10}, {0, 1e6f});
     rede.Serie("CotaDesc", "CD", {0, 10}, {0, 100});
-    struct Caso { int16_t tipoNo; bool amortece; std::string mensagem; };
+    struct Caso { int16_t tipoNo; bool amortece; const char* importado; float comprimento; std::string mensagem; };
     const Caso casos[] = {
-        {NoPassagem, true, "No trecho R1 a série de vazões excede 32767 passos."},
-        {NoReservatorioInLine, false, "No nó A a série de vazões excede 32767 passos."},
+        {NoPassagem, true, "Q32767", 7200, "No trecho R1 a série de vazões excede 32767 passos."},
+        {NoReservatorioInLine, false, "Q32767", 7200, "No nó A a série de vazões excede 32767 passos."},
+        // The inflow and 20 steps fit, but a reach of 20 hours holds the wave
+        // longer than the steps left: no cut series passes for a result.
+        {NoPassagem, true, "Q32740", 72000, "No trecho R1 a série de vazões excede 32767 passos."},
     };
     for (const Caso& c : casos) {
         RedeComSeries::Esvazia();
         const int16_t n1 = rede.No("A", c.tipoNo), n2 = rede.No("B");
         const int16_t r1 = rede.Trecho("R1", n1, n2);
-        Nos[n1].TabQimport = TextoCampo("LONGA", LarguraNomeTabela);
+        Nos[n1].TabQimport = TextoCampo(c.importado, LarguraNomeTabela);
         Nos[n1].TabCotaVolInLine = TextoCampo("CV", LarguraNomeTabela);
         Nos[n1].TabCotaDescInLine = TextoCampo("CD", LarguraNomeTabela);
         Bacias[r1].Amortece = c.amortece ? -1 : 0;
-        Bacias[r1].ComprimentoCalculo = 7200;
+        Bacias[r1].ComprimentoCalculo = c.comprimento;
         dialogos.roteiro.Limpa();
         EXPECT_EQ(Falhou, ExecutaSimulacao()) << c.mensagem;
         EXPECT_EQ((std::vector<std::string>{c.mensagem}), dialogos.roteiro.Textos());
         EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);
     }
+}
+
+// An imported wave of one hour (36,000 m³) through a reach of 2 hours: at a
+// step of 1 or 5 minutes the node takes the table's flows and the whole wave
+// reaches the end of the reach.
+TEST_F(SimulacaoTeste, OndaImportadaPassaInteiraPorTrechoLento)
+{
+    rede.Serie("Qimport", "ONDA", {0, 0.5f, 1}, {0, 20, 0});
+    for (const float dtMin : {1.0f, 5.0f}) {
+        SCOPED_TRACE(std::to_string(dtMin) + " min");
+        RedeComSeries::Esvazia();
+        DadosGerais.IntervaloCalculo = dtMin / 60.0f;
+        const int16_t n1 = rede.No("A"), n2 = rede.No("B");
+        const int16_t r1 = rede.Trecho("R1", n1, n2);
+        Nos[n1].TabQimport = TextoCampo("ONDA", LarguraNomeTabela);
+        Bacias[r1].Amortece = -1;
+        Bacias[r1].ComprimentoCalculo = 7200;  // K 2 h at the default 1 m/s
+        Bacias[r1].XMuskingum = 0.2f;
+        ASSERT_EQ(Concluido, ExecutaSimulacao());
+        const TipoResultadoBacia& R = ResultadosBacias[r1];
+        const float dt = DadosGerais.IntervaloCalculo;
+        EXPECT_EQ(20.0f, R.QmaxInicial);
+        EXPECT_TRUE(Perto(36000.0, Volume(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), dt), 1e-5));
+        EXPECT_TRUE(Perto(36000.0, Volume(Serie(R.HidrogramaEfluente, R.NumPassosEfluente), dt), 1e-3));
+        EXPECT_LE(R.HidrogramaEfluente[R.NumPassosEfluente], 1e-3f * R.QmaxFinal);
+        EXPECT_GT(R.QmaxFinal, 5.0f);
+    }
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
 }
 
 // A window that takes its turns while the run works: counts them, and sets

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 struct CasoSerie {
@@ -46,6 +48,76 @@ TEST(TabelasPontos, EspacamentoComparadoEmPrecisaoSimples)
     const TipoTabelaPreparada t = PreparaTabelaPontos(x, y, TabelaVazaoImportada, 0.1f);
     ASSERT_EQ(3u, t.Y.size());
     for (int j = 0; j < 3; ++j) EXPECT_TRUE(Perto(y[j], t.Y[j], 1e-5)) << j;
+}
+
+// Volume (m³) of a flow series, entry j the flow (m³/s) at j·dt hours.
+double VolumeDaSerie(const std::vector<float>& q, float dt) { return Soma(q) * dt * 3600.0; }
+
+// A flow table is put on the step by its flows: the value on the table's line
+// at each j·dt, 0 before the first point and after the last. Its peak stays
+// where a step meets it and its volume is the sampled line's.
+TEST(TabelasPontos, VazaoImportadaNoPassoPelasVazoes)
+{
+    const std::vector<float> x{0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}, y{0, 2, 6, 10, 6, 2, 0};
+    struct Caso {
+        const char* nome;
+        std::vector<float> x, y;
+        float dt;
+        std::vector<float> valores;
+        float pico;
+        double volume;
+    };
+    const Caso casos[] = {
+        {"on the step", x, y, 0.1f, {2, 6, 10, 6, 2, 0}, 10, 9360},
+        {"dt 0.05", x, y, 0.05f, {1, 2, 4, 6, 8, 10, 8, 6, 4, 2, 1, 0}, 10, 9360},
+        {"dt 0.025", x, y, 0.025f,
+         {0.5f, 1, 1.5f, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1.5f, 1, 0.5f, 0}, 10, 9360},
+        {"dt 0.2", x, y, 0.2f, {6, 6, 0}, 6, 8640},
+        {"dt 0.3", x, y, 0.3f, {10, 0}, 10, 10800},
+        // The line from (0; 0) to the first point gives the steps before it.
+        {"late start", {0.3f, 0.4f, 0.5f, 0.6f}, {2, 6, 6, 2}, 0.1f, {2.0f / 3, 4.0f / 3, 2, 6, 6, 2}, 6, 6480},
+        {"spacings of 0.1 and 0.2", {0, 0.1f, 0.3f, 0.4f, 0.6f}, {0, 2, 10, 6, 0}, 0.1f, {2, 6, 10, 6, 3, 0}, 10, 9720},
+        // Past the last point no flow is left.
+        {"last point between steps", {0.1f, 0.25f}, {2, 4}, 0.1f, {2, 10.0f / 3, 0}, 10.0f / 3, 1920},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TipoTabelaPreparada t = PreparaTabelaPontos(c.x, c.y, TabelaVazaoImportada, c.dt);
+        EXPECT_EQ(FalhaTabelaPontos::Nenhuma, t.Falha);
+        ASSERT_EQ(c.valores.size(), t.Y.size());
+        for (std::size_t j = 0; j < t.Y.size(); ++j) EXPECT_TRUE(Perto(c.valores[j], t.Y[j], 1e-5, 1e-6)) << j;
+        EXPECT_TRUE(Perto(c.pico, *std::max_element(t.Y.begin(), t.Y.end()), 1e-6));
+        EXPECT_TRUE(Perto(c.volume, VolumeDaSerie(t.Y, c.dt), 1e-5));
+    }
+    // A table on the step comes through as typed, to the bit.
+    EXPECT_EQ((std::vector<float>{2, 6, 10, 6, 2, 0}), PreparaTabelaPontos(x, y, TabelaVazaoImportada, 0.1f).Y);
+    EXPECT_EQ((std::vector<float>{2, 6, 6, 2}),
+              PreparaTabelaPontos(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}, std::vector<float>{2, 6, 6, 2},
+                                  TabelaVazaoImportada, 0.1f).Y);
+}
+
+// Rain keeps its cumulative depth: whatever the step, the table's total falls.
+TEST(TabelasPontos, ChuvaNoPassoGuardaOTotal)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<float> x, y;
+        float dt;
+        std::vector<float> valores;
+    };
+    const std::vector<float> x{0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}, y{0, 2, 6, 10, 6, 2, 0};
+    const Caso casos[] = {
+        {"dt 0.05", x, y, 0.05f, {1, 1, 3, 3, 5, 5, 3, 3, 1, 1, 0, 0}},
+        {"dt 0.2", x, y, 0.2f, {8, 16, 2}},
+        {"irregular", {0, 0.1f, 0.3f, 0.35f, 0.6f}, {0, 2, 10, 1, 3}, 0.1f, {2, 5, 5, 1.6f, 1.2f, 1.2f}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TipoTabelaPreparada t = PreparaTabelaPontos(c.x, c.y, TabelaChuva, c.dt);
+        ASSERT_EQ(c.valores.size(), t.Y.size());
+        for (std::size_t j = 0; j < t.Y.size(); ++j) EXPECT_TRUE(Perto(c.valores[j], t.Y[j], 1e-5, 1e-5)) << j;
+        EXPECT_TRUE(Perto(Soma(c.y), Soma(t.Y), 1e-6));
+    }
 }
 
 TEST(TabelasPontos, Curvas)

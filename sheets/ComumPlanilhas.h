@@ -81,11 +81,10 @@ std::vector<std::string> ArquivosIDFDaPasta();
 
 // The number typed (or pasted: LeNumeroConfirmado) into an edited cell times
 // `fator` (the column's unit to the stored one: km² to m² is 1,000,000), as
-// a single. A text that is no
-// number is refused with NumeroNaoReconhecido, a number no single holds
-// (typed or stored) with the conversion's "Estouro"; a cell left empty (as
-// Delete leaves it) is refused without a word. Refused, the cell gets
-// `antigo` back and nothing comes out.
+// a single. A text that is no number is refused with NumeroNaoReconhecido, a
+// number no single holds (typed or stored) with the conversion's "Estouro";
+// a cell left empty (as Delete leaves it) is refused without a word.
+// Refused, the cell gets `antigo` back and nothing comes out.
 std::optional<float> NumeroDigitado(int coluna, int linha, const std::string& antigo, double fator = 1);
 // Tells why a typed text was refused as a number: `numero` is what the
 // strict parser made of it (nothing: not a number).

@@ -240,6 +240,8 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       NomeProduto)                                                                                                 \
     X(NumeroNaoReconhecido, "\"%1\" não é um número. Digite-o sem separador de milhares, com vírgula ou ponto "   \
       "decimal: \"12,5\" ou \"12.5\".", Ok, Informacao, NomeProduto)                                                \
+    X(CaixaNaoAceitaTexto, "\"%1\" não marca nem desmarca a caixa: cole 1 para marcá-la ou 0 para desmarcá-la.",  \
+      Ok, Informacao, NomeProduto)                                                                                 \
     X(AreaBaciaNegativa, "A área da bacia hidrográfica não pode ser negativa.", Ok, Informacao, NomeProduto)       \
     X(AimpForaDosLimites, "A área total impermeável não pode ser menor do que a área diretamente conectada e "      \
       "nem maior do que 100%.", Ok, Informacao, NomeProduto)                                                       \

@@ -67,3 +67,46 @@ std::optional<double> LeNumeroEstrito(std::string_view texto, std::string_view d
     if (!std::isfinite(valor)) return std::nullopt;
     return valor;
 }
+
+std::optional<double> LeNumeroAgrupado(std::string_view texto, std::string_view decimalLocale,
+                                       std::string_view milharLocale)
+{
+    if (milharLocale.empty() || milharLocale == decimalLocale) return LeNumeroEstrito(texto, decimalLocale);
+    const std::string_view t = SemBrancosEmVolta(texto);
+    std::size_t i = 0;
+    std::string limpo;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') limpo += '-';
+        ++i;
+    }
+    const std::size_t inicio = i;
+    while (i < t.size() && EhDigito(t[i])) ++i;
+    const std::size_t primeiros = i - inicio;
+    // Whether a group (the symbol and exactly 3 digits) starts at p.
+    const auto grupoEm = [&](std::size_t p) {
+        if (t.substr(p, milharLocale.size()) != milharLocale) return false;
+        std::size_t n = 0;
+        while (p + milharLocale.size() + n < t.size() && EhDigito(t[p + milharLocale.size() + n])) ++n;
+        return n == 3;
+    };
+    // Not in the grouped form at all ("12.5", "0.500"): as it is typed.
+    if (primeiros < 1 || primeiros > 3 || t[inicio] == '0' || !grupoEm(i)) return LeNumeroEstrito(texto, decimalLocale);
+    limpo += t.substr(inicio, primeiros);
+    while (grupoEm(i)) {
+        i += milharLocale.size();
+        limpo += t.substr(i, 3);
+        i += 3;
+    }
+    // A grouping symbol past the groups is a grouping gone wrong.
+    if (t.substr(i, milharLocale.size()) == milharLocale) return std::nullopt;
+    if (i < t.size()) {
+        if (decimalLocale.empty() || t.substr(i, decimalLocale.size()) != decimalLocale) return std::nullopt;
+        i += decimalLocale.size();
+        limpo += '.';
+        for (; i < t.size(); ++i) {
+            if (!EhDigito(t[i])) return std::nullopt;
+            limpo += t[i];
+        }
+    }
+    return LeNumeroEstrito(limpo, ".");
+}

@@ -3,6 +3,7 @@
 #include "base/GlobaisApp.h"
 #include "base/Mensagens.h"
 #include "platform/DialogosSobrepostos.h"
+#include "platform/Win1252.h"
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/Planilha.h"
 
@@ -15,12 +16,25 @@ namespace {
 // many cells were refused and why the first one was.
 class RecusasRetidas final : public DialogosSobrepostos {
 public:
-    void Confirma(int coluna, int linha, const std::string& texto)
+    // A cell emptied by Delete: check boxes are left as they are.
+    void Apaga(int coluna, int linha)
     {
-        contada_ = false;
-        coluna_ = coluna;
-        linha_ = linha;
-        ConfirmaTextoDaCelula(coluna, linha, texto);
+        Prepara(coluna, linha);
+        ConfirmaTextoDaCelula(coluna, linha, std::string());
+    }
+    // A pasted cell. A check box takes what Ctrl+C writes of it, "1" ticked
+    // and "0" not; anything else is refused and counted, an empty cell
+    // kept without a word as a number cell keeps it.
+    void Cola(int coluna, int linha, const std::string& texto)
+    {
+        Prepara(coluna, linha);
+        if (!EhCaixa(coluna, linha)) {
+            ConfirmaTextoDaCelula(coluna, linha, texto, OrigemTexto::Colado);
+            return;
+        }
+        const std::string valor = SemBrancos(texto);
+        if (valor == "0" || valor == "1") ConfirmaCaixaDaCelula(coluna, linha, valor == "1");
+        else if (!valor.empty()) Mostra(Msg::CaixaNaoAceitaTexto, {valor});
     }
     // The one box, through the dialog layer the program had.
     void MostraResumo()
@@ -46,6 +60,16 @@ public:
     }
 
 private:
+    void Prepara(int coluna, int linha)
+    {
+        contada_ = false;
+        coluna_ = coluna;
+        linha_ = linha;
+    }
+    static bool EhCaixa(int coluna, int linha)
+    {
+        return PlanTrechoNo.Contem(coluna, linha) && PlanTrechoNo.Celula(coluna, linha).Caixa;
+    }
     void Retem(const std::string& texto)
     {
         if (contada_) return;
@@ -130,7 +154,7 @@ bool ColaNaPlanilha(const TipoBloco& selecao, std::string_view texto)
             const auto& celulas = bloco.linhas[static_cast<std::size_t>(i)];
             const int n = std::min(static_cast<int>(celulas.size()), bloco.Largura());
             for (int c = 0; c < n && coluna + c <= PlanTrechoNo.Colunas(); ++c)
-                recusas.Confirma(coluna + c, linha + i, celulas[static_cast<std::size_t>(c)]);
+                recusas.Cola(coluna + c, linha + i, celulas[static_cast<std::size_t>(c)]);
         }
     }
     recusas.MostraResumo();
@@ -155,6 +179,6 @@ void ApagaBloco(const TipoBloco& bloco)
     RecusasRetidas recusas;
     for (int l = std::max(bloco.linha1, 1); l <= std::min(bloco.linha2, PlanTrechoNo.Linhas()); ++l)
         for (int c = std::max(bloco.coluna1, 1); c <= std::min(bloco.coluna2, PlanTrechoNo.Colunas()); ++c)
-            recusas.Confirma(c, l, std::string());
+            recusas.Apaga(c, l);
     recusas.MostraResumo();
 }

@@ -34,8 +34,10 @@ TipoTextoColado LeTextoColado(std::string_view texto);
 std::vector<std::pair<int, int>> AncorasDaColagem(const TipoBloco& selecao, int largura, int altura);
 
 // Pastes `texto` over the selection of the sheet on show: refused with its
-// message when the shapes do not fit; cells beyond the sheet's edge, locked
-// cells and check boxes are skipped. False when refused or empty.
+// message when the shapes do not fit; cells beyond the sheet's edge and
+// locked cells are skipped; a check box takes "1" or "0". Numbers are read
+// as the locale writes them, grouping included ("5.000" is five thousand
+// under pt_BR). False when refused or empty.
 bool ColaNaPlanilha(const TipoBloco& selecao, std::string_view texto);
 // The block's cells as text: tabs between cells, CR LF after every row.
 std::string TextoDoBloco(const TipoBloco& bloco);

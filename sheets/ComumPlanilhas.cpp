@@ -86,6 +86,12 @@ std::optional<double> LeNumeroCelula(std::string_view texto)
     return LeNumeroEstrito(texto, SeparadorDecimal);
 }
 
+std::optional<double> LeNumeroConfirmado(std::string_view texto)
+{
+    if (TextoColado) return LeNumeroAgrupado(texto, SeparadorDecimal, SeparadorMilhar);
+    return LeNumeroCelula(texto);
+}
+
 std::string FormataCelula(double valor, std::string_view mascara)
 {
     return SemBrancosFinais(FormataComPreenchimento(valor, mascara));
@@ -159,7 +165,7 @@ std::vector<std::string> ArquivosIDFDaPasta()
 std::optional<float> NumeroDigitado(int coluna, int linha, const std::string& antigo, double fator)
 {
     const std::string texto = PlanTrechoNo.Texto(coluna, linha);
-    const std::optional<double> numero = LeNumeroCelula(texto);
+    const std::optional<double> numero = LeNumeroConfirmado(texto);
     // The typed value must fit as well as the stored one: a value the unit
     // takes out of range would be stored as infinity.
     const std::optional<float> single = numero && ParaSingle(*numero) ? ParaSingle(*numero * fator) : std::nullopt;

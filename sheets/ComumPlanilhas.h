@@ -44,6 +44,11 @@ void ConcluiPlanilha(const char* codigo);
 // A typed text as a number, by the strict parser with the locale's decimal
 // symbol ("." and "," both taken); nothing for a text that is not one.
 std::optional<double> LeNumeroCelula(std::string_view texto);
+// The text of the cell being confirmed as a number: typed, as above; pasted
+// (TextoColado), as the locale reads it, so that "5.000" from a Brazilian
+// spreadsheet is five thousand, and a grouping that is not the locale's form
+// is refused (LeNumeroAgrupado).
+std::optional<double> LeNumeroConfirmado(std::string_view texto);
 // A number in a picture mask ("0.000", "0.00", "0"), with the locale's
 // decimal symbol and no grouping.
 std::string FormataCelula(double valor, std::string_view mascara);
@@ -74,12 +79,12 @@ std::optional<std::string> ProcuraNomeSerie(std::string_view tabela, std::string
 // field, sorted ignoring case.
 std::vector<std::string> ArquivosIDFDaPasta();
 
-// The number typed into an edited cell times `fator` (the column's unit to
-// the stored one: km² to m² is 1,000,000), as a single. A text that is no
-// number is refused with NumeroNaoReconhecido, a number no single holds
-// (typed or stored) with the conversion's "Estouro"; a cell left empty (as
-// Delete leaves it) is refused without a word. Refused, the cell gets
-// `antigo` back and nothing comes out.
+// The number typed (or pasted: LeNumeroConfirmado) into an edited cell times
+// `fator` (the column's unit to the stored one: km² to m² is 1,000,000), as
+// a single. A text that is no number is refused with NumeroNaoReconhecido, a
+// number no single holds (typed or stored) with the conversion's "Estouro";
+// a cell left empty (as Delete leaves it) is refused without a word.
+// Refused, the cell gets `antigo` back and nothing comes out.
 std::optional<float> NumeroDigitado(int coluna, int linha, const std::string& antigo, double fator = 1);
 // Tells why a typed text was refused as a number: `numero` is what the
 // strict parser made of it (nothing: not a number).

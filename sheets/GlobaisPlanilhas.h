@@ -32,6 +32,10 @@ inline const std::array<std::string, 3> NomesTiposNo = {"Passagem", "Res In Line
 // Set when a validator refused the cell it was given and put the old text back.
 inline bool CelulaRecusada = false;
 
+// Set while a pasted text goes through its sheet's validator: the clipboard
+// holds numbers as the locale writes them for people, grouping included.
+inline bool TextoColado = false;
+
 // Column and row of the cell whose pick list was opened last.
 inline int ColunaDaLista = 0;
 inline int LinhaDaLista = 0;

@@ -76,6 +76,19 @@ void MarcaRedeAlterada()
     DescartaResultados();
 }
 
+// Where the text being confirmed came from, for the validators to read it
+// by (TextoColado), for as long as it goes through them.
+class OrigemDoTexto {
+public:
+    explicit OrigemDoTexto(OrigemTexto origem) : anterior_(TextoColado) { TextoColado = origem == OrigemTexto::Colado; }
+    ~OrigemDoTexto() { TextoColado = anterior_; }
+    OrigemDoTexto(const OrigemDoTexto&) = delete;
+    OrigemDoTexto& operator=(const OrigemDoTexto&) = delete;
+
+private:
+    bool anterior_;
+};
+
 // The sheet's own hourglass, put back on every way out.
 class CursorDeEspera {
 public:
@@ -160,7 +173,7 @@ void TrataCliqueNaCaixa(int linha, int coluna)
     VisaoDasPlanilhas().CelulasAlteradas();
 }
 
-bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto)
+bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto, OrigemTexto origem)
 {
     if (!PlanTrechoNo.Contem(coluna, linha)) return false;
     TipoCelula& celula = PlanTrechoNo.Celula(coluna, linha);
@@ -172,6 +185,7 @@ bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto)
     if (texto == celula.Texto) return true;
     const std::string antigo = celula.Texto;
     celula.Texto = texto;
+    const OrigemDoTexto origemDoTexto(origem);
     try {
         TrataAlteracaoDaCelula(linha, coluna);
     } catch (const ErroTransformacao& e) {

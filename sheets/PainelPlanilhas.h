@@ -23,6 +23,10 @@ void TrataAlteracaoDaCelula(int linha, int coluna);
 // A click on a check-box cell: the validator of its sheet, then as above.
 void TrataCliqueNaCaixa(int linha, int coluna);
 
+// Where a cell's text came from: typed, or pasted from the clipboard (whose
+// numbers are read as the locale writes them, grouping included).
+enum class OrigemTexto { Digitado, Colado };
+
 // What the grid sends: the text typed into a cell (written, then
 // TrataAlteracaoDaCelula), or a check box set to `marcada`. Nothing for a
 // locked cell or a cell outside the sheet; false then. A text or a box the
@@ -30,5 +34,6 @@ void TrataCliqueNaCaixa(int linha, int coluna);
 // whether the validator refused the text (the cell shows the old value
 // again); a position the plan cannot hold is refused with the node dialog's
 // message.
-bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto);
+bool ConfirmaTextoDaCelula(int coluna, int linha, const std::string& texto,
+                           OrigemTexto origem = OrigemTexto::Digitado);
 bool ConfirmaCaixaDaCelula(int coluna, int linha, bool marcada);

@@ -36,7 +36,7 @@ std::string TextoDoCampo(const TipoNo& n, int coluna)
 std::optional<int32_t> CoordenadaDigitada(int coluna, int linha, const std::string& antigo)
 {
     const std::string texto = PlanTrechoNo.Texto(coluna, linha);
-    const std::optional<double> metros = LeNumeroCelula(texto);
+    const std::optional<double> metros = LeNumeroConfirmado(texto);
     const std::optional<int32_t> cm = metros ? ArredondaInt32(*metros * 100) : std::nullopt;
     if (cm) return cm;
     AvisaNumeroRecusado(texto, metros);

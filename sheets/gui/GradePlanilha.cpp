@@ -50,7 +50,9 @@ public:
         pintor->restore();
     }
 
-    // A check box cell toggles on a click anywhere in it or on Space.
+    // A check box cell toggles on a click anywhere in it or on Space. The
+    // press goes on to the view, which makes the cell current as any click
+    // does: the next paste lands in the box clicked.
     bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcao,
                      const QModelIndex& indice) override
     {
@@ -61,7 +63,9 @@ public:
         if (evento->type() == QEvent::MouseButtonRelease)
             alterna = static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
                       opcao.rect.contains(static_cast<QMouseEvent*>(evento)->position().toPoint());
-        else if (evento->type() == QEvent::MouseButtonDblClick || evento->type() == QEvent::MouseButtonPress)
+        else if (evento->type() == QEvent::MouseButtonPress)
+            return false;
+        else if (evento->type() == QEvent::MouseButtonDblClick)
             return true;
         else if (evento->type() == QEvent::KeyPress)
             alterna = static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space;
@@ -143,8 +147,10 @@ void PreparaVista(QTableView& v)
     v.horizontalHeader()->setSectionsClickable(false);
     v.horizontalHeader()->setHighlightSections(false);
     v.horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    v.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                      QAbstractItemView::EditKeyPressed);
+    // No edit key: F2 is "Salva", as the Arquivos menu shows it (the entry's
+    // shortcut, through the one command path; nothing while the entry is
+    // off). A cell opens by typing into it, or by a double click.
+    v.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     v.setTabKeyNavigation(true);
     v.setWordWrap(false);
 }

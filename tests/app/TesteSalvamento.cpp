@@ -13,6 +13,7 @@
 #include "base/GlobaisDXF.h"
 #include "base/GlobaisPlanta.h"
 #include "base/Menus.h"
+#include "base/RegraMenus.h"
 #include "dxf/ExportacaoPlantaDXF.h"
 #include "editor/GlobaisEditor.h"
 #include "mainwindow/gui/frpr.h"
@@ -453,6 +454,49 @@ TEST_F(ProgramaComPlanilha, ValorDigitadoEntraAntesDoComando)
         }
         TearDown();
     }
+}
+
+// F2 on a sheet is "Salva", as the Arquivos menu shows it: it saves, by the
+// one command path, whichever door the key comes by (the window system's,
+// or straight to the grid), and opens no cell editor; with "Salva" off it
+// does nothing. The grid's cells still open by typing.
+TEST_F(ProgramaComPlanilha, F2NaPlanilhaSalvaComoOMenuDiz)
+{
+    enum class Porta { Janela, Grade };
+    for (const bool ligada : {true, false}) {
+        for (const Porta porta : {Porta::Janela, Porta::Grade}) {
+            SCOPED_TRACE(std::string(ligada ? "Salva ligada" : "Salva desligada") +
+                         (porta == Porta::Janela ? ", pela janela" : ", na grade"));
+            if (!programa) SetUp();
+            std::filesystem::remove(pasta.Arquivo("rede.PRJ"));
+            if (ligada) RedeAlterada = -1;
+            else ArquivoRede.clear();
+            AtualizaMenus();
+            ASSERT_EQ(Janela().Acao(QStringLiteral("mnarqSalva"))->isEnabled(), ligada);
+            const QModelIndex celula = Grade().model()->index(0, 3);
+            Grade().setFocus();
+            Grade().setCurrentIndex(celula);
+            ASSERT_EQ(QApplication::focusWidget(), &Grade());
+            if (porta == Porta::Janela) {
+                for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+                    qt_handleKeyEvent(Janela().windowHandle(), tipo, Qt::Key_F2, Qt::NoModifier);
+            } else {
+                QTest::keyClick(&Grade(), Qt::Key_F2);
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(Grade().indexWidget(celula), nullptr);
+            EXPECT_EQ(std::filesystem::exists(pasta.Arquivo("rede.PRJ")), ligada);
+            EXPECT_EQ(RedeAlterada, 0);
+            EXPECT_TRUE(Mensagens().empty());
+            TearDown();
+        }
+    }
+    // Typing still opens the cell.
+    SetUp();
+    Grade().setFocus();
+    Grade().setCurrentIndex(Grade().model()->index(0, 3));
+    QTest::keyClick(&Grade(), Qt::Key_6);
+    EXPECT_NE(Grade().indexWidget(Grade().currentIndex()), nullptr);
 }
 
 // A typed value its sheet refuses: the message, the old value back, the

@@ -11,8 +11,14 @@
 #include "sheets/ListasOpcoes.h"
 #include "sheets/LocalizaPlanilha.h"
 #include "platform/Win1252.h"
+#include "sheets/LinhasNos.h"
+#include "tests/support/LocaleDoProcesso.h"
 
 #include <QString>
+
+#include <cmath>
+#include <memory>
+#include <optional>
 
 TEST(ColagemPlanilha, TextoEmLinhasECelulas)
 {
@@ -262,4 +268,175 @@ TEST(ExportacaoPlanilha, HtmlEscapaCadaCelula)
     EXPECT_NE(h.find("&lt;script&gt;&amp;&quot;&#39;"), std::string::npos);
     EXPECT_EQ(h.find("<script>"), std::string::npos);
     EXPECT_NE(h.find("<title>a&lt;b</title>"), std::string::npos);
+}
+
+namespace {
+
+// A paste under the real C-library locales the program runs in, with the
+// symbols it takes from them at start-up ("," decimal and "." grouping
+// under pt_BR; "." and "," under C).
+class ColagemNosLocales : public TestePlanilhas, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        TestePlanilhas::SetUp();
+        locale_ = std::make_unique<LocaleDoProcesso>(GetParam());
+        ASSERT_TRUE(locale_->Definido());
+        SeparadorDecimal = Brasil() ? "," : ".";
+        SeparadorMilhar = Brasil() ? "." : ",";
+    }
+    void TearDown() override
+    {
+        SeparadorMilhar = ",";
+        locale_.reset();
+        TestePlanilhas::TearDown();
+    }
+    bool Brasil() const { return std::string(GetParam()) != "C"; }
+
+    std::unique_ptr<LocaleDoProcesso> locale_;
+};
+
+// A field of the reach R1 or of the node of row 1, in the sheet's unit.
+double AreaR1() { return Bacias[1].AreaCalculo / 1e6; }
+double ComprimentoR1() { return Bacias[1].ComprimentoCalculo / 1e3; }
+double DuracaoR1() { return Bacias[1].DuracaoChuva; }
+double CotaLinha1() { return Nos[NoDaLinha(1)].CotaTerreno; }
+double NorteLinha1() { return Nos[NoDaLinha(1)].CoordN / 100.0; }
+double NivelLinha1() { return Nos[NoDaLinha(1)].NivelInicialInLine; }
+
+} // namespace
+
+// A number pasted in the locale's grouped form is read as the locale reads
+// it ("5.000" is five thousand under pt_BR), never as a decimal; a grouping
+// gone wrong or ambiguous is refused and told in the paste's one box; any
+// other text is read as a typed one. The same texts typed stay as the
+// strict parser reads them. Every numeric column reads pasted numbers so.
+TEST_P(ColagemNosLocales, NumeroAgrupadoLidoComoOLocaleLe)
+{
+    const std::optional<double> recusado;
+    struct Caso {
+        int aba;
+        int coluna;
+        const char* colado;
+        double (*campo)();
+        std::optional<double> brasil;  // what the field holds afterwards, by locale
+        std::optional<double> c;
+    };
+    const Caso casos[] = {
+        {0, 4, "5.000", AreaR1, 5000, 5},
+        {0, 4, "5,000", AreaR1, 5, 5000},
+        {0, 4, "5.000,5", AreaR1, 5000.5, recusado},
+        {0, 4, "5,000.5", AreaR1, recusado, 5000.5},
+        {0, 4, "1.234.567", AreaR1, 1234567, recusado},
+        {0, 4, " 2,5 ", AreaR1, 2.5, 2.5},
+        {0, 4, "2.5", AreaR1, 2.5, 2.5},
+        {0, 4, "1.234.5", AreaR1, recusado, recusado},
+        {0, 4, "5.000e3", AreaR1, recusado, 5000},
+        {1, 4, "1.234", ComprimentoR1, 1234, 1.234},
+        {2, 7, "1.000", DuracaoR1, 1000, 1},
+        {3, 4, "8.848", CotaLinha1, 8848, 8.848},
+        {3, 2, "1.234,5", NorteLinha1, 1234.5, recusado},
+        {4, 3, "1.000", NivelLinha1, 1000, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.aba) + "/" + std::to_string(c.coluna) + " \"" + c.colado + "\"");
+        CriaRedePlanilhas();
+        dialogos.roteiro.Limpa();
+        Monta(c.aba);
+        const int linha = c.aba < 3 ? LinhaDoTrecho(1) : 1;
+        const double antes = c.campo();
+        ASSERT_TRUE(ColaNaPlanilha({c.coluna, linha, c.coluna, linha}, c.colado));
+        const std::optional<double> esperado = Brasil() ? c.brasil : c.c;
+        if (esperado) {
+            EXPECT_NEAR(c.campo(), *esperado, std::fabs(*esperado) * 1e-6);
+            EXPECT_TRUE(Mensagens().empty());
+            continue;
+        }
+        EXPECT_EQ(c.campo(), antes);
+        ASSERT_EQ(Mensagens().size(), 1u);
+        EXPECT_EQ(Mensagens()[0].rfind("Valores recusados: 1.", 0), 0u) << Mensagens()[0];
+        EXPECT_NE(Mensagens()[0].find("\"" + SemBrancos(c.colado) + "\" não é um número"), std::string::npos)
+            << Mensagens()[0];
+    }
+    // Typed, the same texts are read as before: "5.000" is five, and a
+    // grouped number with a decimal part is no number.
+    for (const char* digitado : {"5.000", "5,000"}) {
+        CriaRedePlanilhas();
+        Monta(0);
+        EXPECT_TRUE(ConfirmaTextoDaCelula(4, LinhaDoTrecho(1), digitado));
+        EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 5000000) << digitado;
+    }
+    dialogos.roteiro.Limpa();
+    ConfirmaTextoDaCelula(4, LinhaDoTrecho(1), Brasil() ? "5.000,5" : "5,000.5");
+    EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 5000000);
+    EXPECT_EQ(Mensagens().size(), 1u);
+}
+
+// The fault as it was found: "5.000" pasted into R1's area under pt_BR is
+// 5.000 km², its area estimate follows, and the cell shows the value stored.
+TEST_P(ColagemNosLocales, AreaColadaComMilharesRefazOTcDeArea)
+{
+    Monta(0);
+    const int linha = LinhaDoTrecho(1);
+    ASSERT_TRUE(ColaNaPlanilha({4, linha, 4, linha}, Brasil() ? "5.000\r\n" : "5,000\r\n"));
+    EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 5e9f);
+    EXPECT_EQ(Celula(4, linha), Brasil() ? "5000,000" : "5000.000");
+    EXPECT_EQ(Celula(10, linha), Brasil() ? "35,355" : "35.355");
+    EXPECT_TRUE(Mensagens().empty());
+    EXPECT_EQ(RedeAlterada, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ColagemNosLocales, ::testing::Values("C", "pt_BR.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param) == "C" ? std::string("C") : std::string("ptBR");
+                         });
+
+// A paste crossing a check-box column: "1" ticks the box and "0" unticks it,
+// as Ctrl+C writes them, each through the box's own path (the X cell follows
+// the damping box before X is pasted); anything else is refused and counted
+// in the paste's one box; an empty cell keeps the box as a number cell
+// keeps its number. Delete leaves boxes as they are.
+TEST_F(TestePlanilhas, ColagemNaColunaDeCaixas)
+{
+    Monta(1);
+    const int l1 = LinhaDoTrecho(1);  // damped, X 0.25
+    const int l2 = LinhaDoTrecho(2);  // not damped
+    ASSERT_EQ(Bacias[2].Amortece, 0);
+    const std::string copiado = TextoDoBloco({10, l1, 11, l1});
+    EXPECT_EQ(copiado, "1\t0.25\r\n");
+    ASSERT_TRUE(ColaNaPlanilha({10, l2, 10, l2}, copiado));
+    EXPECT_EQ(Bacias[2].Amortece, 1);
+    EXPECT_FLOAT_EQ(Bacias[2].XMuskingum, 0.25f);
+    EXPECT_FALSE(PlanTrechoNo.Celula(11, l2).Travada);
+    EXPECT_TRUE(Mensagens().empty());
+    EXPECT_EQ(RedeAlterada, -1);
+    // "0" over the ticked box: unticked, X back to 0 and locked.
+    ASSERT_TRUE(ColaNaPlanilha({10, l1, 10, l1}, "0"));
+    EXPECT_EQ(Bacias[1].Amortece, 0);
+    EXPECT_FLOAT_EQ(Bacias[1].XMuskingum, 0);
+    EXPECT_TRUE(PlanTrechoNo.Celula(11, l1).Travada);
+    EXPECT_EQ(Celula(10, l1), "0");
+    // Texts no box takes: refused, counted, the boxes as they were; an empty cell kept.
+    std::vector<int16_t> antes;
+    for (int l = 1; l <= 3; ++l) antes.push_back(Bacias[LinhasTrechos[l]].Amortece);
+    ASSERT_TRUE(ColaNaPlanilha({10, 1, 10, 1}, "2\r\n\r\nsim\r\n"));
+    for (int l = 1; l <= 3; ++l) {
+        EXPECT_EQ(Bacias[LinhasTrechos[l]].Amortece, antes[static_cast<std::size_t>(l - 1)]) << l;
+        EXPECT_EQ(Celula(10, l), antes[static_cast<std::size_t>(l - 1)] != 0 ? "1" : "0") << l;
+    }
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(Mensagens()[0], "Valores recusados: 2.\nO primeiro, na linha 1, coluna \"Amortece?\":\n\n\"2\" não "
+                              "marca nem desmarca a caixa: cole 1 para marcá-la ou 0 para desmarcá-la.");
+    // Delete over the boxes: kept, without a word.
+    dialogos.roteiro.Limpa();
+    ApagaBloco({10, 1, 10, 3});
+    EXPECT_EQ(Bacias[2].Amortece, 1);
+    EXPECT_TRUE(Mensagens().empty());
+    // The rainfall sheet's box: "1" pasted makes the basin's rain an IDF storm.
+    Monta(2);
+    const int lp = LinhaDoTrecho(1);
+    ASSERT_EQ(Bacias[1].FonteChuva, 0);
+    ASSERT_TRUE(ColaNaPlanilha({4, lp, 4, lp}, "1"));
+    EXPECT_EQ(Bacias[1].FonteChuva, 1);
+    EXPECT_EQ(Celula(4, lp), "1");
 }

@@ -330,6 +330,36 @@ TEST_F(GradeComJanela, ColarDoisPorDoisDaAreaDeTransferencia)
     EXPECT_EQ(Mensagens().size(), 1u);
 }
 
+// A click on a check box makes that cell current and selects it, as a click
+// on any cell does, so the next paste lands in the box clicked: on the
+// rainfall sheet, a "0" pasted after ticking R1's "Equação IDF?" unticks it
+// and leaves R1's name as it was.
+TEST_F(GradeComJanela, CliqueNaCaixaTornaACelulaAtual)
+{
+    Mostra(2);
+    const int linha = LinhaDoTrecho(1);
+    ASSERT_EQ(Bacias[1].FonteChuva, 0);
+    grade->setFocus();
+    grade->AtivaCelula(1, linha);
+    const QModelIndex caixa = grade->Modelo()->index(linha - 1, 3);
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(caixa).center());
+    EXPECT_EQ(Bacias[1].FonteChuva, 1);
+    EXPECT_EQ(grade->currentIndex(), caixa);
+    const TipoBloco selecao = grade->Selecao();
+    EXPECT_EQ(selecao.coluna1, 4);
+    EXPECT_EQ(selecao.linha1, linha);
+    EXPECT_EQ(selecao.coluna2, 4);
+    EXPECT_EQ(selecao.linha2, linha);
+    QApplication::clipboard()->setText(QStringLiteral("0"));
+    QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Bacias[1].FonteChuva, 0);
+    EXPECT_EQ(Bacias[1].IdBacia.str(), TextoCampo("R1", LarguraId));
+    EXPECT_TRUE(Mensagens().empty());
+    // A second click, on the same box, toggles it again: one toggle a click.
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(caixa).center());
+    EXPECT_EQ(Bacias[1].FonteChuva, 1);
+}
+
 namespace {
 
 // Over the scripted layer: what the grid shows in every cell at the moment a

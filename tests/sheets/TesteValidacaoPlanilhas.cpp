@@ -167,12 +167,14 @@ TEST_F(TestePlanilhas, ColagemDeTextosQueNaoSaoNumerosDizPorqueUmaVez)
 {
     LocaleDoProcesso locale("pt_BR.UTF-8");
     SeparadorDecimal = ",";
+    SeparadorMilhar = ".";
     Monta(0);
     std::vector<float> antes;
     for (int l = 1; l <= 3; ++l) antes.push_back(Bacias[LinhasTrechos[l]].AreaCalculo);
-    EXPECT_TRUE(ColaNaPlanilha({4, 1, 4, 1}, "1.234,5\r\n2,5\r\nabc\r\n"));
+    EXPECT_TRUE(ColaNaPlanilha({4, 1, 4, 1}, "1.234.5\r\n2,5\r\nabc\r\n"));
+    SeparadorMilhar = ",";
     EXPECT_EQ(Mensagens(), std::vector<std::string>{"Valores recusados: 2.\nO primeiro, na linha 1, coluna \"Área (km²)\":"
-                                                    "\n\n\"1.234,5\" " NaoNumero});
+                                                    "\n\n\"1.234.5\" " NaoNumero});
     EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[1]].AreaCalculo, antes[0]);
     EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[2]].AreaCalculo, 2500000);
     EXPECT_FLOAT_EQ(Bacias[LinhasTrechos[3]].AreaCalculo, antes[2]);

@@ -4,6 +4,7 @@
 
 #include "FixtureEditor.h"
 
+#include "base/AreaDeTrabalho.h"
 #include "dxf/PontosCotados.h"
 #include "tests/dxf/BibliotecaFalsa.h"
 #include "editor/DeslocaTrecho.h"
@@ -548,7 +549,7 @@ TEST_F(ControlePlanta, ArrasteSeguraAPlantaAteASoltura)
     EXPECT_EQ(NoEmArraste, 0);
     EXPECT_FALSE(EdicaoBloqueada);
     EXPECT_FALSE(TrechosBloqueados);
-    EXPECT_EQ(Nos[2].CoordN, 24000);
+            EXPECT_EQ(Nos[2].CoordN, 24000);
     EXPECT_TRUE(janela.menus.at("mnarq"));
     EXPECT_TRUE(janela.menus.at("mnTreErase"));
 }
@@ -610,12 +611,18 @@ TEST_F(ControlePlanta, SoOBotaoQueComecouOGestoOTermina)
         EXPECT_EQ(NumNos, 3);
         EXPECT_EQ(NumBacias, 2);
         EXPECT_EQ(Nos[2], no2);
-        if (c.gesto == Gesto::JanelaZoom) EXPECT_EQ(VistaPlanta.CantosJanelaZoom[0], 1000);
+        if (c.gesto == Gesto::JanelaZoom) {
+            EXPECT_EQ(VistaPlanta.CantosJanelaZoom[0], 1000);
+        }
         SolturaNaPlanta(c.botao, SemTecla, 2000, 2000);
         EXPECT_FALSE(emCurso());
         EXPECT_EQ(BotaoQueSeguraAPlanta(), 0);
-        if (c.gesto == Gesto::Arraste) EXPECT_EQ(Nos[2].CoordN, 24000) << "dropped where its own button let go";
-        if (c.gesto == Gesto::JanelaZoom) EXPECT_EQ(VistaPlanta.CantosJanelaZoom[2], VistaPlanta.UltimoCursorX);
+        if (c.gesto == Gesto::Arraste) {
+            EXPECT_EQ(Nos[2].CoordN, 24000) << "dropped where its own button let go";
+        }
+        if (c.gesto == Gesto::JanelaZoom) {
+            EXPECT_EQ(VistaPlanta.CantosJanelaZoom[2], VistaPlanta.UltimoCursorX);
+        }
         EXPECT_FALSE(EdicaoBloqueada);
     }
     VistaPlanta.ModoJanelaZoom = 0;
@@ -677,7 +684,9 @@ TEST_F(ControlePlanta, PedidoDeFecharEncerraOGestoComoAMao)
         // The release of a button held through the request finds nothing to end.
         SolturaNaPlanta(Esquerdo, SemTecla, 3000, 3000);
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(Nos[i], nos[static_cast<std::size_t>(i - 1)]) << i;
-        if (c.muda) EXPECT_EQ(Nos[5].ClasseNo, 3) << "the river ends on its last node";
+        if (c.muda) {
+            EXPECT_EQ(Nos[5].ClasseNo, 3) << "the river ends on its last node";
+        }
         EXPECT_TRUE(ItensSobreposicao().empty());
     }
 }

@@ -928,6 +928,28 @@ INSTANTIATE_TEST_SUITE_P(Estados, VistaJanelaTabela, ::testing::Range(std::size_
                              return "linha" + std::to_string(info.param);
                          });
 
+// A river that has only its first node (a right click on an empty spot of
+// the plan) and the close box: the river ends as Esc ends it, the lone node
+// goes, nothing changed is left, so the program closes without asking and
+// the file stays as it was.
+TEST_F(VistaJanelaTeste, CaixaDeFecharNoRioDeUmNoFechaSemPerguntar)
+{
+    LeRede();
+    const int16_t nos = NumNos;
+    const auto [x, y] = PontoLivre();
+    QTest::mouseClick(Janela().Planta(), Qt::RightButton, {}, PixelDaPlanta(x, y));
+    ASSERT_NE(ElasticoAtivo, 0);
+    ASSERT_EQ(NumNos, nos + 1);
+    ASSERT_NE(RedeAlterada, 0) << "the first node marks the network while the river is drawn";
+    const auto tamanho = std::filesystem::file_size(rede);
+    Janela().close();
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    EXPECT_FALSE(Janela().isVisible());
+    EXPECT_EQ(NumNos, nos);
+    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_EQ(std::filesystem::file_size(rede), tamanho);
+}
+
 // A read that fails while a sheet is shown leaves the sheet live: a CN typed
 // afterwards reaches the network and stays there on the way back.
 TEST_F(VistaJanelaTeste, PlanilhaContinuaVivaAposLeituraQueFalha)

@@ -559,8 +559,10 @@ RespostaMouse TrataMouseUpPlanta(int16_t botao, int16_t, float, float)
 
 int16_t BotaoQueSeguraAPlanta()
 {
+    // The highlight is the rivers layer's: its release takes it away there alone.
+    const bool realce = RioRealcado && ModoTrabalho == ModoRios;
     const bool janelaZoom = VistaPlanta.ModoJanelaZoom && VistaPlanta.CantosJanelaZoom[0] >= 0;
-    return NoEmArraste || RioRealcado || janelaZoom ? BotaoDoGesto : int16_t{0};
+    return NoEmArraste || realce || janelaZoom ? BotaoDoGesto : int16_t{0};
 }
 
 std::optional<RespostaMouse> PressaoNaPlanta(int16_t botao, int16_t shift, float x, float y)
@@ -623,6 +625,12 @@ void EncerraGestoAposFalha() noexcept
         if (ModoTrabalho == ModoRios && ElasticoAtivo && !NoEmArraste) TerminaRio();
     } catch (...) {
         // The tables it would classify are the ones that failed: the flags below end it.
+    }
+    try {
+        // An outline cut short leaves no open outline in the tables for a save to write.
+        DesfazContornoAberto();
+    } catch (...) {
+        // Its counts are back; the menus follow at the end below.
     }
     ElasticoAtivo = AreaAberta = NoEmArraste = RioEmTracado = UltimoNoDoRio = ContinuandoRio = BotaoDoGesto = 0;
     CriacaoAceita = NoDoClique = UltimoVerticeArea = ModoDeslocaTrecho = 0;

@@ -185,7 +185,8 @@ TEST_F(ContornoBacia, ContornoDesistidoDeixaAsTabelasComoAntes)
             ASSERT_EQ(BaciaDaArea, 1);
         }
         const int16_t vertices = NumVerticesArea, arestas = NumArestasArea, poligonos = NumPoligonosArea;
-        const std::vector<TipoRio> antes(&PoligonosArea[1], &PoligonosArea[1] + NumPoligonosArea);
+        std::vector<TipoRio> antes;
+        for (int i = 1; i <= NumPoligonosArea; ++i) antes.push_back(PoligonosArea[i]);
         const int16_t poligonoAtual = PoligonoAtual;
         RedeAlterada = 0;
         ResultadosCarregados = -1;

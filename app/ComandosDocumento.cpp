@@ -15,6 +15,7 @@
 #include "base/JanelaPrincipal.h"
 #include "base/ModosVista.h"
 #include "base/RegraMenus.h"
+#include "editor/ControlePlanta.h"
 #include "model/ArquivoResultados.h"
 #include "model/GravaArquivoRede.h"
 #include "model/LeArquivoRede.h"
@@ -271,6 +272,24 @@ void MostraAjuda()
         Mostra(Msg::AjudaNaoExibida);
 }
 
+namespace {
+
+// The close box comes whatever is under way: the command ends first as the
+// user can end it by hand (the view's modes, a picking, the editor's
+// gestures), so that the save question sees the network as it stands and a
+// save writes no half-made element. A Cancel at the question keeps the
+// program open with the command ended: the question spoke of the network
+// as it is now.
+void EncerraComandoEmCurso()
+{
+    while (EncerraModosVista()) {
+    }
+    if (MarcandoPontos) AbandonaPontosMarcados();
+    EncerraComandoDoEditor();
+}
+
+} // namespace
+
 bool PodeSair()
 {
     if (EmCalculo) {
@@ -278,6 +297,7 @@ bool PodeSair()
         return false;
     }
     if (!ConcluiEdicaoEmCurso()) return false;
+    EncerraComandoEmCurso();
     if (RedeAlterada && PerguntaSalvaRede() == 2) return false;
     GravaConfiguracoes();
     return true;

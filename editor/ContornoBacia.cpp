@@ -9,6 +9,7 @@
 #include "base/JanelaPrincipal.h"
 #include "base/Mensagens.h"
 #include "base/Redesenho.h"
+#include "base/RegraMenus.h"
 #include "base/TransicoesMenus.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/GlobaisEditor.h"
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,26 @@ void Classe(TipoNo& v, int16_t classe)
     v.ClasseNo = classe;
     v.NumTrechosNo = classe;
     v.CodigoNo = TextoCampo(classe == 1 ? "TL" : "NN", LarguraCodigoNo);
+}
+
+// The outline tables and the network's flags as they stood before the open
+// outline's first vertex: giving it up puts them back.
+struct TipoAntesDoContorno {
+    int16_t vertices = 0, arestas = 0, poligonos = 0, poligonoAtual = 0, ultimoVertice = 0;
+    std::vector<TipoRio> poligonosTrocados;  // those the first vertex of all replaces
+    int16_t redeAlterada = 0, resultados = 0, observacoes = 0;
+};
+std::optional<TipoAntesDoContorno> antesDoContorno;
+
+void GuardaAntesDoContorno()
+{
+    TipoAntesDoContorno a{NumVerticesArea, NumArestasArea, NumPoligonosArea, PoligonoAtual, UltimoVerticeArea,
+                          {}, RedeAlterada, ResultadosCarregados, ExistemObservacoes};
+    // With no vertex in the tables the new polygon takes the first place, whatever stood there.
+    if (NumVerticesArea == 0)
+        for (int i = 1; i <= NumPoligonosArea && i <= PoligonosArea.Tamanho(); ++i)
+            a.poligonosTrocados.push_back(PoligonosArea[i]);
+    antesDoContorno = std::move(a);
 }
 
 void CriaPoligono()
@@ -116,6 +139,7 @@ bool CriaVerticeNovo(float x, float y, int16_t classe)
     if (comAresta) aresta = PreparaAresta(VerticesArea[UltimoVerticeArea], v);
 
     if (classe == 1) {
+        GuardaAntesDoContorno();
         NumPoligonosArea = NumVerticesArea == 0 ? 1 : static_cast<int16_t>(NumPoligonosArea + 1);
         CriaPoligono();
         PoligonoAtual = NumPoligonosArea;
@@ -163,6 +187,7 @@ bool FechaContorno(float x, float y, int16_t vertice)
     bacia.PoligonoBacia = PoligonoAtual;
     LimpaMarcasDosTrechos();
     BaciaDaArea = 0;
+    antesDoContorno.reset();
     LinhaElasticaDe(VerticesArea[vertice], x, y);
     SolicitaRedesenho(1);
     return true;
@@ -211,6 +236,27 @@ bool AreaDoPoligono(double& area)
 }
 
 } // namespace
+
+void DesfazContornoAberto()
+{
+    if (!antesDoContorno) return;
+    const TipoAntesDoContorno a = std::move(*antesDoContorno);
+    antesDoContorno.reset();
+    for (int i = a.vertices + 1; i <= NumVerticesArea && i <= VerticesArea.Tamanho(); ++i) VerticesArea[i] = TipoNo{};
+    for (int i = a.arestas + 1; i <= NumArestasArea && i <= ArestasArea.Tamanho(); ++i) ArestasArea[i] = TipoBacia{};
+    NumVerticesArea = a.vertices;
+    NumArestasArea = a.arestas;
+    PoligonosArea.Redimensiona(a.poligonos);
+    for (std::size_t i = 0; i < a.poligonosTrocados.size(); ++i)
+        PoligonosArea[static_cast<int>(i) + 1] = a.poligonosTrocados[i];
+    NumPoligonosArea = a.poligonos;
+    PoligonoAtual = a.poligonoAtual;
+    UltimoVerticeArea = a.ultimoVertice;
+    RedeAlterada = a.redeAlterada;
+    ResultadosCarregados = a.resultados;
+    ExistemObservacoes = a.observacoes;
+    AtualizaMenus();
+}
 
 bool CalculaAreaDoPoligono(double& area)
 {

@@ -12,6 +12,12 @@
 // failure of its data is told here; an allocation failure throws std::bad_alloc.
 bool CriaVerticeArea(float x, float y, int16_t vertice);
 
+// Gives up the outline still open: its vertices, edges and polygon leave the
+// tables, which are again as they were before its first vertex, and so are
+// the changed flag and the results. The editing state is the caller's.
+// Nothing when no outline was begun since the last one closed.
+void DesfazContornoAberto();
+
 // Area of polygon PoligonoAtual, m² (shoelace over the vertices' world
 // positions in metres); also shown in status panel 4. Nothing for a polygon
 // that names a vertex outside the table.

@@ -23,6 +23,7 @@
 #include "editor/TextosStatus.h"
 #include "mainwindow/DesenhoRede.h"
 #include "mainwindow/RealceCursor.h"
+#include "mainwindow/ZoomPlanta.h"
 #include "model/Rios.h"
 #include "model/TestesPlanta.h"
 #include "platform/Win1252.h"
@@ -351,9 +352,10 @@ RespostaMouse TrataMouseDownPlanta(int16_t botao, int16_t shift, float x, float 
 {
     try {
         // A command that waits for the plan's clicks takes each of them, of
-        // either button and in either layer; a node being dragged takes no
-        // other click until its release.
-        if (NoEmArraste) return {};
+        // either button and in either layer; a node being dragged (or any
+        // gesture holding the plan) takes no other click until its release.
+        if (NoEmArraste || BotaoQueSeguraAPlanta()) return {};
+        BotaoDoGesto = botao;
         if (ModoDeslocaTrecho) {
             ComandoDeslocaTrecho(x, y);
             return {};
@@ -448,29 +450,17 @@ void IniciaArrasteDoNo(int16_t no)
 
 namespace {
 
-// Whether the rubber lines still end where the drag started: a press and
-// release on a node with no move between changes nothing.
+// Whether the rubber lines still end where the drag started: the node was
+// released where it was pressed.
 bool NoParado(int16_t no)
 {
     return ElasticoXAtual == FatorZoom * Nos[no].XPlanta && ElasticoYAtual == FatorZoom * Nos[no].YPlanta;
 }
 
-// The node lands where the rubber lines were last drawn (in elevation mode 1
-// on the spot height the last move found there); its reaches follow. Values
-// are worked out before the tables change.
-void SoltaNo(int16_t no)
+// The reaches of `no` with their midpoints, label points and lengths worked
+// out for the node at its new place `novo`.
+std::vector<std::pair<int16_t, TipoBacia>> TrechosQueSeguem(int16_t no, const TipoNo& novo)
 {
-    TipoNo novo = Nos[no];
-    const EscolhaPontoCotado escolha = PontoCotadoDoNo();
-    if (escolha.posiciona) {
-        novo.XPlanta = ConverteXParaTela(escolha.ponto->e);
-        novo.YPlanta = ConverteYParaTela(escolha.ponto->n);
-    } else {
-        novo.XPlanta = ElasticoXAtual / FatorZoom;
-        novo.YPlanta = ElasticoYAtual / FatorZoom;
-    }
-    novo.CoordE = ConverteTelaParaX(novo.XPlanta);
-    novo.CoordN = ConverteTelaParaY(novo.YPlanta);
     std::vector<std::pair<int16_t, TipoBacia>> trechos;
     for (int s = 1; s <= 4; ++s) {
         const int16_t t = novo.TrechosNo[s];
@@ -486,7 +476,37 @@ void SoltaNo(int16_t no)
         if (OpcoesTracado.TracadoGeorreferenciado) b.ComprimentoCalculo = b.ComprimentoPlanta;
         trechos.emplace_back(t, std::move(b));
     }
+    return trechos;
+}
+
+// The node lands where the rubber lines were last drawn (in elevation mode 1
+// on the spot height the last move found there); its reaches follow, and it
+// takes its elevation by the mode in force. A node released where it was
+// pressed keeps its stored position, which a round trip through the
+// transforms could move by rounding, but takes its elevation (and in mode 1
+// its spot height) all the same. The network changes only when the node
+// does. Values are worked out before the tables change.
+void SoltaNo(int16_t no, bool parado)
+{
+    const TipoNo& antes = Nos[no];
+    TipoNo novo = antes;
+    const EscolhaPontoCotado escolha = PontoCotadoDoNo();
+    if (escolha.posiciona) {
+        novo.XPlanta = ConverteXParaTela(escolha.ponto->e);
+        novo.YPlanta = ConverteYParaTela(escolha.ponto->n);
+    } else if (!parado) {
+        novo.XPlanta = ElasticoXAtual / FatorZoom;
+        novo.YPlanta = ElasticoYAtual / FatorZoom;
+    }
+    const bool moveu = novo.XPlanta != antes.XPlanta || novo.YPlanta != antes.YPlanta;
+    std::vector<std::pair<int16_t, TipoBacia>> trechos;
+    if (moveu) {
+        novo.CoordE = ConverteTelaParaX(novo.XPlanta);
+        novo.CoordN = ConverteTelaParaY(novo.YPlanta);
+        trechos = TrechosQueSeguem(no, novo);
+    }
     DaCotaAutomaticaAoNo(novo, escolha);
+    if (novo == antes) return;
     Nos[no] = std::move(novo);
     for (auto& [t, b] : trechos) Bacias[t] = std::move(b);
     ExistemObservacoes = 0;
@@ -508,9 +528,11 @@ void EncerraArraste()
 
 } // namespace
 
-RespostaMouse TrataMouseUpPlanta(int16_t, int16_t, float, float)
+RespostaMouse TrataMouseUpPlanta(int16_t botao, int16_t, float, float)
 {
     RespostaMouse resposta;
+    // Only the button that started the gesture ends it.
+    if (const int16_t preso = BotaoQueSeguraAPlanta(); preso != 0 && botao != preso) return resposta;
     try {
         if (ModoTrabalho == ModoRios) {
             TiraRealceRio();
@@ -519,7 +541,7 @@ RespostaMouse TrataMouseUpPlanta(int16_t, int16_t, float, float)
                 const int16_t no = NoEmArraste;
                 const bool parado = NoParado(no);
                 EncerraArraste();
-                if (!parado) SoltaNo(no);
+                SoltaNo(no, parado);
             } else if (NoEmArraste) {
                 EncerraArraste();
             }
@@ -533,6 +555,33 @@ RespostaMouse TrataMouseUpPlanta(int16_t, int16_t, float, float)
         MostraErro(erro);
     }
     return resposta;
+}
+
+int16_t BotaoQueSeguraAPlanta()
+{
+    // The highlight is the rivers layer's: its release takes it away there alone.
+    const bool realce = RioRealcado && ModoTrabalho == ModoRios;
+    const bool janelaZoom = VistaPlanta.ModoJanelaZoom && VistaPlanta.CantosJanelaZoom[0] >= 0;
+    return NoEmArraste || realce || janelaZoom ? BotaoDoGesto : int16_t{0};
+}
+
+std::optional<RespostaMouse> PressaoNaPlanta(int16_t botao, int16_t shift, float x, float y)
+{
+    if (BotaoQueSeguraAPlanta()) return std::nullopt;
+    BotaoDoGesto = botao;
+    if (MouseDownVista(botao, shift, x, y)) return std::nullopt;
+    return TrataMouseDownPlanta(botao, shift, x, y);
+}
+
+std::optional<RespostaMouse> SolturaNaPlanta(int16_t botao, int16_t shift, float x, float y)
+{
+    const int16_t preso = BotaoQueSeguraAPlanta();
+    if (preso != 0 && botao != preso) return std::nullopt;
+    // The zoom window's rectangle starts at a press on the plan: a release
+    // with no such press (the press went to a toolbar, a dialog) zooms nowhere.
+    if (VistaPlanta.ModoJanelaZoom && preso == 0) return std::nullopt;
+    if (MouseUpVista()) return std::nullopt;
+    return TrataMouseUpPlanta(botao, shift, x, y);
 }
 
 void TrataEscPlanta() { TerminaRioEmTracado(); }
@@ -550,6 +599,23 @@ void TerminaRioEmTracado()
     }
 }
 
+void EncerraComandoDoEditor()
+{
+    // The node goes back where it was pressed: the drop never came.
+    if (NoEmArraste) EncerraArraste();
+    TerminaRioEmTracado();
+    if (AreaAberta) {
+        DesfazContornoAberto();
+        AreaAberta = 0;
+        NumLinhasElasticoArea = 0;
+        TerminaDesenho();
+        SolicitaRedesenho(2);
+    }
+    AbandonaDeslocaTrecho();
+    if (RioRealcado) TiraRealceRio();
+    Janela().AtualizaPlanta();
+}
+
 void EncerraGestoAposFalha() noexcept
 {
     // After a failure the network is not known to be as it was.
@@ -560,7 +626,13 @@ void EncerraGestoAposFalha() noexcept
     } catch (...) {
         // The tables it would classify are the ones that failed: the flags below end it.
     }
-    ElasticoAtivo = AreaAberta = NoEmArraste = RioEmTracado = UltimoNoDoRio = ContinuandoRio = 0;
+    try {
+        // An outline cut short leaves no open outline in the tables for a save to write.
+        DesfazContornoAberto();
+    } catch (...) {
+        // Its counts are back; the menus follow at the end below.
+    }
+    ElasticoAtivo = AreaAberta = NoEmArraste = RioEmTracado = UltimoNoDoRio = ContinuandoRio = BotaoDoGesto = 0;
     CriacaoAceita = NoDoClique = UltimoVerticeArea = ModoDeslocaTrecho = 0;
     NumLinhasElastico = NumLinhasElasticoArea = NumPontosDesloca = 0;
     ElasticoX.clear();

@@ -13,6 +13,7 @@
 #include "editor/GlobaisEditor.h"
 
 #include <cstdint>
+#include <optional>
 
 enum class Seguimento {
     Nenhum,
@@ -37,6 +38,19 @@ RespostaMouse TrataMouseMovePlanta(int16_t botao, int16_t shift, float x, float 
                                    const AreaVisivel& visivel = {});
 RespostaMouse TrataMouseUpPlanta(int16_t botao, int16_t shift, float x, float y);
 
+// The button that holds the plan until its release: the one whose press
+// started a node drag, a river's highlight or the zoom window's rectangle;
+// 0 while none of them is under way. Another button's press and release
+// meanwhile are a slip of the hand and go nowhere.
+int16_t BotaoQueSeguraAPlanta();
+
+// A press and a release on the plan as the window delivers them: pan and
+// the zoom window (the view's) first, then the editor, one button at a
+// time. A release the zoom window did not see pressed leaves it waiting.
+// What the window must follow up, when the editor took the event.
+std::optional<RespostaMouse> PressaoNaPlanta(int16_t botao, int16_t shift, float x, float y);
+std::optional<RespostaMouse> SolturaNaPlanta(int16_t botao, int16_t shift, float x, float y);
+
 // Starts dragging node `no`: one rubber line per reach that touches it.
 void IniciaArrasteDoNo(int16_t no);
 
@@ -52,6 +66,12 @@ void TerminaRioEmTracado();
 // drag, an outline, the reach offset's clicks with its marks and menus, the
 // editing lock) is dropped, so that the next click starts afresh. Never throws.
 void EncerraGestoAposFalha() noexcept;
+// The close request, before it asks to save: what the editor has under way
+// ends as the user can end it by hand, so that the network it asks about
+// holds no half-made element: a river as Esc ends it, a node drag with the
+// node where it was pressed, a basin outline not yet closed given up, the
+// reach offset abandoned.
+void EncerraComandoDoEditor();
 
 // The pointer the plan shows now.
 

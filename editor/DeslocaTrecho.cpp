@@ -138,6 +138,11 @@ void ComandoDeslocaTrecho(float x, float y)
     }
 }
 
+void AbandonaDeslocaTrecho()
+{
+    if (ModoDeslocaTrecho) EncerraComando(2);
+}
+
 void EncerraDeslocaTrechoAposFalha() noexcept
 {
     if (!ModoDeslocaTrecho) return;

@@ -14,6 +14,10 @@ void IniciaDeslocaTrecho();
 // error and ends the command; an allocation failure leaves for the guard.
 void ComandoDeslocaTrecho(float x, float y);
 
+// The command given up while it waits for its clicks (the close request):
+// it ends as every end of it does, the marks gone, nothing moved.
+void AbandonaDeslocaTrecho();
+
 // After an interrupted command or click, while the command waits for its
 // clicks: it ends as a failed one does (marks gone, menus and toolbar back).
 // Never throws.

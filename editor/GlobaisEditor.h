@@ -41,6 +41,10 @@ inline PonteiroPlanta PonteiroDaPlanta = PonteiroPlanta::Seta;
 inline PonteiroPlanta PonteiroDaTela = PonteiroPlanta::Seta;
 // A river shown highlighted by a Ctrl+right click, until the next mouse-up.
 inline int16_t RioRealcado = 0;
+// The button whose press the plan last took. A node drag, a river's
+// highlight and the zoom window's rectangle last from their press to the
+// release of this button, and hold the plan meanwhile.
+inline int16_t BotaoDoGesto = 0;
 
 // Points of the reach-offset command, drawing units at zoom 1.
 inline float PontosDeslocaX[2] = {0, 0}, PontosDeslocaY[2] = {0, 0};
@@ -62,5 +66,6 @@ inline void ZeraEstadoEditor()
     PonteiroDaPlanta = PonteiroDaTela = PonteiroPlanta::Seta;
     EdicaoBloqueada = TrechosBloqueados = false;
     RioRealcado = 0;
+    BotaoDoGesto = 0;
     NumPontosDesloca = 0;
 }

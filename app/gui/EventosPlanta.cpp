@@ -46,12 +46,12 @@ void LigaEventosPlanta(VisorPlanta& v)
     v.setMouseTracking(true);
     v.setContextMenuPolicy(Qt::PreventContextMenu);
     // The view takes the pan and zoom-window clicks and keeps the status
-    // bar and the hover; the editor takes the rest.
+    // bar and the hover; the editor takes the rest, one button at a time.
     // Each under the command guard, which copies nothing.
     v.AoPressionar = [&v](int b, int s, float x, float y) {
         ExecutaProtegido(CliqueNaPlanta, [&] {
-            if (MouseDownVista(b, s, x, y)) return;
-            Segue(v, TrataMouseDownPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+            const auto r = PressaoNaPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y);
+            if (r) Segue(v, *r);
         });
         ExecutaProtegido(CliqueNaPlanta, AtualizaMenus);
     };
@@ -64,8 +64,8 @@ void LigaEventosPlanta(VisorPlanta& v)
     };
     v.AoSoltar = [&v](int b, int s, float x, float y) {
         ExecutaProtegido(CliqueNaPlanta, [&] {
-            if (MouseUpVista()) return;
-            Segue(v, TrataMouseUpPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y));
+            const auto r = SolturaNaPlanta(static_cast<int16_t>(b), static_cast<int16_t>(s), x, y);
+            if (r) Segue(v, *r);
         });
         ExecutaProtegido(CliqueNaPlanta, AtualizaMenus);
     };

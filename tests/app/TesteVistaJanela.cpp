@@ -29,6 +29,7 @@
 #include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/gui/frpr.h"
+#include "model/DocumentoLido.h"
 #include "model/TabelasRede.h"
 #include "model/TestesPlanta.h"
 #include "platform/Registro.h"
@@ -59,8 +60,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -260,6 +263,7 @@ public:
     // A picture chosen for a new network or under this one, waiting for its points.
     void IniciaImagem(bool soImagem)
     {
+        alteradaAntesDoComando = RedeAlterada;
         dialogos.roteiro.Responde(ArquivoEscolhido{foto, 1});
         Clica(soImagem ? "mnimgfundo" : "mnarqnovoimage");
         ASSERT_NE(MarcandoPontos, 0);
@@ -360,6 +364,8 @@ public:
     // What a cell left under way ends, as the user would end it.
     void EncerraComandosEmCurso()
     {
+        alteradaAntesDoComando.reset();
+        comandoMudaARede = false;
         if (NoEmArraste) TrataMouseUpPlanta(1, 0, 0, 0);
         if (AreaAberta) EncerraGestoAposFalha();
         if (ModoDeslocaTrecho != 0) EncerraDeslocaTrechoAposFalha();
@@ -386,6 +392,8 @@ public:
     // A river started on an empty spot, its first reach drawn, the rubber line still on.
     void IniciaRio()
     {
+        alteradaAntesDoComando = RedeAlterada;
+        comandoMudaARede = true;  // its first reach is drawn
         const auto [x, y] = PontoLivre();
         for (const auto& [botao, dx] : {std::pair{2, 0.0f}, std::pair{1, -400.0f}}) {
             TrataMouseDownPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
@@ -401,6 +409,7 @@ public:
         const float z = FatorZoom;
         TrataMouseDownPlanta(1, 2, Bacias[1].XRotulo * z, Bacias[1].YRotulo * z);
         ASSERT_EQ(BaciaDaArea, 1);
+        alteradaAntesDoComando = RedeAlterada;  // the choice of the basin is done; the outline begins
         const auto [x, y] = PontoLivre();
         for (const auto& [botao, dx] : {std::pair{2, 0.0f}, std::pair{1, -400.0f}}) {
             TrataMouseDownPlanta(static_cast<int16_t>(botao), 0, x + dx, y);
@@ -412,6 +421,7 @@ public:
     // Node 1 pressed and moved, the button still held.
     void IniciaArraste()
     {
+        alteradaAntesDoComando = RedeAlterada;
         const float z = FatorZoom;
         TrataMouseDownPlanta(1, 0, Nos[1].XPlanta * z, Nos[1].YPlanta * z);
         TrataMouseMovePlanta(1, 0, Nos[1].XPlanta * z + 300, Nos[1].YPlanta * z + 300);
@@ -426,6 +436,100 @@ public:
         const QPoint p(static_cast<int>((Nos[1].XPlanta * z + v->EsquerdaPicBase()) / 15.0),
                        static_cast<int>((Nos[1].YPlanta * z + v->TopoPicBase()) / 15.0));
         QTest::mouseClick(v, Qt::RightButton, {}, p);
+    }
+    // The pixel of the plan widget at picture point (x, y), twips.
+    QPoint PixelDaPlanta(float x, float y)
+    {
+        VisorPlanta* v = Janela().Planta();
+        return {static_cast<int>((x + v->EsquerdaPicBase()) / 15.0), static_cast<int>((y + v->TopoPicBase()) / 15.0)};
+    }
+    static int16_t CodigoDoBotao(Qt::MouseButton b)
+    {
+        return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 4;
+    }
+    // One button pressed and released through the plan's widget on an empty
+    // spot, as the user clicks: it goes to the command under way; a gesture
+    // held by another button takes no part of it.
+    void CliqueNaPlanta(Qt::MouseButton botao)
+    {
+        if (VistaEmExibicao() != VistaJanela::Planta) return;
+        const bool emCurso = ComandoEmCurso();
+        const int16_t preso = BotaoQueSeguraAPlanta();
+        const bool deOutro = preso != 0 && preso != CodigoDoBotao(botao);
+        const EstadoDoComando antes = Comando();
+        const auto [x, y] = PontoLivre();
+        FechaDialogos usuario;
+        dialogos.roteiro.Responde(Resposta::Ok);  // the offset's prompt for its second point
+        QTest::mousePress(Janela().Planta(), botao, {}, PixelDaPlanta(x, y));
+        QTest::mouseRelease(Janela().Planta(), botao, {}, PixelDaPlanta(x, y));
+        if (deOutro) EXPECT_TRUE(Comando() == antes) << "another button's click reached the gesture";
+        EXPECT_EQ(BotaoQueSeguraAPlanta(), deOutro ? preso : int16_t{0});
+        if (emCurso)
+            for (const std::string& aberto : usuario.abertos)
+                EXPECT_TRUE(aberto != "PropNosSarj" && aberto != "PropTrechoSarj") << aberto;
+    }
+    // The release of each button not held, with no press before it: nothing starts or ends.
+    void SolturasSemPressao()
+    {
+        if (VistaEmExibicao() != VistaJanela::Planta) return;
+        const float zoom = FatorZoom;
+        const auto [x, y] = PontoLivre();
+        for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (BotaoQueSeguraAPlanta() != CodigoDoBotao(b))
+                QTest::mouseRelease(Janela().Planta(), b, {}, PixelDaPlanta(x, y));
+        EXPECT_EQ(FatorZoom, zoom);
+    }
+    // The close request, as a window manager's close box sends it, the save
+    // question answered `resposta`. The command under way ends first as the
+    // user can end it; the question comes exactly when the network then
+    // stands changed; "Sim" writes a file with no lone node and no open
+    // outline, "Não" writes nothing, "Cancelar" keeps the program open.
+    void PedeFechar(Resposta resposta)
+    {
+        if (VistaEmExibicao() == VistaJanela::Calculo) return;
+        const bool emCurso = ComandoEmCurso();
+        const bool muda = emCurso ? alteradaAntesDoComando.value_or(RedeAlterada) != 0 || comandoMudaARede
+                                  : RedeAlterada != 0;
+        const auto bytes = [this] {
+            std::ifstream f(rede, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(f), {});
+        };
+        const std::string antes = bytes();
+        dialogos.roteiro.Limpa();
+        if (muda) dialogos.roteiro.Responde(resposta);
+        Janela().close();
+        const auto textos = dialogos.roteiro.Textos();
+        EXPECT_EQ(std::count(textos.begin(), textos.end(), "Salva rede atual?"), muda ? 1 : 0);
+        const bool fechou = !Janela().isVisible();
+        EXPECT_EQ(fechou, !muda || resposta != Resposta::Cancela);
+        // Closed or kept open, nothing is left under way: the user asked to close.
+        EXPECT_FALSE(ComandoEmCurso());
+        EXPECT_EQ(NoEmArraste, 0);
+        EXPECT_EQ(AreaAberta, 0);
+        EXPECT_EQ(ElasticoAtivo, 0);
+        if (!muda || resposta != Resposta::Sim) {
+            EXPECT_TRUE(bytes() == antes) << "the file was written";
+        } else {
+            // The file reopens whole: every node on a reach, every outline closed.
+            const auto lido = PreparaArquivoRede(rede);
+            ASSERT_TRUE(lido);
+            const TipoRedePreparada& r = lido->Rede;
+            EXPECT_EQ(r.NumNos, NumNos);
+            EXPECT_EQ(r.NumBacias, NumBacias);
+            for (int n = 1; n <= r.NumNos; ++n) {
+                bool ligado = false;
+                for (int t = 1; t <= r.NumBacias && !ligado; ++t)
+                    ligado = r.Bacias[t].NoInicial == n || r.Bacias[t].NoFinal == n;
+                EXPECT_TRUE(ligado) << "lone node " << n;
+            }
+            EXPECT_EQ(r.NumArestas, r.NumVertices) << "an outline left open";
+            // The next cells start from the example as it was.
+            std::ofstream(rede, std::ios::binary | std::ios::trunc) << antes;
+        }
+        if (fechou) {
+            Janela().show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Janela()));
+        }
     }
     // A shortcut as the keyboard delivers it to the main window.
     void Atalho(Qt::Key tecla, Qt::KeyboardModifiers teclas)
@@ -454,6 +558,7 @@ public:
     // Reach 1 marked and "Desloca trecho" started.
     void IniciaDesloca()
     {
+        alteradaAntesDoComando = RedeAlterada;
         MarcaTrecho(1);
         dialogos.roteiro.Responde(Resposta::Ok);
         Clica("mnTreOffset");
@@ -544,6 +649,10 @@ public:
     std::unique_ptr<Programa> programa;
     std::string rede, danificada, foto;
     bool picking = false;  // the cell's row has a picture waiting for its points
+    // The changed flag as the row's command under way began, and whether that
+    // command has already changed the network (a river with its first reach).
+    std::optional<int16_t> alteradaAntesDoComando;
+    bool comandoMudaARede = false;
 };
 
 struct Linha {
@@ -721,6 +830,16 @@ const std::vector<Coluna>& Colunas()
                  for (const std::string& aberto : usuario.abertos)
                      EXPECT_TRUE(aberto != "PropNosSarj" && aberto != "PropTrechoSarj") << aberto;
          }, Fim::Mantem},
+        // Each mouse button and the close box respect a command under way.
+        {"botão esquerdo na planta", [](VistaJanelaTeste& t) { t.CliqueNaPlanta(Qt::LeftButton); }, Fim::Mantem},
+        {"botão direito na planta", [](VistaJanelaTeste& t) { t.CliqueNaPlanta(Qt::RightButton); }, Fim::Mantem},
+        {"botão do meio na planta", [](VistaJanelaTeste& t) { t.CliqueNaPlanta(Qt::MiddleButton); }, Fim::Mantem},
+        {"soltura sem pressão na planta", [](VistaJanelaTeste& t) { t.SolturasSemPressao(); }, Fim::Mantem, nullptr,
+         true},
+        {"caixa de fechar: Sim", [](VistaJanelaTeste& t) { t.PedeFechar(Resposta::Sim); }, Fim::MesmaVista},
+        {"caixa de fechar: Não", [](VistaJanelaTeste& t) { t.PedeFechar(Resposta::Nao); }, Fim::MesmaVista},
+        {"caixa de fechar: Cancelar", [](VistaJanelaTeste& t) { t.PedeFechar(Resposta::Cancela); },
+         Fim::MesmaVista},
         {"Definições Gerais pela barra, duração sem aplicar", [](VistaJanelaTeste& t) {
              // A network never saved, unchanged: "Salva" has nothing to write.
              ArquivoRede.clear();
@@ -808,6 +927,28 @@ INSTANTIATE_TEST_SUITE_P(Estados, VistaJanelaTabela, ::testing::Range(std::size_
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              return "linha" + std::to_string(info.param);
                          });
+
+// A river that has only its first node (a right click on an empty spot of
+// the plan) and the close box: the river ends as Esc ends it, the lone node
+// goes, nothing changed is left, so the program closes without asking and
+// the file stays as it was.
+TEST_F(VistaJanelaTeste, CaixaDeFecharNoRioDeUmNoFechaSemPerguntar)
+{
+    LeRede();
+    const int16_t nos = NumNos;
+    const auto [x, y] = PontoLivre();
+    QTest::mouseClick(Janela().Planta(), Qt::RightButton, {}, PixelDaPlanta(x, y));
+    ASSERT_NE(ElasticoAtivo, 0);
+    ASSERT_EQ(NumNos, nos + 1);
+    ASSERT_NE(RedeAlterada, 0) << "the first node marks the network while the river is drawn";
+    const auto tamanho = std::filesystem::file_size(rede);
+    Janela().close();
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    EXPECT_FALSE(Janela().isVisible());
+    EXPECT_EQ(NumNos, nos);
+    EXPECT_EQ(RedeAlterada, 0);
+    EXPECT_EQ(std::filesystem::file_size(rede), tamanho);
+}
 
 // A read that fails while a sheet is shown leaves the sheet live: a CN typed
 // afterwards reaches the network and stays there on the way back.

@@ -167,4 +167,51 @@ TEST_F(ContornoBacia, AreaQueFalhaNaoMudaABacia)
     EXPECT_NE(dialogos.roteiro.Textos().back().find("Erro calculando área."), std::string::npos);
 }
 
+// An outline given up before it closes (the close request) leaves the
+// outline tables, the changed flag and the results as they were before its
+// first vertex, with one closed outline in them already or none, and the
+// first outline of all included, which takes the first polygon's place.
+TEST_F(ContornoBacia, ContornoDesistidoDeixaAsTabelasComoAntes)
+{
+    for (const bool comOutro : {false, true}) {
+        SCOPED_TRACE(comOutro ? "com um contorno fechado antes" : "primeiro contorno");
+        SetUp();
+        EscolheBacia();
+        if (comOutro) {
+            Contorno({{0, 0}, {100, 0}, {100, 100}});
+            Clique(Esquerdo, SemTecla, X(0), Y(0));
+            ASSERT_EQ(AreaAberta, 0);
+            Clique(Esquerdo, Ctrl, 1500, 1000);
+            ASSERT_EQ(BaciaDaArea, 1);
+        }
+        const int16_t vertices = NumVerticesArea, arestas = NumArestasArea, poligonos = NumPoligonosArea;
+        std::vector<TipoRio> antes;
+        for (int i = 1; i <= NumPoligonosArea; ++i) antes.push_back(PoligonosArea[i]);
+        const int16_t poligonoAtual = PoligonoAtual;
+        RedeAlterada = 0;
+        ResultadosCarregados = -1;
+        ExistemObservacoes = -1;
+        Contorno({{200, 200}, {300, 200}, {300, 300}});
+        ASSERT_NE(AreaAberta, 0);
+        ASSERT_EQ(NumArestasArea, arestas + 2);
+        EncerraComandoDoEditor();
+        EXPECT_EQ(AreaAberta, 0);
+        EXPECT_FALSE(EdicaoBloqueada);
+        EXPECT_EQ(NumVerticesArea, vertices);
+        EXPECT_EQ(NumArestasArea, arestas);
+        ASSERT_EQ(NumPoligonosArea, poligonos);
+        for (int i = 1; i <= NumPoligonosArea; ++i) EXPECT_EQ(PoligonosArea[i], antes[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(PoligonoAtual, poligonoAtual);
+        EXPECT_EQ(RedeAlterada, 0);
+        EXPECT_EQ(ResultadosCarregados, -1);
+        EXPECT_EQ(ExistemObservacoes, -1);
+        EXPECT_TRUE(ItensSobreposicao().empty());
+        // The basin stays chosen: a new outline starts at the next right click.
+        Contorno({{200, 200}, {300, 200}, {300, 300}});
+        Clique(Esquerdo, SemTecla, X(200), Y(200));
+        EXPECT_EQ(AreaAberta, 0);
+        EXPECT_FLOAT_EQ(Bacias[1].AreaPoligono, 5000);
+    }
+}
+
 } // namespace

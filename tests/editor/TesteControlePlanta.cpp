@@ -4,7 +4,9 @@
 
 #include "FixtureEditor.h"
 
+#include "base/AreaDeTrabalho.h"
 #include "dxf/PontosCotados.h"
+#include "tests/dxf/BibliotecaFalsa.h"
 #include "editor/DeslocaTrecho.h"
 #include "editor/TextosStatus.h"
 #include "mainwindow/ZoomPlanta.h"
@@ -347,6 +349,95 @@ TEST_F(ControlePlanta, ClicarESoltarSemMoverMantemONo)
     EXPECT_EQ(Bacias[1].ComprimentoPlanta, antes.ComprimentoPlanta);
 }
 
+// A node released where it was pressed takes its elevation as a drop does,
+// without moving: it keeps its stored position (no round trip through the
+// transforms), except in mode C+C, which puts it on the spot height. N2
+// stands at E 400 m, N 200 m, 808 m, not confirmed; the spot height 812.34 m
+// lies 3.60 m east of it; the contour search answers 833.06 m. The network
+// is marked changed and the results dropped only when the node changed.
+TEST_F(ControlePlanta, CliqueNoNoDaACotaDoModoComoOArraste)
+{
+    enum class Modo { Nenhum, CmaisC, PRX, Curvas };
+    const struct {
+        const char* nome;
+        Modo modo;
+        bool arraste;          // moved to (5000, 1250) before the release
+        float cotaAntes;       // the node's elevation before, confirmed when it is 812.34
+        float cota;            // after
+        int32_t leste, norte;  // after, cm
+        bool muda;             // the network changed, results dropped
+    } casos[] = {
+        {"sem modo, clique", Modo::Nenhum, false, 808, 808, 40000, 20000, false},
+        {"sem modo, arraste", Modo::Nenhum, true, 808, 808, 40000, 30000, true},
+        {"C+C, clique", Modo::CmaisC, false, 808, 812.34f, 40360, 20000, true},
+        {"C+C, arraste", Modo::CmaisC, true, 808, 812.34f, 40360, 20000, true},
+        {"C+C, clique no nó já sobre o ponto", Modo::CmaisC, false, 812.34f, 812.34f, 40360, 20000, false},
+        {"PRX, clique", Modo::PRX, false, 808, 812.34f, 40000, 20000, true},
+        {"PRX, arraste", Modo::PRX, true, 808, 812.34f, 40000, 30000, true},
+        {"PRX, clique com a cota já dada", Modo::PRX, false, 812.34f, 812.34f, 40000, 20000, false},
+        {"curvas, clique", Modo::Curvas, false, 808, 833.06f, 40000, 20000, true},
+        {"curvas, arraste", Modo::Curvas, true, 808, 833.06f, 40000, 30000, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        BibliotecaFalsa lib;
+        lib.cota = [](int32_t, int32_t, float& z) {
+            z = 833.06f;
+            return true;
+        };
+        DesenhaRio({{1250, 2500}, {5000, 2500}});
+        DXFPontosCotados = TipoArquivoDXF{};
+        DXFPontosCotados.Pontos.push_back({40360, 20000, 812.34f});
+        DXFPontosCotados.Contagem.NumPontos = 1;
+        InvalidaIndicePontosCotados();
+        TemDXFPontosCotados = -1;
+        TemDXFTopografia = -1;
+        DXFTopografia.Leitor = reinterpret_cast<QuarnelDXF>(0x10);
+        ModoCotaAutomatica = c.modo == Modo::CmaisC ? 1 : c.modo == Modo::PRX ? 2 : c.modo == Modo::Curvas ? 3 : 0;
+        UsaCurvasDeNivel = c.modo == Modo::Curvas ? -1 : 0;
+        const bool jaNoPonto = c.modo == Modo::CmaisC && c.cotaAntes != 808;
+        if (jaNoPonto) {
+            // Put there by an earlier C+C drop.
+            Nos[2].XPlanta = ConverteXParaTela(40360);
+            Nos[2].CoordE = ConverteTelaParaX(Nos[2].XPlanta);
+        }
+        Nos[2].CotaTerreno = c.cotaAntes;
+        Nos[2].CotaConfirmada = c.cotaAntes == 808 ? 0 : -1;
+        const TipoNo no = Nos[2];
+        const TipoBacia trecho = Bacias[1];
+        RedeAlterada = 0;
+        ResultadosCarregados = -1;
+        Move(no.XPlanta, no.YPlanta);  // the pointer comes over the node
+        TrataMouseDownPlanta(Esquerdo, SemTecla, no.XPlanta, no.YPlanta);
+        ASSERT_EQ(NoEmArraste, 2);
+        if (c.arraste) Move(5000, 1250);
+        TrataMouseUpPlanta(Esquerdo, SemTecla, c.arraste ? 5000 : no.XPlanta, c.arraste ? 1250 : no.YPlanta);
+        EXPECT_EQ(NoEmArraste, 0);
+        EXPECT_FLOAT_EQ(Nos[2].CotaTerreno, c.cota);
+        EXPECT_EQ(Nos[2].CotaConfirmada, c.cota == 808 ? 0 : -1);
+        EXPECT_EQ(Nos[2].CoordE, c.leste);
+        EXPECT_EQ(Nos[2].CoordN, c.norte);
+        EXPECT_EQ(RedeAlterada, c.muda ? -1 : 0);
+        EXPECT_EQ(ResultadosCarregados, c.muda ? 0 : -1);
+        if (!c.muda) {
+            EXPECT_EQ(Nos[2], no);
+            EXPECT_EQ(Bacias[1], trecho);
+        }
+        if (c.leste == 40000 && c.norte == 20000) {
+            // Not moved: the position as stored, the reach untouched.
+            EXPECT_EQ(Nos[2].XPlanta, no.XPlanta);
+            EXPECT_EQ(Nos[2].YPlanta, no.YPlanta);
+            EXPECT_EQ(Bacias[1].ComprimentoPlanta, trecho.ComprimentoPlanta);
+        }
+        DXFTopografia.Leitor = nullptr;
+    }
+    DXFPontosCotados = TipoArquivoDXF{};
+    InvalidaIndicePontosCotados();
+    TemDXFPontosCotados = TemDXFTopografia = 0;
+    UsaCurvasDeNivel = 0;
+}
+
 TEST_F(ControlePlanta, MeioDoTrechoArredondaParaZeroNaSoltura)
 {
     // World 8 cm per twip: node 1 dropped at E 10003 beside node 2 at 20000 gives the midpoint 15001.
@@ -458,9 +549,146 @@ TEST_F(ControlePlanta, ArrasteSeguraAPlantaAteASoltura)
     EXPECT_EQ(NoEmArraste, 0);
     EXPECT_FALSE(EdicaoBloqueada);
     EXPECT_FALSE(TrechosBloqueados);
-    EXPECT_EQ(Nos[2].CoordN, 24000);
+            EXPECT_EQ(Nos[2].CoordN, 24000);
     EXPECT_TRUE(janela.menus.at("mnarq"));
     EXPECT_TRUE(janela.menus.at("mnTreErase"));
+}
+
+// A gesture that lasts from a press to its release ends only at the release
+// of the button that started it: a node drag (by the left or the middle
+// button), a river's highlight (Ctrl+right), the zoom window's rectangle.
+// Another button's press and release meanwhile go nowhere, and a release
+// whose press the plan never took starts or ends nothing.
+TEST_F(ControlePlanta, SoOBotaoQueComecouOGestoOTermina)
+{
+    enum class Gesto { Arraste, Realce, JanelaZoom };
+    const struct {
+        const char* nome;
+        Gesto gesto;
+        int16_t botao, shift;
+        float x, y;  // the press
+    } casos[] = {
+        {"arraste pelo esquerdo", Gesto::Arraste, Esquerdo, SemTecla, 2000, 1000},
+        {"arraste pelo do meio", Gesto::Arraste, Meio, SemTecla, 2000, 1000},
+        {"realce do rio", Gesto::Realce, Direito, Ctrl, 1500, 1000},
+        {"janela de zoom pelo esquerdo", Gesto::JanelaZoom, Esquerdo, SemTecla, 1000, 1000},
+        {"janela de zoom pelo direito", Gesto::JanelaZoom, Direito, SemTecla, 1000, 1000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        RioA();
+        const TipoNo no2 = Nos[2];
+        const auto emCurso = [&] {
+            switch (c.gesto) {
+            case Gesto::Arraste: return NoEmArraste == 2;
+            case Gesto::Realce: return RioRealcado != 0;
+            case Gesto::JanelaZoom: return VistaPlanta.ModoJanelaZoom != 0;
+            }
+            return false;
+        };
+        if (c.gesto == Gesto::JanelaZoom) {
+            ComandoJanelaZoom();
+            // A release with no press on the plan: the zoom window keeps waiting for its corner.
+            for (const int16_t b : {Esquerdo, Direito, Meio}) EXPECT_FALSE(SolturaNaPlanta(b, SemTecla, 3000, 2500));
+            EXPECT_NE(VistaPlanta.ModoJanelaZoom, 0);
+            EXPECT_LT(VistaPlanta.CantosJanelaZoom[0], 0);
+        }
+        PressaoNaPlanta(c.botao, c.shift, c.x, c.y);
+        ASSERT_TRUE(emCurso());
+        EXPECT_EQ(BotaoQueSeguraAPlanta(), c.botao);
+        TrataMouseMovePlanta(c.botao, SemTecla, 2000, 2000);
+        if (c.gesto == Gesto::JanelaZoom) MouseMoveVista(3000, 2500);
+        for (const int16_t outro : {Esquerdo, Direito, Meio}) {
+            if (outro == c.botao) continue;
+            for (const auto& [x, y] : {std::pair{3000.0f, 1000.0f}, std::pair{5000.0f, 4000.0f}}) {
+                const auto r = PressaoNaPlanta(outro, SemTecla, x, y);
+                EXPECT_TRUE(!r || r->seguimento == Seguimento::Nenhum) << outro;
+                SolturaNaPlanta(outro, SemTecla, x, y);
+                EXPECT_TRUE(emCurso()) << outro;
+            }
+        }
+        EXPECT_EQ(NumNos, 3);
+        EXPECT_EQ(NumBacias, 2);
+        EXPECT_EQ(Nos[2], no2);
+        if (c.gesto == Gesto::JanelaZoom) {
+            EXPECT_EQ(VistaPlanta.CantosJanelaZoom[0], 1000);
+        }
+        SolturaNaPlanta(c.botao, SemTecla, 2000, 2000);
+        EXPECT_FALSE(emCurso());
+        EXPECT_EQ(BotaoQueSeguraAPlanta(), 0);
+        if (c.gesto == Gesto::Arraste) {
+            EXPECT_EQ(Nos[2].CoordN, 24000) << "dropped where its own button let go";
+        }
+        if (c.gesto == Gesto::JanelaZoom) {
+            EXPECT_EQ(VistaPlanta.CantosJanelaZoom[2], VistaPlanta.UltimoCursorX);
+        }
+        EXPECT_FALSE(EdicaoBloqueada);
+    }
+    VistaPlanta.ModoJanelaZoom = 0;
+}
+
+// The close request ends what the editor has under way as the user can end
+// it by hand, before it asks to save: a river as Esc ends it (a lone first
+// node dropped, the flags as before the river; a river with a reach kept), a
+// node drag with the node where it was pressed (its release, when it comes
+// later, drops nothing), the reach offset abandoned, a river's highlight gone.
+TEST_F(ControlePlanta, PedidoDeFecharEncerraOGestoComoAMao)
+{
+    const struct {
+        const char* nome;
+        std::function<void()> inicia;
+        int16_t nos, trechos;  // after
+        bool muda;             // the network changed by what was done
+    } casos[] = {
+        {"rio só com o primeiro nó", [this] {
+             Clique(Direito, SemTecla, 5000, 4000);
+             Move(6000, 4000);
+         }, 3, 2, false},
+        {"rio com um trecho", [this] { DesenhaRio({{5000, 4000}, {6000, 4000}}, false); }, 5, 3, true},
+        {"nó arrastado", [this] {
+             PressaoNaPlanta(Esquerdo, SemTecla, 2000, 1000);
+             Move(2500, 2000);
+         }, 3, 2, false},
+        {"Desloca trecho após o primeiro ponto", [this] {
+             Clique(Esquerdo, Ctrl, 1500, 1000);
+             dialogos.roteiro.Responde(Resposta::Ok);
+             IniciaDeslocaTrecho();
+             dialogos.roteiro.Responde(Resposta::Ok);
+             Clique(Esquerdo, SemTecla, 1500, 1300);
+             ASSERT_EQ(NumPontosDesloca, 1);
+         }, 3, 2, false},
+        {"rio realçado", [] { PressaoNaPlanta(Direito, Ctrl, 1500, 1000); }, 3, 2, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        RioA();
+        const std::vector<TipoNo> nos(&Nos[1], &Nos[1] + NumNos);
+        RedeAlterada = 0;
+        ResultadosCarregados = -1;
+        c.inicia();
+        EncerraComandoDoEditor();
+        EXPECT_EQ(ElasticoAtivo, 0);
+        EXPECT_EQ(NoEmArraste, 0);
+        EXPECT_EQ(ModoDeslocaTrecho, 0);
+        EXPECT_EQ(RioRealcado, 0);
+        EXPECT_EQ(BotaoQueSeguraAPlanta(), 0);
+        EXPECT_FALSE(EdicaoBloqueada);
+        EXPECT_FALSE(TrechosBloqueados);
+        EXPECT_EQ(NumTrechosMarcados, 0);
+        EXPECT_EQ(NumNos, c.nos);
+        EXPECT_EQ(NumBacias, c.trechos);
+        EXPECT_EQ(RedeAlterada, c.muda ? -1 : 0);
+        EXPECT_EQ(ResultadosCarregados, c.muda ? 0 : -1);
+        // The release of a button held through the request finds nothing to end.
+        SolturaNaPlanta(Esquerdo, SemTecla, 3000, 3000);
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(Nos[i], nos[static_cast<std::size_t>(i - 1)]) << i;
+        if (c.muda) {
+            EXPECT_EQ(Nos[5].ClasseNo, 3) << "the river ends on its last node";
+        }
+        EXPECT_TRUE(ItensSobreposicao().empty());
+    }
 }
 
 // What gives the network back as it was leaves its changed flag and its

@@ -218,6 +218,9 @@ TEST_F(EditorSemMemoria, FaltaDeMemoriaNaoEhErroDeDados)
             // The gesture ended: the next click starts afresh, and the menus the command switched off are back.
             EXPECT_EQ(ElasticoAtivo, 0);
             EXPECT_EQ(AreaAberta, 0);
+            // No outline is left open in the tables for a save to write: each closed one has as many edges as vertices.
+            EXPECT_EQ(NumArestasArea, NumVerticesArea);
+            EXPECT_LE(NumPoligonosArea, PoligonosArea.Tamanho());
             EXPECT_EQ(NoEmArraste, 0);
             EXPECT_EQ(ModoDeslocaTrecho, 0);
             EXPECT_FALSE(EdicaoBloqueada);

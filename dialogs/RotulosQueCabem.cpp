@@ -21,7 +21,9 @@ bool RotulosCabem(const std::vector<RotuloEixo>& rotulos, const EixoEspec& eixo,
     for (std::size_t i = 1; i < rotulos.size(); ++i) {
         const double distancia =
             Posicao(rotulos[i].Valor, m, comprimento) - Posicao(rotulos[i - 1].Valor, m, comprimento);
-        const double ocupado = (extensao(rotulos[i - 1].Texto) + extensao(rotulos[i].Texto)) / 2 + folga;
+        // Each label stands on a whole pixel, so two neighbours may come up to
+        // a pixel closer than their lines: the room is counted in whole pixels.
+        const double ocupado = std::ceil((extensao(rotulos[i - 1].Texto) + extensao(rotulos[i].Texto)) / 2 + folga);
         if (!(distancia >= ocupado)) return false;
     }
     return true;

@@ -15,8 +15,10 @@
 using ExtensaoRotulo = std::function<double(const std::string& texto)>;
 
 // True when `rotulos`, each centred on its line of an axis `comprimento`
-// pixels long that spans MarcasDoEixo's limits of `eixo`, leave at least
-// `folga` pixels between every two neighbours.
+// pixels long that spans MarcasDoEixo's limits of `eixo` and then put on the
+// nearest whole pixel, as the chart puts them, leave at least `folga` pixels
+// between every two neighbours wherever the axis starts (labels of unlike
+// extents, side by side, up to a pixel less).
 bool RotulosCabem(const std::vector<RotuloEixo>& rotulos, const EixoEspec& eixo, double comprimento,
                   const ExtensaoRotulo& extensao, double folga);
 

@@ -20,7 +20,10 @@ constexpr double MarcadorLegenda = 14;  // px: the series' sample before its tex
 constexpr double EspacoLegenda = 12;    // px between two items of a row
 constexpr double BordaLegenda = 4;      // px left and right of the rows
 constexpr double FolgaX = 8;            // px at least between two X labels
-constexpr double FolgaY = 2;            // px at least between two Y labels
+// px at least between two Y labels' texts: Qt Charts lays each label out in
+// a box of a pixel more above and below its text, and hides a Y label whose
+// box overlaps the one below it.
+constexpr double FolgaY = 2;
 
 // The widest of the labels' texts.
 double MaiorRotulo(const QFontMetricsF& fm, const std::vector<RotuloEixo>& rotulos)

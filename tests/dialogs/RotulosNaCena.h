@@ -12,6 +12,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,4 +61,29 @@ inline void ConfereRotulosDentroDaVista(const PainelGrafico& g)
                 << r.Texto << " at " << TextoDoRotulo(g, r).left() << ".." << TextoDoRotulo(g, r).right() << " x "
                 << TextoDoRotulo(g, r).top() << ".." << TextoDoRotulo(g, r).bottom() << " in " << vista.width()
                 << " x " << vista.height();
+}
+
+// The labels an axis shows are the ones its chart chose, all of them, and
+// they stand on every k-th of its grid lines from the first, evenly spaced:
+// a label hidden between two shown ones leaves a gap a reader takes for the
+// scale ("0,0 2,5 5,0 10,0 15,0").
+inline void ConfereRotulosIgualmenteEspacados(const PainelGrafico& g, bool horizontal)
+{
+    SCOPED_TRACE(horizontal ? "X" : "Y");
+    const std::vector<RotuloNaCena> vistos = RotulosNaCena(g, horizontal);
+    const std::vector<RotuloEixo> rotulos = g.Rotulos(horizontal);
+    std::string lidos;
+    for (const RotuloNaCena& r : vistos) lidos += " " + r.Texto;
+    ASSERT_EQ(vistos.size(), rotulos.size()) << lidos;
+    for (std::size_t i = 0; i < vistos.size(); ++i) EXPECT_EQ(vistos[i].Texto, rotulos[i].Texto) << lidos;
+    if (rotulos.size() < 2) return;
+    const std::vector<double> linhas = g.LinhasDeGrade(horizontal);
+    const auto k = static_cast<std::size_t>(std::find(linhas.begin(), linhas.end(), rotulos[1].Valor) - linhas.begin());
+    ASSERT_EQ(linhas.front(), rotulos[0].Valor) << lidos;
+    const double passo = rotulos[1].Valor - rotulos[0].Valor;
+    for (std::size_t i = 1; i < rotulos.size(); ++i) {
+        ASSERT_LT(i * k, linhas.size()) << lidos;
+        EXPECT_EQ(rotulos[i].Valor, linhas[i * k]) << lidos;
+        EXPECT_NEAR(rotulos[i].Valor - rotulos[i - 1].Valor, passo, 1e-9 * std::fabs(passo)) << lidos;
+    }
 }

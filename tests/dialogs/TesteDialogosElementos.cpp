@@ -182,12 +182,14 @@ int PixelsEscuros(QWidget* caixa)
 bool ZeroNegativo(const std::string& t) { return t.starts_with('-') && t.find_first_of("123456789") == std::string::npos; }
 
 // The chart shows each label its axis was given, whole and inside the view,
-// apart from its neighbours and centred on its grid value; none reads "-0".
+// apart from its neighbours and centred on its grid value, evenly on every
+// k-th line from the first; none reads "-0".
 void ConfereRotulosDosEixos(const PainelGrafico& g)
 {
     ConfereRotulosDentroDaVista(g);
     const QRectF plot = g.chart()->plotArea();
     for (const bool horizontal : {true, false}) {
+        ConfereRotulosIgualmenteEspacados(g, horizontal);
         SCOPED_TRACE(horizontal ? "X" : "Y");
         const std::vector<RotuloEixo> dados = g.Rotulos(horizontal);
         const std::vector<RotuloNaCena> vistos = RotulosNaCena(g, horizontal);
@@ -388,6 +390,8 @@ TEST_F(DialogosElementos, BaciaComTabelaDeChuva)
     EXPECT_EQ(d.PlanPrecip()->Celula(2, 2).toStdString(), "8.000");
     EXPECT_EQ(d.GrafPrecip()->EixoY()->max(), 8.0);
     EXPECT_EQ(d.GrafPrecip()->EixoY()->titleText().toStdString(), "Precipitação (mm)");
+    QApplication::processEvents();
+    ConfereRotulosDosEixos(*d.GrafPrecip());
     // Choosing "Equações IDF" without a file shows zeros; back to the table.
     d.OptionPrecip(1)->click();
     EXPECT_EQ(d.PlanPrecip()->Linhas(), 12);

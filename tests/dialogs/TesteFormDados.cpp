@@ -27,6 +27,7 @@
 
 #include <QScrollBar>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -395,36 +396,162 @@ TEST_F(FormDadosTeste, GraficoComEixosHostisNaoTrava)
 }
 
 // Grid values shown whole side by side: as many grid lines as their labels
-// leave room for, each on one of the lines typed; the Y title whole.
+// leave room for, evenly, each on one of the lines typed; the Y title whole.
+// Labels of twelve digits or more move the plot's edges once chosen (the Y
+// labels' width, the room kept for the last X label), so the chart lays
+// itself out again until its labels fit the plot as laid out.
 TEST_F(FormDadosTeste, RotulosDosEixosInteiros)
 {
+    const auto cotas = [](double minimo, double maximo) {
+        return EixoEspec{minimo, maximo, (maximo - minimo) / 10, "Cota (m)", true};
+    };
+    const EixoEspec descarga{0, 30, 3, "Descarga (m³/s)", true};
+    const EixoEspec volumes{0, 999999999999, 99999999999.9, "Volume (m³)", true};
     struct Caso {
-        double minimo, maximo;
-    } casos[] = {{700, 703.25}, {0, 32767.5}, {0, 10}, {0.001, 0.002}};
-    PainelGrafico g;
-    g.resize(300, 200);
-    g.show();
+        EixoEspec x, y;
+        int largura;  // of the chart, px
+    } casos[] = {
+        {cotas(700, 703.25), descarga, 300},
+        {cotas(0, 32767.5), descarga, 300},
+        {cotas(0, 10), descarga, 300},
+        {cotas(0.001, 0.002), descarga, 300},
+        {cotas(0, 3.4e38), volumes, 300},
+        {{123456789012, 123456789112, 10, "Cota (m)", false}, volumes, 420},
+    };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.x.Minimo) + " a " + std::to_string(c.x.Maximo) + " por " +
+                     std::to_string(c.y.Maximo) + " em " + std::to_string(c.largura));
+        PainelGrafico g;
+        g.resize(c.largura, 200);
+        g.show();
         ConteudoGrafico espec;
-        espec.X = {c.minimo, c.maximo, (c.maximo - c.minimo) / 10, "Cota (m)", true};
-        espec.Y = {0, 30, 3, "Descarga (m³/s)", true};
-        espec.Series.push_back({"s", TipoSerieEspec::LinhaComPontos, 0xFF0000, {{c.minimo, 0}, {c.maximo, 30}}});
+        espec.X = c.x;
+        espec.Y = c.y;
+        espec.Series.push_back({"s", TipoSerieEspec::LinhaComPontos, 0xFF0000, {{c.x.Minimo, 0}, {c.x.Maximo, 30}}});
         g.Mostra(espec);
         QApplication::processEvents();
-        const std::vector<RotuloNaCena> vistos = RotulosNaCena(g, true);
-        const std::size_t n = vistos.size();
-        ASSERT_GE(n, 2u);
-        EXPECT_EQ(10 % (n - 1), 0u) << n;
-        ASSERT_EQ(n, g.Rotulos(true).size());
-        for (std::size_t k = 0; k < n; ++k) {
-            EXPECT_EQ(vistos[k].Texto, g.Rotulos(true)[k].Texto);
-            if (k > 0) {
-                EXPECT_LE(vistos[k - 1].Lugar.right(), vistos[k].Lugar.left()) << c.maximo << " " << vistos[k].Texto;
-            }
-        }
+        for (const bool horizontal : {true, false}) ConfereRotulosIgualmenteEspacados(g, horizontal);
+        const std::vector<RotuloNaCena> x = RotulosNaCena(g, true), y = RotulosNaCena(g, false);
+        for (std::size_t k = 1; k < x.size(); ++k) EXPECT_LE(x[k - 1].Lugar.right(), x[k].Lugar.left()) << x[k].Texto;
+        for (std::size_t k = 1; k < y.size(); ++k) EXPECT_LE(y[k].Lugar.bottom(), y[k - 1].Lugar.top()) << y[k].Texto;
         EXPECT_LE(QFontMetricsF(g.EixoY()->titleFont()).horizontalAdvance(g.EixoY()->titleText()),
                   g.chart()->plotArea().height());
         ConfereRotulosDentroDaVista(g);
+    }
+}
+
+// The values of an axis's labelled lines.
+std::vector<double> ValoresRotulados(const PainelGrafico& g, bool horizontal)
+{
+    std::vector<double> v;
+    for (const RotuloEixo& r : g.Rotulos(horizontal)) v.push_back(r.Valor);
+    return v;
+}
+
+// The axes of the editor's, the node dialog's and the basin dialog's charts,
+// drawn at every size from a small dialog's to a large window's: each shows
+// every label its chart chose, on every k-th line from the first. A label
+// stands in a box taller than its font, on a whole pixel, and the chart hides
+// a Y label whose box overlaps the one below: the labels are chosen on that.
+// An axis that follows the data has no lines but its labelled ones.
+TEST_F(FormDadosTeste, RotulosIgualmenteEspacadosEmQualquerTamanho)
+{
+    SeparadorDecimal = ",";
+    const EixoEspec chuva{-1, 30, 3.1, "Precipitação (mm)", false};  // a storm up to 29.7 mm, automatic
+    const EixoEspec volumes{0, 360000, 30000, "Volume (m³)", true};  // typed 0 / 360000 / 12
+    const EixoEspec tempo{0, 3, 0.3, "Tempo (h)", false};
+    const EixoEspec vazao{20.9792, 26.224, (26.224 - 20.9792) / 5, "Vazão (m³/s)", true};
+    struct Caso {
+        const char* nome;
+        EixoEspec x, y;
+    } casos[] = {{"chuva e volumes", volumes, chuva}, {"volumes e chuva", chuva, volumes}, {"vazão", tempo, vazao}};
+    for (const Caso& c : casos) {
+        ConteudoGrafico espec;
+        espec.X = c.x;
+        espec.Y = c.y;
+        espec.Series.push_back(
+            {"s", TipoSerieEspec::LinhaComPontos, 0xFF0000, {{c.x.Minimo, c.y.Minimo}, {c.x.Maximo, c.y.Maximo}}});
+        PainelGrafico g;
+        g.resize(200, 160);
+        g.show();
+        g.Mostra(espec);
+        for (int i = 0; i < 240; ++i) {
+            SCOPED_TRACE(std::string(c.nome) + " em " + std::to_string(200 + 3 * i) + " x " + std::to_string(160 + i));
+            g.resize(200 + 3 * i, 160 + i);
+            QApplication::processEvents();
+            for (const bool horizontal : {true, false}) {
+                ConfereRotulosIgualmenteEspacados(g, horizontal);
+                if (!(horizontal ? c.x : c.y).Fixo) {
+                    EXPECT_EQ(g.LinhasDeGrade(horizontal), ValoresRotulados(g, horizontal));
+                }
+            }
+            if (testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+// The editor's chart of a storm of ten pairs imported up to 29.7 mm (its Y
+// axis follows the data: 13 round lines every 2.5 mm where there is room)
+// and of LIMOVOL with its Y scale typed 0 / 360000 in 12 divisions, in the
+// window at every height: the labels stand evenly on the lines, from the
+// first, and a Y axis that follows the data draws no line without a label.
+TEST_F(FormDadosTeste, RotulosDoEditorIgualmenteEspacados)
+{
+    SeparadorLista = ";";
+    SeparadorDecimal = ",";
+    ASSERT_TRUE(BancoSeriesAberto->AcrescentaSerie("CotaVol", SerieLimovol(), erro)) << erro;
+    const std::string chuva = pasta.Arquivo("chuva.txt");
+    GravaArquivoInteiro(chuva, "0;0\r\n0,25;2,1\r\n0,5;5,3\r\n0,75;9,8\r\n1;14,6\r\n1,25;19,2\r\n1,5;23\r\n"
+                               "1,75;26,1\r\n2;28,4\r\n2,25;29,7\r\n");
+    struct Caso {
+        const char* tabela;
+        std::function<void(FormDados&)> prepara;
+        bool yFixo;
+    };
+    const Caso casos[] = {
+        {"CHUVA",
+         [&](FormDados& j) {
+             dialogos.roteiro.Responde(ArquivoEscolhido{chuva, 1});
+             j.ButIO(0)->click();
+         },
+         false},
+        {"LIMOVOL",
+         [&](FormDados& j) {
+             FormEscalaEtxy* e = j.Escala();
+             e->PreencheDialogoEscala();
+             e->Eixoyesc(0)->setText(QStringLiteral("0"));
+             e->Eixoyesc(1)->setText(QStringLiteral("360000"));
+             e->Eixoyesc(2)->setText(QStringLiteral("12"));
+             e->Okbut(0)->click();
+             editor->AposDialogoEscala();
+         },
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        auto j = Janela(c.tabela);
+        ASSERT_TRUE(j);
+        c.prepara(*j);
+        const int largura = j->width();
+        int comLinhasDeFora = 0;  // sizes where the labels leave out some of the finest lines
+        // From the opening height up; each size shows the editor's state afresh.
+        for (int altura = j->height() + 1; altura <= 900; altura += 4) {
+            SCOPED_TRACE(altura);
+            j->resize(largura, altura);
+            QApplication::processEvents();
+            const PainelGrafico& g = *j->Grafdados();
+            if (c.yFixo) {
+                EXPECT_EQ(13u, g.LinhasDeGrade(false).size());
+            }
+            for (const bool horizontal : {true, false}) ConfereRotulosIgualmenteEspacados(g, horizontal);
+            if (!c.yFixo) {
+                EXPECT_EQ(g.LinhasDeGrade(false), ValoresRotulados(g, false));
+                for (const RotuloEixo& r : g.Rotulos(false)) EXPECT_EQ(std::fmod(r.Valor, 2.5), 0.0) << r.Texto;
+            }
+            comLinhasDeFora += g.Rotulos(false).size() < 13;
+            if (testing::Test::HasFailure()) return;
+        }
+        EXPECT_GT(comLinhasDeFora, 0);
     }
 }
 

@@ -30,10 +30,10 @@ EixoEspec Eixo(double minimo, double maximo, double passo, bool fixo = false)
 }
 
 double Largura(const std::string& texto) { return LarguraCaractere * static_cast<double>(texto.size()); }
-double Altura(const std::string&) { return AlturaRotulo; }
 
-// Each label's box along the axis, from the axis's drawn limits alone, and
-// the room left between neighbours.
+// Each label's box along the axis, from the axis's drawn limits alone, put
+// on a whole pixel as the chart puts it (the axis starting anywhere within a
+// pixel), and the room left between neighbours.
 void ConfereQueNaoSeJuntam(const std::vector<RotuloEixo>& r, const EixoEspec& e, double comprimento,
                            const ExtensaoRotulo& extensao, double folga)
 {
@@ -43,10 +43,15 @@ void ConfereQueNaoSeJuntam(const std::vector<RotuloEixo>& r, const EixoEspec& e,
         const long double faixa = static_cast<long double>(m.Maximo) - m.Minimo;
         return static_cast<double>(de / faixa * comprimento);
     };
-    for (std::size_t i = 1; i < r.size(); ++i) {
-        const double fimAnterior = centro(r[i - 1].Valor) + extensao(r[i - 1].Texto) / 2;
-        const double inicio = centro(r[i].Valor) - extensao(r[i].Texto) / 2;
-        EXPECT_GE(inicio - fimAnterior, folga) << r[i - 1].Texto << " | " << r[i].Texto;
+    for (const double inicioEixo : {0.0, 0.25, 0.5, 0.75}) {
+        const auto inicio = [&](const RotuloEixo& x) {
+            return std::round(inicioEixo + centro(x.Valor) - extensao(x.Texto) / 2);
+        };
+        for (std::size_t i = 1; i < r.size(); ++i) {
+            const double fimAnterior = inicio(r[i - 1]) + extensao(r[i - 1].Texto);
+            EXPECT_GE(inicio(r[i]) - fimAnterior, folga)
+                << r[i - 1].Texto << " | " << r[i].Texto << " from " << inicioEixo;
+        }
     }
 }
 
@@ -63,6 +68,7 @@ TEST(RotulosQueCabem, NenhumRotuloSeJuntaAoVizinho)
         bool deLado;  // labels side by side (an X axis), or stacked (Y)
         double comprimento;
         std::vector<std::string> esperados;  // empty: any, so long as none run together
+        double altura = AlturaRotulo;        // of a stacked label, px
     };
     const EixoEspec dezMil = Eixo(0, 9999, 999.9);
     const EixoEspec limovol = Eixo(782, 789, 0.7);
@@ -88,6 +94,9 @@ TEST(RotulosQueCabem, NenhumRotuloSeJuntaAoVizinho)
         {"volumes empilhados em 100 px", volumes, false, 100,
          {"50000", "100000", "150000", "200000", "250000", "300000", "350000"}},
         {"volumes empilhados em 400 px", volumes, false, 400, {}},
+        // Lines 12.67 px apart leave room for labels 12.5 px tall with their
+        // gap, but not once each stands on a whole pixel.
+        {"chuva empilhada em 152 px", Eixo(0, 30, 3), false, 152, {"0", "5", "10", "15", "20", "25", "30"}, 10.5},
         {"volumes lado a lado em 250 px", volumes, true, 250, {}},
         {"limites que não são números", Eixo(std::nan(""), 1, 1), true, 200, {}},
         {"limites além de um double", Eixo(-1e308, 1e308, 1e307), true, 300, {}},
@@ -96,7 +105,8 @@ TEST(RotulosQueCabem, NenhumRotuloSeJuntaAoVizinho)
     SeparadorDecimal = ".";
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const ExtensaoRotulo extensao = c.deLado ? ExtensaoRotulo(Largura) : ExtensaoRotulo(Altura);
+        const ExtensaoRotulo extensao =
+            c.deLado ? ExtensaoRotulo(Largura) : ExtensaoRotulo([&c](const std::string&) { return c.altura; });
         const double folga = c.deLado ? FolgaLado : FolgaPilha;
         const std::vector<RotuloEixo> r = RotulosQueCabem(c.eixo, c.comprimento, extensao, folga);
         std::vector<std::string> textos;

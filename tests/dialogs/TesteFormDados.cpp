@@ -576,7 +576,9 @@ TEST_F(FormDadosTeste, RotulosDoGraficoInteirosNasBordas)
         const PainelGrafico& g = *j->Grafdados();
         const std::vector<RotuloNaCena> x = RotulosNaCena(g, true);
         ASSERT_GE(x.size(), 2u);
-        if (c.ultimo) EXPECT_EQ(x.back().Texto, c.ultimo);
+        if (c.ultimo) {
+            EXPECT_EQ(x.back().Texto, c.ultimo);
+        }
         EXPECT_EQ(RotulosNaCena(g, false).back().Texto, "350000");
         ConfereRotulosDentroDaVista(g);
     }

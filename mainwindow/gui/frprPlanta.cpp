@@ -7,9 +7,11 @@
 #include "base/ModosVista.h"
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
+#include "platform/Conversoes.h"
 
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -56,7 +58,6 @@ void frpr::AplicaGeometriaPlanta()
     e.alturaMax = VistaPlanta.AlturaMaxJanela;
     e.valorBarraH = hscrolljan_->value();
     e.valorBarraV = vscrolljan_->value();
-    e.modoPan = VistaPlanta.ModoPan != 0;
     e.fatorZoomAtual = FatorZoom;
     const GeometriaPlanta g = CalculaGeometriaPlanta(e);
     FatorZoom = g.fatorZoom;
@@ -87,23 +88,49 @@ void frpr::PosicionaBarrasRolagem()
                              hscrolljan_->sizeHint().height());
 }
 
+// The bars show where the plan is in every mode: pan holds them (the rule
+// switches them off while its clicks place the plan), so nothing is left for
+// a value to skip.
 void frpr::RolaPlantaHorizontal()
 {
-    if (!VistaPlanta.ModoPan) {
-        janela_->MovePicBase(PosicaoPelaBarra(janela_->LarguraPicBase(), janela_->width() * double(TwipsPorPixel),
-                                              hscrolljan_->value()),
-                             janela_->TopoPicBase());
-    }
+    janela_->MovePicBase(PosicaoPelaBarra(janela_->LarguraPicBase(), janela_->width() * double(TwipsPorPixel),
+                                          hscrolljan_->value()),
+                         janela_->TopoPicBase());
     PedeRedesenho();
 }
 
 void frpr::RolaPlantaVertical()
 {
-    if (!VistaPlanta.ModoPan) {
-        janela_->MovePicBase(janela_->EsquerdaPicBase(),
-                             PosicaoPelaBarra(janela_->AlturaPicBase(), janela_->height() * double(TwipsPorPixel),
-                                              vscrolljan_->value()));
-    }
+    janela_->MovePicBase(janela_->EsquerdaPicBase(),
+                         PosicaoPelaBarra(janela_->AlturaPicBase(), janela_->height() * double(TwipsPorPixel),
+                                          vscrolljan_->value()));
     PedeRedesenho();
+}
+
+namespace {
+
+// The value of a bar for a picture at `posicao` (0 or negative) with
+// `sobra` twips beyond the viewport, to the nearest step.
+int ValorDaPosicao(double posicao, double sobra)
+{
+    const auto v = ArredondaInt16(-posicao / (sobra * 0.01));
+    return std::clamp(v.value_or(0), int16_t{0}, int16_t{100});
+}
+
+} // namespace
+
+void frpr::MostraPosicaoNasBarras()
+{
+    // Set without their signal: the plan is already where they now say.
+    const double sobraH = janela_->LarguraPicBase() - janela_->width() * double(TwipsPorPixel);
+    const double sobraV = janela_->AlturaPicBase() - janela_->height() * double(TwipsPorPixel);
+    if (sobraH > 0) {
+        const QSignalBlocker bloqueio(hscrolljan_);
+        hscrolljan_->setValue(ValorDaPosicao(janela_->EsquerdaPicBase(), sobraH));
+    }
+    if (sobraV > 0) {
+        const QSignalBlocker bloqueio(vscrolljan_);
+        vscrolljan_->setValue(ValorDaPosicao(janela_->TopoPicBase(), sobraV));
+    }
 }
 

@@ -53,7 +53,7 @@ struct TipoMenusLigados {
     bool BarraModos = false;        // the mode toolbar ("ToolbarPylse")
     bool BarrasRolagem = false;     // the scroll bars take the user's hand
     std::array<bool, 3> PaineisCota{};  // status panels 1 to 3, as their entries are
-    bool Logo = false;              // the logo, as the help menu it opens "Créditos" of
+    bool Logo = false;              // the logo, which runs "Créditos", as that entry is
     bool operator[](Menu m) const { return Ligado[static_cast<std::size_t>(m)]; }
     void Liga(Menu m, bool ligado) { Ligado[static_cast<std::size_t>(m)] = ligado; }
     bool operator==(const TipoMenusLigados&) const = default;

@@ -7,7 +7,7 @@
 #include "base/ModosVista.h"
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
-#include "platform/Conversoes.h"
+#include "mainwindow/ZoomPlanta.h"
 
 #include <QMenuBar>
 #include <QScrollBar>
@@ -107,30 +107,15 @@ void frpr::RolaPlantaVertical()
     PedeRedesenho();
 }
 
-namespace {
-
-// The value of a bar for a picture at `posicao` (0 or negative) with
-// `sobra` twips beyond the viewport, to the nearest step.
-int ValorDaPosicao(double posicao, double sobra)
-{
-    const auto v = ArredondaInt16(-posicao / (sobra * 0.01));
-    return std::clamp(v.value_or(0), int16_t{0}, int16_t{100});
-}
-
-} // namespace
-
 void frpr::MostraPosicaoNasBarras()
 {
     // Set without their signal: the plan is already where they now say.
-    const double sobraH = janela_->LarguraPicBase() - janela_->width() * double(TwipsPorPixel);
-    const double sobraV = janela_->AlturaPicBase() - janela_->height() * double(TwipsPorPixel);
-    if (sobraH > 0) {
-        const QSignalBlocker bloqueio(hscrolljan_);
-        hscrolljan_->setValue(ValorDaPosicao(janela_->EsquerdaPicBase(), sobraH));
-    }
-    if (sobraV > 0) {
-        const QSignalBlocker bloqueio(vscrolljan_);
-        vscrolljan_->setValue(ValorDaPosicao(janela_->TopoPicBase(), sobraV));
-    }
+    const auto mostra = [](QScrollBar* barra, double posicao, double sobra) {
+        if (!(sobra > 0)) return;
+        const QSignalBlocker bloqueio(barra);
+        barra->setValue(ValorBarraDaPosicao(static_cast<float>(-posicao), static_cast<float>(sobra)));
+    };
+    const double tw = TwipsPorPixel;
+    mostra(hscrolljan_, janela_->EsquerdaPicBase(), janela_->LarguraPicBase() - janela_->width() * tw);
+    mostra(vscrolljan_, janela_->TopoPicBase(), janela_->AlturaPicBase() - janela_->height() * tw);
 }
-

@@ -192,7 +192,10 @@ public:
         if (comando == Comando::mnopObs) ++abertas;
         else janela_.Executa(comando);
     }
-    bool Disponivel(Comando comando) const override { return comando == Comando::mnopObs || janela_.Disponivel(comando); }
+    bool Disponivel(Comando comando) const override
+    {
+        return comando == Comando::mnopObs || janela_.Disponivel(comando);
+    }
     bool ConcluiEdicaoEmCurso() override { return janela_.ConcluiEdicaoEmCurso(); }
     int abertas = 0;
 
@@ -535,11 +538,14 @@ public:
         EXPECT_EQ(j.Logo()->isEnabled(), Habilitado("mnCred"));
         if (VistaEmExibicao() == VistaJanela::Planilha) return;  // the sheet lies over the bars
         const bool barras = !j.BarraH()->isHidden() || !j.BarraV()->isHidden();
-        if (Habilitado("mnzoom")) EXPECT_EQ(Habilitado("mnzoompan"), barras);
+        if (Habilitado("mnzoom")) {
+            EXPECT_EQ(Habilitado("mnzoompan"), barras);
+        }
         for (const bool horizontal : {true, false}) {
             const QScrollBar* b = horizontal ? j.BarraH() : j.BarraV();
             EXPECT_EQ(b->isEnabled(), VistaPlanta.ModoPan == 0);
-            if (!b->isHidden()) EXPECT_NEAR(Posicao(horizontal), PosicaoDaBarra(horizontal), Sobra(horizontal) * 0.005 + 0.5);
+            if (b->isHidden()) continue;
+            EXPECT_NEAR(Posicao(horizontal), PosicaoDaBarra(horizontal), Sobra(horizontal) * 0.005 + 0.5);
         }
     }
     // Each bar on show clicked on its arrow and its thumb dragged: while pan's
@@ -547,6 +553,8 @@ public:
     void MexeNasBarras()
     {
         if (VistaEmExibicao() == VistaJanela::Planilha) return;
+        // A plan larger than its viewport has a bar to take.
+        EXPECT_EQ(!Janela().BarraH()->isHidden() || !Janela().BarraV()->isHidden(), PlantaMaiorQueJanela());
         for (const bool horizontal : {true, false}) {
             QScrollBar& b = *(horizontal ? Janela().BarraH() : Janela().BarraV());
             if (b.isHidden()) continue;
@@ -560,7 +568,9 @@ public:
                 EXPECT_EQ(Posicao(horizontal), posicao);
                 continue;
             }
-            if (valor < b.maximum()) EXPECT_GT(b.value(), valor);
+            if (valor < b.maximum()) {
+                EXPECT_GT(b.value(), valor);
+            }
             EXPECT_DOUBLE_EQ(Posicao(horizontal), PosicaoDaBarra(horizontal));
         }
     }
@@ -568,7 +578,9 @@ public:
     // as the user loads them: the three elevation entries come on.
     void CarregaDesenhosDeCotas()
     {
-        const auto g = [](int codigo, const std::string& valor) { return std::to_string(codigo) + "\n" + valor + "\n"; };
+        const auto g = [](int codigo, const std::string& valor) {
+            return std::to_string(codigo) + "\n" + valor + "\n";
+        };
         const auto n = [](double v) { return QString::number(v, 'f', 3).toStdString(); };
         std::string grupos;
         for (int i = 1; i <= NumNos; ++i) {
@@ -681,7 +693,9 @@ public:
         for (const EntradaEBotao& p : Pares) EXPECT_EQ(Habilitado(p.menu), j.BotaoHabilitado(p.botao)) << p.menu;
         ConfereBarrasEPaineis();
         // A picking takes the plan's clicks the offset would wait for.
-        if (MarcandoPontos) EXPECT_FALSE(Habilitado("mnTreOffset"));
+        if (MarcandoPontos) {
+            EXPECT_FALSE(Habilitado("mnTreOffset"));
+        }
         // The offset, a river, an outline and a node drag hold their menus until they end.
         if (ModoDeslocaTrecho != 0) return;
         const bool livre = !EdicaoBloqueada;
@@ -728,7 +742,7 @@ struct Coluna {
     Fim fim;
     const char* entrada = nullptr;  // the entry the command goes through; none: always reachable
     bool porta = false;             // an input from outside the menus: a command under way stays whole
-    std::function<void(VistaJanelaTeste&)> antes;  // after the read, before the row's state
+    std::function<void(VistaJanelaTeste&)> antes = {};  // after the read, before the row's state
 };
 
 const std::vector<Linha>& Linhas()

@@ -31,15 +31,6 @@
 
 namespace {
 
-// Status panels 1 to 3, the elevation modes, follow the DXF drawings.
-void HabilitaPaineisCotas(bool interpolacao, bool pontosCotados)
-{
-    JanelaPrincipal& janela = Janela();
-    janela.HabilitaPainelStatus(3, interpolacao);
-    janela.HabilitaPainelStatus(2, pontosCotados);
-    janela.HabilitaPainelStatus(1, pontosCotados);
-}
-
 // The three characters that name a file's kind: the extension cut to three,
 // upper-cased, without blanks.
 std::string TipoPelaExtensao(const std::string& caminho)
@@ -192,11 +183,10 @@ void AbreArquivo(const std::string& caminho)
 {
     // Nothing of the network changes before the read puts the new document in place.
     NadaAlteradoAinda();
-    HabilitaPaineisCotas(false, false);
     // The view is the document's: a read that fails leaves the one on show live.
     LeDocumento(caminho, {});
+    // Status panels 1 to 3, the elevation modes, follow their entries there.
     AtualizaMenus();
-    HabilitaPaineisCotas(TemDXFTopografia != 0, TemDXFPontosCotados != 0);
 }
 
 void SelecionaArquivoParaLer()
@@ -222,7 +212,6 @@ void SelecionaArquivoParaLer()
     const std::string pasta = ComBarraFinal(PastaDoCaminho(caminho));
     LeDocumento(caminho, pasta);
     AtualizaMenus();
-    HabilitaPaineisCotas(TemDXFTopografia != 0, TemDXFPontosCotados != 0);
 }
 
 void ComandoNovo()

@@ -191,10 +191,9 @@ void RedeNovaEmLugar(int16_t mantemImagem)
     JanelaPrincipal& janela = Janela();
     PontoCotadoMarcado = -1;
     ModoCotaAutomatica = 0;
-    for (int i = 1; i <= 3; ++i) {
-        janela.HabilitaPainelStatus(i, false);
-        janela.LevantaPainelStatus(i);
-    }
+    // No elevation mode: the panels stand out again (they are switched on
+    // and off with their entries).
+    for (int i = 1; i <= 3; ++i) janela.LevantaPainelStatus(i);
     // In front before the fit, which sizes the picture under its scroll bars.
     MostraVista(VistaJanela::Planta);
     NumRiosMarcados = 0;

@@ -68,7 +68,9 @@ public:
     virtual void AtualizaMenuRecentes() = 0;                        // the File menu's recent files
     virtual void MostraModo(int16_t modo) = 0;                      // the mode toolbar shows `modo` pressed
 
-    // The plan under its viewport and its scroll bars (0..100).
+    // The plan under its viewport and its scroll bars (0..100), which always
+    // show where the plan is: a value set moves the plan, and a plan moved
+    // (by pan) puts the bars where it now is.
     virtual TipoGeometriaVisor GeometriaVisor() const { return {}; }
     virtual void MovePicBase(double /*esquerda*/, double /*topo*/) {}
     virtual int ValorBarraRolagem(bool /*horizontal*/) const { return 0; }

@@ -27,9 +27,16 @@ bool EncerraModosVista()
     return true;
 }
 
+bool PlantaMaiorQueJanela()
+{
+    // The scroll bars' own test: a picture at most one twip larger is clipped, not scrolled.
+    return VistaPlanta.LarguraImagemFundo > VistaPlanta.LarguraMaxJanela + 1.0
+        || VistaPlanta.AlturaImagemFundo > VistaPlanta.AlturaMaxJanela + 1.0;
+}
+
 void PanSegueOZoom()
 {
-    if (!(FatorZoom > 1)) EncerraPan();
+    if (!PlantaMaiorQueJanela()) EncerraPan();
 }
 
 std::string TextoDoComandoEmCurso()

@@ -15,8 +15,11 @@ inline constexpr const char* PromptPanSegundo = "PAN: Clique no segundo ponto de
 bool EncerraModosVista();
 // Ends pan mode alone; false when it was off.
 bool EncerraPan();
-// Pan moves a plan larger than its viewport: a zoom or fit that leaves
-// nothing to move ends it.
+// The plan is larger than its viewport, as its scroll bars show it: pan
+// has something to move. The zoom alone does not tell: a small picture
+// fitted to the viewport is zoomed in and still fits it.
+bool PlantaMaiorQueJanela();
+// A zoom or fit that leaves nothing to move ends pan.
 void PanSegueOZoom();
 
 // What status panel 4 says while nothing but the command under way speaks

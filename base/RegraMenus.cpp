@@ -7,6 +7,7 @@
 #include "base/GlobaisRede.h"
 #include "base/JanelaPrincipal.h"
 #include "base/Menus.h"
+#include "base/ModosVista.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void Visualizar(const TipoEstadoJanela& e, bool livre, TipoMenusLigados& m)
     for (const Menu menu : {N::mnzoomsem, N::mnzoomaj, N::mnzoomredraw}) m.Liga(menu, zoom);
     // A new network's picture takes its reference points at the zoom it was fitted to.
     m.Liga(N::mnzoomjan, zoom && !(e.MarcandoPontos && !e.SoImagem));
-    // Pan moves a plan larger than its viewport.
-    m.Liga(N::mnzoompan, zoom && e.FatorZoom > 1);
+    // Pan moves a plan larger than its viewport, whatever the zoom.
+    m.Liga(N::mnzoompan, zoom && e.PlantaMaiorQueJanela);
 }
 
 void Acionar(const TipoEstadoJanela& e, bool livre, TipoMenusLigados& m)
@@ -94,6 +95,14 @@ TipoMenusLigados MenusDoEstado(const TipoEstadoJanela& e)
     m.Liga(N::mnHelp, livre);
     // The mode toolbar would take the plan from under any command that waits for its clicks.
     m.BarraModos = livre && !e.MarcandoPontos && !e.JanelaZoom && !e.Pan;
+    // Pan's two clicks place the plan: the bars, which show where it is, are
+    // held until it ends. Under every other command they move the plan.
+    m.BarrasRolagem = !e.Pan;
+    // A panel runs its entry and the logo "Créditos": each looks as its entry
+    // is, its menu included.
+    for (std::size_t i = 0; i < m.PaineisCota.size(); ++i)
+        m.PaineisCota[i] = m[N::mnacionar] && m[EntradasPaineisCota[i]];
+    m.Logo = m[N::mnHelp];
     return m;
 }
 
@@ -108,7 +117,7 @@ TipoEstadoJanela EstadoDaJanela()
     e.SoImagem = SoImagemDeFundo != 0;
     e.JanelaZoom = VistaPlanta.ModoJanelaZoom != 0;
     e.Pan = VistaPlanta.ModoPan != 0;
-    e.FatorZoom = FatorZoom;
+    e.PlantaMaiorQueJanela = PlantaMaiorQueJanela();
     e.NumNos = NumNos;
     e.NumBacias = NumBacias;
     e.Imagem = !ArquivoImagemFundo.empty();
@@ -129,5 +138,11 @@ void AtualizaMenus()
     const TipoMenusLigados m = MenusDoEstado(EstadoDaJanela());
     // Parents first: a parent's key also switches entries that have rules of their own.
     for (std::size_t i = 0; i < NumMenus; ++i) HabilitaMenu(static_cast<Menu>(i), m.Ligado[i]);
-    Janela().HabilitaControleMenu(ControleBarraModos, m.BarraModos);
+    JanelaPrincipal& janela = Janela();
+    janela.HabilitaControleMenu(ControleBarraModos, m.BarraModos);
+    janela.HabilitaControleMenu(ControleBarraRolagemH, m.BarrasRolagem);
+    janela.HabilitaControleMenu(ControleBarraRolagemV, m.BarrasRolagem);
+    for (std::size_t i = 0; i < m.PaineisCota.size(); ++i)
+        janela.HabilitaPainelStatus(static_cast<int>(i) + 1, m.PaineisCota[i]);
+    janela.HabilitaControleMenu(ControleLogo, m.Logo);
 }

@@ -22,7 +22,8 @@ struct TipoEstadoJanela {
     bool SoImagem = false;          // ... for the picture of the network in place ("Imagem de fundo")
     bool JanelaZoom = false;        // the zoom window waits for its corners
     bool Pan = false;               // the pan clicks move the plan
-    float FatorZoom = 1;
+    // The plan is larger than its viewport: the scroll bars show, and pan has something to move.
+    bool PlantaMaiorQueJanela = false;
     // What the document holds.
     int NumNos = 0;
     int NumBacias = 0;              // reaches
@@ -38,11 +39,21 @@ struct TipoEstadoJanela {
 
 // The mode toolbar as a control of its own, switched whole.
 inline constexpr const char* ControleBarraModos = "ToolbarPylse";
+// The plan's scroll bars, switched together.
+inline constexpr const char* ControleBarraRolagemH = "hscrolljan";
+inline constexpr const char* ControleBarraRolagemV = "vscrolljan";
+// The window's logo, which opens the about box of "Créditos".
+inline constexpr const char* ControleLogo = "Picture1";
+// The entries the status panels 1 to 3 (C+C, PRX, INT) run.
+inline constexpr Menu EntradasPaineisCota[3] = {Menu::mnoposnap, Menu::mnopnearest, Menu::mnopinterp};
 
 // The switched controls, one id each, parents before their entries.
 struct TipoMenusLigados {
     std::array<bool, NumMenus> Ligado{};
     bool BarraModos = false;        // the mode toolbar ("ToolbarPylse")
+    bool BarrasRolagem = false;     // the scroll bars take the user's hand
+    std::array<bool, 3> PaineisCota{};  // status panels 1 to 3, as their entries are
+    bool Logo = false;              // the logo, which runs "Créditos", as that entry is
     bool operator[](Menu m) const { return Ligado[static_cast<std::size_t>(m)]; }
     void Liga(Menu m, bool ligado) { Ligado[static_cast<std::size_t>(m)] = ligado; }
     bool operator==(const TipoMenusLigados&) const = default;

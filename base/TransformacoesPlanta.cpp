@@ -117,11 +117,9 @@ GeometriaPlanta CalculaGeometriaPlanta(const EntradaGeometriaPlanta& e)
     g.larguraJanela = std::min<double>(g.largura, e.larguraMax);
     g.barraVVisivel = g.altura > e.alturaMax + 1.0;
     g.barraHVisivel = g.largura > e.larguraMax + 1.0;
-    // The picture first goes back to the origin; the visible bars then put it
-    // where their values say, unless pan mode owns the position.
-    if (g.barraVVisivel && !e.modoPan)
-        g.topo = PosicaoPelaBarra(g.altura, g.alturaJanela, e.valorBarraV);
-    if (g.barraHVisivel && !e.modoPan)
-        g.esquerda = PosicaoPelaBarra(g.largura, g.larguraJanela, e.valorBarraH);
+    // The picture first goes back to the origin; the visible bars, which
+    // show where it is in every mode, then put it where their values say.
+    if (g.barraVVisivel) g.topo = PosicaoPelaBarra(g.altura, g.alturaJanela, e.valorBarraV);
+    if (g.barraHVisivel) g.esquerda = PosicaoPelaBarra(g.largura, g.larguraJanela, e.valorBarraH);
     return g;
 }

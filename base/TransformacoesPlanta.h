@@ -57,7 +57,6 @@ struct EntradaGeometriaPlanta {
     int32_t alturaMax = 0;
     int valorBarraH = 0;          // scroll bars, 0..100
     int valorBarraV = 0;
-    bool modoPan = false;         // the pan clicks move the picture, not the bars
     float fatorZoomAtual = 1;
 };
 

@@ -89,14 +89,9 @@ void ConcluiAberturaDXF(int16_t tipo)
     MostraVista(VistaJanela::Planta);
     JanelaPrincipal& janela = Janela();
     if (janela.PlantaVisivel()) janela.IniciaTimer(TimerJanela::DrawTimer);
-    if (TemDXFDoTipo(tipo) && tipo == DXFTipoTopografia) {
-        janela.HabilitaPainelStatus(3, true);
-        LigaModoCota(3);
-    } else if (TemDXFDoTipo(tipo) && tipo == DXFTipoPontosCotados) {
-        janela.HabilitaPainelStatus(2, true);
-        janela.HabilitaPainelStatus(1, true);
-        LigaModoCota(1);
-    }
+    // The mode's panel comes on with its entry, by the menu rule below.
+    if (TemDXFDoTipo(tipo) && tipo == DXFTipoTopografia) LigaModoCota(3);
+    else if (TemDXFDoTipo(tipo) && tipo == DXFTipoPontosCotados) LigaModoCota(1);
     zoomajustecerto();
     AtualizaMenus();
     OcultaDXFDoTipo(tipo) = TemDXFDoTipo(tipo) ? 0 : -1;

@@ -155,7 +155,7 @@ void ComandoJanelaZoom()
 
 void ComandoPan()
 {
-    if (!(FatorZoom > 1)) return;
+    if (!PlantaMaiorQueJanela()) return;
     JanelaPrincipal& janela = Janela();
     VistaPlanta.ModoPan = VistaPlanta.ModoPan ? 0 : -1;
     if (VistaPlanta.ModoPan) {
@@ -309,12 +309,8 @@ void CliquePan(float x, float y)
     const TipoGeometriaVisor g = janela.GeometriaVisor();
     const double l = PosicaoAposPan(g.Esquerda, double(x) - VistaPlanta.PanInicioX, g.Largura, g.LarguraJanela);
     const double t = PosicaoAposPan(g.Topo, double(y) - VistaPlanta.PanInicioY, g.Altura, g.AlturaJanela);
+    // The bars follow the picture to where it now is.
     janela.MovePicBase(l, t);
-    // Set while pan mode still holds, so that the bars do not move the picture again.
-    if (g.Largura != g.LarguraJanela)
-        janela.DefineValorBarraRolagem(true, ArredondaInt16(-l / ((g.Largura - g.LarguraJanela) * 0.01)).value_or(0));
-    if (g.Altura != g.AlturaJanela)
-        janela.DefineValorBarraRolagem(false, ArredondaInt16(-t / ((g.Altura - g.AlturaJanela) * 0.01)).value_or(0));
     VistaPlanta.ModoPan = 0;
     VistaPlanta.PanPontoInicial = 0;
     NumAncoras = 0;

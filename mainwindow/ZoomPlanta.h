@@ -37,7 +37,7 @@ void GuardaUltimoZoom();                  // on opening the View menu
 void ComandoUltimoZoom();                 // "&Último zoom"
 void ComandoSemZoom();                    // "Sem &zoom"
 void ComandoJanelaZoom();                 // "&Janela": waits for the window's corners
-void ComandoPan();                        // "&Pan": toggles pan mode when zoomed in
+void ComandoPan();                        // "&Pan": toggles pan mode over a plan larger than its viewport
 void zoomajustecerto();                   // "&Ajuste máximo" fit
 void ComandoAjusteMaximo();               // "&Ajuste máximo"
 void ComandoRedesenha();                  // "&Redesenha"

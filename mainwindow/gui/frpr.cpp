@@ -212,11 +212,7 @@ void frpr::MostraModo(int16_t modo)
 
 namespace {
 
-bool EhBarraModos(std::string_view controle)
-{
-    return QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size()))
-               .compare(QString::fromUtf8(ControleBarraModos), Qt::CaseInsensitive) == 0;
-}
+QString Texto(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool Disponivel(std::string_view controle)
 {
@@ -226,15 +222,23 @@ bool Disponivel(std::string_view controle)
 
 } // namespace
 
+QWidget* frpr::ControleSemAcao(std::string_view controle) const
+{
+    // The mode toolbar is switched as a whole, and the scroll bars and the
+    // logo, as controls of their own.
+    for (QWidget* w : {static_cast<QWidget*>(toolbarPylse_), static_cast<QWidget*>(hscrolljan_),
+                       static_cast<QWidget*>(vscrolljan_), static_cast<QWidget*>(logo_)})
+        if (w->objectName().compare(Texto(controle), Qt::CaseInsensitive) == 0) return w;
+    return nullptr;
+}
+
 void frpr::HabilitaControleMenu(std::string_view controle, bool ligado)
 {
-    // The mode toolbar is switched as a whole, as a control of its own.
-    if (EhBarraModos(controle)) {
-        toolbarPylse_->setEnabled(ligado);
+    if (QWidget* w = ControleSemAcao(controle)) {
+        w->setEnabled(ligado);
         return;
     }
-    if (QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size()))))
-        a->setEnabled(ligado && Disponivel(controle));
+    if (QAction* a = Acao(Texto(controle))) a->setEnabled(ligado && Disponivel(controle));
 }
 
 void frpr::HabilitaBotao(int indice, bool ligado)
@@ -421,8 +425,8 @@ bool frpr::eventFilter(QObject* objeto, QEvent* evento)
 
 bool frpr::MenuHabilitado(std::string_view controle) const
 {
-    if (EhBarraModos(controle)) return toolbarPylse_->isEnabled();
-    QAction* a = Acao(QString::fromUtf8(controle.data(), static_cast<qsizetype>(controle.size())));
+    if (const QWidget* w = ControleSemAcao(controle)) return w->isEnabled();
+    QAction* a = Acao(Texto(controle));
     return a && MenuDaAcaoHabilitado(a);
 }
 
@@ -441,6 +445,7 @@ TipoGeometriaVisor frpr::GeometriaVisor() const
 void frpr::MovePicBase(double esquerda, double topo)
 {
     janela_->MovePicBase(esquerda, topo);
+    MostraPosicaoNasBarras();
     PedeRedesenho();
 }
 

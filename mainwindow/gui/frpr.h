@@ -79,6 +79,8 @@ public:
     // Follows a scroll bar (RolaPlantaHorizontal / RolaPlantaVertical).
     void RolaPlantaHorizontal();
     void RolaPlantaVertical();
+    // Puts the bars where the plan is, without moving it again.
+    void MostraPosicaoNasBarras();
     // Picture twips of the largest viewport, from the present window geometry.
     void CalculaJanelaMaxima();
     // The Esc key anywhere in the window: ends the zoom window, else pan mode,
@@ -152,6 +154,8 @@ private:
     void PedeRedesenho();
     void ExecutaPassoRedesenho();
     bool MenuDaAcaoHabilitado(QAction* acao) const;
+    // The mode toolbar, a scroll bar or the logo by its control name; none for another name.
+    QWidget* ControleSemAcao(std::string_view controle) const;
     QTimer* Timer(TimerJanela timer);
     const QTimer* Timer(TimerJanela timer) const;
 

@@ -7,9 +7,11 @@
 #include "base/ModosVista.h"
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
+#include "mainwindow/ZoomPlanta.h"
 
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -56,7 +58,6 @@ void frpr::AplicaGeometriaPlanta()
     e.alturaMax = VistaPlanta.AlturaMaxJanela;
     e.valorBarraH = hscrolljan_->value();
     e.valorBarraV = vscrolljan_->value();
-    e.modoPan = VistaPlanta.ModoPan != 0;
     e.fatorZoomAtual = FatorZoom;
     const GeometriaPlanta g = CalculaGeometriaPlanta(e);
     FatorZoom = g.fatorZoom;
@@ -87,23 +88,34 @@ void frpr::PosicionaBarrasRolagem()
                              hscrolljan_->sizeHint().height());
 }
 
+// The bars show where the plan is in every mode: pan holds them (the rule
+// switches them off while its clicks place the plan), so nothing is left for
+// a value to skip.
 void frpr::RolaPlantaHorizontal()
 {
-    if (!VistaPlanta.ModoPan) {
-        janela_->MovePicBase(PosicaoPelaBarra(janela_->LarguraPicBase(), janela_->width() * double(TwipsPorPixel),
-                                              hscrolljan_->value()),
-                             janela_->TopoPicBase());
-    }
+    janela_->MovePicBase(PosicaoPelaBarra(janela_->LarguraPicBase(), janela_->width() * double(TwipsPorPixel),
+                                          hscrolljan_->value()),
+                         janela_->TopoPicBase());
     PedeRedesenho();
 }
 
 void frpr::RolaPlantaVertical()
 {
-    if (!VistaPlanta.ModoPan) {
-        janela_->MovePicBase(janela_->EsquerdaPicBase(),
-                             PosicaoPelaBarra(janela_->AlturaPicBase(), janela_->height() * double(TwipsPorPixel),
-                                              vscrolljan_->value()));
-    }
+    janela_->MovePicBase(janela_->EsquerdaPicBase(),
+                         PosicaoPelaBarra(janela_->AlturaPicBase(), janela_->height() * double(TwipsPorPixel),
+                                          vscrolljan_->value()));
     PedeRedesenho();
 }
 
+void frpr::MostraPosicaoNasBarras()
+{
+    // Set without their signal: the plan is already where they now say.
+    const auto mostra = [](QScrollBar* barra, double posicao, double sobra) {
+        if (!(sobra > 0)) return;
+        const QSignalBlocker bloqueio(barra);
+        barra->setValue(ValorBarraDaPosicao(static_cast<float>(-posicao), static_cast<float>(sobra)));
+    };
+    const double tw = TwipsPorPixel;
+    mostra(hscrolljan_, janela_->EsquerdaPicBase(), janela_->LarguraPicBase() - janela_->width() * tw);
+    mostra(vscrolljan_, janela_->TopoPicBase(), janela_->AlturaPicBase() - janela_->height() * tw);
+}

@@ -117,10 +117,12 @@ TEST_F(Estados, CalculoComDoisNosAbreAJanelaDeCalculo)
         EXPECT_FALSE(janela.menus[m]) << m;
     for (const char* m : {"mnoptr", "mnarqImpimir", "mnzoomredraw", "mnzoom", "mnzoomjan"})
         EXPECT_TRUE(janela.menus[m]) << m;
+    // Besides the menu rule's switches (entries, buttons, the panels that run entries).
     const Chamadas outras = [&] {
         Chamadas s;
         for (const std::string& c : janela.chamadas)
-            if (c.rfind("menu ", 0) != 0 && c.rfind("botao ", 0) != 0) s.push_back(c);
+            if (c.rfind("menu ", 0) != 0 && c.rfind("botao ", 0) != 0 && c.rfind("HabilitaPainelStatus ", 0) != 0)
+                s.push_back(c);
         return s;
     }();
     EXPECT_EQ(outras, (Chamadas{"SaiDoTracado", "EscondeListaOpcoes", "MostraPainelPlanilhas 0",

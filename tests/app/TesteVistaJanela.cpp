@@ -6,6 +6,7 @@
 // results, the reach commands by the marks); a command cancelled at its
 // question leaves the window as it was.
 #include "app/ArquivosRecentes.h"
+#include "app/gui/ComandosJanela.h"
 #include "app/gui/Inicializacao.h"
 #include "base/AreaDeTrabalho.h"
 #include "base/ComandosMenu.h"
@@ -16,6 +17,7 @@
 #include "base/GlobaisRede.h"
 #include "base/PrefixoResultados.h"
 #include "base/RegraMenus.h"
+#include "base/TransformacoesPlanta.h"
 #include "base/TransicoesMenus.h"
 #include "base/VistaJanela.h"
 #include "dxf/CotasTerreno.h"
@@ -38,12 +40,14 @@
 #include "sheets/GlobaisPlanilhas.h"
 #include "sheets/PainelPlanilhas.h"
 #include "sheets/Planilha.h"
+#include "sheets/gui/GradePlanilha.h"
 #include "sheets/gui/PainelPlanilhasQt.h"
 #include "simulation/gui/DefGerais.h"
 #include "simulation/RodadaCalculo.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/HiveMaquinaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
+#include "tests/support/UsuarioBarraRolagem.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,6 +57,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +178,34 @@ struct EstadoDoComando {
     bool operator==(const EstadoDoComando&) const = default;
 };
 
+// The window of observations, which this program lacks, stood in for: it
+// counts its openings; every other command goes to the window's own executor.
+class ObservacoesSubstitutas final : public ExecutorComandos {
+public:
+    explicit ObservacoesSubstitutas(ComandosJanela& janela) : janela_(janela) { InstalaExecutorComandos(this); }
+    ~ObservacoesSubstitutas() override
+    {
+        InstalaExecutorComandos(&janela_);
+        AtualizaMenus();
+    }
+    ObservacoesSubstitutas(const ObservacoesSubstitutas&) = delete;
+    ObservacoesSubstitutas& operator=(const ObservacoesSubstitutas&) = delete;
+    void Executa(Comando comando) override
+    {
+        if (comando == Comando::mnopObs) ++abertas;
+        else janela_.Executa(comando);
+    }
+    bool Disponivel(Comando comando) const override
+    {
+        return comando == Comando::mnopObs || janela_.Disponivel(comando);
+    }
+    bool ConcluiEdicaoEmCurso() override { return janela_.ConcluiEdicaoEmCurso(); }
+    int abertas = 0;
+
+private:
+    ComandosJanela& janela_;
+};
+
 // The layer choice confirmed as offered.
 class EscolhaTodas final : public EscolhaLayersDXF {
 public:
@@ -264,6 +297,7 @@ public:
     void IniciaImagem(bool soImagem)
     {
         alteradaAntesDoComando = RedeAlterada;
+        NaoSalva();
         dialogos.roteiro.Responde(ArquivoEscolhido{foto, 1});
         Clica(soImagem ? "mnimgfundo" : "mnarqnovoimage");
         ASSERT_NE(MarcandoPontos, 0);
@@ -579,6 +613,146 @@ public:
         }
     }
 
+    // The picture's left (top) and where its bar puts it, in twips.
+    double Posicao(bool horizontal)
+    {
+        const VisorPlanta* v = Janela().Planta();
+        return horizontal ? v->EsquerdaPicBase() : v->TopoPicBase();
+    }
+    double Sobra(bool horizontal)
+    {
+        const VisorPlanta* v = Janela().Planta();
+        return horizontal ? v->LarguraPicBase() - v->width() * 15.0 : v->AlturaPicBase() - v->height() * 15.0;
+    }
+    double PosicaoDaBarra(bool horizontal)
+    {
+        const QScrollBar* b = horizontal ? Janela().BarraH() : Janela().BarraV();
+        return PosicaoPelaBarra(Sobra(horizontal), 0, b->value());
+    }
+    // The scroll bars show where the plan is (to half a step: pan places it
+    // to the twip) and are held while pan's clicks place it; pan's entry is
+    // on exactly when they show. The elevation panels and the logo look as
+    // the entries they run are.
+    void ConfereBarrasEPaineis()
+    {
+        frpr& j = Janela();
+        for (int i = 1; i <= 3; ++i) {
+            const char* entrada = NomeDoMenu(EntradasPaineisCota[i - 1]);
+            EXPECT_EQ(j.Painel(i)->isEnabled(), Habilitado(entrada)) << entrada;
+        }
+        EXPECT_EQ(j.Logo()->isEnabled(), Habilitado("mnCred"));
+        if (VistaEmExibicao() == VistaJanela::Planilha) return;  // the sheet lies over the bars
+        const bool barras = !j.BarraH()->isHidden() || !j.BarraV()->isHidden();
+        if (Habilitado("mnzoom")) {
+            EXPECT_EQ(Habilitado("mnzoompan"), barras);
+        }
+        for (const bool horizontal : {true, false}) {
+            const QScrollBar* b = horizontal ? j.BarraH() : j.BarraV();
+            EXPECT_EQ(b->isEnabled(), VistaPlanta.ModoPan == 0);
+            if (b->isHidden()) continue;
+            EXPECT_NEAR(Posicao(horizontal), PosicaoDaBarra(horizontal), Sobra(horizontal) * 0.005 + 0.5);
+        }
+    }
+    // Each bar on show clicked on its arrow and its thumb dragged: while pan's
+    // clicks place the plan they hold; everywhere else the plan follows them.
+    void MexeNasBarras()
+    {
+        if (VistaEmExibicao() == VistaJanela::Planilha) return;
+        // A plan larger than its viewport has a bar to take.
+        EXPECT_EQ(!Janela().BarraH()->isHidden() || !Janela().BarraV()->isHidden(), PlantaMaiorQueJanela());
+        for (const bool horizontal : {true, false}) {
+            QScrollBar& b = *(horizontal ? Janela().BarraH() : Janela().BarraV());
+            if (b.isHidden()) continue;
+            SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+            const int valor = b.value();
+            const double posicao = Posicao(horizontal);
+            ClicaSetaDaBarra(b);
+            ArrastaCursorDaBarra(b, 25);
+            if (VistaPlanta.ModoPan) {
+                EXPECT_EQ(b.value(), valor);
+                EXPECT_EQ(Posicao(horizontal), posicao);
+                continue;
+            }
+            if (valor < b.maximum()) {
+                EXPECT_GT(b.value(), valor);
+            }
+            EXPECT_DOUBLE_EQ(Posicao(horizontal), PosicaoDaBarra(horizontal));
+        }
+    }
+    // Spot heights beside every node and contours across the network, loaded
+    // as the user loads them: the three elevation entries come on.
+    void CarregaDesenhosDeCotas()
+    {
+        const auto g = [](int codigo, const std::string& valor) {
+            return std::to_string(codigo) + "\n" + valor + "\n";
+        };
+        const auto n = [](double v) { return QString::number(v, 'f', 3).toStdString(); };
+        std::string grupos;
+        for (int i = 1; i <= NumNos; ++i) {
+            const double e = Nos[i].CoordE / 100.0, nn = Nos[i].CoordN / 100.0;
+            grupos += g(0, "TEXT") + g(8, "COTAS") + g(10, n(e + 3.6)) + g(20, n(nn)) + g(30, "0") + g(40, "1")
+                + g(1, "812.34");
+            grupos += g(0, "LINE") + g(8, "CURVAS") + g(10, n(e - 50)) + g(20, n(nn + 20)) + g(30, "800")
+                + g(11, n(e + 50)) + g(21, n(nn + 20)) + g(31, "800");
+        }
+        const std::string arquivo = pasta.Arquivo("cotas.dxf");
+        std::ofstream(arquivo) << g(0, "SECTION") + g(2, "ENTITIES") + grupos + g(0, "ENDSEC") + g(0, "EOF");
+        for (const char* entrada : {"mnarqdxfpto", "mnarqdxf"}) {
+            FechaDialogos resumo;
+            dialogos.roteiro.Responde(ArquivoEscolhido{arquivo, 1});
+            Clica(entrada);
+        }
+        dialogos.roteiro.Limpa();
+        ASSERT_NE(TemDXFPontosCotados, 0);
+        ASSERT_NE(TemDXFTopografia, 0);
+    }
+    // An elevation entry is on while its drawing is loaded (a new network
+    // forgets them) and no command holds the menus: each panel is drawn as
+    // its entry is, and comes back with it when Esc ends a river.
+    void PaineisDasCotas()
+    {
+        const auto confere = [this] {
+            const bool livre = !EdicaoBloqueada && ModoDeslocaTrecho == 0;
+            for (int i = 1; i <= 3; ++i) {
+                const bool desenho = (i == 3 ? TemDXFTopografia : TemDXFPontosCotados) != 0;
+                EXPECT_EQ(Janela().Painel(i)->isEnabled(), livre && desenho) << "painel " << i;
+            }
+        };
+        confere();
+        Esc();
+        confere();
+    }
+    // A typed value waiting in a cell of a sheet with results, then
+    // "Observações": the value goes in first and discards the results, so
+    // the observations, which are theirs, do not open. The program has no
+    // window of observations: a stand-in takes the command, and the
+    // observations are given to the results by hand.
+    void ObservacoesComCelulaEmEdicao()
+    {
+        if (VistaEmExibicao() != VistaJanela::Planilha || !ResultadosCarregados) return;
+        if (SemBrancos(ComandoPlanta) != "BC") OutraAba();
+        ASSERT_EQ(SemBrancos(ComandoPlanta), "BC");
+        if (!comandosJanela) comandosJanela = std::make_unique<ComandosJanela>(Janela());
+        ObservacoesSubstitutas observacoes(*comandosJanela);
+        ExistemObservacoes = -1;
+        AtualizaMenus();
+        ASSERT_TRUE(Habilitado("mnopObs"));
+        const int16_t cn = Bacias[LinhasTrechos[1]].CN == 76 ? int16_t{77} : int16_t{76};
+        GradePlanilha* grade = PainelDasPlanilhas()->Grade();
+        grade->setFocus();
+        grade->AtivaCelula(8, 1);
+        QTest::keyClick(grade, Qt::Key_7);
+        auto* editor = grade->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, cn == 76 ? Qt::Key_6 : Qt::Key_7);
+        ASSERT_EQ(editor->text().toStdString(), std::to_string(cn));
+        Clica("mnopObs");
+        EXPECT_EQ(observacoes.abertas, 0);
+        EXPECT_EQ(Bacias[LinhasTrechos[1]].CN, cn);  // the value went in
+        EXPECT_EQ(ResultadosCarregados, 0);
+        ExistemObservacoes = 0;
+    }
+
     // The one check of the window against the view it shows.
     void ConfereJanela()
     {
@@ -617,11 +791,16 @@ public:
         // larger than its viewport, and with its prompt on show.
         if (vista != VistaJanela::Planta) EXPECT_FALSE(VistaPlanta.ModoPan || VistaPlanta.ModoJanelaZoom);
         if (VistaPlanta.ModoPan) {
-            EXPECT_GT(FatorZoom, 1.0f);
+            EXPECT_TRUE(!j.BarraH()->isHidden() || !j.BarraV()->isHidden());
             EXPECT_EQ(j.Painel(4)->text().toStdString(), TextoDoComandoEmCurso());
             EXPECT_FALSE(TextoDoComandoEmCurso().empty());
         }
         for (const EntradaEBotao& p : Pares) EXPECT_EQ(Habilitado(p.menu), j.BotaoHabilitado(p.botao)) << p.menu;
+        ConfereBarrasEPaineis();
+        // A picking takes the plan's clicks the offset would wait for.
+        if (MarcandoPontos) {
+            EXPECT_FALSE(Habilitado("mnTreOffset"));
+        }
         // The offset, a river, an outline and a node drag hold their menus until they end.
         if (ModoDeslocaTrecho != 0) return;
         const bool livre = !EdicaoBloqueada;
@@ -647,6 +826,7 @@ public:
     DialogosRoteiroInstalado dialogos;
     EscolhaTodas camadas;
     std::unique_ptr<Programa> programa;
+    std::unique_ptr<ComandosJanela> comandosJanela;  // the window's executor, under a stand-in
     std::string rede, danificada, foto;
     bool picking = false;  // the cell's row has a picture waiting for its points
     // The changed flag as the row's command under way began, and whether that
@@ -671,6 +851,7 @@ struct Coluna {
     Fim fim;
     const char* entrada = nullptr;  // the entry the command goes through; none: always reachable
     bool porta = false;             // an input from outside the menus: a command under way stays whole
+    std::function<void(VistaJanelaTeste&)> antes = {};  // after the read, before the row's state
 };
 
 const std::vector<Linha>& Linhas()
@@ -703,6 +884,17 @@ const std::vector<Linha>& Linhas()
         {"contorno de bacia em curso", [](VistaJanelaTeste& t) { t.IniciaContorno(); }},
         {"nó sendo arrastado", [](VistaJanelaTeste& t) { t.IniciaArraste(); }},
         {"imagem de fundo à espera dos pontos", [](VistaJanelaTeste& t) { t.IniciaImagem(true); }, true},
+        {"trecho marcado e imagem de fundo à espera dos pontos", [](VistaJanelaTeste& t) {
+             MarcaTrecho(1);
+             t.IniciaImagem(true);
+             ASSERT_EQ(NumTrechosMarcados, 1);
+         }, true},
+        // Zoomed in, and smaller than the viewport still: nothing to pan.
+        {"imagem pequena ajustada à janela à espera dos pontos", [](VistaJanelaTeste& t) {
+             t.IniciaImagem(false);
+             t.Clica("mnzoomaj");
+             ASSERT_GT(FatorZoom, 1.0f);
+         }, true},
     };
     return linhas;
 }
@@ -878,6 +1070,12 @@ const std::vector<Coluna>& Colunas()
              t.OutraAba();
              EXPECT_FALSE(t.Habilitado("mnopLocprox"));
          }, Fim::MesmaVista},
+        {"barras de rolagem: seta e cursor, na planta ampliada", [](VistaJanelaTeste& t) { t.MexeNasBarras(); },
+         Fim::Mantem, nullptr, true, [](VistaJanelaTeste& t) { t.Clica("mnzoomin"); }},
+        {"painéis C+C, PRX e INT com os desenhos de cotas", [](VistaJanelaTeste& t) { t.PaineisDasCotas(); },
+         Fim::Mantem, nullptr, false, [](VistaJanelaTeste& t) { t.CarregaDesenhosDeCotas(); }},
+        {"Observações com uma célula em edição", [](VistaJanelaTeste& t) { t.ObservacoesComCelulaEmEdicao(); },
+         Fim::MesmaVista},
         {"rodada concluída", [](VistaJanelaTeste& t) { t.Rodada(D::Concluido); }, Fim::Planta, "mndimen"},
         {"rodada que falha", [](VistaJanelaTeste& t) { t.Rodada(D::Falhou); }, Fim::Planta, "mndimen"},
         {"rodada cancelada", [](VistaJanelaTeste& t) { t.Rodada(D::Cancelado); }, Fim::Planta, "mndimen"},
@@ -898,6 +1096,8 @@ TEST_P(VistaJanelaTabela, CadaComandoDeixaAJanelaComoARegraDiz)
         EncerraComandosEmCurso();
         Clica("mntracado");
         LeRede();
+        ASSERT_FALSE(HasFatalFailure());
+        if (c.antes) c.antes(*this);
         ASSERT_FALSE(HasFatalFailure());
         l.prepara(*this);
         ASSERT_FALSE(HasFatalFailure());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -117,7 +118,7 @@ TEST(RegraMenus, CadaEstadoDaAsSuasEntradas)
         {"planilha com resultados", [](TipoEstadoJanela& e) {
              e.Vista = V::Planilha;
              e.Resultados = true;
-             e.FatorZoom = 2;
+             e.PlantaMaiorQueJanela = true;
          },
          {{M::mntracado, true}, {M::mnarqSalvaXLS, true}, {M::mnarqVisualizar, true}, {M::mnarqImpimir, true},
           {M::mndimen, true}, {M::mnplan, false}, {M::mnoptr, false}, {M::mnzoom, false}, {M::mnzoomsem, false},
@@ -126,17 +127,21 @@ TEST(RegraMenus, CadaEstadoDaAsSuasEntradas)
          {{M::mntracado, false}, {M::mnplan, false}, {M::mndimen, false}, {M::mnarqVisualizar, false},
           {M::mnarqSalvaXLS, false}, {M::mnoptr, true}, {M::mnarqImpimir, true}, {M::mnzoom, true},
           {M::mnzoomjan, true}, {M::mnzoomredraw, true}}},
-        {"planta ampliada", [](TipoEstadoJanela& e) { e.FatorZoom = 2; }, {{M::mnzoompan, true}}},
-        {"planta reduzida", [](TipoEstadoJanela& e) { e.FatorZoom = 0.8f; }, {{M::mnzoompan, false}}},
+        // Pan has something to move only over a plan larger than its viewport,
+        // whatever the zoom (a small picture fitted is zoomed in and still fits).
+        {"planta maior que a janela", [](TipoEstadoJanela& e) { e.PlantaMaiorQueJanela = true; },
+         {{M::mnzoompan, true}}},
+        {"planta que cabe na janela", [](TipoEstadoJanela& e) { e.PlantaMaiorQueJanela = false; },
+         {{M::mnzoompan, false}}},
         {"janela de zoom em curso", [](TipoEstadoJanela& e) {
-             e.FatorZoom = 2;
+             e.PlantaMaiorQueJanela = true;
              e.JanelaZoom = true;
          },
          {{M::mnzoom, false}, {M::mnzoomsem, false}, {M::mnzoomjan, false}, {M::mnzoompan, false},
           {M::mnzoomredraw, false}, {M::mnarqImpimir, true}},
          0},
         {"pan em curso", [](TipoEstadoJanela& e) {
-             e.FatorZoom = 2;
+             e.PlantaMaiorQueJanela = true;
              e.Pan = true;
          }, {{M::mnzoom, false}, {M::mnzoomjan, false}, {M::mnzoompan, false}, {M::mnzoomaj, false}}, 0},
         {"rio em traçado", [](TipoEstadoJanela& e) { e.EdicaoBloqueada = true; },
@@ -170,6 +175,12 @@ TEST(RegraMenus, CadaEstadoDaAsSuasEntradas)
              e.MarcandoPontos = true;
              e.SoImagem = true;
          }, {{M::mnzoomjan, true}}, 0},
+        // The offset would wait for the clicks the picking takes.
+        {"trecho marcado com a imagem de fundo à espera dos pontos", [](TipoEstadoJanela& e) {
+             e.MarcandoPontos = true;
+             e.SoImagem = true;
+             e.Marcados = 1;
+         }, {{M::mnTreOffset, false}, {M::mnTreDivide, true}, {M::mnTreErase, true}, {M::mnTreMark, true}}, 0},
         {"um trecho marcado", [](TipoEstadoJanela& e) { e.Marcados = 1; },
          {{M::mnTreErase, true}, {M::mnTreMark, true}, {M::mnTreOffset, true}, {M::mnTreDivide, true},
           {M::mnTreProfile, false}}},
@@ -199,12 +210,72 @@ TEST(RegraMenus, CadaEstadoDaAsSuasEntradas)
     }
 }
 
-// The window takes the rule's answer for every entry with its button, and the
-// mode toolbar; an entry is switched again even when a command left it wrong.
+// The scroll bars, the elevation panels and the logo, beside the entries:
+// the bars are held only while pan's clicks place the plan; a panel, and the
+// logo, are on exactly when the entry they run is, its menu included.
+TEST(RegraMenus, BarrasEPaineisDoEstado)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TipoEstadoJanela&)> estado;
+        bool barras;
+        std::array<bool, 3> paineis;  // C+C, PRX, INT
+        bool logo;
+    };
+    const auto desenhos = [](TipoEstadoJanela& e) {
+        e.PontosCotados = true;
+        e.Topografia = true;
+    };
+    const std::vector<Caso> casos = {
+        {"sem desenhos", [](TipoEstadoJanela&) {}, true, {false, false, false}, true},
+        {"pontos cotados e curvas", desenhos, true, {true, true, true}, true},
+        {"só curvas", [](TipoEstadoJanela& e) { e.Topografia = true; }, true, {false, false, true}, true},
+        {"só pontos cotados", [](TipoEstadoJanela& e) { e.PontosCotados = true; }, true, {true, true, false}, true},
+        {"rio em traçado", [&](TipoEstadoJanela& e) {
+             desenhos(e);
+             e.EdicaoBloqueada = true;
+         }, true, {false, false, false}, false},
+        {"contorno ou nó arrastado", [&](TipoEstadoJanela& e) {
+             desenhos(e);
+             e.EdicaoBloqueada = e.TrechosBloqueados = true;
+         }, true, {false, false, false}, false},
+        {"desloca trecho", [&](TipoEstadoJanela& e) {
+             desenhos(e);
+             e.DeslocaTrecho = true;
+             e.Marcados = 1;
+         }, true, {false, false, false}, false},
+        {"pan", [&](TipoEstadoJanela& e) {
+             desenhos(e);
+             e.PlantaMaiorQueJanela = e.Pan = true;
+         }, false, {true, true, true}, true},
+        {"janela de zoom", [&](TipoEstadoJanela& e) {
+             desenhos(e);
+             e.PlantaMaiorQueJanela = e.JanelaZoom = true;
+         }, true, {true, true, true}, true},
+        {"imagem à espera dos pontos", [&](TipoEstadoJanela& e) {
+             desenhos(e);
+             e.MarcandoPontos = e.SoImagem = true;
+         }, true, {true, true, true}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TipoEstadoJanela estado = RedeNaPlanta();
+        c.estado(estado);
+        const TipoMenusLigados menus = MenusDoEstado(estado);
+        EXPECT_EQ(menus.BarrasRolagem, c.barras);
+        EXPECT_EQ(menus.PaineisCota, c.paineis);
+        EXPECT_EQ(menus.Logo, c.logo);
+    }
+}
+
+// The window takes the rule's answer for every entry with its button, the
+// mode toolbar, the scroll bars, the elevation panels and the logo; an entry is
+// switched again even when a command left it wrong.
 TEST_F(Menus, AtualizaMenusAplicaARegraATodasAsEntradas)
 {
-    const float zoom = FatorZoom;
-    FatorZoom = 1;
+    const TipoVistaPlanta vista = VistaPlanta;
+    VistaPlanta.LarguraImagemFundo = VistaPlanta.LarguraMaxJanela = 9000;
+    VistaPlanta.AlturaImagemFundo = VistaPlanta.AlturaMaxJanela = 5000;
     PorNome("mnzoompan", true);  // left on by some earlier path
     AtualizaMenus();
     const TipoMenusLigados esperados = MenusDoEstado(EstadoDaJanela());
@@ -216,7 +287,19 @@ TEST_F(Menus, AtualizaMenusAplicaARegraATodasAsEntradas)
     EXPECT_FALSE(janela.menus["mnzoompan"]);
     EXPECT_FALSE(janela.botoes[15]);
     EXPECT_EQ(janela.menus["ToolbarPylse"], esperados.BarraModos);
-    FatorZoom = zoom;
+    EXPECT_EQ(janela.menus["hscrolljan"], esperados.BarrasRolagem);
+    EXPECT_EQ(janela.menus["vscrolljan"], esperados.BarrasRolagem);
+    EXPECT_EQ(janela.menus["Picture1"], esperados.Logo);
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(janela.paineisHabilitados.count(i)) << i;
+        EXPECT_EQ(janela.paineisHabilitados[i], esperados.PaineisCota[static_cast<std::size_t>(i - 1)]) << i;
+    }
+    // One twip beyond the viewport is clipped, two are scrolled: pan follows the bars.
+    VistaPlanta.LarguraImagemFundo = 9001;
+    EXPECT_FALSE(EstadoDaJanela().PlantaMaiorQueJanela);
+    VistaPlanta.LarguraImagemFundo = 9002;
+    EXPECT_TRUE(EstadoDaJanela().PlantaMaiorQueJanela);
+    VistaPlanta = vista;
 }
 
 } // namespace

@@ -131,11 +131,6 @@ TEST(TransformacoesPlanta, GeometriaDaPlantaNaJanela)
     EXPECT_TRUE(g.barraVVisivel);
     EXPECT_EQ(g.topo, -2);
 
-    e.modoPan = true;                // pan mode: the bars do not move the picture
-    g = CalculaGeometriaPlanta(e);
-    EXPECT_EQ(g.esquerda, 0);
-    EXPECT_EQ(g.topo, 0);
-
     e.alturaImagemBase = 0;          // no base size: the zoom stays as it was
     e.fatorZoomAtual = 2;
     g = CalculaGeometriaPlanta(e);

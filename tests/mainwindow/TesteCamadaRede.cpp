@@ -559,14 +559,14 @@ TEST(ZoomPlanta, LimitesComBipe)
     EXPECT_EQ(dialogos.roteiro.bipes, 2);
     EXPECT_EQ(VistaPlanta.AlturaImagemFundo, 18);
     EXPECT_EQ(VistaPlanta.AlturaAntesDoZoom, 77);
-    // "Sem zoom" goes back to the base size and switches pan off.
-    VistaPlanta.LarguraImagemBase = 9000;
-    VistaPlanta.AlturaImagemBase = 5000;
+    // "Sem zoom" goes back to the base size, which fits the viewport, and switches pan off.
+    VistaPlanta.LarguraImagemBase = VistaPlanta.LarguraMaxJanela = 9000;
+    VistaPlanta.AlturaImagemBase = VistaPlanta.AlturaMaxJanela = 5000;
     ComandoSemZoom();
     EXPECT_EQ(VistaPlanta.AlturaImagemFundo, 5000);
     EXPECT_FALSE(janela.menus["mnzoompan"]);
-    // Pan at zoom 1 does nothing.
-    FatorZoom = 1;
+    // Pan over a plan that fits its viewport does nothing, whatever the zoom.
+    FatorZoom = 1.6f;
     ComandoPan();
     EXPECT_EQ(VistaPlanta.ModoPan, 0);
 }

@@ -45,6 +45,7 @@
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/HiveMaquinaDeTeste.h"
 #include "tests/support/PastaTemporaria.h"
+#include "tests/support/UsuarioBarraRolagem.h"
 #include "tests/support/LocaleDoProcesso.h"
 #include "platform/gui/DialogosQt.h"
 
@@ -388,15 +389,21 @@ TEST_F(Programa_, EscELogoEPaineis)
     QTest::mouseClick(j.Painel(2), Qt::LeftButton);
     EXPECT_EQ(comandos.Vezes(Comando::mnCred), 1);
     EXPECT_EQ(comandos.Vezes(Comando::mnopnearest), 0);
-    // With spot heights loaded the panel runs its entry's command; not while a river holds the menus.
+    // With spot heights loaded the panel runs its entry's command; not while
+    // a river holds the menus, when it and the logo are drawn off with their entries.
     TemDXFPontosCotados = -1;
-    j.Painel(2)->setEnabled(true);
     EdicaoBloqueada = true;
+    AtualizaMenus();
+    EXPECT_FALSE(j.Painel(2)->isEnabled());
+    EXPECT_FALSE(j.Logo()->isEnabled());
     QTest::mouseClick(j.Painel(2), Qt::LeftButton);
     QTest::mouseClick(j.Logo(), Qt::LeftButton);
     EXPECT_EQ(comandos.Vezes(Comando::mnopnearest), 0);
     EXPECT_EQ(comandos.Vezes(Comando::mnCred), 1);
     EdicaoBloqueada = false;
+    AtualizaMenus();
+    EXPECT_TRUE(j.Painel(2)->isEnabled());
+    EXPECT_TRUE(j.Logo()->isEnabled());
     QTest::mouseClick(j.Painel(2), Qt::LeftButton);
     EXPECT_EQ(comandos.Vezes(Comando::mnopnearest), 1);
     TemDXFPontosCotados = 0;
@@ -417,11 +424,6 @@ TEST_F(Programa_, RolagemEProgresso)
     j.BarraH()->setValue(50);
     EXPECT_DOUBLE_EQ(j.Planta()->EsquerdaPicBase(), -(j.Planta()->LarguraPicBase() - larguraJanela) / 2);
     EXPECT_TRUE(j.DrawTimer().isActive());
-    // Pan mode owns the position: the bar only asks for a redraw.
-    VistaPlanta.ModoPan = -1;
-    j.BarraH()->setValue(100);
-    EXPECT_DOUBLE_EQ(j.Planta()->EsquerdaPicBase(), -(j.Planta()->LarguraPicBase() - larguraJanela) / 2);
-    VistaPlanta.ModoPan = 0;
     // The DXF progress bar over panel 4, capped at 100.
     FracaoLeituraDXF = 1.7f;
     j.ShowProgressInStatusBar(true);
@@ -1252,6 +1254,68 @@ TEST_F(Programa_, ZoomJanelaPanEEscPeloMouse)
     j.Acao(QStringLiteral("mnzoomult"))->trigger();
     EXPECT_NEAR(FatorZoom, antes, 1e-4);
     EXPECT_NE(ultimo, antes);
+}
+
+// The scroll bars always show where the plan is. Pan's clicks place the
+// plan: until pan ends the bars are held, drawn disabled, and then show where
+// the clicks left it; one click on an arrow afterwards moves one step on.
+TEST_F(Programa_, BarrasMostramAPlantaDuranteEAposOPan)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    VisorPlanta* v = j.Planta();
+    for (int i = 0; i < 2; ++i) j.Acao(QStringLiteral("mnzoomin"))->trigger();
+    QScrollBar* const barras[] = {j.BarraH(), j.BarraV()};
+    for (QScrollBar* b : barras) ASSERT_FALSE(b->isHidden());
+    const auto horizontal = [&](const QScrollBar* b) { return b == j.BarraH(); };
+    const auto posicao = [&](const QScrollBar* b) { return horizontal(b) ? v->EsquerdaPicBase() : v->TopoPicBase(); };
+    const auto sobra = [&](const QScrollBar* b) {
+        return horizontal(b) ? v->LarguraPicBase() - v->width() * 15.0 : v->AlturaPicBase() - v->height() * 15.0;
+    };
+    const auto pelaBarra = [&](const QScrollBar* b) { return -sobra(b) * b->value() * 0.01; };
+    // One click on an arrow: the plan one step on, where the bar says.
+    const auto umPasso = [&](QScrollBar* b) {
+        const double antes = posicao(b);
+        ClicaSetaDaBarra(*b);
+        EXPECT_GT(antes - posicao(b), 0.0);
+        EXPECT_LE(antes - posicao(b), sobra(b) * 0.015);
+        EXPECT_DOUBLE_EQ(posicao(b), pelaBarra(b));
+    };
+    for (QScrollBar* b : barras) umPasso(b);
+
+    // Pan on: the bars are held; turned off by Esc, nothing has moved.
+    j.Acao(QStringLiteral("mnzoompan"))->trigger();
+    ASSERT_EQ(VistaPlanta.ModoPan, -1);
+    for (QScrollBar* b : barras) {
+        EXPECT_FALSE(b->isEnabled());
+        const int valor = b->value();
+        const double antes = posicao(b);
+        ArrastaCursorDaBarra(*b, 40);
+        ClicaSetaDaBarra(*b);
+        EXPECT_EQ(b->value(), valor);
+        EXPECT_EQ(posicao(b), antes);
+    }
+    QTest::keyClick(&j, Qt::Key_Escape);
+    ASSERT_EQ(VistaPlanta.ModoPan, 0);
+    for (QScrollBar* b : barras) {
+        EXPECT_TRUE(b->isEnabled());
+        umPasso(b);
+    }
+
+    // Pan's two clicks move the plan 40 pixels left and 20 up, to the twip;
+    // the bars follow it to the nearest step.
+    const double esquerda = v->EsquerdaPicBase(), topo = v->TopoPicBase();
+    j.Acao(QStringLiteral("mnzoompan"))->trigger();
+    QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(160, 130));
+    ASSERT_EQ(VistaPlanta.ModoPan, 0);
+    EXPECT_DOUBLE_EQ(v->EsquerdaPicBase(), std::nearbyint(esquerda - 600));
+    EXPECT_DOUBLE_EQ(v->TopoPicBase(), std::nearbyint(topo - 300));
+    for (QScrollBar* b : barras) {
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_NEAR(posicao(b), pelaBarra(b), sobra(b) * 0.005);
+        umPasso(b);
+    }
 }
 
 // The pan hand and the zoom window's cross-hair are the plan's pointer, so

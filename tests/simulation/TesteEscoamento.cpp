@@ -185,15 +185,25 @@ TEST(ReservatorioInLine, AmorteceEConservaAMassa)
 
 TEST(ReservatorioInLine, CotasComoAltitudesNaoCaemParaZero)
 {
-    // Storage and discharge given as elevations; an empty reservoir stays at its lowest level.
+    // Storage and discharge given as elevations.
     const TipoCurvaReservatorio volume{{700, 701, 705}, {0, 100, 9000}};
-    const TipoCurvaReservatorio descarga{{700.5f, 705}, {0.1f, 20}};
-    // A full reservoir with a large outlet overshoots in one step: the storage
-    // indication falls below the table and the level stays at its bottom.
-    const TipoResultadoInLine r = PropagaReservatorioInLine({}, volume, descarga, 705.0f, 1.0f);
+    // A full reservoir whose outlet, extended below its first point, passes
+    // nothing below 700.4774 m: at a step of 1 h it cannot carry half a step of
+    // its 20 m³/s, so it empties within that step in shorter steps, down to the
+    // outlet and no lower, and stays there.
+    const TipoResultadoInLine r =
+        PropagaReservatorioInLine({}, volume, TipoCurvaReservatorio{{700.5f, 705}, {0.1f, 20}}, 705.0f, 1.0f);
     EXPECT_EQ(20.0f, r.Saida[0]);
-    EXPECT_EQ(700.0f, r.Nivel[1]);
-    for (float n : r.Nivel) EXPECT_GE(n, 700.0f);
+    EXPECT_NEAR(700.4774, r.Nivel[1], 1e-4);
+    EXPECT_LT(r.Saida[1], 1e-3f);
+    for (float n : r.Nivel) EXPECT_GE(n, 700.47f);
+    // An outlet that still passes water at the table's lowest level: the
+    // storage indication falls below the table and the reservoir stays at
+    // that level, not at 0 m.
+    const TipoResultadoInLine fundo =
+        PropagaReservatorioInLine({}, volume, TipoCurvaReservatorio{{700, 705}, {0.1f, 20}}, 705.0f, 1.0f);
+    EXPECT_EQ(700.0f, fundo.Nivel.back());
+    for (float n : fundo.Nivel) EXPECT_GE(n, 700.0f);
 }
 
 TEST(ReservatorioInLine, EsvaziaNaCabeceira)

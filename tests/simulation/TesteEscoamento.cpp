@@ -505,6 +505,53 @@ TEST(ReservatorioOffLine, PocoQueVoltaACristaNoPrimeiroPassoDevolveAAguaAoRio)
     EXPECT_NEAR(entrou - saiu, double(r.Volume.back()) - r.Volume.front(), 0.05);
 }
 
+// An inflow that ends while the pool is still one with the river above the
+// crest, or while the intake still diverts: the series goes on until that
+// water has left, the pool's back to the river and the intake's last half
+// step into the reservoir; then the reservoir stands at or below the crest
+// with nothing on its way, and the water that came in is all accounted for.
+TEST(ReservatorioOffLine, AguaAcimaDaCristaSaiDepoisDaEntrada)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<float> entrada;
+        bool unidoNoFim;  // else the intake diverts on the inflow's last step
+    };
+    std::vector<float> ateOPico = Escalada(0.4f);
+    ateOPico.resize(13);
+    std::vector<float> comOPocoUnido = CheiaLagoa;
+    comOPocoUnido.resize(20);
+    const Caso casos[] = {
+        {"o poço ainda unido ao rio quando a entrada acaba", comOPocoUnido, true},
+        {"a captação ainda desviando quando a entrada acaba", ateOPico, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TipoResultadoOffLine r =
+            PropagaReservatorioOffLine(c.entrada, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, 808.0f, PassoLagoa_h);
+        ASSERT_TRUE(r.AguaSaiu);
+        const std::size_t n = c.entrada.size();
+        ASSERT_GT(r.Volume.size(), n + 1);
+        if (c.unidoNoFim) {
+            EXPECT_TRUE(Unido(r, n));
+            EXPECT_EQ(VolumeNaCristaLagoa, r.Volume.back());
+        } else {
+            EXPECT_GT(r.Desviada[n], 0.0f);
+            EXPECT_EQ(n + 2, r.Volume.size());
+            EXPECT_EQ(VolumeMeioPasso(r.Desviada[n], PassoLagoa_h) + r.Volume[n], r.Volume.back());
+        }
+        EXPECT_LE(r.NivelReserv.back(), CristaLagoa);
+        EXPECT_EQ(0.0f, r.Jusante.back());
+        EXPECT_EQ(0.0f, r.Desviada.back());
+        double entrou = 0, saiu = 0;
+        for (float q : c.entrada) entrou += q * PassoLagoa_s;
+        for (std::size_t k = 1; k < r.Volume.size(); ++k)
+            saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
+        const double guardado = double(r.Volume.back()) - r.Volume.front();
+        EXPECT_NEAR(entrou, saiu + guardado, FolgaPorPasso * double(r.Volume.size()));
+    }
+}
+
 TEST(ReservatorioOffLine, ReservatorioVazioSemVazaoNaoDaNaN)
 {
     const TipoCurvaReservatorio volume{{1, 5}, {0, 50000}};

@@ -110,11 +110,11 @@ private:
     Estado Passo(const Estado& e, float i0, float i1, int divisao)
     {
         const float dt = PassoDividido(dt_h_, divisao);
-        const float s = VolumeMeioPasso(i0 + i1 - e.Saida, dt) + e.Volume;
-        const Estado fim = Armazenado(s, dt, Indicacao(divisao));
-        if (divisao >= DivisoesMaximas || !(NaoCarrega(e, dt) || NaoCarrega(fim, dt))) return fim;
-        const float meio = (i0 + i1) / 2.0f;
-        return Passo(Passo(e, i0, meio, divisao + 1), meio, i1, divisao + 1);
+        if (divisao < DivisoesMaximas && NaoCarrega(e, dt)) {
+            const float meio = (i0 + i1) / 2.0f;
+            return Passo(Passo(e, i0, meio, divisao + 1), meio, i1, divisao + 1);
+        }
+        return Armazenado(VolumeMeioPasso(i0 + i1 - e.Saida, dt) + e.Volume, dt, Indicacao(divisao));
     }
 
     static void Guarda(TipoResultadoInLine& r, const Estado& e)

@@ -43,9 +43,9 @@ struct TipoResultadoInLine {
 };
 
 // Level-pool routing of `entrada` (m³/s at j·dt, j from 1) through an in-line
-// reservoir starting at `nivelInicial_m`. A step in which the pool, at its
-// start or its end, cannot carry half a step of its outflow is routed in
-// shorter steps; the series stay on dt_h.
+// reservoir starting at `nivelInicial_m`. A step from which the pool cannot
+// carry half a step of its outflow is routed in shorter steps; the series stay
+// on dt_h.
 TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
                                              const TipoCurvaReservatorio& cotaDescarga, float nivelInicial_m,
                                              float dt_h, int32_t passosMaximos = MaximoPassos);

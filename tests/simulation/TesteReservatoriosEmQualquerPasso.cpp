@@ -140,7 +140,7 @@ TEST(ReservatorioInLine, AguaQueNaoSaiDentroDoLimiteNaoEhResultado)
 // A reservoir of 10⁵ to 10⁷ m³ per metre whose level rests on a point of its
 // stage–volume table (101 m), or starts away from it (101.2 m), at 1 and 6
 // min: every step keeps its water to the last bits of the volume, and so the
-// whole run. In-line: stage–volume (100; 0) (101; A) (103; 2A), outflow
+// whole run, and every level is its volume's. In-line: stage–volume (100; 0) (101; A) (103; 2A), outflow
 // (100; 0) (103; 10). Off-line: the pool, one with the river from the start at
 // 797 m, a point of all three curves, with 1 to 100 times its volumes.
 TEST(ReservatoriosGrandes, CadaPassoGuardaSuaAguaEmQualquerTamanho)
@@ -166,6 +166,8 @@ TEST(ReservatoriosGrandes, CadaPassoGuardaSuaAguaEmQualquerTamanho)
                     const double sobra = Sobra(entrada, r.Saida, r.Volume, k, dt);
                     EXPECT_LE(std::fabs(sobra), folga) << "passo " << k;
                     sobras += sobra;
+                    // The level is its volume's, to a few of its last bits (7.6e-6 m).
+                    EXPECT_NEAR(NivelDoVolume(volume, r.Volume[k]), r.Nivel[k], 3e-5) << "linha " << k;
                 }
                 EXPECT_LE(std::fabs(sobras), 2e-3 * entrou);
             }

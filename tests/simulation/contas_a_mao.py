@@ -485,20 +485,17 @@ def reservatorio_inline(entrada, volume, descarga, nivel0, dt, agrupado=False):
 
     def passo(e, i0, i1, d):
         dtd = dt / 2 ** d
+        if d < DIVISOES and nao_carrega(f(e[1] - vss), e[2], dtd, agrupado):
+            meio = f(f(i0 + i1) / 2)
+            return passo(passo(e, i0, meio, d + 1), meio, i1, d + 1)
         if d not in SI:
             SI[d] = indicacao(H, descarga, volume, dtd, agrupado)
         s = f(meio_passo(f(f(i0 + i1) - e[2]), dtd, agrupado) + e[1])
         if s <= SI[d][0]:
-            fim = no_nivel(max(0.0, H[0]))
-        else:
-            h, _, q = no_nivel(max(0.0, interpola_tabela(SI[d], H, s, len(H))))
-            # The volume the routing carries: s less half a step of the outflow.
-            fim = (h, max(0.0, f(s - meio_passo(q, dtd, agrupado))), q)
-        if d >= DIVISOES or not (nao_carrega(f(e[1] - vss), e[2], dtd, agrupado)
-                                 or nao_carrega(f(fim[1] - vss), fim[2], dtd, agrupado)):
-            return fim
-        meio = f(f(i0 + i1) / 2)
-        return passo(passo(e, i0, meio, d + 1), meio, i1, d + 1)
+            return no_nivel(max(0.0, H[0]))
+        h, _, q = no_nivel(max(0.0, interpola_tabela(SI[d], H, s, len(H))))
+        # The volume the routing carries: s less half a step of the outflow.
+        return (h, max(0.0, f(s - meio_passo(q, dtd, agrupado))), q)
 
     e = no_nivel(nivel0)
     fim = FimDaAgua(entrada, dt, e[1], e[2])

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -11,14 +12,15 @@ namespace {
 constexpr double FracaoQueFica = 1e-3;
 
 // Level at which segment i of the curve (points i and i + 1), extended,
-// meets 0, moved by the last bits towards `lado` (-1 below, +1 above) until
-// the curve's lookup there gives 0 itself: a bend on that level then makes the
-// curve between it and the next level one straight line in single precision.
-float NivelDoZero(const TipoCurvaReservatorio& c, std::size_t i, float lado)
+// meets 0, moved by its last bits towards the side where the segment is below
+// 0 until the curve's lookup there gives 0 itself: a bend on that level then
+// makes the curve between it and the next level one straight line in single
+// precision.
+float NivelDoZero(const TipoCurvaReservatorio& c, std::size_t i)
 {
     const float x0 = c.Nivel[i], x1 = c.Nivel[i + 1], y0 = c.Valor[i], y1 = c.Valor[i + 1];
     float nivel = x0 - y0 * (x1 - x0) / (y1 - y0);
-    const float rumo = lado * std::numeric_limits<float>::infinity();
+    const float rumo = (y1 > y0 ? -1.0f : 1.0f) * std::numeric_limits<float>::infinity();
     for (int ajuste = 0; ajuste < 16 && ConsultaCurva(c, nivel) > 0.0f; ++ajuste) nivel = std::nextafter(nivel, rumo);
     return nivel;
 }
@@ -32,8 +34,8 @@ void AcrescentaDobras(const TipoCurvaReservatorio& c, std::vector<float>& dobras
     const std::size_t n = std::min(x.size(), y.size());
     dobras.insert(dobras.end(), x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
     if (n < 2) return;
-    if (y[1] != y[0] && (y[0] > 0.0f) == (y[1] > y[0])) dobras.push_back(NivelDoZero(c, 0, -1.0f));
-    if (y[n - 1] != y[n - 2] && (y[n - 1] > 0.0f) == (y[n - 1] < y[n - 2])) dobras.push_back(NivelDoZero(c, n - 2, 1.0f));
+    if (y[1] != y[0] && (y[0] > 0.0f) == (y[1] > y[0])) dobras.push_back(NivelDoZero(c, 0));
+    if (y[n - 1] != y[n - 2] && (y[n - 1] > 0.0f) == (y[n - 1] < y[n - 2])) dobras.push_back(NivelDoZero(c, n - 2));
 }
 
 } // namespace
@@ -111,9 +113,9 @@ float VolumeSemSaida(const TipoCurvaReservatorio& vazao, const TipoCurvaReservat
     if (n >= 1 && y[0] <= 0.0f) {
         std::size_t i = 0;  // the last of the points that pass nothing, from the first
         while (i + 1 < n && y[i + 1] <= 0.0f) ++i;
-        nivel = i + 1 < n && y[i] < 0.0f ? NivelDoZero(vazao, i, 1.0f) : x[i];
+        nivel = i + 1 < n && y[i] < 0.0f ? NivelDoZero(vazao, i) : x[i];
     } else if (n >= 2 && y[1] > y[0]) {
-        nivel = NivelDoZero(vazao, 0, -1.0f);
+        nivel = NivelDoZero(vazao, 0);
     }
     return ConsultaCurva(volume, std::max(nivel, minimo));
 }

@@ -5,7 +5,6 @@
 
 #include "simulation/Reservatorios.h"
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -38,11 +37,10 @@ inline constexpr int DivisoesMaximas = 10;
 float PassoDividido(float dt_h, int divisao);
 
 // A pool that holds `volume` (m³) above the level below which nothing flows
-// out cannot carry
-// half a step of its outflow `saida` (m³/s): routed over that step by the
-// trapezoid rule it would release more than it holds, falling below that
-// level or swinging back above its inflow. A pool that holds nothing gains
-// nothing from shorter steps.
+// out cannot carry half a step of its outflow `saida` (m³/s): routed over that
+// step by the trapezoid rule it would release more than it holds, falling
+// below that level or swinging back above its inflow. A pool that holds
+// nothing gains nothing from shorter steps.
 bool NaoCarregaMeioPasso(float volume, float saida, float dt_h);
 
 // Whether the water that came in has left a reservoir: its outflow is back

@@ -403,9 +403,11 @@ def proximo_float(x, lado):
     return struct.unpack("<f", struct.pack("<i", bits))[0]
 
 
-def nivel_do_zero(curva, i, lado):
-    # Where segment i, extended, meets 0, moved by its last bits until the lookup gives 0 there.
+def nivel_do_zero(curva, i):
+    # Where segment i, extended, meets 0, moved by its last bits towards the side
+    # where the segment is below 0 until the lookup gives 0 there.
     x, y = curva
+    lado = -1 if y[i + 1] > y[i] else 1
     nivel = f(x[i] - f(f(y[i] * f(x[i + 1] - x[i])) / f(y[i + 1] - y[i])))
     for _ in range(16):
         if consulta(curva, nivel) <= 0:
@@ -423,9 +425,9 @@ def niveis(minimo, maximo, curvas):
     for x, y in curvas:
         dobras += x
         if y[1] != y[0] and (y[0] > 0) == (y[1] > y[0]):
-            dobras.append(nivel_do_zero((x, y), 0, -1))
+            dobras.append(nivel_do_zero((x, y), 0))
         if y[-1] != y[-2] and (y[-1] > 0) == (y[-1] < y[-2]):
-            dobras.append(nivel_do_zero((x, y), len(x) - 2, 1))
+            dobras.append(nivel_do_zero((x, y), len(x) - 2))
     folga = f(passo / 100)
     dobras = [d for d in dobras if f(iguais[0] + folga) < d < f(iguais[-1] - folga)]
     return sorted(set(iguais) | set(dobras))
@@ -445,7 +447,7 @@ def volume_sem_saida(vazao, volume, minimo):
             i += 1
         nivel = x[i]
     elif y[1] > y[0]:
-        nivel = nivel_do_zero(vazao, 0, -1)
+        nivel = nivel_do_zero(vazao, 0)
     return consulta(volume, max(nivel, minimo))
 
 

@@ -101,7 +101,9 @@ DesfechoCalculo ReservatorioInLine(int16_t r, const TipoNo& no)
     const TipoCurvaReservatorio volume{Vetor(R.CotaVolInNivel, R.NumCotaVolIn), Vetor(R.CotaVolInVolume, R.NumCotaVolIn)};
     const TipoCurvaReservatorio descarga{Vetor(R.CotaDescInNivel, R.NumCotaDescIn), Vetor(R.CotaDescInDescarga, R.NumCotaDescIn)};
     TipoResultadoInLine res = PropagaReservatorioInLine(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), volume, descarga,
-                                                        no.NivelInicialInLine, DadosGerais.IntervaloCalculo);
+                                                        no.NivelInicialInLine, DadosGerais.IntervaloCalculo, MaximoPassos);
+    // A series cut before the water that came in has left is no result.
+    if (!res.AguaSaiu) return FalhaCalculo(MensagemSerieLongaNo(NomeDoNoNaMensagem(no)));
     R.NumPassosAfluente = static_cast<int16_t>(res.Saida.size() - 1);
     Guarda(R.HidrogramaAfluente, std::span<const float>(res.Saida).subspan(1));
     R.NivelReservIn = std::move(res.Nivel);
@@ -130,7 +132,11 @@ DesfechoCalculo ReservatorioOffLine(int16_t r, const TipoNo& no)
     const TipoCurvaReservatorio captacao{Vetor(R.CaptacaoNivel, R.NumCaptacao), Vetor(R.CaptacaoDescarga, R.NumCaptacao)};
     const TipoCurvaReservatorio soleira{Vetor(R.SoleiraNivel, R.NumSoleira), Vetor(R.SoleiraDescarga, R.NumSoleira)};
     TipoResultadoOffLine res = PropagaReservatorioOffLine(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), volume, captacao,
-                                                          soleira, no.NivelInicialOffLine, DadosGerais.IntervaloCalculo);
+                                                          soleira, no.NivelInicialOffLine, DadosGerais.IntervaloCalculo,
+                                                          MaximoPassos);
+    if (!res.AguaSaiu) return FalhaCalculo(MensagemSerieLongaNo(NomeDoNoNaMensagem(no)));
+    // Longer than the inflow where the pool still held water that came in.
+    R.NumPassosAfluente = static_cast<int16_t>(res.Jusante.size() - 1);
     Guarda(R.HidrogramaAfluente, std::span<const float>(res.Jusante).subspan(1));
     R.NivelReservOff = std::move(res.NivelReserv);
     R.NivelRio = std::move(res.NivelRio);

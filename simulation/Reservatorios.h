@@ -1,7 +1,11 @@
 #pragma once
-// Reservoir routing: the table lookup, the 1001-level storage-indication
-// table, the in-line level-pool routing and the off-line diversion model.
+// Reservoir routing: the table lookup, the storage-indication table on 1001
+// levels and the curves' own, the in-line level-pool routing and the off-line
+// diversion model.
 
+#include "simulation/HietogramasIDF.h"
+
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -15,7 +19,7 @@ float InterpolaTabela(std::span<const float> X, std::span<const float> Y, float 
 // dt × 1800 first changes about a third of the results by one bit.
 float VolumeMeioPasso(float vazao, float dt_h);
 
-// Levels of a working table.
+// Equally spaced levels of a working table.
 inline constexpr int NumNiveisTabela = 1001;
 
 // A curve of the reservoir: levels (m) and values (m³ or m³/s), at least two points.
@@ -24,7 +28,8 @@ struct TipoCurvaReservatorio {
     std::vector<float> Valor;  // m³ or m³/s
 };
 
-// Series of an in-line reservoir, indices 0..n (n = inflow length + 20).
+// Series of an in-line reservoir, indices 0..n: n is the inflow length plus
+// 20, or more until the water that came in has left (see FimDaAgua).
 struct TipoResultadoInLine {
     std::vector<float> Nivel;   // m
     std::vector<float> Volume;  // m³
@@ -32,18 +37,24 @@ struct TipoResultadoInLine {
     float QsaidaMax = 0;        // m³/s
     float NivelMax = 0;         // m
     float VolumeMax = 0;        // m³
+    // False where the water could not leave within `passosMaximos` steps: the
+    // series stops there, cut, and is no result.
+    bool AguaSaiu = true;
 };
 
 // Level-pool routing of `entrada` (m³/s at j·dt, j from 1) through an in-line
-// reservoir starting at `nivelInicial_m`.
+// reservoir starting at `nivelInicial_m`. A step from which the pool cannot
+// carry half a step of its outflow is routed in shorter steps; the series stay
+// on dt_h.
 TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
                                              const TipoCurvaReservatorio& cotaDescarga, float nivelInicial_m,
-                                             float dt_h);
+                                             float dt_h, int32_t passosMaximos = MaximoPassos);
 
-// Series of an off-line reservoir, indices 0..n (n = inflow length). Every
-// value at index k is that of time k·dt: the reservoir's level is the one of
-// its volume, the river's level the one at which the weir passes the flow
-// below the diversion.
+// Series of an off-line reservoir, indices 0..n: n is the inflow length, or
+// more where the pool still holds above the intake's crest water that came in
+// (see FimDaAgua). Every value at index k is that of time k·dt: the
+// reservoir's level is the one of its volume, the river's level the one at
+// which the weir passes the flow below the diversion.
 struct TipoResultadoOffLine {
     std::vector<float> NivelReserv;  // m
     std::vector<float> NivelRio;     // m
@@ -53,15 +64,18 @@ struct TipoResultadoOffLine {
     float QsaidaMax = 0;             // m³/s
     float NivelMax = 0;              // m
     float VolumeMax = 0;             // m³
+    bool AguaSaiu = true;            // as in TipoResultadoInLine
 };
 
 // Off-line reservoir beside the river: the intake fills it from the river
-// above its crest (the intake table's first level), the control weir passes
-// the river flow; above the crest river and reservoir act as one pool. Where
-// that pool falls back to the crest, what it held above the crest's volume
-// drains back to the river over that step and the next: no step loses water
-// by the trapezoid rule.
+// above its crest (the intake table's first level; below it the weir alone
+// passes the river), the control weir passes the river flow; above the crest
+// river and reservoir act as one pool. Where that pool falls back to the
+// crest, what it held above the crest's volume drains back to the river over
+// that step and the next: no step loses water by the trapezoid rule. A step
+// that starts or ends with a pool that cannot carry half a step of its
+// outflow is routed in shorter steps; the series stay on dt_h.
 TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
                                                const TipoCurvaReservatorio& captacao,
                                                const TipoCurvaReservatorio& soleira, float nivelInicial_m,
-                                               float dt_h);
+                                               float dt_h, int32_t passosMaximos = MaximoPassos);

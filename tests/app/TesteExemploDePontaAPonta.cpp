@@ -171,4 +171,54 @@ TEST_F(ExemploDePontaAPonta, ReservatorioOffLineLidoDeVoltaTemNivelDoSeuTempo)
     ControlaBancoSeries(2);
 }
 
+double VolumeDaSerie(const TabelaUm<float>& q, int16_t n, float dt)
+{
+    double v = 0;
+    for (int k = 1; k <= n; ++k) v += q[k];
+    return v * dt * 3600.0;
+}
+
+// The example at steps of 30, 5 and 1 min: the in-line detention basin (M7)
+// gives back the water that came in before its series ends, as the last row
+// of its discharge sheet shows (the basin back within 5 mm of its bottom at
+// 782 m, its outflow under 0.01 m³/s), and the outlet passes the same volume at every step, within
+// 2 % of the run at 30 min. At 1 min the basin used to hold half of its
+// inflow when its series ended, and the outlet to pass 31 % less.
+TEST_F(ExemploDePontaAPonta, BaciaDeDetencaoDevolveSuaAguaEmQualquerPasso)
+{
+    ASSERT_TRUE(LeDocumento(rede));
+    constexpr int16_t m7 = 7;
+    ASSERT_EQ(NoReservatorioInLine, Nos[m7].TipoDoNo);
+    double exutorioEm30 = 0;
+    for (const float minutos : {30.0f, 5.0f, 1.0f}) {
+        SCOPED_TRACE(std::to_string(minutos) + " min");
+        const float dt = minutos / 60.0f;
+        DadosGerais.IntervaloCalculo = dt;
+        CalculoParado = 0;
+        ASSERT_EQ(ExecutaRodada(false).Desfecho, DesfechoCalculo::Concluido);
+        double entrou = 0;
+        int16_t sai = 0;
+        for (int16_t b = 1; b <= NumBacias; ++b) {
+            if (Bacias[b].NoFinal == m7)
+                entrou += VolumeDaSerie(ResultadosBacias[b].HidrogramaEfluente, ResultadosBacias[b].NumPassosEfluente, dt);
+            if (Bacias[b].NoInicial == m7) sai = b;
+        }
+        const TipoResultadoBacia& R = ResultadosBacias[sai];
+        EXPECT_LE(R.VolumeReservIn.back() - R.VolumeReservIn.front(), 1e-3 * entrou);
+
+        const ResultadosNo res = MontaResultadosNo(m7, NoReservatorioInLine, false, dt);
+        const PlanilhaResultadosNo& p = res.Vazao;
+        const std::size_t ultima = static_cast<std::size_t>(R.NumPassosAfluente - 1);
+        EXPECT_NEAR(782.0, p.Valores[Coluna(p, "Nível d'água (m)")][ultima], 0.005);
+        EXPECT_LE(p.Valores[Coluna(p, "Qefluente (m³/s)")][ultima], 0.01);
+
+        const int16_t e = TrechoDoExutorio();
+        const double exutorio = VolumeDaSerie(ResultadosBacias[e].HidrogramaEfluente, ResultadosBacias[e].NumPassosEfluente, dt);
+        if (minutos == 30.0f) exutorioEm30 = exutorio;
+        EXPECT_NEAR(exutorioEm30, exutorio, 0.02 * exutorioEm30);
+    }
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    ControlaBancoSeries(2);
+}
+
 } // namespace

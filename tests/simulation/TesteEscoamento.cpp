@@ -257,15 +257,25 @@ TEST(ReservatorioInLine, AmorteceEConservaAMassa)
 
 TEST(ReservatorioInLine, CotasComoAltitudesNaoCaemParaZero)
 {
-    // Storage and discharge given as elevations; an empty reservoir stays at its lowest level.
+    // Storage and discharge given as elevations.
     const TipoCurvaReservatorio volume{{700, 701, 705}, {0, 100, 9000}};
-    const TipoCurvaReservatorio descarga{{700.5f, 705}, {0.1f, 20}};
-    // A full reservoir with a large outlet overshoots in one step: the storage
-    // indication falls below the table and the level stays at its bottom.
-    const TipoResultadoInLine r = PropagaReservatorioInLine({}, volume, descarga, 705.0f, 1.0f);
+    // A full reservoir whose outlet, extended below its first point, passes
+    // nothing below 700.4774 m: at a step of 1 h it cannot carry half a step of
+    // its 20 m³/s, so it empties within that step in shorter steps, down to the
+    // outlet and no lower, and stays there.
+    const TipoResultadoInLine r =
+        PropagaReservatorioInLine({}, volume, TipoCurvaReservatorio{{700.5f, 705}, {0.1f, 20}}, 705.0f, 1.0f);
     EXPECT_EQ(20.0f, r.Saida[0]);
-    EXPECT_EQ(700.0f, r.Nivel[1]);
-    for (float n : r.Nivel) EXPECT_GE(n, 700.0f);
+    EXPECT_NEAR(700.4774, r.Nivel[1], 1e-4);
+    EXPECT_LT(r.Saida[1], 1e-3f);
+    for (float n : r.Nivel) EXPECT_GE(n, 700.47f);
+    // An outlet that still passes water at the table's lowest level: the
+    // storage indication falls below the table and the reservoir stays at
+    // that level, not at 0 m.
+    const TipoResultadoInLine fundo =
+        PropagaReservatorioInLine({}, volume, TipoCurvaReservatorio{{700, 705}, {0.1f, 20}}, 705.0f, 1.0f);
+    EXPECT_EQ(700.0f, fundo.Nivel.back());
+    for (float n : fundo.Nivel) EXPECT_GE(n, 700.0f);
 }
 
 TEST(ReservatorioInLine, EsvaziaNaCabeceira)
@@ -565,6 +575,53 @@ TEST(ReservatorioOffLine, PocoQueVoltaACristaNoPrimeiroPassoDevolveAAguaAoRio)
         saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
     }
     EXPECT_NEAR(entrou - saiu, double(r.Volume.back()) - r.Volume.front(), 0.05);
+}
+
+// An inflow that ends while the pool is still one with the river above the
+// crest, or while the intake still diverts: the series goes on until that
+// water has left, the pool's back to the river and the intake's last half
+// step into the reservoir; then the reservoir stands at or below the crest
+// with nothing on its way, and the water that came in is all accounted for.
+TEST(ReservatorioOffLine, AguaAcimaDaCristaSaiDepoisDaEntrada)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<float> entrada;
+        bool unidoNoFim;  // else the intake diverts on the inflow's last step
+    };
+    std::vector<float> ateOPico = Escalada(0.4f);
+    ateOPico.resize(13);
+    std::vector<float> comOPocoUnido = CheiaLagoa;
+    comOPocoUnido.resize(20);
+    const Caso casos[] = {
+        {"o poço ainda unido ao rio quando a entrada acaba", comOPocoUnido, true},
+        {"a captação ainda desviando quando a entrada acaba", ateOPico, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TipoResultadoOffLine r =
+            PropagaReservatorioOffLine(c.entrada, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, 808.0f, PassoLagoa_h);
+        ASSERT_TRUE(r.AguaSaiu);
+        const std::size_t n = c.entrada.size();
+        ASSERT_GT(r.Volume.size(), n + 1);
+        if (c.unidoNoFim) {
+            EXPECT_TRUE(Unido(r, n));
+            EXPECT_EQ(VolumeNaCristaLagoa, r.Volume.back());
+        } else {
+            EXPECT_GT(r.Desviada[n], 0.0f);
+            EXPECT_EQ(n + 2, r.Volume.size());
+            EXPECT_EQ(VolumeMeioPasso(r.Desviada[n], PassoLagoa_h) + r.Volume[n], r.Volume.back());
+        }
+        EXPECT_LE(r.NivelReserv.back(), CristaLagoa);
+        EXPECT_EQ(0.0f, r.Jusante.back());
+        EXPECT_EQ(0.0f, r.Desviada.back());
+        double entrou = 0, saiu = 0;
+        for (float q : c.entrada) entrou += q * PassoLagoa_s;
+        for (std::size_t k = 1; k < r.Volume.size(); ++k)
+            saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
+        const double guardado = double(r.Volume.back()) - r.Volume.front();
+        EXPECT_NEAR(entrou, saiu + guardado, FolgaPorPasso * double(r.Volume.size()));
+    }
 }
 
 TEST(ReservatorioOffLine, ReservatorioVazioSemVazaoNaoDaNaN)

@@ -31,7 +31,7 @@ const TipoCurvaReservatorio DescargaInLine{{0, 1, 2, 3}, {0, 1, 4, 9}};
 const std::vector<float> EntradaInLine{2.0f, 5.0f, 3.0f, 1.0f};
 
 // An off-line reservoir that fills through its intake (crest 1.2 m) and then
-// joins the river for four steps.
+// joins the river for five steps.
 const TipoCurvaReservatorio VolumeOffLine{{0, 1, 2, 3, 4}, {0, 400, 900, 1500, 2200}};
 const TipoCurvaReservatorio Captacao{{1.2f, 2, 3, 4}, {0, 3, 9, 16}};
 const TipoCurvaReservatorio Soleira{{0, 1, 2, 3, 4}, {0, 4, 10, 20, 32}};
@@ -109,36 +109,44 @@ TEST(NucleosEmCincoMinutos, ConferemComAsContasFeitasAMao)
           1.614547f, 0.51507455f, 0.13332155f, 0.029899158f, 0.0060490677f, 0.0011329821f, 0.0001998966f,
           3.362924e-05f, 5.4423876e-06f, 8.528765e-07f, 1.3007713e-07f, 1.9384334e-08f, 2.8314209e-09f,
           4.0641474e-10f, 5.7445403e-11f, 8.009721e-12f}},
-        // With Q × (dt × 1800) in place of Q × dt × 1800, 17 of these 25 outflows differ.
+        // With Q × (dt × 1800) in place of Q × dt × 1800, 14 of these 25 outflows
+        // differ. The volume carried from step to step is the storage indication
+        // less half a step of the outflow, not the one read back from the level.
         {"in-line reservoir outflow",
          [] { return PropagaReservatorioInLine(EntradaInLine, VolumeInLine, DescargaInLine, 0.3f, dt).Saida; },
-         {0.3f, 0.623077f, 2.27878f, 3.3471239f, 2.5109777f, 1.2627846f, 0.61258024f, 0.3298509f, 0.17761204f,
-          0.09563724f, 0.051496968f, 0.027729135f, 0.014931072f, 0.008039807f, 0.0043291273f, 0.0023310685f,
-          0.0012551907f, 0.00067587197f, 0.00036393106f, 0.00019596287f, 0.00010551846f, 5.6817626e-05f,
-          3.0594107e-05f, 1.6473748e-05f, 8.870479e-06f}},
+         {0.3f, 0.623077f, 2.27878f, 3.3471239f, 2.5109777f, 1.2627846f, 0.61258024f, 0.32985088f, 0.17761199f,
+          0.09563723f, 0.051496968f, 0.02772914f, 0.014931076f, 0.008039812f, 0.0043291296f, 0.0023310697f,
+          0.0012551915f, 0.0006758724f, 0.00036393126f, 0.00019596302f, 0.00010551854f, 5.681767e-05f,
+          3.059413e-05f, 1.647376e-05f, 8.870486e-06f}},
         {"in-line reservoir level",
          [] { return PropagaReservatorioInLine(EntradaInLine, VolumeInLine, DescargaInLine, 0.3f, dt).Nivel; },
-         {0.3f, 0.623077f, 1.42626f, 1.7823746f, 1.5036592f, 1.0875949f, 0.61258024f, 0.3298509f, 0.17761204f,
-          0.09563724f, 0.051496968f, 0.027729135f, 0.014931072f, 0.008039807f, 0.0043291273f, 0.0023310685f,
-          0.0012551907f, 0.00067587197f, 0.00036393106f, 0.00019596287f, 0.00010551846f, 5.6817626e-05f,
-          3.0594107e-05f, 1.6473748e-05f, 8.870479e-06f}},
-        // The other grouping changes 2 of the volumes below, none of these flows.
-        // The pool falls back to the crest on the last step: what it held above
-        // the crest drains back to the river, half of it by that time.
+         {0.3f, 0.623077f, 1.42626f, 1.7823746f, 1.5036592f, 1.0875949f, 0.61258024f, 0.32985088f, 0.17761199f,
+          0.09563723f, 0.051496968f, 0.02772914f, 0.014931076f, 0.008039812f, 0.0043291296f, 0.0023310697f,
+          0.0012551915f, 0.0006758724f, 0.00036393126f, 0.00019596302f, 0.00010551854f, 5.681767e-05f,
+          3.059413e-05f, 1.647376e-05f, 8.870486e-06f}},
+        // The other grouping changes 4 of the volumes below and 3 of these flows.
+        // The step to 0.25 h fills the reservoir past the crest into a pool, one
+        // with the river, that cannot carry half a step of its outflow: it and
+        // the five steps after it are routed in shorter steps, and the flow below
+        // stays under the 22 m³/s that came in. The pool falls back to the crest
+        // on the inflow's last step: what it held above the crest drains back to
+        // the river, half of it by that time and half over one more step.
         {"off-line reservoir, river flow below it",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Jusante; },
-         {0.0f, 3.0f, 6.9230766f, 11.875f, 22.69077f, 18.825459f, 13.360519f, 8.060943f, 4.264235f}},
+         {0.0f, 3.0f, 6.9230766f, 13.793783f, 20.81997f, 18.791187f, 13.194952f, 8.29679f, 4.2143188f, 0.0f}},
         {"off-line reservoir, stored volume",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Volume; },
-         {200.0f, 200.0f, 361.53848f, 1141.827f, 1656.9615f, 1429.5276f, 1101.6311f, 738.41187f, 539.63525f}},
+         {200.0f, 200.0f, 361.53848f, 1127.627f, 1547.8317f, 1427.4712f, 1091.6973f, 758.0658f, 516.074f,
+          500.00003f}},
         // Each level is the one of the volume stored with it.
         {"off-line reservoir, level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelReserv; },
-         {0.5f, 0.5f, 0.9038462f, 2.4030452f, 3.2242308f, 2.882546f, 2.336052f, 1.6768237f, 1.2792705f}},
+         {0.5f, 0.5f, 0.9038462f, 2.3793783f, 3.0683308f, 2.8791187f, 2.3194952f, 1.7161317f, 1.2321479f, 1.2f}},
         // The river's own level where it passes the node alone, the pool's where they are one.
         {"off-line reservoir, river level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelRio; },
-         {0.0f, 0.75f, 1.4871795f, 2.1875f, 3.2242308f, 2.882546f, 2.336052f, 1.6768237f, 1.0440391f}},
+         {0.0f, 0.75f, 1.4871795f, 2.3793783f, 3.0683308f, 2.8791187f, 2.3194952f, 1.7161317f, 1.0357198f,
+          0.0f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nucleo);

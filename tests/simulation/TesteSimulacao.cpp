@@ -555,6 +555,38 @@ TEST_F(SimulacaoTeste, OndaImportadaPassaInteiraPorTrechoLento)
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());
 }
 
+// A lake of 10 million m³ per metre above an outlet of 10 m³/s at 3 m cannot
+// give back a flood within 32767 steps of 1 min: the run stops naming its
+// node, and no cut series reaches the reach below. At steps of 1 h it can:
+// the series goes on past the inflow's 20 steps until the water has left.
+TEST_F(SimulacaoTeste, ReservatorioQueNaoDevolveAAguaNoLimiteParaACorrida)
+{
+    const int16_t n1 = rede.No("A"), n2 = rede.No("Lago", NoReservatorioInLine), n3 = rede.No("C");
+    const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3);
+    rede.Chuva(r1, "CHUVA");
+    Bacias[r1].AreaCalculo = 5e6f;
+    rede.Serie("CotaVol", "LAGO", {100, 101, 103}, {0, 1e7f, 2e7f});
+    rede.Serie("CotaDesc", "SAIDA", {100, 103}, {0, 10});
+    Nos[n2].TabCotaVolInLine = TextoCampo("LAGO", LarguraNomeTabela);
+    Nos[n2].TabCotaDescInLine = TextoCampo("SAIDA", LarguraNomeTabela);
+    Nos[n2].NivelInicialInLine = 100.0f;
+    DadosGerais.IntervaloCalculo = 1.0f / 60.0f;
+    EXPECT_EQ(Falhou, ExecutaSimulacao());
+    EXPECT_EQ((std::vector<std::string>{"No nó Lago a série de vazões excede 32767 passos."}), dialogos.roteiro.Textos());
+    EXPECT_EQ(0, ResultadosBacias[r2].NumPassosEfluente);
+
+    dialogos.roteiro.Limpa();
+    DadosGerais.IntervaloCalculo = 1.0f;
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    const TipoResultadoBacia& R2 = ResultadosBacias[r2];
+    EXPECT_GT(R2.NumPassosAfluente, ResultadosBacias[r1].NumPassosEfluente + 20);
+    // What it still holds: within 0.1 % of what came in, and of the volume of
+    // the level's last bit (7.6e-6 m at 100 m, 76 m³ here).
+    const double entrou = Volume(Serie(ResultadosBacias[r1].HidrogramaEfluente, ResultadosBacias[r1].NumPassosEfluente), 1);
+    EXPECT_LE(R2.VolumeReservIn.back(), 1e-3 * entrou + 76.0);
+}
+
 // A window that takes its turns while the run works: counts them, and sets
 // the cancel flag at the turn it is told to.
 class AndamentoTeste final : public AndamentoCalculo {

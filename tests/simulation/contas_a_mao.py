@@ -394,117 +394,224 @@ def meio_passo(q, dt, agrupado=False):
     return f(q * f(dt * 1800)) if agrupado else f(f(q * dt) * 1800)
 
 
-def niveis(minimo, maximo):
+def proximo_float(x, lado):
+    # The next binary32 after x towards -inf (lado -1) or +inf (lado 1).
+    bits = struct.unpack("<i", struct.pack("<f", x))[0]
+    if x == 0:
+        return struct.unpack("<f", struct.pack("<i", 1))[0] * lado
+    bits += lado if x > 0 else -lado
+    return struct.unpack("<f", struct.pack("<i", bits))[0]
+
+
+def nivel_do_zero(curva, i):
+    # Where segment i, extended, meets 0, moved by its last bits towards the side
+    # where the segment is below 0 until the lookup gives 0 there.
+    x, y = curva
+    lado = -1 if y[i + 1] > y[i] else 1
+    nivel = f(x[i] - f(f(y[i] * f(x[i + 1] - x[i])) / f(y[i + 1] - y[i])))
+    for _ in range(16):
+        if consulta(curva, nivel) <= 0:
+            break
+        nivel = proximo_float(nivel, lado)
+    return nivel
+
+
+def niveis(minimo, maximo, curvas):
+    # 1000 equal intervals, and between them the levels where a curve bends:
+    # its points, and where an end segment extended meets 0.
     passo = f(f(maximo - minimo) / 1000)
-    return [f(f(l * passo) + minimo) for l in range(1001)]
+    iguais = [f(f(l * passo) + minimo) for l in range(1001)]
+    dobras = []
+    for x, y in curvas:
+        dobras += x
+        if y[1] != y[0] and (y[0] > 0) == (y[1] > y[0]):
+            dobras.append(nivel_do_zero((x, y), 0))
+        if y[-1] != y[-2] and (y[-1] > 0) == (y[-1] < y[-2]):
+            dobras.append(nivel_do_zero((x, y), len(x) - 2))
+    folga = f(passo / 100)
+    dobras = [d for d in dobras if f(iguais[0] + folga) < d < f(iguais[-1] - folga)]
+    return sorted(set(iguais) | set(dobras))
 
 
-def entrada_do_passo(entrada, b, n):
-    def valor(j):
-        return entrada[j - 1] if 1 <= j <= len(entrada) else 0.0
-    if b == 0:
-        return valor(1)
-    if b < n:
-        return f(valor(b) + valor(b + 1))
-    return valor(n)
+def indicacao(H, vazao, volume, dt, agrupado):
+    return [f(meio_passo(consulta(vazao, h), dt, agrupado) + consulta(volume, h)) for h in H]
+
+
+def volume_sem_saida(vazao, volume, minimo):
+    # Volume at the highest level below which the outflow passes nothing.
+    x, y = vazao
+    nivel = minimo
+    if y[0] <= 0:
+        i = 0
+        while i + 1 < len(y) and y[i + 1] <= 0:
+            i += 1
+        nivel = x[i]
+    elif y[1] > y[0]:
+        nivel = nivel_do_zero(vazao, 0)
+    return consulta(volume, max(nivel, minimo))
+
+
+def nao_carrega(volume, saida, dt, agrupado):
+    # The pool cannot carry half a step of its outflow: the step goes in halves.
+    return volume > 0 and meio_passo(saida, dt, agrupado) > volume
+
+
+class FimDaAgua:
+    # After the inflow, the series stops once the outflow is back within 0.1 % of
+    # its rise, and the volume within 0.1 % of the inflow's volume of where it
+    # started or the outflow within 0.1 % of its peak.
+    def __init__(self, entrada, dt, volume0, saida0):
+        self.vin = sum(q * dt * 3600.0 for q in entrada)
+        self.volume0 = volume0
+        self.saida0 = saida0
+
+    def saiu(self, volume, saida, saida_max):
+        return (saida - self.saida0 <= 1e-3 * (saida_max - self.saida0)
+                and (volume - self.volume0 <= 1e-3 * self.vin or saida <= 1e-3 * saida_max))
+
+
+DIVISOES = 10
+
+
+def vazao_no(entrada, j):
+    return entrada[j - 1] if 1 <= j <= len(entrada) else 0.0
 
 
 def reservatorio_inline(entrada, volume, descarga, nivel0, dt, agrupado=False):
-    H = niveis(min(volume[0][0], descarga[0][0]), max(volume[0][-1], descarga[0][-1]))
-    SI = [f(meio_passo(consulta(descarga, h), dt, agrupado) + consulta(volume, h)) for h in H]
-    n = len(entrada) + 20
+    H = niveis(min(volume[0][0], descarga[0][0]), max(volume[0][-1], descarga[0][-1]), [volume, descarga])
+    SI = {}
+    vss = volume_sem_saida(descarga, volume, H[0])
+
+    def no_nivel(h):
+        return (h, consulta(volume, h), consulta(descarga, h))
+
+    def passo(e, i0, i1, d):
+        dtd = dt / 2 ** d
+        if d < DIVISOES and nao_carrega(f(e[1] - vss), e[2], dtd, agrupado):
+            meio = f(f(i0 + i1) / 2)
+            return passo(passo(e, i0, meio, d + 1), meio, i1, d + 1)
+        if d not in SI:
+            SI[d] = indicacao(H, descarga, volume, dtd, agrupado)
+        s = f(meio_passo(f(f(i0 + i1) - e[2]), dtd, agrupado) + e[1])
+        if s <= SI[d][0]:
+            return no_nivel(max(0.0, H[0]))
+        h, _, q = no_nivel(max(0.0, interpola_tabela(SI[d], H, s, len(H))))
+        # The volume the routing carries: s less half a step of the outflow.
+        return (h, max(0.0, f(s - meio_passo(q, dtd, agrupado))), q)
+
+    e = no_nivel(nivel0)
+    fim = FimDaAgua(entrada, dt, e[1], e[2])
     nivel, vol, saida = [], [], []
-    s = 0.0
-    for b in range(n + 1):
-        if b == 0:
-            nivel.append(nivel0)
-        else:
-            assert s > SI[0], "the case stays above the table's first storage indication"
-            nivel.append(max(0.0, interpola_tabela(SI, H, s, 1001)))
-        vol.append(consulta(volume, nivel[b]))
-        saida.append(consulta(descarga, nivel[b]))
-        s = f(meio_passo(f(entrada_do_passo(entrada, b, n) - saida[b]), dt, agrupado) + vol[b])
+    b = 0
+    while True:
+        nivel.append(e[0])
+        vol.append(e[1])
+        saida.append(e[2])
+        if b >= len(entrada) + 20 and fim.saiu(e[1], e[2], max(saida)):
+            break
+        e = passo(e, vazao_no(entrada, b), vazao_no(entrada, b + 1), 0)
+        b += 1
     return nivel, vol, saida
 
 
 def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt, agrupado=False):
     Hc = captacao[0][0]
-    H = niveis(min(captacao[0][0], soleira[0][0]), max(volume[0][-1], captacao[0][-1], soleira[0][-1]))
-    QR, SI = [], []
-    for h in H:
-        qc, qs = consulta(captacao, h), consulta(soleira, h)
-        QR.append(f(qc + qs))
-        SI.append(f(meio_passo(qs, dt, agrupado) + consulta(volume, h)))
-    n = len(entrada)
-    nr, rio, vol, jus, desv = [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1), [0.0] * (n + 1)
+    H = niveis(min(captacao[0][0], soleira[0][0]), max(volume[0][-1], captacao[0][-1], soleira[0][-1]),
+               [volume, captacao, soleira])
+    assert consulta(captacao, Hc) == 0, "the cases' intake passes nothing at its crest"
+    # The river's flow at each level: the weir's, and the intake's from its crest up.
+    QR = [f(consulta(captacao, h) + consulta(soleira, h)) if h >= Hc else consulta(soleira, h) for h in H]
+    SI = {}
     volume_na_crista = consulta(volume, Hc)
-    # What the next step starts from: the reservoir's volume and level and the intake's flow.
-    base = {}
-
-    def guarda_base(k):
-        base["v"], base["n"], base["d"] = vol[k], nr[k], desv[k]
+    vss = volume_sem_saida(soleira, volume, H[0])
 
     def nivel_do_volume(v):
         return max(0.0, interpola_tabela(volume[1], volume[0], v, len(volume[0])))
 
-    def unido(k, nivel):
-        # River and reservoir are one pool at that level: every value of time k is read from it.
-        nr[k] = rio[k] = nivel
-        vol[k] = consulta(volume, nivel)
-        jus[k] = consulta(soleira, nivel)
-        guarda_base(k)
+    # A state: reservoir level, river level, volume, flow below, diverted flow,
+    # and what the next step starts from (volume, level, diverted flow).
+    def com_base(e):
+        return e[:5] + (e[2], e[0], e[4])
 
-    def desviado(k):
+    def unido(nivel):
+        # River and reservoir are one pool at that level.
+        return com_base((nivel, nivel, consulta(volume, nivel), consulta(soleira, nivel), 0.0))
+
+    def desviado(antes, q, dtd):
         # The river alone at its own level; the intake's flow at both ends of the step is stored.
-        q = entrada[k - 1] if k > 0 else 0.0
-        rio[k] = max(0.0, interpola_tabela(QR, H, q, 1001))
-        desv[k] = consulta(captacao, rio[k]) if rio[k] >= Hc else 0.0
-        jus[k] = f(q - desv[k]) if k > 0 else 0.0
-        if k == 0:
-            vol[0] = consulta(volume, nr[0])
-        else:
-            vol[k], nr[k] = base["v"], base["n"]
-            if desv[k] > 0 or base["d"] > 0:
-                vol[k] = f(meio_passo(f(desv[k] + base["d"]), dt, agrupado) + base["v"])
-                nr[k] = nivel_do_volume(vol[k])
-        guarda_base(k)
+        rio = max(0.0, interpola_tabela(QR, H, q, len(H)))
+        desv = consulta(captacao, rio) if rio > Hc else 0.0
+        jus = f(q - desv)
+        vol, nr = antes[5], antes[6]
+        if desv > 0 or antes[7] > 0:
+            vol = f(meio_passo(f(desv + antes[7]), dtd, agrupado) + antes[5])
+            nr = nivel_do_volume(vol)
+        return com_base((nr, rio, vol, jus, desv))
 
-    def queda(k, s):
+    def queda(q, s, dtd):
         # The pool fell to the crest: a diverted step from the crest, and what the pool held
-        # above it drains back to the river, half by k and half over the next step.
-        base["v"], base["n"], base["d"] = volume_na_crista, Hc, 0.0
-        desviado(k)
-        sobra = f(s - f(vol[k] + meio_passo(jus[k], dt, agrupado)))
+        # above it drains back to the river, half by the step's end and half over the next.
+        e = desviado((0, 0, 0, 0, 0, volume_na_crista, Hc, 0.0), q, dtd)
+        nr, rio, vol, jus, desv = e[:5]
+        sobra = f(s - f(vol + meio_passo(jus, dtd, agrupado)))
         if sobra <= 0:
-            return
+            return e
         metade = f(sobra / 2)
-        retorno = f(f(metade / dt) / 1800)
-        vol[k] = f(vol[k] + metade)
-        nr[k] = nivel_do_volume(vol[k])
-        desv[k] = f(desv[k] - retorno)
-        jus[k] = f(jus[k] + retorno)
-        rio[k] = max(0.0, interpola_tabela(soleira[1], soleira[0], jus[k], len(soleira[0])))
+        retorno = f(f(metade / dtd) / 1800)
+        vol = f(vol + metade)
+        jus = f(jus + retorno)
+        rio = max(0.0, interpola_tabela(soleira[1], soleira[0], jus, len(soleira[0])))
+        return (nivel_do_volume(vol), rio, vol, jus, f(desv - retorno)) + e[5:]
 
-    juntos = 0
-    for k in range(n + 1):
-        if k == 0:
-            nr[0] = nivel0
-            if nivel0 > Hc:
-                unido(0, nivel0)
-            else:
-                desviado(0)
-        elif base["n"] > Hc:
-            # Route k - 1 -> k as one pool from the volume and downstream flow stored at k - 1.
-            s = f(meio_passo(f(entrada_do_passo(entrada, k - 1, n) - jus[k - 1]), dt, agrupado) + vol[k - 1])
-            nivel = max(0.0, interpola_tabela(SI, H, s, 1001))
-            if nivel > Hc:
-                unido(k, nivel)
-            else:
-                queda(k, s)
-        else:
-            desviado(k)
-        juntos += nr[k] > Hc and rio[k] == nr[k]
-    return nr, vol, jus, juntos, rio
+    def simples(antes, i0, i1, d):
+        dtd = dt / 2 ** d
+        if not antes[6] > Hc:
+            return desviado(antes, i1, dtd)
+        if d not in SI:
+            SI[d] = indicacao(H, soleira, volume, dtd, agrupado)
+        # Routed as one pool from the volume and downstream flow stored at the step's start.
+        s = f(meio_passo(f(f(i0 + i1) - antes[3]), dtd, agrupado) + antes[2])
+        nivel = max(0.0, interpola_tabela(SI[d], H, s, len(H)))
+        if not nivel > Hc:
+            return queda(i1, s, dtd)
+        nr, rio, _, jus, desv = unido(nivel)[:5]
+        return com_base((nr, rio, max(0.0, f(s - meio_passo(jus, dtd, agrupado))), jus, desv))
+
+    def poco_nao_carrega(e, dtd):
+        return e[6] > Hc and nao_carrega(f(e[2] - vss), e[3], dtd, agrupado)
+
+    def passo(antes, i0, i1, d):
+        fim = simples(antes, i0, i1, d)
+        dtd = dt / 2 ** d
+        if d >= DIVISOES or not (poco_nao_carrega(antes, dtd) or poco_nao_carrega(fim, dtd)):
+            return fim
+        meio = f(f(i0 + i1) / 2)
+        return passo(passo(antes, i0, meio, d + 1), meio, i1, d + 1)
+
+    if nivel0 > Hc:
+        e = unido(nivel0)
+    else:
+        rio = max(0.0, interpola_tabela(QR, H, 0.0, len(H)))
+        e = com_base((nivel0, rio, consulta(volume, nivel0), 0.0, consulta(captacao, rio) if rio > Hc else 0.0))
+    fim = FimDaAgua(entrada, dt, e[2], e[3])
+    series = []
+    juntos = partes = 0
+    k = 0
+    while True:
+        series.append(e)
+        juntos += e[0] > Hc and e[1] == e[0]
+        if k >= len(entrada):
+            if e[6] > Hc:
+                if fim.saiu(e[2], e[3], max(x[3] for x in series)):
+                    break
+            elif not e[4] > 0 and e[2] == e[5]:
+                break
+        antes = e
+        e = passo(e, vazao_no(entrada, k), vazao_no(entrada, k + 1), 0)
+        partes += simples(antes, vazao_no(entrada, k), vazao_no(entrada, k + 1), 0) != e
+        k += 1
+    nr, rio, vol, jus, _ = (list(x) for x in zip(*(x[:5] for x in series)))
+    return nr, vol, jus, juntos, rio, partes
 
 
 def curva(pontos):
@@ -546,14 +653,14 @@ def nucleos_cinco_minutos():
     captacao = curva([(1.2, 0), (2, 3), (3, 9), (4, 16)])
     soleira = curva([(0, 0), (1, 4), (2, 10), (3, 20), (4, 32)])
     entrada = [f(v) for v in (3.0, 8.0, 16.0, 22.0, 18.0, 12.0, 7.0, 4.0)]
-    nr, vol, jus, juntos, rio = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT)
-    _, volA, jusA, _, _ = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT, agrupado=True)
+    nr, vol, jus, juntos, rio, partes = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT)
+    _, volA, jusA, _, _, _ = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT, agrupado=True)
     print("Off-line downstream flow:", lista(jus))
     print("  stored volume:", lista(vol))
     print("  reservoir level:", lista(nr))
     print("  river level:", lista(rio))
-    print("  steps in the joined pool: %d; volumes that Q × (dt × 1800) changes: %d, flows: %d"
-          % (juntos, sum(a != b for a, b in zip(vol, volA)), sum(a != b for a, b in zip(jus, jusA))))
+    print("  steps in the joined pool: %d, routed in parts: %d; volumes that Q × (dt × 1800) changes: %d, flows: %d"
+          % (juntos, partes, sum(a != b for a, b in zip(vol, volA)), sum(a != b for a, b in zip(jus, jusA))))
 
     # A flow whose half-step volume the two groupings round differently.
     for q in (1.0, 2.5, 3.7, 7.3, 12.9):

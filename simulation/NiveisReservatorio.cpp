@@ -1,0 +1,121 @@
+#include "simulation/NiveisReservatorio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+// Share of the outflow's rise and of the inflow's volume still allowed in a
+// reservoir whose water is taken to have left.
+constexpr double FracaoQueFica = 1e-3;
+
+// Level at which segment i of the curve (points i and i + 1), extended,
+// meets 0, moved by its last bits towards the side where the segment is below
+// 0 until the curve's lookup there gives 0 itself: a bend on that level then
+// makes the curve between it and the next level one straight line in single
+// precision.
+float NivelDoZero(const TipoCurvaReservatorio& c, std::size_t i)
+{
+    const float x0 = c.Nivel[i], x1 = c.Nivel[i + 1], y0 = c.Valor[i], y1 = c.Valor[i + 1];
+    float nivel = x0 - y0 * (x1 - x0) / (y1 - y0);
+    const float rumo = (y1 > y0 ? -1.0f : 1.0f) * std::numeric_limits<float>::infinity();
+    for (int ajuste = 0; ajuste < 16 && ConsultaCurva(c, nivel) > 0.0f; ++ajuste) nivel = std::nextafter(nivel, rumo);
+    return nivel;
+}
+
+// Levels at which a curve bends: its points, and where an end segment
+// extended beyond the curve meets 0 (the lookup is 0 past it).
+void AcrescentaDobras(const TipoCurvaReservatorio& c, std::vector<float>& dobras)
+{
+    const std::vector<float>& x = c.Nivel;
+    const std::vector<float>& y = c.Valor;
+    const std::size_t n = std::min(x.size(), y.size());
+    dobras.insert(dobras.end(), x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
+    if (n < 2) return;
+    if (y[1] != y[0] && (y[0] > 0.0f) == (y[1] > y[0])) dobras.push_back(NivelDoZero(c, 0));
+    if (y[n - 1] != y[n - 2] && (y[n - 1] > 0.0f) == (y[n - 1] < y[n - 2])) dobras.push_back(NivelDoZero(c, n - 2));
+}
+
+} // namespace
+
+float NaoNegativo(float v) { return v < 0.0f ? 0.0f : v; }
+
+float ConsultaCurva(const TipoCurvaReservatorio& c, float nivel)
+{
+    return NaoNegativo(InterpolaTabela(c.Nivel, c.Valor, nivel, static_cast<int>(c.Nivel.size())));
+}
+
+std::vector<float> NiveisDeTrabalho(float minimo, float maximo,
+                                    std::span<const TipoCurvaReservatorio* const> curvas)
+{
+    const float passo = (maximo - minimo) / 1000.0f;
+    std::vector<float> iguais(NumNiveisTabela);
+    for (int l = 0; l < NumNiveisTabela; ++l) iguais[static_cast<std::size_t>(l)] = static_cast<float>(l) * passo + minimo;
+
+    std::vector<float> dobras;
+    for (const TipoCurvaReservatorio* c : curvas) AcrescentaDobras(*c, dobras);
+    // A bend at a hair from either end would leave a last interval too short
+    // to carry the table beyond its ends.
+    const float folga = passo / 100.0f;
+    std::erase_if(dobras, [&](float d) { return !(d > iguais.front() + folga && d < iguais.back() - folga); });
+    std::sort(dobras.begin(), dobras.end());
+
+    std::vector<float> niveis;
+    niveis.reserve(iguais.size() + dobras.size());
+    std::merge(iguais.begin(), iguais.end(), dobras.begin(), dobras.end(), std::back_inserter(niveis));
+    niveis.erase(std::unique(niveis.begin(), niveis.end()), niveis.end());
+    return niveis;
+}
+
+std::vector<float> IndicacaoArmazenamento(std::span<const float> niveis, const TipoCurvaReservatorio& vazao,
+                                          const TipoCurvaReservatorio& volume, float dt_h)
+{
+    std::vector<float> SI(niveis.size());
+    for (std::size_t l = 0; l < niveis.size(); ++l)
+        SI[l] = VolumeMeioPasso(ConsultaCurva(vazao, niveis[l]), dt_h) + ConsultaCurva(volume, niveis[l]);
+    return SI;
+}
+
+float PassoDividido(float dt_h, int divisao)
+{
+    float passo = dt_h;
+    for (int d = 0; d < divisao; ++d) passo /= 2.0f;
+    return passo;
+}
+
+bool NaoCarregaMeioPasso(float volume, float saida, float dt_h)
+{
+    return volume > 0.0f && VolumeMeioPasso(saida, dt_h) > volume;
+}
+
+FimDaAgua::FimDaAgua(std::span<const float> entrada, float dt_h, float volumeInicial, float saidaInicial)
+    : volumeEntrada_(0.0), volumeInicial_(volumeInicial), saidaInicial_(saidaInicial)
+{
+    // Flows at j·dt from j = 1, 0 before the first and after the last.
+    for (float q : entrada) volumeEntrada_ += double(q) * dt_h * 3600.0;
+}
+
+bool FimDaAgua::Saiu(float volume, float saida, float saidaMaxima) const
+{
+    const bool saidaDeVolta = saida - saidaInicial_ <= FracaoQueFica * (saidaMaxima - saidaInicial_);
+    const bool volumeDeVolta = volume - volumeInicial_ <= FracaoQueFica * volumeEntrada_;
+    return saidaDeVolta && (volumeDeVolta || saida <= FracaoQueFica * saidaMaxima);
+}
+
+float VolumeSemSaida(const TipoCurvaReservatorio& vazao, const TipoCurvaReservatorio& volume, float minimo)
+{
+    const std::vector<float>& x = vazao.Nivel;
+    const std::vector<float>& y = vazao.Valor;
+    const std::size_t n = std::min(x.size(), y.size());
+    float nivel = minimo;
+    if (n >= 1 && y[0] <= 0.0f) {
+        std::size_t i = 0;  // the last of the points that pass nothing, from the first
+        while (i + 1 < n && y[i + 1] <= 0.0f) ++i;
+        nivel = i + 1 < n && y[i] < 0.0f ? NivelDoZero(vazao, i) : x[i];
+    } else if (n >= 2 && y[1] > y[0]) {
+        nivel = NivelDoZero(vazao, 0);
+    }
+    return ConsultaCurva(volume, std::max(nivel, minimo));
+}

@@ -460,6 +460,7 @@ TEST_F(OkDosElementos, AreaColadaPorCadaPorta)
         {"Shift+Ins", ColaPorShiftIns}, {"menu", ColaPeloMenu}, {"solta", ColaSoltando}};
     for (const auto& [nome, porta] : portas) {
         SCOPED_TRACE(nome);
+        dialogos.roteiro.Limpa();
         Bacias[1].AreaCalculo = 420400;
         NaBacia([porta, this](PropTrechoSarj& d) {
             QLineEdit* caixa = d.TextDad(1);

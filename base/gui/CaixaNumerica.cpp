@@ -106,28 +106,34 @@ public:
     explicit FiltroColagem(QLineEdit* caixa) : QObject(caixa), caixa_(caixa) {}
 
 protected:
+    // The box is touched only for the events a paste comes by: others, such
+    // as the focus leaving while the box is being destroyed, pass untouched.
     bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (caixa_->isReadOnly() || reenviando_) return false;
         switch (evento->type()) {
         case QEvent::KeyPress:
-            if (!static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste)) return false;
+            if (!static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste) || !Editavel()) return false;
             ColaNaCaixa(caixa_, QClipboard::Clipboard);
             return true;
-        case QEvent::ContextMenu: MostraMenu(static_cast<QContextMenuEvent*>(evento)->globalPos()); return true;
+        case QEvent::ContextMenu:
+            if (!Editavel()) return false;
+            MostraMenu(static_cast<QContextMenuEvent*>(evento)->globalPos());
+            return true;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(evento)->button() != Qt::MiddleButton ||
-                !QGuiApplication::clipboard()->supportsSelection())
+                !QGuiApplication::clipboard()->supportsSelection() || !Editavel())
                 return false;
             caixa_->deselect();
             ColaNaCaixa(caixa_, QClipboard::Selection);
             return true;
-        case QEvent::Drop: return Solta(static_cast<QDropEvent*>(evento));
+        case QEvent::Drop: return Editavel() && Solta(static_cast<QDropEvent*>(evento));
         default: return false;
         }
     }
 
 private:
+    // Not while the filtered text goes on to the box itself.
+    bool Editavel() const { return !reenviando_ && !caixa_->isReadOnly(); }
     // The box's own menu, its paste through the filter.
     void MostraMenu(const QPoint& onde)
     {

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogos.h"
 #include "base/GlobaisApp.h"
+#include "platform/NumeroEstrito.h"
 
 #include <QString>
 
@@ -40,4 +41,21 @@ int16_t FiltraTeclaNumerica(int16_t& tecla)
     }
     if (tecla == '.' || tecla == ',') tecla = CodigoSeparadorDecimal();
     return tecla;
+}
+
+std::optional<std::string> FiltraTextoColado(std::string_view texto, std::string_view decimal, std::string_view milhar)
+{
+    if (milhar.empty()) return std::string(texto);
+    const std::optional<double> local = LeNumeroAgrupado(texto, decimal, milhar);
+    const std::optional<double> digitado = LeNumeroEstrito(texto, decimal);
+    if (!local) {
+        if (digitado) return std::nullopt;
+        return std::string(texto);
+    }
+    // Read alike both ways: not in the grouped form.
+    if (digitado && *digitado == *local) return std::string(texto);
+    std::string semGrupos(texto);
+    for (std::size_t p = semGrupos.find(milhar); p != std::string::npos; p = semGrupos.find(milhar, p))
+        semGrupos.erase(p, milhar.size());
+    return semGrupos;
 }

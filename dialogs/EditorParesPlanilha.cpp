@@ -86,13 +86,14 @@ bool EditorPares::TrataTeclaEditorDados(TeclaEditor tecla, int16_t shift, const 
 void EditorPares::Cola(const SelecaoPlanilha& selecao, const std::string& texto)
 {
     if (texto.empty()) return;
+    const SimbolosNumero simbolos{SeparadorDecimal, SeparadorMilhar};
     if (selecao.Bloco && blocoSelecionado_) {
         const BlocoPlanilha& b = *selecao.Bloco;
-        if (b.Linhas() >= 2 && b.Colunas() >= 2) planilha_.ColaNoBloco(b, texto);
+        if (b.Linhas() >= 2 && b.Colunas() >= 2) planilha_.ColaNoBloco(b, texto, simbolos);
         else Bipe();
     } else if (selecao.Bloco) {
-        planilha_.PreencheBloco(*selecao.Bloco, texto);
-    } else if (!planilha_.ColaNaCelula(selecao.Linha, selecao.Coluna, texto)) {
+        planilha_.PreencheBloco(*selecao.Bloco, texto, simbolos);
+    } else if (!planilha_.ColaNaCelula(selecao.Linha, selecao.Coluna, texto, simbolos)) {
         Bipe();
     }
     AtualizaTudo();

@@ -1,5 +1,6 @@
 #include "dialogs/PlanilhaPares.h"
 
+#include "base/FiltrosTecla.h"
 #include "dialogs/TextosNumericos.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 namespace {
 
 const std::string Vazio;
-
-
 
 } // namespace
 
@@ -71,6 +70,25 @@ void PlanilhaPares::DefineValor(int linha, int coluna, float valor, std::string 
     c.textoDoValor = texto;
     c.texto = std::move(texto);
     c.valor = valor;
+    c.textoRecusado.reset();
+}
+
+void PlanilhaPares::Cola(int linha, int coluna, std::string_view texto, const SimbolosNumero& simbolos)
+{
+    if (!Dentro(linha, coluna)) return;
+    Celula& c = Em(linha, coluna);
+    const std::optional<std::string> filtrado = FiltraTextoColado(texto, simbolos.Decimal, simbolos.Milhar);
+    // A refused text stays as pasted, for the user to see what the save refuses.
+    c.texto = filtrado.value_or(std::string(texto));
+    if (filtrado) c.textoRecusado.reset();
+    else c.textoRecusado = c.texto;
+}
+
+bool PlanilhaPares::RecusadaNaColagem(int linha, int coluna) const
+{
+    if (!Dentro(linha, coluna)) return false;
+    const Celula& c = celulas_[static_cast<std::size_t>(linha - 1)][static_cast<std::size_t>(coluna - 1)];
+    return c.textoRecusado && c.texto == *c.textoRecusado;
 }
 
 std::optional<float> PlanilhaPares::ValorGuardado(int linha, int coluna) const
@@ -145,23 +163,23 @@ std::string PlanilhaPares::TextoDoBloco(const BlocoPlanilha& bloco) const
     return texto;
 }
 
-void PlanilhaPares::ColaNoBloco(const BlocoPlanilha& bloco, std::string_view texto)
+void PlanilhaPares::ColaNoBloco(const BlocoPlanilha& bloco, std::string_view texto, const SimbolosNumero& simbolos)
 {
     const auto linhas = CelulasDoTexto(texto);
     for (int i = 0; i < static_cast<int>(linhas.size()) && bloco.Linha1 + i <= bloco.Linha2; ++i) {
         const auto& celulas = linhas[static_cast<std::size_t>(i)];
         for (int j = 0; j < static_cast<int>(celulas.size()) && bloco.Coluna1 + j <= bloco.Coluna2; ++j)
-            DefineTexto(bloco.Linha1 + i, bloco.Coluna1 + j, celulas[static_cast<std::size_t>(j)]);
+            Cola(bloco.Linha1 + i, bloco.Coluna1 + j, celulas[static_cast<std::size_t>(j)], simbolos);
     }
 }
 
-void PlanilhaPares::PreencheBloco(const BlocoPlanilha& bloco, std::string_view texto)
+void PlanilhaPares::PreencheBloco(const BlocoPlanilha& bloco, std::string_view texto, const SimbolosNumero& simbolos)
 {
     for (int l = bloco.Linha1; l <= bloco.Linha2; ++l)
-        for (int c = bloco.Coluna1; c <= bloco.Coluna2; ++c) DefineTexto(l, c, std::string(texto));
+        for (int c = bloco.Coluna1; c <= bloco.Coluna2; ++c) Cola(l, c, texto, simbolos);
 }
 
-bool PlanilhaPares::ColaNaCelula(int linha, int coluna, std::string_view texto)
+bool PlanilhaPares::ColaNaCelula(int linha, int coluna, std::string_view texto, const SimbolosNumero& simbolos)
 {
     if (!Dentro(linha, coluna)) return false;
     const auto linhas = CelulasDoTexto(texto);
@@ -170,7 +188,7 @@ bool PlanilhaPares::ColaNaCelula(int linha, int coluna, std::string_view texto)
         if (ultima > LimiteMaximo) return false;
         DefineMaximoLinhas(ultima);
     }
-    ColaNoBloco({linha, coluna, std::max(ultima, linha), Colunas}, texto);
+    ColaNoBloco({linha, coluna, std::max(ultima, linha), Colunas}, texto, simbolos);
     return true;
 }
 
@@ -178,6 +196,10 @@ std::optional<float> LeCelula(const PlanilhaPares& planilha, int linha, int colu
                               std::string& descricao)
 {
     if (const std::optional<float> guardado = planilha.ValorGuardado(linha, coluna)) return guardado;
+    if (planilha.RecusadaNaColagem(linha, coluna)) {
+        descricao = "Tipos incompatíveis";
+        return std::nullopt;
+    }
     return LeSingle(planilha.Texto(linha, coluna), decimal, descricao);
 }
 

@@ -5,12 +5,22 @@
 // CR LF) work on it; the window only shows it. A cell filled from a number
 // (a row read, a file imported) keeps that number beside its text: while the
 // cell shows the text it was given, it stands for the number, not for what
-// its seven digits would read back as.
+// its seven digits would read back as. A pasted text goes through the paste
+// filter of numeric cells (FiltraTextoColado) with the locale's symbols: a
+// number in the locale's grouped form is kept without its grouping ("5.000"
+// under pt_BR is kept as "5000"), and a text the locale's reading refuses is
+// refused by LeCelula while the cell shows it.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The locale's decimal and grouping symbols a paste is read with.
+struct SimbolosNumero {
+    std::string Decimal;
+    std::string Milhar;
+};
 
 // A rectangle of cells, rows and columns 1-based and inclusive.
 struct BlocoPlanilha {
@@ -65,30 +75,37 @@ public:
 
     // The block's cells as clipboard text.
     std::string TextoDoBloco(const BlocoPlanilha& bloco) const;
+    // The three pastes write each cell's text through the paste filter with
+    // the locale's symbols.
     // Clipboard text laid into the block from its first cell; what falls
     // outside the block is dropped.
-    void ColaNoBloco(const BlocoPlanilha& bloco, std::string_view texto);
+    void ColaNoBloco(const BlocoPlanilha& bloco, std::string_view texto, const SimbolosNumero& simbolos);
     // The whole text written into every cell of the block.
-    void PreencheBloco(const BlocoPlanilha& bloco, std::string_view texto);
+    void PreencheBloco(const BlocoPlanilha& bloco, std::string_view texto, const SimbolosNumero& simbolos);
     // Clipboard text laid out from one cell; columns beyond the sheet are
     // dropped and the maximum grows up to LimiteMaximo for rows below it;
     // false (and nothing changed) when the text needs more rows than that.
-    bool ColaNaCelula(int linha, int coluna, std::string_view texto);
+    bool ColaNaCelula(int linha, int coluna, std::string_view texto, const SimbolosNumero& simbolos);
+    // The cell shows a pasted text that the locale's reading refused.
+    bool RecusadaNaColagem(int linha, int coluna) const;
 
 private:
     struct Celula {
         std::string texto;
-        std::optional<float> valor;  // the number the cell was given
-        std::string textoDoValor;    // the text it was given with
+        std::optional<float> valor;                // the number the cell was given
+        std::string textoDoValor;                  // the text it was given with
+        std::optional<std::string> textoRecusado;  // a pasted text the locale's reading refused
     };
     bool Dentro(int linha, int coluna) const;
+    void Cola(int linha, int coluna, std::string_view texto, const SimbolosNumero& simbolos);
     Celula& Em(int linha, int coluna);
     std::vector<std::vector<Celula>> celulas_;  // row i at [i - 1], column c at [c - 1]
 };
 
 // A cell as a single: the number it holds while it shows the text it was
-// given, otherwise its text read strictly with `decimal` (LeSingle; on
-// failure `descricao` says why).
+// given, nothing while it shows a pasted text the locale's reading refused,
+// otherwise its text read strictly with `decimal` (LeSingle; on failure
+// `descricao` says why).
 std::optional<float> LeCelula(const PlanilhaPares& planilha, int linha, int coluna, std::string_view decimal,
                               std::string& descricao);
 // The same for the chart: 0 for an empty cell or a text that is not a number.

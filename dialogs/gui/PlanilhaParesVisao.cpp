@@ -2,6 +2,7 @@
 
 #include "base/FiltrosTecla.h"
 #include "base/GlobaisApp.h"
+#include "base/gui/CaixaNumerica.h"
 #include "platform/Dialogos.h"
 
 #include <QHeaderView>
@@ -61,7 +62,11 @@ public:
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
     {
         QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, indice);
-        if (auto* caixa = qobject_cast<QLineEdit*>(w)) caixa->installEventFilter(new FiltroCelula(caixa));
+        if (auto* caixa = qobject_cast<QLineEdit*>(w)) {
+            caixa->installEventFilter(new FiltroCelula(caixa));
+            // A paste into the open cell is read as a paste into the sheet is.
+            FiltraColagemNumerica(caixa);
+        }
         return w;
     }
 };

@@ -2,7 +2,8 @@
 // The editable pair sheet of the point-table editor: a table view over the
 // editor's text cells (no item object per cell), two columns headed by the
 // axis titles, rows of 16 pixels, contiguous block and whole-row selection.
-// Keys go to the editor first; typed characters pass the numeric key filter.
+// Keys go to the editor first; typed characters pass the numeric key filter,
+// and a paste into the open cell the numeric paste filter.
 
 #include "dialogs/EditorPares.h"
 

@@ -200,6 +200,20 @@ TEST_F(ComSeparador, FiltraTeclaNumerica)
     }
 }
 
+// The paste filter with other locales' symbols: a grouping symbol of more
+// than one byte (U+202F, the narrow no-break space fr_FR groups with) goes
+// whole, and a grouping gone wrong that no reading takes is kept for the
+// reading to refuse; without a grouping symbol every text is kept as pasted.
+TEST(Teclas, FiltraTextoColadoComOutrosSimbolos)
+{
+    const std::string fino = "\u202f";
+    EXPECT_EQ(FiltraTextoColado("5" + fino + "000,5", ",", fino), "5000,5");
+    EXPECT_EQ(FiltraTextoColado("1" + fino + "234" + fino + "567", ",", fino), "1234567");
+    EXPECT_EQ(FiltraTextoColado("5" + fino + "000e3", ",", fino), "5" + fino + "000e3");
+    EXPECT_EQ(FiltraTextoColado("1'234.5", ".", "'"), "1234.5");
+    EXPECT_EQ(FiltraTextoColado("5.000", ",", ""), "5.000");
+}
+
 TEST(Teclas, FiltraTeclaTexto)
 {
     for (const int16_t t : {8, 13, 32, 47, 65, 255}) EXPECT_TRUE(FiltraTeclaTexto(t)) << t;

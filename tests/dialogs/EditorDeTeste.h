@@ -33,6 +33,7 @@ protected:
         DiretorioDados = pasta.ComBarra();
         SeparadorDecimal = ".";
         SeparadorLista = ",";
+        SeparadorMilhar = ",";
         ASSERT_TRUE(ControlaBancoSeries(0));
         ASSERT_TRUE(CriaTabelaSeries(*BancoSeriesAberto, "CotaVol", "Nome", erro)) << erro;
         TabelaPontos = TipoTabelaPontos{};

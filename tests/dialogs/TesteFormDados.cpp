@@ -8,10 +8,12 @@
 #include "tests/dialogs/RotulosNaCena.h"
 #include "dialogs/gui/PlanilhaParesVisao.h"
 #include "tests/dialogs/EditorDeTeste.h"
+#include "tests/support/LocaleDoProcesso.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -208,6 +210,49 @@ TEST_F(FormDadosTeste, DigitarNaPlanilhaECopiar)
     QTest::keyClick(p, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ("701", Celula(*j, 7, 1).toStdString());
     EXPECT_EQ(7, TabelaPontos.NumPontos);
+}
+
+// Under pt_BR, a number pasted into the open cell with Ctrl+V is kept as the
+// locale reads it, as a paste into the sheet is ("5.000" is five thousand);
+// a text the locale's reading refuses is dropped with a beep.
+TEST_F(FormDadosTeste, ColagemNaCelulaAbertaLidaComoOLocaleLe)
+{
+    // The symbols the program takes from pt_BR at start-up, for this test.
+    struct SimbolosBrasil {
+        SimbolosBrasil()
+        {
+            SeparadorDecimal = ",";
+            SeparadorMilhar = ".";
+        }
+        ~SimbolosBrasil()
+        {
+            SeparadorDecimal = ".";
+            SeparadorMilhar = ",";
+        }
+    };
+    LocaleDoProcesso locale("pt_BR.UTF-8");
+    ASSERT_TRUE(locale.Definido());
+    const SimbolosBrasil simbolos;
+    auto j = Janela("RESERV1");
+    ASSERT_TRUE(j);
+    PlanilhaParesVisao* p = j->Tabdados();
+    p->setFocus();
+    p->setCurrentIndex(p->model()->index(2, 1));
+    p->edit(p->currentIndex());
+    QLineEdit* editor = EditorAberto(p);
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    dialogos.roteiro.bipes = 0;
+    QGuiApplication::clipboard()->setText(QStringLiteral("5.000e3"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text().toStdString(), "900000");
+    EXPECT_EQ(Bipes(), 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.250.000,5\n"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Celula(*j, 3, 2).toStdString(), "1250000,5");
+    EXPECT_EQ(Serie1(j->Grafdados())->at(2).y(), 1250000.5);
 }
 
 TEST_F(FormDadosTeste, ParesDigitadosComTabEEnterSeguemPorLinha)

@@ -25,10 +25,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QValueAxis>
 
@@ -63,6 +69,7 @@ protected:
     {
         ASSERT_TRUE(locale.Definido());
         SeparadorDecimal = ",";
+        SeparadorMilhar = ".";
         DiretorioDados = pasta.ComBarra();
         DiretorioIDF = std::string(DROX_EXEMPLOS) + "/idf/";
         ASSERT_TRUE(ControlaBancoSeries(0));
@@ -112,6 +119,7 @@ protected:
     {
         ControlaBancoSeries(2);
         SeparadorDecimal = ".";
+        SeparadorMilhar = ",";
         ResultadosCarregados = 0;
         VistaPlanta = {};
         DadosGerais = {};
@@ -401,6 +409,74 @@ TEST_F(OkDosElementos, TormentaRecusadaDeixaTudoComoEstava)
     d.BtnOkCanc(0)->click();
     EXPECT_EQ(Bacias[1], bacia);
     EXPECT_EQ(RedeAlterada, 0);
+}
+
+// The doors a paste comes into a numeric box through (Shift+Ins, the box's
+// context menu, a drop from elsewhere), each bringing `texto`.
+void ColaPorShiftIns(QLineEdit* caixa, const QString& texto)
+{
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(caixa, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void ColaPeloMenu(QLineEdit* caixa, const QString& texto)
+{
+    QGuiApplication::clipboard()->setText(texto);
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(4, 4), caixa->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(caixa, &pedido);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    int colar = 0;
+    for (QAction* acao : menu->actions())
+        if (acao->text().contains(QStringLiteral("Paste"))) {
+            acao->trigger();
+            ++colar;
+        }
+    menu->close();
+    EXPECT_EQ(colar, 1);
+}
+
+void ColaSoltando(QLineEdit* caixa, const QString& texto)
+{
+    QMimeData dados;
+    dados.setText(texto);
+    // A drop reaches a widget that a drag has entered.
+    QDragEnterEvent entra(QPoint(4, 4), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(caixa, &entra);
+    QDragMoveEvent move(QPoint(4, 4), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(caixa, &move);
+    QDropEvent solta(QPointF(4, 4), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(caixa, &solta);
+}
+
+// The basin's area, "5.000" pasted from a pt_BR spreadsheet cell (with its
+// line break), by every door: 5.000 km², as the locale reads it. A text that
+// the locale's reading refuses but a typed one would take is dropped with a
+// beep, the box as it was.
+TEST_F(OkDosElementos, AreaColadaPorCadaPorta)
+{
+    using Porta = void (*)(QLineEdit*, const QString&);
+    const std::pair<const char*, Porta> portas[] = {
+        {"Shift+Ins", ColaPorShiftIns}, {"menu", ColaPeloMenu}, {"solta", ColaSoltando}};
+    for (const auto& [nome, porta] : portas) {
+        SCOPED_TRACE(nome);
+        dialogos.roteiro.Limpa();
+        Bacias[1].AreaCalculo = 420400;
+        NaBacia([porta, this](PropTrechoSarj& d) {
+            QLineEdit* caixa = d.TextDad(1);
+            caixa->setFocus();
+            caixa->selectAll();
+            dialogos.roteiro.bipes = 0;
+            porta(caixa, QStringLiteral("5.000e3"));
+            EXPECT_EQ(caixa->text().toStdString(), "0,420");
+            EXPECT_EQ(dialogos.roteiro.bipes, 1);
+            caixa->clear();
+            porta(caixa, QStringLiteral("5.000\r\n"));
+            EXPECT_EQ(caixa->text().toStdString(), "5000");
+        });
+        EXPECT_EQ(Bacias[1].AreaCalculo, 5e9f);
+        EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    }
 }
 
 // A sheet of zeros (no table) has its time axis from 0, not before.

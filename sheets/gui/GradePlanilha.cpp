@@ -2,6 +2,7 @@
 
 #include "base/GlobaisApp.h"
 #include "base/TransformacoesPlanta.h"
+#include "base/gui/CaixaNumerica.h"
 #include "platform/Dialogos.h"
 #include "sheets/GlobaisPlanilhas.h"
 #include "sheets/ListasOpcoes.h"
@@ -72,6 +73,18 @@ public:
         if (!alterna) return false;
         const bool marcada = marca.value<Qt::CheckState>() == Qt::Checked;
         return modelo->setData(indice, marcada ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+    // A paste into the open cell of a number column is read as a paste into
+    // the sheet is: "5.000" under pt_BR is 5000, never five.
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
+        auto* caixa = qobject_cast<QLineEdit*>(editor);
+        const int coluna = indice.column() + 1;
+        const bool numeros = coluna >= 1 && coluna <= PlanTrechoNo.Colunas() && !PlanTrechoNo.Coluna(coluna).Nomes;
+        if (caixa && numeros) FiltraColagemNumerica(caixa);
+        return editor;
     }
 
     // An editor left as it opened (Enter, Tab, a click elsewhere) commits

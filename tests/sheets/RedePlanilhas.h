@@ -97,6 +97,7 @@ protected:
         // The sheet view filled by the sheets themselves, as the window does.
         janela.aoPreencherPlanilhas = [] { MostraPlanilhas(); };
         SeparadorDecimal = ".";
+        SeparadorMilhar = ",";
         ResultadosCarregados = 0;
         RedeAlterada = 0;
         OpcoesTracado.TracadoGeorreferenciado = 0;
@@ -111,6 +112,7 @@ protected:
     void TearDown() override
     {
         SeparadorDecimal = ".";
+        SeparadorMilhar = ",";
         BancoSeriesAberto.reset();
         EXPECT_EQ(dialogos.roteiro.RespostasSobrando(), 0u);
     }

@@ -299,6 +299,41 @@ TEST_F(GradeComJanela, TeclaDecimalDoTecladoNumericoDaOSimboloDoLocale)
     EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 2500000);
 }
 
+// A paste into the open cell of a number column is read as a paste into the
+// sheet is: "5.000" under pt_BR's symbols is 5000 km², never five; a name
+// column keeps the text as pasted.
+TEST_F(GradeComJanela, ColagemNaCelulaAbertaLeOMilharDoLocale)
+{
+    SeparadorDecimal = ",";
+    SeparadorMilhar = ".";
+    Mostra(0);
+    const int linha = LinhaDoTrecho(1);
+    QApplication::clipboard()->setText(QStringLiteral("5.000"));
+    struct Caso {
+        int coluna;
+        const char* editado;
+    };
+    for (const Caso c : {Caso{1, "5.000"}, Caso{4, "5000"}}) {
+        SCOPED_TRACE(c.coluna);
+        grade->AtivaCelula(c.coluna, linha);
+        QTest::keyClick(grade, Qt::Key_1);
+        auto* caixa = qobject_cast<QLineEdit*>(Editor(*grade));
+        ASSERT_NE(caixa, nullptr);
+        caixa->selectAll();
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(caixa->text().toStdString(), c.editado);
+        if (c.coluna == 1) {
+            QTest::keyClick(caixa, Qt::Key_Escape);
+            // The closed editor goes before the next one is looked for.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        QTest::keyClick(caixa, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 5000e6f);
+    }
+}
+
 TEST_F(GradeComJanela, ShiftTabNaPrimeiraCelulaBipa)
 {
     Mostra(0);

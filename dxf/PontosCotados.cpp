@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double kDistanciaTextoMaxima = 10000;  // m
 constexpr float kDistanciaBuscaMaxima = 1000;    // m
 
 int32_t NumPontos(const TipoArquivoDXF& a)

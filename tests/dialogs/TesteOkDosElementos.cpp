@@ -458,8 +458,9 @@ TEST_F(OkDosElementos, AreaColadaPorCadaPorta)
     using Porta = void (*)(QLineEdit*, const QString&);
     const std::pair<const char*, Porta> portas[] = {
         {"Shift+Ins", ColaPorShiftIns}, {"menu", ColaPeloMenu}, {"solta", ColaSoltando}};
-    for (const auto& [nome, porta] : portas) {
+    for (const auto& [nome, portaDaVez] : portas) {
         SCOPED_TRACE(nome);
+        const Porta porta = portaDaVez;  // a lambda may not capture a structured binding
         dialogos.roteiro.Limpa();
         Bacias[1].AreaCalculo = 420400;
         NaBacia([porta, this](PropTrechoSarj& d) {

@@ -69,13 +69,29 @@ std::vector<float> NiveisDeTrabalho(float minimo, float maximo,
     return niveis;
 }
 
-std::vector<float> IndicacaoArmazenamento(std::span<const float> niveis, const TipoCurvaReservatorio& vazao,
-                                          const TipoCurvaReservatorio& volume, float dt_h)
+IndicacoesDoPasso::IndicacoesDoPasso(const std::vector<float>& niveis, const TipoCurvaReservatorio& vazao,
+                                     const TipoCurvaReservatorio& volume, float dt_h)
+    : niveis_(niveis), vazao_(vazao), volume_(volume), dt_h_(dt_h)
 {
-    std::vector<float> SI(niveis.size());
-    for (std::size_t l = 0; l < niveis.size(); ++l)
-        SI[l] = VolumeMeioPasso(ConsultaCurva(vazao, niveis[l]), dt_h) + ConsultaCurva(volume, niveis[l]);
+}
+
+const std::vector<float>& IndicacoesDoPasso::Na(int divisao)
+{
+    const auto d = static_cast<std::size_t>(divisao);
+    if (tabelas_.size() <= d) tabelas_.resize(d + 1);
+    std::vector<float>& SI = tabelas_[d];
+    if (SI.empty()) {
+        const float dt = PassoDividido(dt_h_, divisao);
+        SI.resize(niveis_.size());
+        for (std::size_t l = 0; l < niveis_.size(); ++l)
+            SI[l] = VolumeMeioPasso(ConsultaCurva(vazao_, niveis_[l]), dt) + ConsultaCurva(volume_, niveis_[l]);
+    }
     return SI;
+}
+
+float VazaoNoInstante(std::span<const float> entrada, std::size_t j)
+{
+    return j >= 1 && j <= entrada.size() ? entrada[j - 1] : 0.0f;
 }
 
 float PassoDividido(float dt_h, int divisao)

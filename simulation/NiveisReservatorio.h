@@ -24,10 +24,27 @@ float ConsultaCurva(const TipoCurvaReservatorio& c, float nivel);
 std::vector<float> NiveisDeTrabalho(float minimo, float maximo,
                                     std::span<const TipoCurvaReservatorio* const> curvas);
 
-// Storage indication at each level: the flow over half a step of dt_h hours
-// plus the volume, both looked up at that level.
-std::vector<float> IndicacaoArmazenamento(std::span<const float> niveis, const TipoCurvaReservatorio& vazao,
-                                          const TipoCurvaReservatorio& volume, float dt_h);
+// The storage indication tables of one routing, one per halving of its
+// step, each built the first time a step of that length needs it: at each
+// level the flow over half the step plus the volume, both looked up at that
+// level.
+class IndicacoesDoPasso {
+public:
+    // `niveis` is the routing's working table, filled before the first lookup.
+    IndicacoesDoPasso(const std::vector<float>& niveis, const TipoCurvaReservatorio& vazao,
+                      const TipoCurvaReservatorio& volume, float dt_h);
+    const std::vector<float>& Na(int divisao);
+
+private:
+    const std::vector<float>& niveis_;
+    const TipoCurvaReservatorio& vazao_;
+    const TipoCurvaReservatorio& volume_;
+    float dt_h_;
+    std::vector<std::vector<float>> tabelas_;
+};
+
+// Inflow at time j·dt of a series given from j = 1: 0 at j = 0 and after its end.
+float VazaoNoInstante(std::span<const float> entrada, std::size_t j);
 
 // A step is taken in halves, each again in halves where it still needs to, up
 // to this many times (1,024 parts of the run's step).

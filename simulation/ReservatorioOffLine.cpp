@@ -30,7 +30,7 @@ public:
     PropagacaoOffLine(const TipoCurvaReservatorio& cotaVolume, const TipoCurvaReservatorio& captacao,
                       const TipoCurvaReservatorio& soleira, float dt_h)
         : cotaVolume_(cotaVolume), captacao_(captacao), soleira_(soleira), dt_h_(dt_h), Hc_(captacao.Nivel.front()),
-          volumeNaCrista_(ConsultaCurva(cotaVolume, Hc_))
+          volumeNaCrista_(ConsultaCurva(cotaVolume, Hc_)), indicacoes_(H_, soleira, cotaVolume, dt_h)
     {
         const float minimo = std::min(captacao.Nivel.front(), soleira.Nivel.front());
         const float maximo = std::max({cotaVolume.Nivel.back(), captacao.Nivel.back(), soleira.Nivel.back()});
@@ -52,7 +52,7 @@ public:
                 r.AguaSaiu = false;
                 break;
             }
-            e = Passo(e, Vazao(entrada, k), Vazao(entrada, k + 1), 0);
+            e = Passo(e, VazaoNoInstante(entrada, k), VazaoNoInstante(entrada, k + 1), 0);
         }
         return r;
     }
@@ -65,14 +65,9 @@ private:
     float Hc_;              // intake crest, m
     float volumeNaCrista_;  // m³
     std::vector<float> H_;  // levels of the working table
-    std::vector<std::vector<float>> SI_;  // the pool's storage indication at each halving of the step
+    IndicacoesDoPasso indicacoes_;        // the pool's storage indication at each halving of the step
     std::vector<float> HR_, QR_;          // the river's levels and the flow that stands at each
     float volumeSemSaida_ = 0.0f;         // m³ below which the weir passes nothing
-
-    static float Vazao(std::span<const float> entrada, std::size_t k)
-    {
-        return k >= 1 && k <= entrada.size() ? entrada[k - 1] : 0.0f;
-    }
 
     // The river's flow at each level: the weir's below the intake's crest, the
     // weir's and the intake's from the crest up. Where the intake passes a flow
@@ -89,14 +84,6 @@ private:
             HR_.push_back(h);
             QR_.push_back(h >= Hc_ ? ConsultaCurva(captacao_, h) + qs : qs);
         }
-    }
-
-    const std::vector<float>& Indicacao(int divisao)
-    {
-        if (SI_.size() <= static_cast<std::size_t>(divisao)) SI_.resize(static_cast<std::size_t>(divisao) + 1);
-        std::vector<float>& SI = SI_[static_cast<std::size_t>(divisao)];
-        if (SI.empty()) SI = IndicacaoArmazenamento(H_, soleira_, cotaVolume_, PassoDividido(dt_h_, divisao));
-        return SI;
     }
 
     float NivelDoVolume(float volume) const
@@ -198,7 +185,7 @@ private:
     {
         const float dt = PassoDividido(dt_h_, divisao);
         if (!(antes.NivelDeBase > Hc_)) return Desviado(antes, i1, dt);
-        const std::vector<float>& SI = Indicacao(divisao);
+        const std::vector<float>& SI = indicacoes_.Na(divisao);
         const float s = VolumeMeioPasso(i0 + i1 - antes.Jusante, dt) + antes.Volume;
         const float nivel = NaoNegativo(InterpolaTabela(SI, H_, s, static_cast<int>(H_.size())));
         if (!(nivel > Hc_)) return Queda(i1, s, dt);

@@ -25,7 +25,8 @@ namespace {
 class PropagacaoInLine {
 public:
     PropagacaoInLine(const TipoCurvaReservatorio& cotaVolume, const TipoCurvaReservatorio& cotaDescarga, float dt_h)
-        : cotaVolume_(cotaVolume), cotaDescarga_(cotaDescarga), dt_h_(dt_h)
+        : cotaVolume_(cotaVolume), cotaDescarga_(cotaDescarga), dt_h_(dt_h),
+          indicacoes_(H_, cotaDescarga, cotaVolume, dt_h)
     {
         const float minimo = std::min(cotaVolume.Nivel.front(), cotaDescarga.Nivel.front());
         const float maximo = std::max(cotaVolume.Nivel.back(), cotaDescarga.Nivel.back());
@@ -47,7 +48,7 @@ public:
                 r.AguaSaiu = false;
                 break;
             }
-            e = Passo(e, Vazao(entrada, b), Vazao(entrada, b + 1), 0);
+            e = Passo(e, VazaoNoInstante(entrada, b), VazaoNoInstante(entrada, b + 1), 0);
         }
         return r;
     }
@@ -61,22 +62,8 @@ private:
     const TipoCurvaReservatorio& cotaDescarga_;
     float dt_h_;
     std::vector<float> H_;
-    std::vector<std::vector<float>> SI_;  // storage indication at each halving of the step
-    float volumeSemSaida_ = 0.0f;         // m³ below which nothing flows out
-
-    // Inflow at time j·dt: 0 at j = 0 and after the series.
-    static float Vazao(std::span<const float> entrada, std::size_t j)
-    {
-        return j >= 1 && j <= entrada.size() ? entrada[j - 1] : 0.0f;
-    }
-
-    const std::vector<float>& Indicacao(int divisao)
-    {
-        if (SI_.size() <= static_cast<std::size_t>(divisao)) SI_.resize(static_cast<std::size_t>(divisao) + 1);
-        std::vector<float>& SI = SI_[static_cast<std::size_t>(divisao)];
-        if (SI.empty()) SI = IndicacaoArmazenamento(H_, cotaDescarga_, cotaVolume_, PassoDividido(dt_h_, divisao));
-        return SI;
-    }
+    IndicacoesDoPasso indicacoes_;  // storage indication at each halving of the step
+    float volumeSemSaida_ = 0.0f;   // m³ below which nothing flows out
 
     Estado NoNivel(float nivel) const
     {
@@ -114,7 +101,7 @@ private:
             const float meio = (i0 + i1) / 2.0f;
             return Passo(Passo(e, i0, meio, divisao + 1), meio, i1, divisao + 1);
         }
-        return Armazenado(VolumeMeioPasso(i0 + i1 - e.Saida, dt) + e.Volume, dt, Indicacao(divisao));
+        return Armazenado(VolumeMeioPasso(i0 + i1 - e.Saida, dt) + e.Volume, dt, indicacoes_.Na(divisao));
     }
 
     static void Guarda(TipoResultadoInLine& r, const Estado& e)

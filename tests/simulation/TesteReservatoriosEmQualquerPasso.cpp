@@ -104,12 +104,11 @@ TEST(ReservatorioInLine, AguaQueEntrouSaiAntesDoFimDaSerie)
         // What is left: within 0.1 % of the inflow and of the peak outflow.
         EXPECT_LE(r.Volume.back() - r.Volume.front(), 1e-3 * entrou);
         EXPECT_LE(r.Saida.back(), 1e-3 * r.QsaidaMax);
-        double saiu = 0, sobras = 0;
+        double saiu = 0;
         for (std::size_t k = 1; k <= n; ++k) {
             saiu += (double(r.Saida[k - 1]) + r.Saida[k]) * dt * 1800.0;
             const double sobra = Sobra(entrada, r.Saida, r.Volume, k, dt);
             EXPECT_LE(std::fabs(sobra), FolgaDoPasso(r.Volume, 10, dt)) << "passo " << k;
-            sobras += sobra;
         }
         EXPECT_NEAR(entrou, saiu + r.Volume.back() - r.Volume.front(), 1.0);
         EXPECT_GE(saiu, 0.999 * entrou);

@@ -37,9 +37,12 @@ struct TipoResultadoInLine {
     float QsaidaMax = 0;        // m³/s
     float NivelMax = 0;         // m
     float VolumeMax = 0;        // m³
-    // False where the water could not leave within `passosMaximos` steps: the
-    // series stops there, cut, and is no result.
+    // False where the series reached `passosMaximos` steps with more than a
+    // small share of the water that came in still to leave: it ends there,
+    // still a result, and the run says how much it holds.
     bool AguaSaiu = true;
+    double VolumeRetido = 0;   // m³ still to leave at the series' end
+    double VolumeEntrada = 0;  // m³ that came in
 };
 
 // Level-pool routing of `entrada` (m³/s at j·dt, j from 1) through an in-line
@@ -65,6 +68,8 @@ struct TipoResultadoOffLine {
     float NivelMax = 0;              // m
     float VolumeMax = 0;             // m³
     bool AguaSaiu = true;            // as in TipoResultadoInLine
+    double VolumeRetido = 0;         // m³, as in TipoResultadoInLine
+    double VolumeEntrada = 0;        // m³
 };
 
 // Off-line reservoir beside the river: the intake fills it from the river

@@ -230,6 +230,7 @@ TEST_F(Planta_, XorDuasVezesDevolveCadaPixel)
     // The zoom rectangle: four strokes whose corners do not cancel.
     VistaPlanta.LarguraMaxJanela = 6000;
     VistaPlanta.AlturaMaxJanela = 4500;
+    VistaPlanta.ModoJanelaZoom = -1;  // as "&Janela" leaves it
     IniciaJanelaZoom(300, 300);
     float x = 1500, y = 1200;
     DesenhaJanelaZoom(x, y);

@@ -144,14 +144,12 @@ void ComandoJanelaZoom()
 void ComandoPan()
 {
     if (!PlantaMaiorQueJanela()) return;
+    // Turned off, pan ends as Esc ends it: its first click and its line go too.
+    if (EncerraPan()) return;
     JanelaPrincipal& janela = Janela();
-    VistaPlanta.ModoPan = VistaPlanta.ModoPan ? 0 : -1;
-    if (VistaPlanta.ModoPan) {
-        janela.DefineTextoStatus(4, PromptPanPrimeiro);
-        janela.DefineCursorTela(CursorPlanta::Pan);
-    } else {
-        janela.DefineTextoStatus(4, "");
-    }
+    VistaPlanta.ModoPan = -1;
+    janela.DefineTextoStatus(4, PromptPanPrimeiro);
+    janela.DefineCursorTela(CursorPlanta::Pan);
     AtualizaMenus();
 }
 

@@ -570,6 +570,16 @@ TEST(ZoomPlanta, LimitesComBipe)
     FatorZoom = 1.6f;
     ComandoPan();
     EXPECT_EQ(VistaPlanta.ModoPan, 0);
+    // Turned off by its own entry after its first click, pan ends as Esc
+    // ends it: the next pan starts again from its first click.
+    VistaPlanta.LarguraImagemFundo = 18000;
+    ComandoPan();
+    ASSERT_NE(VistaPlanta.ModoPan, 0);
+    CliquePan(1000, 1000);
+    ASSERT_NE(VistaPlanta.PanPontoInicial, 0);
+    ComandoPan();
+    EXPECT_EQ(VistaPlanta.ModoPan, 0);
+    EXPECT_EQ(VistaPlanta.PanPontoInicial, 0);
 }
 
 } // namespace

@@ -61,6 +61,29 @@ double ConsultaCurva(const TipoCurvaReservatorio& c, double nivel)
     return std::max(0.0, v);
 }
 
+namespace {
+
+// Slope of a curve's lookup at `nivel` (its value per metre): the segment's,
+// 0 where the lookup is clamped at 0.
+double Inclinacao(const TipoCurvaReservatorio& c, double nivel)
+{
+    const std::size_t n = std::min(c.Nivel.size(), c.Valor.size());
+    if (n < 2 || ConsultaCurva(c, nivel) <= 0.0) return 0.0;
+    std::size_t i = 1;
+    while (i < n - 1 && nivel > double(c.Nivel[i])) ++i;
+    const double dx = double(c.Nivel[i]) - c.Nivel[i - 1];
+    return dx > 0.0 ? (double(c.Valor[i]) - c.Valor[i - 1]) / dx : 0.0;
+}
+
+} // namespace
+
+double ConstanteDeTempo(const TipoCurvaReservatorio& volume, const TipoCurvaReservatorio& vazao, double nivel)
+{
+    const double dQ = Inclinacao(vazao, nivel);
+    if (!(dQ > 0.0)) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, Inclinacao(volume, nivel)) / dQ;
+}
+
 double InterpolaDupla(std::span<const double> X, std::span<const double> Y, double v)
 {
     const std::size_t n = std::min(X.size(), Y.size());

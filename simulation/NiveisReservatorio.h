@@ -73,6 +73,13 @@ float PassoDividido(float dt_h, int divisao);
 bool NaoCarregaMeioPasso(float volume, float saida, float dt_h);
 bool NaoCarregaMeioPasso(double volume, double saida, double dt_h);
 
+// Time constant (s) of a pool at `nivel`: the volume (m³) its level takes to
+// raise its outflow by 1 m³/s there, dV/dQ on the segments of the curves'
+// lookups at that level; infinite where the outflow does not change with the
+// level. The trapezoid rule swings a pool's outflow back and forth, above
+// the inflow's peak, over a step longer than twice this.
+double ConstanteDeTempo(const TipoCurvaReservatorio& volume, const TipoCurvaReservatorio& vazao, double nivel);
+
 // Whether the water that came in has left a reservoir: what it still holds
 // above the volume it keeps at rest (the larger of the volume it started with
 // and the one below its outlet) is within 0.1 % of the inflow's volume, and

@@ -177,6 +177,28 @@ TEST(ReservatorioInLine, LagoaComOrificioTerminaSemAguaOuDiz)
         }
 }
 
+// The detention basin with 100 and 171.6 times its volumes drains over weeks
+// through its pipe, its last water a few centimetres above the outlet at
+// 782 m, where a single's level moves in steps of 6·10⁻⁵ m: carried in
+// double, the outflow falls at every step after its peak, never held at the
+// flow of the level's last bit for hundreds of steps, and the series ends
+// within the step limit with the water gone.
+TEST(ReservatorioInLine, LagoaRasaEsvaziaSemFicarParada)
+{
+    for (const float fator : {100.0f, 171.6f}) {
+        SCOPED_TRACE("volumes x " + std::to_string(fator));
+        const float dt = 5.0f / 60.0f;
+        const std::vector<float> entrada = Triangulo(40, 1.5f, 5, dt);
+        const TipoResultadoInLine r =
+            PropagaReservatorioInLine(entrada, Vezes(VolumeDetencao, fator), DescargaDetencao, 782, dt);
+        ASSERT_TRUE(r.AguaSaiu);
+        EXPECT_LT(r.Saida.size(), std::size_t(MaximoPassos) + 1);
+        EXPECT_LE(r.VolumeRetido, 1e-3 * r.VolumeEntrada);
+        const auto pico = std::max_element(r.Saida.begin(), r.Saida.end());
+        for (auto q = pico + 1; q != r.Saida.end(); ++q) ASSERT_LT(*q, *(q - 1)) << "linha " << q - r.Saida.begin();
+    }
+}
+
 // A reservoir of 10⁵ to 10⁷ m³ per metre whose level rests on a point of its
 // stage–volume table (101 m), or starts away from it (101.2 m), at 1 and 6
 // min: every step keeps its water to the last bits of the volume, and so the

@@ -21,7 +21,7 @@ float InterpolaTabela(std::span<const float> X, std::span<const float> Y, float 
 
 namespace {
 
-// An in-line reservoir being routed: its working table and the series so far.
+// An in-line reservoir being routed: its working table and tables of storage indication.
 // Level, volume and outflow are carried in double: a float level moves in
 // steps of some 6·10⁻⁵ m at a few hundred metres, and the volume of a large
 // reservoir in steps of tens of cubic metres, both more than a small flood
@@ -154,8 +154,9 @@ private:
     }
 
     // One step of dt_h / 2^divisao. A step that starts or ends with a pool
-    // that cannot carry half the step of its outflow is routed as two halves,
-    // the inflow taken as a straight line between its ends.
+    // that cannot carry it (see NaoCarrega) is routed as two halves, the
+    // inflow taken as a straight line between its ends; the step's water and
+    // its first half's are those of its parts.
     Trecho Passo(const Estado& e, double i0, double i1, int divisao)
     {
         const Trecho simples = Simples(e, i0, i1, divisao);

@@ -44,7 +44,7 @@ public:
     {
         TipoResultadoOffLine r;
         EstadoOffLine e = Inicial(nivelInicial_m);
-        const FimDaAgua fim(entrada, dt_h_, e.Volume, e.Jusante);
+        const FimDaAgua fim(entrada, dt_h_, e.Volume, volumeSemSaida_, e.Jusante);
         for (std::size_t k = 0;; ++k) {
             Guarda(r, e);
             if (k >= entrada.size() && AguaSaiu(e, fim, r.QsaidaMax)) break;

@@ -29,7 +29,12 @@ struct TipoCurvaReservatorio {
 };
 
 // Series of an in-line reservoir, indices 0..n: n is the inflow length plus
-// 20, or more until the water that came in has left (see FimDaAgua).
+// 20, or more until the water that came in has left (see FimDaAgua). Level
+// and volume are those at time k·dt; the outflow too where no step was taken
+// in parts, else from k = 1 the mean outflow over the step centred on k·dt
+// (the first also over the first half step, the last over the last half
+// step), so that the flows read at k·dt by the trapezoid rule carry the water
+// that left.
 struct TipoResultadoInLine {
     std::vector<float> Nivel;   // m
     std::vector<float> Volume;  // m³
@@ -37,18 +42,20 @@ struct TipoResultadoInLine {
     float QsaidaMax = 0;        // m³/s
     float NivelMax = 0;         // m
     float VolumeMax = 0;        // m³
-    // False where the series reached `passosMaximos` steps with more than a
-    // small share of the water that came in still to leave: it ends there,
-    // still a result, and the run says how much it holds.
+    // False where the series reached `passosMaximos` steps with more than 1 %
+    // of the water that came in still to leave: it ends there, still a
+    // result, that water in its last row, and the run says how much it holds.
     bool AguaSaiu = true;
     double VolumeRetido = 0;   // m³ still to leave at the series' end
     double VolumeEntrada = 0;  // m³ that came in
 };
 
 // Level-pool routing of `entrada` (m³/s at j·dt, j from 1) through an in-line
-// reservoir starting at `nivelInicial_m`. A step from which the pool cannot
-// carry half a step of its outflow is routed in shorter steps; the series stay
-// on dt_h.
+// reservoir starting at `nivelInicial_m`, level, volume and outflow carried
+// in double. A step that starts or ends with a pool that cannot carry half a
+// step of its outflow, or whose outflow the step would swing, is routed in
+// shorter steps; the series stay on dt_h. No step lets out more than the pool
+// holds above the table's lowest level and what comes in.
 TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
                                              const TipoCurvaReservatorio& cotaDescarga, float nivelInicial_m,
                                              float dt_h, int32_t passosMaximos = MaximoPassos);

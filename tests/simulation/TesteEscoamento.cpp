@@ -262,12 +262,15 @@ TEST(ReservatorioInLine, CotasComoAltitudesNaoCaemParaZero)
     // A full reservoir whose outlet, extended below its first point, passes
     // nothing below 700.4774 m: at a step of 1 h it cannot carry half a step of
     // its 20 m³/s, so it empties within that step in shorter steps, down to the
-    // outlet and no lower, and stays there.
+    // outlet and no lower, and stays there. The first row hands downstream the
+    // water that left within it (the next reach reads no flow at time 0): the
+    // 8,952 m³ above the outlet over the hour, not the outflow at the row's end.
     const TipoResultadoInLine r =
         PropagaReservatorioInLine({}, volume, TipoCurvaReservatorio{{700.5f, 705}, {0.1f, 20}}, 705.0f, 1.0f);
     EXPECT_EQ(20.0f, r.Saida[0]);
     EXPECT_NEAR(700.4774, r.Nivel[1], 1e-4);
-    EXPECT_LT(r.Saida[1], 1e-3f);
+    EXPECT_NEAR(double(r.Volume[0]) - r.Volume[1], r.Saida[1] * 3600.0, 0.1);
+    EXPECT_LT(r.Saida[2], 1e-3f);
     for (float n : r.Nivel) EXPECT_GE(n, 700.47f);
     // An outlet that still passes water at the table's lowest level: the
     // storage indication falls below the table and the reservoir stays at

@@ -109,21 +109,23 @@ TEST(NucleosEmCincoMinutos, ConferemComAsContasFeitasAMao)
           1.614547f, 0.51507455f, 0.13332155f, 0.029899158f, 0.0060490677f, 0.0011329821f, 0.0001998966f,
           3.362924e-05f, 5.4423876e-06f, 8.528765e-07f, 1.3007713e-07f, 1.9384334e-08f, 2.8314209e-09f,
           4.0641474e-10f, 5.7445403e-11f, 8.009721e-12f}},
-        // With Q × (dt × 1800) in place of Q × dt × 1800, 14 of these 25 outflows
-        // differ. The volume carried from step to step is the storage indication
-        // less half a step of the outflow, not the one read back from the level.
+        // Level, volume and outflow carried in double (the series stored in
+        // single): carried in single, 21 of these 25 outflows differ in their
+        // last bits. The volume carried from step to step is the storage
+        // indication less half a step of the outflow, not the one read back
+        // from the level.
         {"in-line reservoir outflow",
          [] { return PropagaReservatorioInLine(EntradaInLine, VolumeInLine, DescargaInLine, 0.3f, dt).Saida; },
-         {0.3f, 0.623077f, 2.27878f, 3.3471239f, 2.5109777f, 1.2627846f, 0.61258024f, 0.32985088f, 0.17761199f,
-          0.09563723f, 0.051496968f, 0.02772914f, 0.014931076f, 0.008039812f, 0.0043291296f, 0.0023310697f,
-          0.0012551915f, 0.0006758724f, 0.00036393126f, 0.00019596302f, 0.00010551854f, 5.681767e-05f,
-          3.059413e-05f, 1.647376e-05f, 8.870486e-06f}},
+         {0.3f, 0.6230769f, 2.27878f, 3.3471234f, 2.5109777f, 1.2627847f, 0.6125803f, 0.3298509f, 0.17761202f,
+          0.09563724f, 0.051496975f, 0.02772914f, 0.014931075f, 0.00803981f, 0.004329128f, 0.002331069f,
+          0.0012551909f, 0.000675872f, 0.0003639311f, 0.00019596289f, 0.00010551848f, 5.681764e-05f,
+          3.0594114e-05f, 1.6473754e-05f, 8.870482e-06f}},
         {"in-line reservoir level",
          [] { return PropagaReservatorioInLine(EntradaInLine, VolumeInLine, DescargaInLine, 0.3f, dt).Nivel; },
-         {0.3f, 0.623077f, 1.42626f, 1.7823746f, 1.5036592f, 1.0875949f, 0.61258024f, 0.32985088f, 0.17761199f,
-          0.09563723f, 0.051496968f, 0.02772914f, 0.014931076f, 0.008039812f, 0.0043291296f, 0.0023310697f,
-          0.0012551915f, 0.0006758724f, 0.00036393126f, 0.00019596302f, 0.00010551854f, 5.681767e-05f,
-          3.059413e-05f, 1.647376e-05f, 8.870486e-06f}},
+         {0.3f, 0.6230769f, 1.42626f, 1.7823745f, 1.5036592f, 1.0875949f, 0.6125803f, 0.3298509f, 0.17761202f,
+          0.09563724f, 0.051496975f, 0.02772914f, 0.014931075f, 0.00803981f, 0.004329128f, 0.002331069f,
+          0.0012551909f, 0.000675872f, 0.0003639311f, 0.00019596289f, 0.00010551848f, 5.681764e-05f,
+          3.0594114e-05f, 1.6473754e-05f, 8.870482e-06f}},
         // The other grouping changes 4 of the volumes below and 3 of these flows.
         // The step to 0.25 h fills the reservoir past the crest into a pool, one
         // with the river, that cannot carry half a step of its outflow: it and

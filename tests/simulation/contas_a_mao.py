@@ -437,8 +437,8 @@ def indicacao(H, vazao, volume, dt, agrupado):
     return [f(meio_passo(consulta(vazao, h), dt, agrupado) + consulta(volume, h)) for h in H]
 
 
-def volume_sem_saida(vazao, volume, minimo):
-    # Volume at the highest level below which the outflow passes nothing.
+def nivel_sem_saida(vazao, minimo):
+    # The highest level below which the outflow passes nothing.
     x, y = vazao
     nivel = minimo
     if y[0] <= 0:
@@ -448,7 +448,11 @@ def volume_sem_saida(vazao, volume, minimo):
         nivel = x[i]
     elif y[1] > y[0]:
         nivel = nivel_do_zero(vazao, 0)
-    return consulta(volume, max(nivel, minimo))
+    return max(nivel, minimo)
+
+
+def volume_sem_saida(vazao, volume, minimo):
+    return consulta(volume, nivel_sem_saida(vazao, minimo))
 
 
 def nao_carrega(volume, saida, dt, agrupado):
@@ -457,17 +461,18 @@ def nao_carrega(volume, saida, dt, agrupado):
 
 
 class FimDaAgua:
-    # After the inflow, the series stops once the outflow is back within 0.1 % of
-    # its rise, and the volume within 0.1 % of the inflow's volume of where it
-    # started or the outflow within 0.1 % of its peak.
-    def __init__(self, entrada, dt, volume0, saida0):
+    # After the inflow, the series stops once what the pool holds above its
+    # volume at rest (the larger of the one it started with and the one below
+    # its outlet) is within 0.1 % of the inflow's volume, and the outflow back
+    # within 0.1 % of its rise.
+    def __init__(self, entrada, dt, volume0, saida0, volume_sem_saida=0.0):
         self.vin = sum(q * dt * 3600.0 for q in entrada)
-        self.volume0 = volume0
+        self.repouso = max(volume0, volume_sem_saida)
         self.saida0 = saida0
 
     def saiu(self, volume, saida, saida_max):
-        return (saida - self.saida0 <= 1e-3 * (saida_max - self.saida0)
-                and (volume - self.volume0 <= 1e-3 * self.vin or saida <= 1e-3 * saida_max))
+        return (max(0.0, volume - self.repouso) <= 1e-3 * self.vin
+                and saida - self.saida0 <= 1e-3 * (saida_max - self.saida0))
 
 
 DIVISOES = 10
@@ -477,39 +482,80 @@ def vazao_no(entrada, j):
     return entrada[j - 1] if 1 <= j <= len(entrada) else 0.0
 
 
-def reservatorio_inline(entrada, volume, descarga, nivel0, dt, agrupado=False):
+def consulta_dupla(curva, v):
+    # The curve's lookup in double at a level in double.
+    X, Y = curva
+    n = len(X)
+    i = 1
+    while i < n - 1 and v > X[i]:
+        i += 1
+    x0, x1, y0, y1 = X[i - 1], X[i], Y[i - 1], Y[i]
+    return max(0.0, y0 + (y1 - y0) * (v - x0) / (x1 - x0))
+
+
+def interpola_dupla(X, Y, v):
+    i = 1
+    while i < len(X) - 1 and v > X[i]:
+        i += 1
+    x0, x1, y0, y1 = X[i - 1], X[i], Y[i - 1], Y[i]
+    if x1 == x0:
+        return y0 if v <= x0 else y1
+    return y0 + (y1 - y0) * (v - x0) / (x1 - x0)
+
+
+def reservatorio_inline(entrada, volume, descarga, nivel0, dt):
+    # Level, volume and outflow carried in double on the working table's
+    # single levels; the series stored in single. A step that starts or ends
+    # with a pool that cannot carry half of it goes in halves; where none does,
+    # each row holds the outflow at its time.
     H = niveis(min(volume[0][0], descarga[0][0]), max(volume[0][-1], descarga[0][-1]), [volume, descarga])
     SI = {}
-    vss = volume_sem_saida(descarga, volume, H[0])
+    fundo = consulta_dupla(volume, max(0.0, H[0]))
+    vss = consulta_dupla(volume, nivel_sem_saida(descarga, H[0]))
+
+    def meio(d):
+        return dt * 1800.0 / 2 ** d
 
     def no_nivel(h):
-        return (h, consulta(volume, h), consulta(descarga, h))
+        return (h, consulta_dupla(volume, h), consulta_dupla(descarga, h))
+
+    def nao_carrega_d(e, d):
+        return e[1] - vss > 0 and e[2] * (dt / 2 ** d) * 1800.0 > e[1] - vss
+
+    def simples(e, i0, i1, d):
+        if d not in SI:
+            SI[d] = [consulta_dupla(descarga, h) * meio(d) + consulta_dupla(volume, h) for h in H]
+        s = (i0 + i1 - e[2]) * meio(d) + e[1]
+        if s < SI[d][0]:
+            q = (s - fundo) / meio(d)
+            assert q >= 0, "the case never draws the pool below its lowest level"
+            return (max(0.0, H[0]), fundo, q), False
+        h = max(0.0, interpola_dupla(SI[d], H, s))
+        q = consulta_dupla(descarga, h)
+        return (h, max(0.0, s - q * meio(d)), q), False
 
     def passo(e, i0, i1, d):
-        dtd = dt / 2 ** d
-        if d < DIVISOES and nao_carrega(f(e[1] - vss), e[2], dtd, agrupado):
-            meio = f(f(i0 + i1) / 2)
-            return passo(passo(e, i0, meio, d + 1), meio, i1, d + 1)
-        if d not in SI:
-            SI[d] = indicacao(H, descarga, volume, dtd, agrupado)
-        s = f(meio_passo(f(f(i0 + i1) - e[2]), dtd, agrupado) + e[1])
-        if s <= SI[d][0]:
-            return no_nivel(max(0.0, H[0]))
-        h, _, q = no_nivel(max(0.0, interpola_tabela(SI[d], H, s, len(H))))
-        # The volume the routing carries: s less half a step of the outflow.
-        return (h, max(0.0, f(s - meio_passo(q, dtd, agrupado))), q)
+        fim, _ = simples(e, i0, i1, d)
+        if d < DIVISOES and (nao_carrega_d(e, d) or nao_carrega_d(fim, d)):
+            m = (i0 + i1) / 2.0
+            meio_fim, _ = passo(e, i0, m, d + 1)
+            return passo(meio_fim, m, i1, d + 1)[0], True
+        return fim, False
 
     e = no_nivel(nivel0)
-    fim = FimDaAgua(entrada, dt, e[1], e[2])
+    fim = FimDaAgua(entrada, dt, e[1], e[2], vss)
     nivel, vol, saida = [], [], []
     b = 0
+    saida_max = e[2]
     while True:
-        nivel.append(e[0])
-        vol.append(e[1])
-        saida.append(e[2])
-        if b >= len(entrada) + 20 and fim.saiu(e[1], e[2], max(saida)):
+        nivel.append(f(e[0]))
+        vol.append(f(e[1]))
+        saida.append(f(e[2]))
+        saida_max = max(saida_max, e[2])
+        if b >= len(entrada) + 20 and fim.saiu(e[1], e[2], saida_max):
             break
-        e = passo(e, vazao_no(entrada, b), vazao_no(entrada, b + 1), 0)
+        e, dividido = passo(e, vazao_no(entrada, b), vazao_no(entrada, b + 1), 0)
+        assert not dividido, "the case takes no step in parts"
         b += 1
     return nivel, vol, saida
 
@@ -593,7 +639,7 @@ def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt, agrupad
     else:
         rio = max(0.0, interpola_tabela(QR, H, 0.0, len(H)))
         e = com_base((nivel0, rio, consulta(volume, nivel0), 0.0, consulta(captacao, rio) if rio > Hc else 0.0))
-    fim = FimDaAgua(entrada, dt, e[2], e[3])
+    fim = FimDaAgua(entrada, dt, e[2], e[3], vss)
     series = []
     juntos = partes = 0
     k = 0
@@ -644,10 +690,8 @@ def nucleos_cinco_minutos():
     descarga = curva([(0, 0), (1, 1), (2, 4), (3, 9)])
     entrada = [f(v) for v in (2.0, 5.0, 3.0, 1.0)]
     nivel, vol, saida = reservatorio_inline(entrada, volume, descarga, f(0.3), DT)
-    _, _, antiga = reservatorio_inline(entrada, volume, descarga, f(0.3), DT, agrupado=True)
     print("In-line outflow:", lista(saida))
     print("  levels:", lista(nivel))
-    print("  outflows that Q × (dt × 1800) changes: %d of %d" % (sum(a != b for a, b in zip(saida, antiga)), len(saida)))
 
     volume = curva([(0, 0), (1, 400), (2, 900), (3, 1500), (4, 2200)])
     captacao = curva([(1.2, 0), (2, 3), (3, 9), (4, 16)])

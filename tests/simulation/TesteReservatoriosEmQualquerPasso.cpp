@@ -229,6 +229,9 @@ double FolgaDaAmostragem(const std::vector<float>& entrada, const std::vector<fl
     return (*std::max_element(std::begin(v), std::end(v)) - *std::min_element(std::begin(v), std::end(v))) * dt * 1800.0;
 }
 
+// Each row hands downstream the water that left in it, which its pool's
+// shorter steps sent: every step keeps its water to the last bits, not only
+// within the sampling of the flows between the rows, and so the whole run.
 TEST(ReservatorioOffLine, PocoPequenoNuncaSoltaMaisDoQueEntrou)
 {
     for (const OndaNoPoco& o : OndasNoPoco()) {
@@ -238,6 +241,7 @@ TEST(ReservatorioOffLine, PocoPequenoNuncaSoltaMaisDoQueEntrou)
         const TipoResultadoOffLine r = PropagaReservatorioOffLine(entrada, volume, CaptacaoPoco, SoleiraPoco, 100, o.dt);
         ASSERT_TRUE(r.AguaSaiu);
         EXPECT_LE(r.QsaidaMax, *std::max_element(entrada.begin(), entrada.end()));
+        const double folga = FolgaDoPasso(r.Volume, o.pico, o.dt);
         float rioMaximo = 0;
         double sobras = 0;
         for (std::size_t k = 0; k < r.Volume.size(); ++k) {
@@ -245,12 +249,11 @@ TEST(ReservatorioOffLine, PocoPequenoNuncaSoltaMaisDoQueEntrou)
             EXPECT_LE(r.NivelReserv[k], rioMaximo + 1e-4f) << "linha " << k;
             EXPECT_NEAR(NivelDoVolume(volume, r.Volume[k]), r.NivelReserv[k], 1e-4) << "linha " << k;
             if (k == 0) continue;
-            EXPECT_NEAR(Le(SoleiraPoco, r.NivelRio[k]), r.Jusante[k], 2e-3) << "linha " << k;
             const double sobra = Sobra(entrada, r.Jusante, r.Volume, k, o.dt);
-            EXPECT_LE(std::fabs(sobra), FolgaDaAmostragem(entrada, r.Jusante, k, o.dt) + 1.0) << "passo " << k;
+            EXPECT_LE(std::fabs(sobra), folga) << "passo " << k;
             sobras += sobra;
         }
-        EXPECT_LE(std::fabs(sobras), 0.02 * Entrou(entrada, o.dt));
+        EXPECT_LE(std::fabs(sobras), 1e-4 * Entrou(entrada, o.dt));
     }
 }
 

@@ -18,21 +18,6 @@
 
 namespace {
 
-// Lookup of v in X (non-decreasing) and Y, in double, by the rule of
-// InterpolaTabela: the first index from the second on whose X is not below v,
-// the last one past the end; extended along the end segments.
-double Interpola(const std::vector<double>& X, const std::vector<double>& Y, double v)
-{
-    const std::size_t n = std::min(X.size(), Y.size());
-    if (n == 0) return 0.0;
-    if (n == 1) return Y[0];
-    const auto fim = X.begin() + static_cast<std::ptrdiff_t>(n - 1);
-    const std::size_t i = static_cast<std::size_t>(std::lower_bound(X.begin() + 1, fim, v) - X.begin());
-    const double x0 = X[i - 1], x1 = X[i], y0 = Y[i - 1], y1 = Y[i];
-    if (x1 == x0) return v <= x0 ? y0 : y1;
-    return y0 + (y1 - y0) * (v - x0) / (x1 - x0);
-}
-
 double Positivo(double v) { return v < 0.0 ? 0.0 : v; }
 
 // A curve in double: levels (m) and values.
@@ -43,8 +28,8 @@ struct CurvaDupla {
         : Nivel(c.Nivel.begin(), c.Nivel.end()), Valor(c.Valor.begin(), c.Valor.end())
     {
     }
-    double Em(double nivel) const { return Positivo(Interpola(Nivel, Valor, nivel)); }
-    double NivelDe(double valor) const { return Positivo(Interpola(Valor, Nivel, valor)); }
+    double Em(double nivel) const { return Positivo(InterpolaDupla(Nivel, Valor, nivel)); }
+    double NivelDe(double valor) const { return Positivo(InterpolaDupla(Valor, Nivel, valor)); }
 };
 
 // Volume (m³) that a flow (m³/s) carries over half of a piece of `h` hours.
@@ -184,11 +169,12 @@ public:
         for (float q : entrada) pico = std::max(pico, double(q));
         Livro livro(dt_h_, pico, e.Jusante);
         Guarda(r, e, static_cast<float>(e.Jusante), 0.0);
-        const FimDaAgua fim(entrada, dt_h_, static_cast<float>(e.Volume), static_cast<float>(e.Jusante));
+        // At rest the reservoir keeps what it holds up to the crest.
+        const FimDaAgua fim(entrada, dt_h_, volumeNaCrista_, volumeNaCrista_, e.Jusante);
         for (std::size_t k = 0;; ++k) {
             if (k >= entrada.size() && AguaSaiu(e, livro.Retido(), fim, r.QsaidaMax)) break;
             if (k >= static_cast<std::size_t>(std::max(passosMaximos, 0))) {
-                r.AguaSaiu = false;
+                r.AguaSaiu = fim.PoucoRetido(e.Volume + std::max(0.0, livro.Retido()));
                 break;
             }
             const Linha l = Passo(e, VazaoNoInstante(entrada, k), VazaoNoInstante(entrada, k + 1));
@@ -202,6 +188,8 @@ public:
         }
         // A row handing less after its turn may have held a maximum.
         r.QsaidaMax = *std::max_element(r.Jusante.begin(), r.Jusante.end());
+        r.VolumeRetido = fim.AindaPorSair(e.Volume + std::max(0.0, livro.Retido()));
+        r.VolumeEntrada = fim.VolumeEntrada();
         return r;
     }
 
@@ -248,7 +236,7 @@ private:
         }
     }
 
-    double NivelDoRio(double vazao) const { return Positivo(Interpola(QR_, HR_, vazao)); }
+    double NivelDoRio(double vazao) const { return Positivo(InterpolaDupla(QR_, HR_, vazao)); }
 
     // Flow the intake takes from a river of `vazao` standing at `nivel`: none
     // below the crest, and at the crest no more than the weir leaves over, and
@@ -450,7 +438,7 @@ private:
         // taken back from the flows that still pass.
         if (retido > 0.0 || (retido < 0.0 && e.Jusante > 0.0)) return false;
         if (e.Unido || e.NivelReserv > Hc_)
-            return fim.Saiu(static_cast<float>(e.Volume), static_cast<float>(e.Jusante), saidaMaxima);
+            return fim.Saiu(e.Volume, e.Jusante, saidaMaxima);
         return !(e.Desviada > 0.0);
     }
 

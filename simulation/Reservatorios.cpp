@@ -39,17 +39,19 @@ public:
     {
         TipoResultadoInLine r;
         Estado e = NoNivel(nivelInicial_m);
-        const FimDaAgua fim(entrada, dt_h_, e.Volume, e.Saida);
+        const FimDaAgua fim(entrada, dt_h_, e.Volume, volumeSemSaida_, e.Saida);
         const std::size_t minimo = entrada.size() + 20;
         for (std::size_t b = 0;; ++b) {
             Guarda(r, e);
             if (b >= minimo && fim.Saiu(e.Volume, e.Saida, r.QsaidaMax)) break;
             if (b >= static_cast<std::size_t>(std::max(passosMaximos, 0))) {
-                r.AguaSaiu = false;
+                r.AguaSaiu = fim.PoucoRetido(e.Volume);
                 break;
             }
             e = Passo(e, VazaoNoInstante(entrada, b), VazaoNoInstante(entrada, b + 1), 0);
         }
+        r.VolumeRetido = fim.AindaPorSair(e.Volume);
+        r.VolumeEntrada = fim.VolumeEntrada();
         return r;
     }
 

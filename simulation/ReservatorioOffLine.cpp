@@ -169,8 +169,9 @@ public:
         for (float q : entrada) pico = std::max(pico, double(q));
         Livro livro(dt_h_, pico, e.Jusante);
         Guarda(r, e, static_cast<float>(e.Jusante), 0.0);
-        // At rest the reservoir keeps what it holds up to the crest.
-        const FimDaAgua fim(entrada, dt_h_, volumeNaCrista_, volumeNaCrista_, e.Jusante);
+        // At rest the reservoir keeps what it holds up to the crest, or up to
+        // where the weir passes nothing, or what it started with, whichever is higher.
+        const FimDaAgua fim(entrada, dt_h_, std::max(e.Volume, volumeNaCrista_), volumeSemSaida_, e.Jusante);
         for (std::size_t k = 0;; ++k) {
             if (k >= entrada.size() && AguaSaiu(e, livro.Retido(), fim, r.QsaidaMax)) break;
             if (k >= static_cast<std::size_t>(std::max(passosMaximos, 0))) {

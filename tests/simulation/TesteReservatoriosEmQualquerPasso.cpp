@@ -141,7 +141,7 @@ TEST(ReservatorioInLine, AguaQueNaoSaiDentroDoLimiteNaoEhResultado)
 // min: every step keeps its water to the last bits of the volume, and so the
 // whole run, and every level is its volume's. In-line: stage–volume (100; 0) (101; A) (103; 2A), outflow
 // (100; 0) (103; 10). Off-line: the pool, one with the river from the start at
-// 797 m, a point of all three curves, with 1 to 100 times its volumes.
+// 797 m, a point of all three curves, with 1 to 10⁴ times its volumes (6.5·10⁸ m³).
 TEST(ReservatoriosGrandes, CadaPassoGuardaSuaAguaEmQualquerTamanho)
 {
     const TipoCurvaReservatorio descarga{{100, 103}, {0, 10}};
@@ -171,7 +171,7 @@ TEST(ReservatoriosGrandes, CadaPassoGuardaSuaAguaEmQualquerTamanho)
                 EXPECT_LE(std::fabs(sobras), 2e-3 * entrou);
             }
         }
-        for (const float fator : {1.0f, 10.0f, 100.0f}) {
+        for (const float fator : {1.0f, 10.0f, 100.0f, 1e3f, 1e4f}) {
             SCOPED_TRACE("off-line, " + std::to_string(minutos) + " min, volumes x " + std::to_string(fator));
             const TipoResultadoOffLine r =
                 PropagaReservatorioOffLine(entrada, Vezes(volumeOff, fator), captacao, soleira, 797, dt);

@@ -689,7 +689,7 @@ def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt):
     e = unido(nivel0, em(volume, nivel0)) if nivel0 > Hc else separado(em(volume, nivel0), nivel0, 0.0)
     pico = max([e[4]] + list(entrada))
     vin = sum(q * dt * 3600.0 for q in entrada)
-    jus0 = e[4]
+    jus0, vol0 = e[4], e[3]
     livro = {"anterior": f(e[4]), "retido": 0.0, "primeira": True}
     linhas = []
     qmax = [0.0]
@@ -742,7 +742,7 @@ def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt):
         if retido > 0 or (retido < 0 and e[4] > 0):
             return False
         if e[0] or e[1] > Hc:
-            return max(0.0, e[3] - VHc) <= 1e-3 * vin and e[4] - jus0 <= 1e-3 * (qmax[0] - jus0)
+            return max(0.0, e[3] - max(vol0, VHc, vss)) <= 1e-3 * vin and e[4] - jus0 <= 1e-3 * (qmax[0] - jus0)
         return not e[5] > 0
 
     linhas.append(guarda(e, f(e[4]), 0.0))

@@ -66,16 +66,17 @@ struct Linha {
 // The rows as the next reach reads them: flows at j·dt, each step's water
 // counted by the trapezoid rule between its two rows. A row routed as one
 // piece hands its own flow. A row routed in pieces sent downstream what its
-// pieces sent, which the trapezoid of its two rows need not give: its flow is
-// moved by that difference, so that its step and the next each carry half of
-// it, and the reservoir holds the half of the next step meanwhile (the row's
-// volume shows it). Where the trapezoid would hand more than left in the
-// step (a pool that drains to the crest early in it), the previous row hands
-// less and the reservoir holds that water there instead, never less than it
-// has; at the first row, where the trapezoid from the flow at time 0 (which
-// the next reach does not read) alone hands more, that flow is not counted. A row is never handed more than the peak
-// that came in nor less than nothing: what that leaves is held on to the
-// next rows.
+// pieces sent, which the trapezoid between its two rows need not give: its
+// flow is moved by the difference, so that its step and the next each carry
+// half of it, and the reservoir holds the next step's half meanwhile (the
+// row's volume shows it). Where the trapezoid would hand more than left in
+// the step (a pool that falls to the crest early in it), the reservoir shows
+// less than it holds, never less than the crest's volume, and the previous
+// row hands the rest less, the reservoir holding it there. At the first row
+// the flow at time 0, which the next reach does not read, is left out where
+// it alone would hand more than left. No row hands more than the peak that
+// came in, nor less than nothing: what that leaves is held on to the next
+// rows.
 class Livro {
 public:
     struct Entrega {
@@ -103,9 +104,8 @@ public:
         }
         const double segundos = dt_h_ * 3600.0;
         double sobra = retido_ + l.Saiu - MeioPasso(double(anterior_) + p, dt_h_);
-        // Handed ahead of the water: the reservoir shows less than it holds, down
-        // to the crest's volume at most (never below what it truly holds under it),
-        // and the previous row hands the rest later.
+        // Handed ahead of the water: as much as the reservoir holds above the
+        // crest (and as the row's own flow allows), the rest by the previous row.
         const double falta = std::max(-2.0 * l.AcimaDaCrista, -p * segundos);
         if (sobra < falta && primeira) {
             if (p + sobra / segundos < 0.0) sobra = l.Saiu - MeioPasso(p, dt_h_);

@@ -623,6 +623,32 @@ TEST(ReservatorioOffLine, AguaAcimaDaCristaSaiDepoisDaEntrada)
     }
 }
 
+// A series cut at the step limit while the pool still holds above the crest
+// more than 1 % of the water that came in says so, and how much: the volume
+// above the crest at its last row, of the inflow's volume. One that holds
+// less at the limit is a result like any other.
+TEST(ReservatorioOffLine, SerieCortadaNoLimiteDizQuantoRetem)
+{
+    double entrou = 0;
+    for (float q : CheiaLagoa) entrou += q * PassoLagoa_s;
+    const TipoResultadoOffLine r =
+        PropagaReservatorioOffLine(CheiaLagoa, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, 808.0f, PassoLagoa_h, 20);
+    ASSERT_EQ(21u, r.Volume.size());
+    EXPECT_TRUE(Unido(r, 20));
+    EXPECT_FALSE(r.AguaSaiu);
+    EXPECT_NEAR(entrou, r.VolumeEntrada, 1e-6 * entrou);
+    EXPECT_NEAR(double(r.Volume[20]) - VolumeNaCristaLagoa, r.VolumeRetido, 0.01);
+    EXPECT_GT(r.VolumeRetido, 0.01 * r.VolumeEntrada);
+
+    // At 0.3 h the intake has taken little yet: what the reservoir holds is
+    // below the crest, and nothing is still to leave.
+    const TipoResultadoOffLine c =
+        PropagaReservatorioOffLine(CheiaLagoa, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, 808.0f, PassoLagoa_h, 3);
+    ASSERT_EQ(4u, c.Volume.size());
+    EXPECT_TRUE(c.AguaSaiu);
+    EXPECT_EQ(0.0, c.VolumeRetido);
+}
+
 TEST(ReservatorioOffLine, ReservatorioVazioSemVazaoNaoDaNaN)
 {
     const TipoCurvaReservatorio volume{{1, 5}, {0, 50000}};

@@ -82,11 +82,12 @@ struct TipoResultadoOffLine {
 // Off-line reservoir beside the river: the intake fills it from the river
 // above its crest (the intake table's first level; below it the weir alone
 // passes the river), the control weir passes the river flow; above the crest
-// river and reservoir act as one pool. Where that pool falls back to the
-// crest, what it held above the crest's volume drains back to the river over
-// that step and the next: no step loses water by the trapezoid rule. A step
-// that starts or ends with a pool that cannot carry half a step of its
-// outflow is routed in shorter steps; the series stay on dt_h.
+// river and reservoir act as one pool. A diversion stops where the
+// reservoir's level meets the river's (or, the river below the crest, where
+// the reservoir is full at the crest), and a pool that falls back to the
+// crest is cut off when it reaches it, so that a separated reservoir never
+// stands above its river. A row routed in pieces hands downstream the water
+// that left in it; no step creates or loses water. The series stay on dt_h.
 TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
                                                const TipoCurvaReservatorio& captacao,
                                                const TipoCurvaReservatorio& soleira, float nivelInicial_m,

@@ -127,28 +127,27 @@ TEST(NucleosEmCincoMinutos, ConferemComAsContasFeitasAMao)
           0.0012551909f, 0.000675872f, 0.0003639311f, 0.00019596289f, 0.00010551848f, 5.681764e-05f,
           3.0594114e-05f, 1.6473754e-05f, 8.870482e-06f}},
         // The other grouping changes 4 of the volumes below and 3 of these flows.
-        // The step to 0.25 h fills the reservoir past the crest into a pool, one
-        // with the river, that cannot carry half a step of its outflow: it and
-        // the five steps after it are routed in shorter steps, and the flow below
-        // stays under the 22 m³/s that came in. The pool falls back to the crest
-        // on the inflow's last step: what it held above the crest drains back to
-        // the river, half of it by that time and half over one more step.
+        // The step to 0.25 h: the intake fills the reservoir until it meets
+        // the river, one pool from there; that pool cannot carry half a step
+        // of its outflow, so it and the steps after it are routed in shorter
+        // steps, each row handing downstream the water that left in it, under
+        // the 22 m³/s that came in. The pool falls to the crest early in the
+        // inflow's last step: the row before holds what it would otherwise
+        // hand ahead of its leaving.
         {"off-line reservoir, river flow below it",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Jusante; },
-         {0.0f, 3.0f, 6.9230766f, 13.793783f, 20.81997f, 18.791187f, 13.194952f, 8.29679f, 4.2143188f, 0.0f}},
+         {0.0f, 3.0f, 6.923077f, 12.780399f, 21.214357f, 19.38619f, 13.321129f, 8.163022f, 4.211825f, 0.0f}},
         {"off-line reservoir, stored volume",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Volume; },
-         {200.0f, 200.0f, 361.53848f, 1127.627f, 1547.8317f, 1427.4712f, 1091.6973f, 758.0658f, 516.074f,
-          500.00003f}},
+         {200.0f, 200.0f, 361.53845f, 1006.017f, 1606.8035f, 1516.7213f, 1110.6234f, 738.0008f, 531.77374f, 500.00003f}},
         // Each level is the one of the volume stored with it.
         {"off-line reservoir, level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelReserv; },
-         {0.5f, 0.5f, 0.9038462f, 2.3793783f, 3.0683308f, 2.8791187f, 2.3194952f, 1.7161317f, 1.2321479f, 1.2f}},
+         {0.5f, 0.5f, 0.90384614f, 2.176695f, 3.1525764f, 3.0238876f, 2.3510392f, 1.6760017f, 1.2635475f, 1.2f}},
         // The river's own level where it passes the node alone, the pool's where they are one.
         {"off-line reservoir, river level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelRio; },
-         {0.0f, 0.75f, 1.4871795f, 2.3793783f, 3.0683308f, 2.8791187f, 2.3194952f, 1.7161317f, 1.0357198f,
-          0.0f}},
+         {0.0f, 0.75f, 1.4871795f, 2.176695f, 3.1525764f, 3.0238876f, 2.3510392f, 1.6760017f, 1.0353042f, 0.0f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nucleo);

@@ -204,7 +204,7 @@ TEST(ReservatorioInLine, LagoaRasaEsvaziaSemFicarParada)
 // min: every step keeps its water to the last bits of the volume, and so the
 // whole run, and every level is its volume's. In-line: stage–volume (100; 0) (101; A) (103; 2A), outflow
 // (100; 0) (103; 10). Off-line: the pool, one with the river from the start at
-// 797 m, a point of all three curves, with 1 to 100 times its volumes.
+// 797 m, a point of all three curves, with 1 to 10⁴ times its volumes (6.5·10⁸ m³).
 TEST(ReservatoriosGrandes, CadaPassoGuardaSuaAguaEmQualquerTamanho)
 {
     const TipoCurvaReservatorio descarga{{100, 103}, {0, 10}};
@@ -234,7 +234,7 @@ TEST(ReservatoriosGrandes, CadaPassoGuardaSuaAguaEmQualquerTamanho)
                 EXPECT_LE(std::fabs(sobras), 2e-3 * entrou);
             }
         }
-        for (const float fator : {1.0f, 10.0f, 100.0f}) {
+        for (const float fator : {1.0f, 10.0f, 100.0f, 1e3f, 1e4f}) {
             SCOPED_TRACE("off-line, " + std::to_string(minutos) + " min, volumes x " + std::to_string(fator));
             const TipoResultadoOffLine r =
                 PropagaReservatorioOffLine(entrada, Vezes(volumeOff, fator), captacao, soleira, 797, dt);
@@ -292,6 +292,9 @@ double FolgaDaAmostragem(const std::vector<float>& entrada, const std::vector<fl
     return (*std::max_element(std::begin(v), std::end(v)) - *std::min_element(std::begin(v), std::end(v))) * dt * 1800.0;
 }
 
+// Each row hands downstream the water that left in it, which its pool's
+// shorter steps sent: every step keeps its water to the last bits, not only
+// within the sampling of the flows between the rows, and so the whole run.
 TEST(ReservatorioOffLine, PocoPequenoNuncaSoltaMaisDoQueEntrou)
 {
     for (const OndaNoPoco& o : OndasNoPoco()) {
@@ -301,6 +304,7 @@ TEST(ReservatorioOffLine, PocoPequenoNuncaSoltaMaisDoQueEntrou)
         const TipoResultadoOffLine r = PropagaReservatorioOffLine(entrada, volume, CaptacaoPoco, SoleiraPoco, 100, o.dt);
         ASSERT_TRUE(r.AguaSaiu);
         EXPECT_LE(r.QsaidaMax, *std::max_element(entrada.begin(), entrada.end()));
+        const double folga = FolgaDoPasso(r.Volume, o.pico, o.dt);
         float rioMaximo = 0;
         double sobras = 0;
         for (std::size_t k = 0; k < r.Volume.size(); ++k) {
@@ -308,12 +312,11 @@ TEST(ReservatorioOffLine, PocoPequenoNuncaSoltaMaisDoQueEntrou)
             EXPECT_LE(r.NivelReserv[k], rioMaximo + 1e-4f) << "linha " << k;
             EXPECT_NEAR(NivelDoVolume(volume, r.Volume[k]), r.NivelReserv[k], 1e-4) << "linha " << k;
             if (k == 0) continue;
-            EXPECT_NEAR(Le(SoleiraPoco, r.NivelRio[k]), r.Jusante[k], 2e-3) << "linha " << k;
             const double sobra = Sobra(entrada, r.Jusante, r.Volume, k, o.dt);
-            EXPECT_LE(std::fabs(sobra), FolgaDaAmostragem(entrada, r.Jusante, k, o.dt) + 1.0) << "passo " << k;
+            EXPECT_LE(std::fabs(sobra), folga) << "passo " << k;
             sobras += sobra;
         }
-        EXPECT_LE(std::fabs(sobras), 0.02 * Entrou(entrada, o.dt));
+        EXPECT_LE(std::fabs(sobras), 1e-4 * Entrou(entrada, o.dt));
     }
 }
 

@@ -61,6 +61,13 @@ double AguaNosSubtrechos(const std::vector<TipoSubtrecho>& subtrechos, const Tip
     return agua * m.Kp;
 }
 
+// Once the inflow has ended: the outflow back below a small share of its peak
+// and the reach as good as empty.
+bool OndaSaiu(float ultima, float pico, double retido, double entrou)
+{
+    return std::fabs(ultima) <= ParcelaResidualMuskingum * pico && retido <= ParcelaResidualMuskingum * entrou;
+}
+
 } // namespace
 
 TipoResultadoMuskingum PropagaMuskingum(std::span<const float> entrada, const TipoMuskingum& m, int32_t limite)
@@ -80,12 +87,20 @@ TipoResultadoMuskingum PropagaMuskingum(std::span<const float> entrada, const Ti
     std::vector<TipoSubtrecho> subtrechos(static_cast<std::size_t>(std::max(m.n, 0)));
     r.Saida.reserve(std::min(minimo, maximo));
     double retido = 0.0;
+    float pico = 0.0f;
     for (std::size_t g = 0;; ++g) {
         retido = AguaNosSubtrechos(subtrechos, m);
-        r.AguaSaiu = retido <= ParcelaResidualMuskingum * entrou;
-        if ((g >= minimo && r.AguaSaiu) || g == maximo) break;
+        if (g >= minimo && OndaSaiu(r.Saida.back(), pico, retido, entrou)) break;
+        if (g == maximo) {
+            r.AguaSaiu = retido <= ParcelaDitaMuskingum * entrou;
+            break;
+        }
         r.Saida.push_back(PropagaUmPasso(g < entrada.size() ? entrada[g] : 0.0f, g, m, subtrechos));
+        pico = std::max(pico, std::fabs(r.Saida.back()));
     }
+    // As the next reach reads the rows, the last one's flow goes on for
+    // half a step after it: that much of what the reach held reaches it.
+    if (!r.Saida.empty()) retido -= static_cast<double>(r.Saida.back()) * m.dt / 2.0;
     r.VolumeRetido = retido * 3600.0;
     r.VolumeEntrada = entrou * 3600.0;
     return r;

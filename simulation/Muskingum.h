@@ -26,21 +26,26 @@ float TempoPercurso(float comprimento_m, float velocidade_ms);
 TipoMuskingum CoeficientesMuskingum(float K_h, float X, float dt_h);
 
 // A routed series ends, at the earliest 20 steps after its inflow, once the
-// water still in the sub-reaches is at most this share of what came in.
-inline constexpr double ParcelaResidualMuskingum = 1e-2;
+// wave has left the reach: the outflow back below this share of its peak and
+// the water still in the sub-reaches below this share of what came in.
+inline constexpr double ParcelaResidualMuskingum = 1e-3;
+
+// A series that reaches its step limit first ends there; where the reach
+// still holds more than this share of what came in, the run says so.
+inline constexpr double ParcelaDitaMuskingum = 1e-2;
 
 // A routed series: flows at j·dt from j = 1, and the water it had not yet
 // handed on where it ended.
 struct TipoResultadoMuskingum {
     std::vector<float> Saida;  // m³/s
     // False where the series reached `limite` steps with more than
-    // ParcelaResidualMuskingum of the water that came in still in the
+    // ParcelaDitaMuskingum of the water that came in still in the
     // sub-reaches: it ends there, still a result, and the run says so.
     bool AguaSaiu = true;
-    double VolumeRetido = 0;   // m³ still in the sub-reaches at the series' end
+    double VolumeRetido = 0;   // m³ still in the sub-reaches at the series' end, less the half step the last row carries on
     double VolumeEntrada = 0;  // m³ that came in
 };
 
 // Routes `entrada` (m³/s at j·dt) through the n sub-reaches, step by step
-// through all of them, until the end rule above or `limite` steps.
+// through all of them, until the wave has left or `limite` steps.
 TipoResultadoMuskingum PropagaMuskingum(std::span<const float> entrada, const TipoMuskingum& m, int32_t limite);

@@ -171,9 +171,9 @@ std::vector<float> OndaDeUmaHora(float dt)
     return q;
 }
 
-// However small the step and slow the reach, the wave leaves it: the series
-// goes on until at most a small share of what came in is still in the reach,
-// and carries the rest.
+// However small the step and slow the reach, the whole wave leaves it: the
+// series goes on until the outflow is back near 0 and the reach as good as
+// empty, and carries what came in.
 TEST(Muskingum, OndaSaiInteiraEmQualquerPasso)
 {
     for (const float dtMin : {1.0f, 5.0f, 10.0f})
@@ -189,6 +189,7 @@ TEST(Muskingum, OndaSaiInteiraEmQualquerPasso)
             const float pico = *std::max_element(r.Saida.begin(), r.Saida.end());
             EXPECT_GT(pico, 1.0f);
             EXPECT_LT(pico, 20.0f);
+            EXPECT_LE(r.Saida.back(), ParcelaResidualMuskingum * pico);
             EXPECT_TRUE(Perto(volumeEntrada, r.VolumeEntrada, 1e-9));
             EXPECT_LE(r.VolumeRetido, ParcelaResidualMuskingum * volumeEntrada);
             EXPECT_TRUE(Perto(volumeEntrada, Soma(r.Saida) * dt * 3600.0, ParcelaResidualMuskingum));
@@ -214,19 +215,20 @@ TEST(Muskingum, SerieTerminaNoLimiteComOQueAindaRetem)
     for (const int32_t limite : {precisa - 1, 24, 3}) {
         SCOPED_TRACE("limit " + std::to_string(limite));
         const auto cortada = PropagaMuskingum(entrada, m, limite);
-        EXPECT_FALSE(cortada.AguaSaiu);
+        // Said only where the reach still holds more than a small share.
+        EXPECT_EQ(limite != precisa - 1, !cortada.AguaSaiu);
         ASSERT_EQ(std::size_t(limite), cortada.Saida.size());
         EXPECT_TRUE(std::equal(cortada.Saida.begin(), cortada.Saida.end(), livre.Saida.begin()));
-        // What came in (up to the limit) less what left, by the trapezoid the
-        // next reach reads, is what the sub-reaches still held.
+        // What came in (up to the limit) less what left, as the next reach
+        // reads the rows, is what the reach still held.
         double entrou = 0.0;
         for (std::size_t g = 0; g < std::min(entrada.size(), std::size_t(limite)); ++g) entrou += entrada[g] * 3600.0;
         // Cut inside the inflow: half of the last step's inflow is still to come in.
         if (std::size_t(limite) < entrada.size()) entrou -= entrada[std::size_t(limite) - 1] * 1800.0;
-        const double saiu = Soma(cortada.Saida) * 3600.0 - cortada.Saida.back() * 1800.0;
+        const double saiu = Soma(cortada.Saida) * 3600.0;
         EXPECT_TRUE(Perto(entrou, cortada.VolumeEntrada, 1e-9));
-        EXPECT_TRUE(Perto(entrou - saiu, cortada.VolumeRetido, 1e-4, 1e-3)) << entrou - saiu << " " << cortada.VolumeRetido;
-        EXPECT_GT(cortada.VolumeRetido, ParcelaResidualMuskingum * cortada.VolumeEntrada);
+        EXPECT_TRUE(Perto(entrou - saiu, cortada.VolumeRetido, 0, 1e-5 * entrou));
+        EXPECT_EQ(!cortada.AguaSaiu, cortada.VolumeRetido > ParcelaDitaMuskingum * cortada.VolumeEntrada);
     }
 }
 

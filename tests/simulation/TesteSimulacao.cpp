@@ -545,10 +545,8 @@ TEST_F(SimulacaoTeste, SeriesQueChegamAoLimiteTerminamNeleEORodadaDiz)
             const auto res = PropagaMuskingum(entrada, CoeficientesMuskingum(TempoPercurso(c.comprimento, 1), 0, 1), MaximoPassos);
             if (!res.AguaSaiu) esperado.push_back(MensagemSerieNoLimiteTrecho("R1", res.VolumeRetido, res.VolumeEntrada).Texto());
             EXPECT_EQ(c.comprimento > 1e6f, !res.AguaSaiu);
-            // The inflow and 20 steps (less where they would pass the limit),
-            // or up to the limit where the reach still held water.
-            EXPECT_EQ(res.AguaSaiu ? std::min<std::size_t>(entrada.size() + 20, MaximoPassos) : MaximoPassos,
-                      res.Saida.size());
+            // Each of these reaches its flow's end only past the limit.
+            EXPECT_EQ(std::size_t(MaximoPassos), res.Saida.size());
             EXPECT_EQ(res.Saida, std::vector<float>(Serie(R.HidrogramaAmortecido, R.NumPassosAmortecido).begin(),
                                                     Serie(R.HidrogramaAmortecido, R.NumPassosAmortecido).end()));
         }
@@ -570,9 +568,8 @@ TEST_F(SimulacaoTeste, SeriesQueChegamAoLimiteTerminamNeleEORodadaDiz)
 }
 
 // An imported wave of one hour (36,000 m³) through a reach of 2 hours: at a
-// step of 1 or 5 minutes the node takes the table's flows and the wave
-// reaches the end of the reach, all but what the reach may still hold when
-// its series ends (at most ParcelaResidualMuskingum of it).
+// step of 1 or 5 minutes the node takes the table's flows and the whole wave
+// reaches the end of the reach.
 TEST_F(SimulacaoTeste, OndaImportadaPassaInteiraPorTrechoLento)
 {
     rede.Serie("Qimport", "ONDA", {0, 0.5f, 1}, {0, 20, 0});
@@ -591,7 +588,8 @@ TEST_F(SimulacaoTeste, OndaImportadaPassaInteiraPorTrechoLento)
         const float dt = DadosGerais.IntervaloCalculo;
         EXPECT_EQ(20.0f, R.QmaxInicial);
         EXPECT_TRUE(Perto(36000.0, Volume(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), dt), 1e-5));
-        EXPECT_TRUE(Perto(36000.0, Volume(Serie(R.HidrogramaEfluente, R.NumPassosEfluente), dt), ParcelaResidualMuskingum));
+        EXPECT_TRUE(Perto(36000.0, Volume(Serie(R.HidrogramaEfluente, R.NumPassosEfluente), dt), 1e-3));
+        EXPECT_LE(R.HidrogramaEfluente[R.NumPassosEfluente], 1e-3f * R.QmaxFinal);
         EXPECT_GT(R.QmaxFinal, 5.0f);
     }
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());

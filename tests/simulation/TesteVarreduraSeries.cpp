@@ -176,9 +176,11 @@ std::vector<float> Onda(float dt)
 // Muskingum reaches up to K = 10 h at every step: the routed series as the
 // next reach reads it balances with the inflow and what the reach still
 // held at its end, within 0.5 % of the inflow at steps up to 15 min and 1 %
-// at 30 and 60; no row is above the peak in; and the series ends at the
-// first step from the inflow and 20 steps on at which the reach holds at
-// most 1 % of its inflow (one step less leaves more in it, and is said).
+// at 30 and 60; no row is above the peak in. The series ends at the first
+// step from the inflow and 20 steps on at which the wave has left (the
+// outflow within 0.1 % of its peak and the reach holding within 0.1 % of the
+// inflow). Cut at the inflow and 20 steps instead, a slow reach ends there
+// still a result, and says what it held where that is more than 1 %.
 TEST(VarreduraSeries, MuskingumFechaOBalancoEmQualquerPassoETamanho)
 {
     for (const float K : {0.25f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f})
@@ -191,25 +193,35 @@ TEST(VarreduraSeries, MuskingumFechaOBalancoEmQualquerPassoETamanho)
                 SCOPED_TRACE(celula.str());
                 const std::vector<float> entrada = Onda(dt);
                 const TipoMuskingum m = CoeficientesMuskingum(K, X, dt);
-                const TipoResultadoMuskingum r = PropagaMuskingum(entrada, m, MaximoPassos);
                 const double entrou = Soma(entrada) * dt * 3600.0;
-                const double saiu = Soma(r.Saida) * dt * 3600.0;
-                const double tolerancia = (dtMin <= 15 ? 5e-3 : 1e-2) * entrou;
-                EXPECT_TRUE(Perto(entrou, r.VolumeEntrada, 1e-9));
-                EXPECT_LE(std::fabs(entrou - saiu - r.VolumeRetido), tolerancia)
-                    << "in " << entrou << " m³, out " << saiu << " m³, held " << r.VolumeRetido << " m³";
                 const float pico = *std::max_element(entrada.begin(), entrada.end());
-                const auto maior = std::max_element(r.Saida.begin(), r.Saida.end());
-                EXPECT_LE(*maior, pico) << "row " << (maior - r.Saida.begin()) + 1 << " above the peak in " << pico;
-                EXPECT_TRUE(r.AguaSaiu) << "held " << r.VolumeRetido << " m³ of " << entrou << " m³";
-                EXPECT_LE(r.VolumeRetido, ParcelaResidualMuskingum * entrou)
-                    << "held " << r.VolumeRetido << " m³ of " << entrou << " m³";
-                ASSERT_GE(r.Saida.size(), entrada.size() + 20);
-                if (r.Saida.size() > entrada.size() + 20) {
-                    const auto antes = PropagaMuskingum(entrada, m, static_cast<int32_t>(r.Saida.size()) - 1);
-                    EXPECT_FALSE(antes.AguaSaiu) << "ended late: one step earlier held " << antes.VolumeRetido << " m³";
-                    EXPECT_GT(antes.VolumeRetido, ParcelaResidualMuskingum * entrou);
-                    EXPECT_TRUE(std::equal(antes.Saida.begin(), antes.Saida.end(), r.Saida.begin()));
+                const double tolerancia = (dtMin <= 15 ? 5e-3 : 1e-2) * entrou;
+                for (const bool cortada : {false, true}) {
+                    SCOPED_TRACE(cortada ? "cut at the inflow and 20 steps" : "up to the limit");
+                    const int32_t limite = cortada ? static_cast<int32_t>(entrada.size()) + 20 : MaximoPassos;
+                    const TipoResultadoMuskingum r = PropagaMuskingum(entrada, m, limite);
+                    const double saiu = Soma(r.Saida) * dt * 3600.0;
+                    EXPECT_TRUE(Perto(entrou, r.VolumeEntrada, 1e-9));
+                    EXPECT_LE(std::fabs(entrou - saiu - r.VolumeRetido), tolerancia)
+                        << "in " << entrou << " m³, out " << saiu << " m³, held " << r.VolumeRetido << " m³";
+                    const auto maior = std::max_element(r.Saida.begin(), r.Saida.end());
+                    EXPECT_LE(*maior, pico) << "row " << (maior - r.Saida.begin()) + 1 << " above the peak in " << pico;
+                    // What it still held: at most 1 % of its inflow, or said.
+                    EXPECT_EQ(!r.AguaSaiu, r.VolumeRetido > ParcelaDitaMuskingum * entrou)
+                        << "held " << r.VolumeRetido << " m³ of " << entrou << " m³";
+                    ASSERT_GE(r.Saida.size(), entrada.size() + 20);
+                    if (cortada) continue;
+                    const float picoSaida = *maior;
+                    EXPECT_LE(r.VolumeRetido, ParcelaResidualMuskingum * entrou);
+                    EXPECT_LE(std::fabs(r.Saida.back()), ParcelaResidualMuskingum * picoSaida);
+                    if (r.Saida.size() > entrada.size() + 20) {
+                        const auto antes = PropagaMuskingum(entrada, m, static_cast<int32_t>(r.Saida.size()) - 1);
+                        EXPECT_TRUE(antes.VolumeRetido > ParcelaResidualMuskingum * entrou ||
+                                    std::fabs(antes.Saida.back()) > ParcelaResidualMuskingum * picoSaida)
+                            << "ended late: one step earlier held " << antes.VolumeRetido << " m³, last row "
+                            << antes.Saida.back();
+                        EXPECT_TRUE(std::equal(antes.Saida.begin(), antes.Saida.end(), r.Saida.begin()));
+                    }
                 }
             }
 }

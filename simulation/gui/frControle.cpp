@@ -293,7 +293,11 @@ void frControle::MostraAvisos(const std::vector<MensagemCatalogo>& avisos)
     QStringList linhas;
     for (const MensagemCatalogo& a : avisos) linhas << QString::fromStdString(a.Texto());
     panMsg_->setText(linhas.join(QLatin1Char('\n')));
+    // The window grows to show them, its bottom right corner where it was,
+    // so that its buttons stay on the screen.
+    const QPoint canto = frameGeometry().bottomRight();
     adjustSize();
+    move(pos() + canto - frameGeometry().bottomRight());
     Mostra(MensagemAvisosDaRodada(avisos));
 }
 

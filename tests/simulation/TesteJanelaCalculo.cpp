@@ -285,12 +285,18 @@ TEST_F(JanelaCalculoTeste, RodadaComSerieNoLimiteTerminaEDizOQueFicou)
     DadosGerais.IntervaloCalculo = 1.0f / 60.0f;
     frControle f;
     f.show();
+    f.move(400, 300);
+    const QPoint canto = f.frameGeometry().bottomRight();
+    const int altura = f.height();
     f.BotInicia()->click();
 
     EXPECT_EQ(TextoOk, Legenda(f.botcancela()));
     EXPECT_TRUE(f.VerdeAceso());
     EXPECT_EQ(-1, ResultadosCarregados);
     EXPECT_EQ(MaximoPassos, ResultadosBacias[r2].NumPassosAfluente);
+    // Grown to show the note, its bottom right corner where it was (its buttons on the screen).
+    EXPECT_GT(f.height(), altura);
+    EXPECT_EQ(canto, f.frameGeometry().bottomRight());
     const auto& r = dialogos.roteiro.Registros();
     ASSERT_EQ(1u, r.size());
     EXPECT_EQ(Icone::Informacao, r[0].icone);

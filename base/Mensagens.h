@@ -195,7 +195,13 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
       "duração de %3 h: a chuva de projeto deve durar no máximo %3 h.", Ok, Informacao, NomeProduto)               \
     X(SerieLongaBacia, "Na bacia %1 a série de vazões excede 32767 passos.", Ok, Informacao, NomeProduto)        \
     X(SerieLongaNo, "No nó %1 a série de vazões excede 32767 passos.", Ok, Informacao, NomeProduto)              \
-    X(SerieLongaTrecho, "No trecho %1 a série de vazões excede 32767 passos.", Ok, Informacao, NomeProduto)      \
+    X(SerieNoLimiteNo, "No nó %1 a série de vazões terminou no limite de 32767 passos com %2 m³ ainda "           \
+      "retidos%3.", Ok, Informacao, NomeProduto)                                                                   \
+    X(SerieNoLimiteTrecho, "No trecho %1 a série de vazões terminou no limite de 32767 passos com %2 m³ ainda "   \
+      "retidos%3.", Ok, Informacao, NomeProduto)                                                                   \
+    X(ParcelaRetida, " (%1% da água que entrou)", Ok, Informacao, NomeProduto)                                     \
+    X(AvisosDaRodada, "Cálculo concluído.\n\n%1\n\nA água retida não chega a jusante nesta simulação. Com um "     \
+      "intervalo de cálculo maior, a série cobre um tempo maior.", Ok, Informacao, NomeProduto)                    \
     X(ChuvaNegativa, "Os valores de tempo e/ou precipitação na bacia %1 não podem ser negativos." DROX_CORRIGIR, \
       Ok, Informacao, NomeProduto)                                                                                 \
     X(VazaoImportadaNegativa, "Os valores de tempo e/ou vazão importada no nó %1 não podem ser negativos."       \

@@ -2,6 +2,7 @@
 
 #include "base/GlobaisRede.h"
 #include "simulation/ChuvaBacias.h"
+#include "simulation/MensagensCalculo.h"
 #include "simulation/ExcessoEHidrograma.h"
 #include "simulation/OrdemCalculo.h"
 #include "simulation/PropagacaoRede.h"
@@ -76,6 +77,7 @@ DesfechoCalculo ExecutaSimulacao(ModoLeituras leituras, std::vector<TipoTempoPas
     const ParaAoTerminar para;
     CalculoParado = 0;
     ExistemObservacoes = 0;
+    AvisosDaRodada.clear();
     Executa({"registros", NovosRegistros}, tempos);
     DesfechoCalculo d = Executa({"verificação", ValidaDadosCalculo}, tempos);
     if (NumNos >= 1)

@@ -1,5 +1,6 @@
 #include "simulation/MensagensCalculo.h"
 
+#include "base/Formatacao.h"
 #include "base/GlobaisRede.h"
 #include "platform/Win1252.h"
 
@@ -19,4 +20,34 @@ MensagemCatalogo MensagemSerieLongaBacia(const std::string& idBacia) { return {M
 
 MensagemCatalogo MensagemSerieLongaNo(const std::string& nomeNo) { return {Msg::SerieLongaNo, {nomeNo}}; }
 
-MensagemCatalogo MensagemSerieLongaTrecho(const std::string& idBacia) { return {Msg::SerieLongaTrecho, {idBacia}}; }
+namespace {
+
+std::vector<std::string> PartesRetidas(const std::string& nome, double retido_m3, double entrada_m3)
+{
+    const std::string parcela =
+        entrada_m3 > 0.0 ? TextoMensagem(Msg::ParcelaRetida, {SemBrancos(FormataComPreenchimento(100.0 * retido_m3 / entrada_m3, "0.0"))})
+                         : std::string();
+    return {nome, SemBrancos(FormataComPreenchimento(retido_m3, "0")), parcela};
+}
+
+} // namespace
+
+MensagemCatalogo MensagemSerieNoLimiteNo(const std::string& nomeNo, double retido_m3, double entrada_m3)
+{
+    return {Msg::SerieNoLimiteNo, PartesRetidas(nomeNo, retido_m3, entrada_m3)};
+}
+
+MensagemCatalogo MensagemSerieNoLimiteTrecho(const std::string& idBacia, double retido_m3, double entrada_m3)
+{
+    return {Msg::SerieNoLimiteTrecho, PartesRetidas(idBacia, retido_m3, entrada_m3)};
+}
+
+MensagemCatalogo MensagemAvisosDaRodada(const std::vector<MensagemCatalogo>& avisos)
+{
+    std::string texto;
+    for (const MensagemCatalogo& a : avisos) {
+        if (!texto.empty()) texto += '\n';
+        texto += a.Texto();
+    }
+    return {Msg::AvisosDaRodada, {texto}};
+}

@@ -5,6 +5,7 @@
 #include "base/Mensagens.h"
 
 #include <string>
+#include <vector>
 
 struct TipoNo;
 
@@ -18,4 +19,16 @@ DesfechoCalculo FalhaCalculo(const MensagemCatalogo& mensagem);
 // Series that would pass 32767 steps.
 MensagemCatalogo MensagemSerieLongaBacia(const std::string& idBacia);
 MensagemCatalogo MensagemSerieLongaNo(const std::string& nomeNo);
-MensagemCatalogo MensagemSerieLongaTrecho(const std::string& idBacia);
+
+// What a run that completes says after it, in the order found: each series
+// that ended at the step limit still holding more than a small share of the
+// water that came in. Emptied as a run starts.
+inline std::vector<MensagemCatalogo> AvisosDaRodada;
+
+// A series that ended at the 32767-step limit still holding `retido_m3` of
+// the `entrada_m3` that came in (its share left out when nothing came in).
+MensagemCatalogo MensagemSerieNoLimiteNo(const std::string& nomeNo, double retido_m3, double entrada_m3);
+MensagemCatalogo MensagemSerieNoLimiteTrecho(const std::string& idBacia, double retido_m3, double entrada_m3);
+
+// A run's notes in one message, one paragraph each.
+MensagemCatalogo MensagemAvisosDaRodada(const std::vector<MensagemCatalogo>& avisos);

@@ -63,36 +63,45 @@ double AguaNosSubtrechos(const std::vector<TipoSubtrecho>& subtrechos, const Tip
 
 // Once the inflow has ended: the outflow back below a small share of its peak
 // and the reach as good as empty.
-bool OndaSaiu(float ultima, float pico, double entrou, const std::vector<TipoSubtrecho>& subtrechos,
-              const TipoMuskingum& m)
+bool OndaSaiu(float ultima, float pico, double retido, double entrou)
 {
-    return std::fabs(ultima) <= ParcelaResidualMuskingum * pico &&
-           AguaNosSubtrechos(subtrechos, m) <= ParcelaResidualMuskingum * entrou * m.dt;
+    return std::fabs(ultima) <= ParcelaResidualMuskingum * pico && retido <= ParcelaResidualMuskingum * entrou;
 }
 
 } // namespace
 
-std::optional<std::vector<float>> PropagaMuskingum(std::span<const float> entrada, const TipoMuskingum& m,
-                                                   int32_t limite)
+TipoResultadoMuskingum PropagaMuskingum(std::span<const float> entrada, const TipoMuskingum& m, int32_t limite)
 {
+    const std::size_t maximo = static_cast<std::size_t>(std::max(limite, 0));
     const std::size_t minimo = entrada.size() + 20;
-    if (limite < 0 || minimo > static_cast<std::size_t>(limite)) return std::nullopt;
+    const std::size_t entra = std::min(entrada.size(), maximo);
+    TipoResultadoMuskingum r;
+    // m³/s × h, the inflow read as a line from 0 at time 0; a series that
+    // ends before the inflow does has taken in half of its last step's flow.
     double entrou = 0.0;
-    for (float q : entrada) entrou += q;
+    for (std::size_t g = 0; g < entra; ++g) entrou += static_cast<double>(entrada[g]) * m.dt;
+    if (entra > 0 && entrada.size() > maximo) entrou -= static_cast<double>(entrada[entra - 1]) * m.dt / 2.0;
     // Step by step through all the sub-reaches: the same sums, in the same
     // order, as one pass per sub-reach over the whole series, and the series
-    // can stop as soon as the wave has left.
+    // can end as soon as the water has left.
     std::vector<TipoSubtrecho> subtrechos(static_cast<std::size_t>(std::max(m.n, 0)));
-    std::vector<float> saida;
-    saida.reserve(minimo);
+    r.Saida.reserve(std::min(minimo, maximo));
+    double retido = 0.0;
     float pico = 0.0f;
     for (std::size_t g = 0;; ++g) {
-        if (g >= minimo) {
-            if (OndaSaiu(saida.back(), pico, entrou, subtrechos, m)) return saida;
-            if (g == static_cast<std::size_t>(limite)) return std::nullopt;
+        retido = AguaNosSubtrechos(subtrechos, m);
+        if (g >= minimo && OndaSaiu(r.Saida.back(), pico, retido, entrou)) break;
+        if (g == maximo) {
+            r.AguaSaiu = retido <= ParcelaDitaMuskingum * entrou;
+            break;
         }
-        const float q = PropagaUmPasso(g < entrada.size() ? entrada[g] : 0.0f, g, m, subtrechos);
-        saida.push_back(q);
-        pico = std::max(pico, std::fabs(q));
+        r.Saida.push_back(PropagaUmPasso(g < entrada.size() ? entrada[g] : 0.0f, g, m, subtrechos));
+        pico = std::max(pico, std::fabs(r.Saida.back()));
     }
+    // As the next reach reads the rows, the last one's flow goes on for
+    // half a step after it: that much of what the reach held reaches it.
+    if (!r.Saida.empty()) retido -= static_cast<double>(r.Saida.back()) * m.dt / 2.0;
+    r.VolumeRetido = retido * 3600.0;
+    r.VolumeEntrada = entrou * 3600.0;
+    return r;
 }

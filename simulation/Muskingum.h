@@ -2,7 +2,6 @@
 // Muskingum routing along a reach, split into sub-reaches of travel time K/n.
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,13 +25,27 @@ float TempoPercurso(float comprimento_m, float velocidade_ms);
 // n counts 32768 when the reach would need more sub-reaches than that.
 TipoMuskingum CoeficientesMuskingum(float K_h, float X, float dt_h);
 
-// The routed wave has left the reach once, after its inflow, the outflow is
-// back below this share of its peak and the water the sub-reaches still hold
-// below this share of what entered.
+// A routed series ends, at the earliest 20 steps after its inflow, once the
+// wave has left the reach: the outflow back below this share of its peak and
+// the water still in the sub-reaches below this share of what came in.
 inline constexpr double ParcelaResidualMuskingum = 1e-3;
 
-// Routes `entrada` (m³/s at j·dt) through the n sub-reaches. The result has at
-// least 20 more entries than the inflow and goes on until the wave has left;
-// nothing when that would take more than `limite` entries.
-std::optional<std::vector<float>> PropagaMuskingum(std::span<const float> entrada, const TipoMuskingum& m,
-                                                   int32_t limite);
+// A series that reaches its step limit first ends there; where the reach
+// still holds more than this share of what came in, the run says so.
+inline constexpr double ParcelaDitaMuskingum = 1e-2;
+
+// A routed series: flows at j·dt from j = 1, and the water it had not yet
+// handed on where it ended.
+struct TipoResultadoMuskingum {
+    std::vector<float> Saida;  // m³/s
+    // False where the series reached `limite` steps with more than
+    // ParcelaDitaMuskingum of the water that came in still in the
+    // sub-reaches: it ends there, still a result, and the run says so.
+    bool AguaSaiu = true;
+    double VolumeRetido = 0;   // m³ still in the sub-reaches at the series' end, less the half step the last row carries on
+    double VolumeEntrada = 0;  // m³ that came in
+};
+
+// Routes `entrada` (m³/s at j·dt) through the n sub-reaches, step by step
+// through all of them, until the wave has left or `limite` steps.
+TipoResultadoMuskingum PropagaMuskingum(std::span<const float> entrada, const TipoMuskingum& m, int32_t limite);

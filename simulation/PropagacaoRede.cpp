@@ -13,7 +13,6 @@
 #include "simulation/TabelasPontos.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -72,17 +71,18 @@ std::vector<float> Vetor(const TabelaUm<float>& t, int n)
     return {s.begin(), s.end()};
 }
 
+// A reservoir's series that reached the step limit still holding water: it
+// ends there, the water in its last row, and the run says so after it.
+void AvisaSerieNoLimite(const TipoNo& no, double retido_m3, double entrada_m3)
+{
+    AvisosDaRodada.push_back(MensagemSerieNoLimiteNo(NomeDoNoNaMensagem(no), retido_m3, entrada_m3));
+}
+
 // A curve of one point cannot be looked up.
 DesfechoCalculo CurvaUtil(int16_t pontos, const TipoNo& no, int16_t tipo)
 {
     if (pontos >= 2) return Concluido;
     return FalhaCalculo(MensagemCurvaDeUmPonto(NomeDoNoNaMensagem(no), TituloTabelaDoTipo(tipo)));
-}
-
-DesfechoCalculo SerieCabe(int32_t n, const TipoNo& no)
-{
-    if (n <= MaximoPassos) return Concluido;
-    return FalhaCalculo(MensagemSerieLongaNo(NomeDoNoNaMensagem(no)));
 }
 
 DesfechoCalculo ReservatorioInLine(int16_t r, const TipoNo& no)
@@ -96,14 +96,12 @@ DesfechoCalculo ReservatorioInLine(int16_t r, const TipoNo& no)
     if (d != Concluido || R.NumCotaVolIn == 0 || R.NumCotaDescIn == 0) return d;
     d = CurvaUtil(R.NumCotaVolIn, no, TabelaCotaVolumeInLine);
     if (d == Concluido) d = CurvaUtil(R.NumCotaDescIn, no, TabelaCotaDescargaInLine);
-    if (d == Concluido) d = SerieCabe(R.NumPassosAfluente + 20, no);
     if (d != Concluido) return d;
     const TipoCurvaReservatorio volume{Vetor(R.CotaVolInNivel, R.NumCotaVolIn), Vetor(R.CotaVolInVolume, R.NumCotaVolIn)};
     const TipoCurvaReservatorio descarga{Vetor(R.CotaDescInNivel, R.NumCotaDescIn), Vetor(R.CotaDescInDescarga, R.NumCotaDescIn)};
     TipoResultadoInLine res = PropagaReservatorioInLine(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), volume, descarga,
                                                         no.NivelInicialInLine, DadosGerais.IntervaloCalculo, MaximoPassos);
-    // A series cut before the water that came in has left is no result.
-    if (!res.AguaSaiu) return FalhaCalculo(MensagemSerieLongaNo(NomeDoNoNaMensagem(no)));
+    if (!res.AguaSaiu) AvisaSerieNoLimite(no, res.VolumeRetido, res.VolumeEntrada);
     R.NumPassosAfluente = static_cast<int16_t>(res.Saida.size() - 1);
     Guarda(R.HidrogramaAfluente, std::span<const float>(res.Saida).subspan(1));
     R.NivelReservIn = std::move(res.Nivel);
@@ -134,7 +132,7 @@ DesfechoCalculo ReservatorioOffLine(int16_t r, const TipoNo& no)
     TipoResultadoOffLine res = PropagaReservatorioOffLine(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), volume, captacao,
                                                           soleira, no.NivelInicialOffLine, DadosGerais.IntervaloCalculo,
                                                           MaximoPassos);
-    if (!res.AguaSaiu) return FalhaCalculo(MensagemSerieLongaNo(NomeDoNoNaMensagem(no)));
+    if (!res.AguaSaiu) AvisaSerieNoLimite(no, res.VolumeRetido, res.VolumeEntrada);
     // Longer than the inflow where the pool still held water that came in.
     R.NumPassosAfluente = static_cast<int16_t>(res.Jusante.size() - 1);
     Guarda(R.HidrogramaAfluente, std::span<const float>(res.Jusante).subspan(1));
@@ -158,12 +156,14 @@ DesfechoCalculo PropagaNoTrecho(int16_t r)
     const auto entrada = Serie(R.HidrogramaAfluente, R.NumPassosAfluente);
     if (bacia.Amortece != 0 && K >= dt) {
         const TipoMuskingum m = CoeficientesMuskingum(K, bacia.XMuskingum, dt);
-        // A wave that cannot leave the reach within a series the run can hold
-        // stops the run: a cut series would lose its water without a word.
-        const std::optional<std::vector<float>> amortecido = PropagaMuskingum(entrada, m, MaximoPassos);
-        if (!amortecido) return FalhaCalculo(MensagemSerieLongaTrecho(SemBrancos(bacia.IdBacia)));
-        R.NumPassosAmortecido = static_cast<int16_t>(amortecido->size());
-        Guarda(R.HidrogramaAmortecido, *amortecido);
+        const TipoResultadoMuskingum amortecido = PropagaMuskingum(entrada, m, MaximoPassos);
+        // A wave still in the reach at the step limit: the series ends there
+        // and the run says how much the reach still held.
+        if (!amortecido.AguaSaiu)
+            AvisosDaRodada.push_back(MensagemSerieNoLimiteTrecho(SemBrancos(bacia.IdBacia), amortecido.VolumeRetido,
+                                                                 amortecido.VolumeEntrada));
+        R.NumPassosAmortecido = static_cast<int16_t>(amortecido.Saida.size());
+        Guarda(R.HidrogramaAmortecido, amortecido.Saida);
     } else {
         R.NumPassosAmortecido = R.NumPassosAfluente;
         Guarda(R.HidrogramaAmortecido, entrada);

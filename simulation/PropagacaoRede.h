@@ -3,7 +3,9 @@
 // computation order: junction sums, imported flows, reservoirs at the start
 // node, Muskingum along the reach, the basin's runoff at its end, drained
 // areas and peaks. A cancel is honoured between reaches; a table that cannot
-// be used or a series that would pass 32767 steps fails the run after its message.
+// be used fails the run after its message. A reservoir's or a reach's series
+// that reaches the 32767-step limit still holding water ends there and is
+// noted in AvisosDaRodada, for the run to say after it.
 
 #include "base/GlobaisCalculo.h"
 #include "base/Mensagens.h"

@@ -5,6 +5,7 @@
 #include "base/VistaJanela.h"
 #include "model/ArquivoResultados.h"
 #include "simulation/ExecutaSimulacao.h"
+#include "simulation/MensagensCalculo.h"
 
 namespace {
 
@@ -46,7 +47,10 @@ TipoRodada ExecutaRodada(bool gravaArquivo)
             CalculoParado = 0;
             IniciaDiretorioResultados();
             if (gravaArquivo) rodada.Desfecho = GravaArquivoDaRodada(rodada);
-            if (rodada.Desfecho == DesfechoCalculo::Concluido) ResultadosCarregados = -1;
+            if (rodada.Desfecho == DesfechoCalculo::Concluido) {
+                ResultadosCarregados = -1;
+                rodada.Avisos = AvisosDaRodada;
+            }
         }
     } catch (...) {
         RodadaInterrompida();

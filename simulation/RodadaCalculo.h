@@ -4,8 +4,10 @@
 // results-file label, and what closing the window leaves behind.
 
 #include "base/GlobaisCalculo.h"
+#include "base/Mensagens.h"
 
 #include <string>
+#include <vector>
 
 // "Ainda não definido" when the results file will be written, else "Não será gravado.".
 std::string TextoDestinoResultados(bool gravaArquivo);
@@ -16,6 +18,8 @@ std::string NomeExibidoResultados(const std::string& caminho);
 struct TipoRodada {
     DesfechoCalculo Desfecho = DesfechoCalculo::Falhou;  // Concluido: every step done, results loaded
     std::string NomeResultados; // the results file's shown name once it was named; empty otherwise
+    // What a finished run says after it (AvisosDaRodada); empty otherwise.
+    std::vector<MensagemCatalogo> Avisos;
 };
 
 // Fresh results, the engine, then (only when it was done) the results file

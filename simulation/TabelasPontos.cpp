@@ -6,6 +6,7 @@
 #include "simulation/LeiturasDaRodada.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,30 +41,94 @@ std::vector<float> Reamostra(std::span<const float> x, std::span<const float> y,
     return v;
 }
 
-// Flows: a flow is a rate at an instant, so each step takes the value on the
-// table's line at its time j·dt, with (0; 0) before the first point and 0
-// after the last. A point that a step's time meets (to a few units in the
-// last place of the single-precision times) gives its own value: a table on
-// the step comes through as typed.
-std::vector<float> VazoesNosPassos(std::span<const float> x, std::span<const float> y, float dt)
+// Flows. A flow is a rate at an instant and the run reads a series as the
+// line through its values at j·dt, so a table is put on the step by its
+// line: L(t), the table's points joined by straight lines, 0 before its first
+// point and after its last (a table that starts late starts there).
+
+// Step of each point when every point falls on a step's time (to the
+// rounding of the single-precision times); nothing otherwise.
+std::optional<std::vector<int64_t>> PassosDosPontos(std::span<const float> x, float dt)
 {
-    const std::size_t n = y.size();
-    const int32_t passos = CalculaNumPassos(x[n - 1], dt);
-    std::vector<float> v(static_cast<std::size_t>(std::max(passos, 0)), 0.0f);
-    std::size_t k = 0;  // the first point not before the step's time
-    for (int32_t j = 1; j <= passos; ++j) {
-        const float t = static_cast<float>(j) * dt;
-        const float folga = 1e-5f * t;
-        while (k < n && x[k] < t - folga) ++k;
-        if (k == n) break;  // past the last point: no flow
-        float q = y[k];
-        if (x[k] > t + folga) {
-            const float x0 = k == 0 ? 0.0f : x[k - 1], y0 = k == 0 ? 0.0f : y[k - 1];
-            q = y0 + (y[k] - y0) * (t - x0) / (x[k] - x0);
-        }
-        v[static_cast<std::size_t>(j - 1)] = q;
+    std::vector<int64_t> passos;
+    passos.reserve(x.size());
+    for (const float xi : x) {
+        const double razao = static_cast<double>(xi) / dt;
+        const double m = std::nearbyint(razao);
+        if (std::fabs(razao - m) > 4e-7 * m + 1e-9) return std::nullopt;
+        if (!passos.empty() && static_cast<int64_t>(m) <= passos.back()) return std::nullopt;
+        passos.push_back(static_cast<int64_t>(m));
+    }
+    return passos;
+}
+
+// A table whose points all fall on steps: the value on its line at each
+// j·dt, each point's own value at its step, so a table on the step (or on a
+// step that divides its spacings) comes through as typed and its line, and
+// so its volume, is the run's.
+std::vector<float> ValoresNaLinha(std::span<const float> y, const std::vector<int64_t>& m)
+{
+    const int64_t passos = std::min<int64_t>(m.back(), MaximoPassos + 1);
+    std::vector<float> v(static_cast<std::size_t>(std::max<int64_t>(passos, 0)), 0.0f);
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        if (m[k] >= 1 && m[k] <= passos) v[static_cast<std::size_t>(m[k] - 1)] = y[k];
+        if (k + 1 == m.size()) break;
+        const float vao = static_cast<float>(m[k + 1] - m[k]);
+        for (int64_t j = std::max<int64_t>(m[k] + 1, 1); j < m[k + 1] && j <= passos; ++j)
+            v[static_cast<std::size_t>(j - 1)] = y[k] + (y[k + 1] - y[k]) * static_cast<float>(j - m[k]) / vao;
     }
     return v;
+}
+
+// Volume of the line from time 0 to t (m³/s × h), walking on from point `k`
+// (the first point not before the last t asked; the times asked grow).
+class VolumeDaLinha {
+public:
+    VolumeDaLinha(std::span<const float> x, std::span<const float> y) : x_(x), y_(y), acumulado_(x.size(), 0.0)
+    {
+        for (std::size_t k = 1; k < x.size(); ++k)
+            acumulado_[k] = acumulado_[k - 1] + (double(x[k]) - x[k - 1]) * (double(y[k]) + y[k - 1]) / 2.0;
+    }
+    double Ate(double t)
+    {
+        if (t <= x_.front()) return 0.0;
+        while (k_ + 1 < x_.size() && x_[k_ + 1] <= t) ++k_;
+        if (k_ + 1 == x_.size()) return acumulado_.back();
+        const double x0 = x_[k_], x1 = x_[k_ + 1], y0 = y_[k_], y1 = y_[k_ + 1];
+        const double yt = y0 + (y1 - y0) * (t - x0) / (x1 - x0);
+        return acumulado_[k_] + (t - x0) * (y0 + yt) / 2.0;
+    }
+
+private:
+    std::span<const float> x_, y_;
+    std::vector<double> acumulado_;
+    std::size_t k_ = 0;
+};
+
+// Any other table: the mean of its line over the step centred on each j·dt
+// (the first step from time 0), so that the series carries the table's
+// volume whatever its features and the step: a flash shorter than the step
+// is spread over the step, never missed between two step times. Where the
+// line is straight over a step the mean is its value at j·dt.
+std::vector<float> MediasNosPassos(std::span<const float> x, std::span<const float> y, float dt)
+{
+    const int32_t passos = CalculaNumPassos(x.back(), dt);
+    std::vector<float> v(static_cast<std::size_t>(std::max(passos, 0)), 0.0f);
+    VolumeDaLinha volume(x, y);
+    double antes = 0.0;
+    for (int32_t j = 1; j <= passos; ++j) {
+        const double ate = volume.Ate((j + 0.5) * static_cast<double>(dt));
+        const double media = (ate - antes) / dt;
+        v[static_cast<std::size_t>(j - 1)] = media > 0.0 ? static_cast<float>(media) : 0.0f;
+        antes = ate;
+    }
+    return v;
+}
+
+std::vector<float> VazoesNosPassos(std::span<const float> x, std::span<const float> y, float dt)
+{
+    if (const auto m = PassosDosPontos(x, dt)) return ValoresNaLinha(y, *m);
+    return MediasNosPassos(x, y, dt);
 }
 
 } // namespace
@@ -127,7 +192,8 @@ TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<cons
     const std::size_t inicio = x[0] == 0.0f ? 1 : 0;
     const std::span<const float> xs = x.subspan(inicio, n - inicio), ys = y.subspan(inicio, n - inicio);
     if (xs.empty()) return t;
-    if (tipo == TabelaVazaoImportada) t.Y = VazoesNosPassos(xs, ys, dt_h);
+    // A flow table's line keeps its point at time 0: the flow rises from it.
+    if (tipo == TabelaVazaoImportada) t.Y = VazoesNosPassos(x.first(n), y.first(n), dt_h);
     else t.Y = reamostra ? Reamostra(xs, ys, dt_h) : std::vector<float>(ys.begin(), ys.end());
     return t;
 }

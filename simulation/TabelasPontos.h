@@ -37,10 +37,13 @@ struct TipoTabelaPreparada {
     std::vector<float> Y;  // rain mm per step, flow m³/s at j·dt, volume m³ or discharge m³/s
 };
 
-// Checks the points of a table of kind `tipo` and, for a time series, drops
-// a leading time 0 and puts it on the time step: rain by its cumulative depth
-// when the spacing differs from the step (the total kept), flows by the value
-// on the table's line at each step's time.
+// Checks the points of a table of kind `tipo` and, for a time series, puts
+// it on the time step: rain by its cumulative depth when the spacing differs
+// from the step (the total kept; a leading time 0 dropped), flows by the
+// table's line, 0 before its first point and after its last: the value on
+// the line at each step's time where every point falls on a step's time (a
+// table on the step comes through as typed), else the line's mean over the
+// step centred on that time, so that the series carries the table's volume.
 TipoTabelaPreparada PreparaTabelaPontos(std::span<const float> x, std::span<const float> y, int16_t tipo, float dt_h);
 
 // The message of a refused table; `bacia` and `no` are the trimmed id of the

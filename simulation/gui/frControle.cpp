@@ -8,6 +8,7 @@
 #include "base/TransformacoesPlanta.h"
 #include "base/gui/PecasDialogo.h"
 #include "simulation/AndamentoCalculo.h"
+#include "simulation/MensagensCalculo.h"
 #include "simulation/RodadaCalculo.h"
 #include "app/VerificaRedeSalva.h"
 
@@ -169,6 +170,7 @@ frControle::frControle(QWidget* pai) : QDialog(pai)
 
     panMsg_ = new QLabel;
     panMsg_->setObjectName(QStringLiteral("PanMsg"));
+    panMsg_->setWordWrap(true);
     auto* tudo = new QVBoxLayout(this);
     tudo->addWidget(moldura);
     tudo->addWidget(panMsg_);
@@ -252,6 +254,7 @@ void frControle::ExecutaClique()
     CursorOcupado cursor;
     botInicia_->setEnabled(false);
     MostraDestinoResultados();
+    panMsg_->clear();
     CalculoParado = 0;
     // From here the button stops the run, whatever the last run left on it,
     // the save question included.
@@ -280,6 +283,22 @@ void frControle::ExecutaClique()
     // A cancelled run ends as a failed one: a new run needs a new window.
     if (rodada.Desfecho == DesfechoCalculo::Concluido) TerminaSucesso();
     else TerminaFalha();
+    MostraAvisos(rodada.Avisos);
+}
+
+void frControle::MostraAvisos(const std::vector<MensagemCatalogo>& avisos)
+{
+    if (avisos.empty()) return;
+    // The message line keeps them in the window once the box is closed.
+    QStringList linhas;
+    for (const MensagemCatalogo& a : avisos) linhas << QString::fromStdString(a.Texto());
+    panMsg_->setText(linhas.join(QLatin1Char('\n')));
+    // The window grows to show them, its bottom right corner where it was,
+    // so that its buttons stay on the screen.
+    const QPoint canto = frameGeometry().bottomRight();
+    adjustSize();
+    move(pos() + canto - frameGeometry().bottomRight());
+    Mostra(MensagemAvisosDaRodada(avisos));
 }
 
 void frControle::TerminaFalha()

@@ -4,6 +4,7 @@
 // "&Cancelar" or, after a finished run, "O&k".
 
 #include "base/GlobaisCalculo.h"
+#include "base/Mensagens.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -45,6 +47,9 @@ protected:
 
 private:
     void MostraDestinoResultados();
+    // After a run that completes: what it says of series ended at the step
+    // limit, in the message line and in a box.
+    void MostraAvisos(const std::vector<MensagemCatalogo>& avisos);
     void AcendeVermelho(bool aceso);
     void AcendeVerde(bool aceso);
     void PintaAgora();

@@ -79,8 +79,10 @@ TEST_F(VazaoImportadaNoExemplo, FolhaDoNoMostraAsVazoesDaTabelaEmQualquerPasso)
         {0.1f, {2, 6, 10, 6, 2, 0}, 10, 9360},
         {0.05f, {1, 2, 4, 6, 8, 10, 8, 6, 4, 2, 1, 0}, 10, 9360},
         {0.025f, {0.5, 1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1.5, 1, 0.5, 0}, 10, 9360},
-        {0.2f, {6, 6, 0}, 6, 8640},
-        {0.3f, {10, 0}, 10, 10800},
+        // Longer steps than the table's spacing: the line's mean over each
+        // step centred on its time, so the volume is the table's own.
+        {0.2f, {6.5, 6, 0.5}, 6.5, 9360},
+        {0.3f, {2.35 / 0.3, 0.25 / 0.3}, 2.35 / 0.3, 9360},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE("dt " + std::to_string(c.dt) + " h");
@@ -100,9 +102,10 @@ TEST_F(VazaoImportadaNoExemplo, FolhaDoNoMostraAsVazoesDaTabelaEmQualquerPasso)
         ASSERT_GE(importado.size(), c.importado.size());
         for (std::size_t k = 0; k < c.importado.size(); ++k)
             EXPECT_EQ(ValorMostrado(c.importado[k]), importado[k]) << "linha " << k + 1;
-        EXPECT_EQ(c.pico, *std::max_element(importado.begin(), importado.end()));
+        EXPECT_EQ(ValorMostrado(c.pico), *std::max_element(importado.begin(), importado.end()));
         const double soma = std::accumulate(importado.begin(), importado.end(), 0.0);
-        EXPECT_NEAR(c.volume, soma * c.dt * 3600.0, 1e-6 * c.volume);
+        // The shown values are rounded to the sheet's decimals.
+        EXPECT_NEAR(c.volume, soma * c.dt * 3600.0, 1e-4 * c.volume);
 
         // What leaves the node is what arrives plus the table's flows.
         const ResultadosNo semImportado = MontaResultadosNo(j2, Nos[j2].TipoDoNo, false, c.dt);

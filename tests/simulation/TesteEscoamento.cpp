@@ -135,7 +135,7 @@ TEST(Muskingum, ExemploResolvido)
     EXPECT_NEAR(0.053, m.C2, 5e-4);
     EXPECT_NEAR(1.0, m.C0 + m.C1 + m.C2, 1e-6);
     const std::vector<float> entrada{0, 5, 10, 5, 0};
-    const std::vector<float> saida = *PropagaMuskingum(entrada, m, MaximoPassos);
+    const std::vector<float> saida = PropagaMuskingum(entrada, m, MaximoPassos).Saida;
     EXPECT_EQ(25u, saida.size());
     // Mass is kept: the wave leaves the reach within the 20 extra steps.
     EXPECT_TRUE(Perto(20.0, Soma(saida), 1e-4));
@@ -149,14 +149,14 @@ TEST(Muskingum, KIgualAoPassoEXMeioAtrasaUmPasso)
     EXPECT_EQ(1.0f, m.C1);
     EXPECT_EQ(0.0f, m.C2);
     const std::vector<float> entrada{3, 7, 2};
-    const std::vector<float> saida = *PropagaMuskingum(entrada, m, MaximoPassos);
+    const std::vector<float> saida = PropagaMuskingum(entrada, m, MaximoPassos).Saida;
     ASSERT_EQ(23u, saida.size());
     EXPECT_EQ(0.0f, saida[0]);
     EXPECT_EQ(3.0f, saida[1]);
     EXPECT_EQ(7.0f, saida[2]);
     EXPECT_EQ(2.0f, saida[3]);
     // A headwater reach: 20 zeros.
-    EXPECT_EQ(std::vector<float>(20, 0.0f), PropagaMuskingum({}, m, MaximoPassos));
+    EXPECT_EQ(std::vector<float>(20, 0.0f), PropagaMuskingum({}, m, MaximoPassos).Saida);
 }
 
 // A wave of one hour (36,000 m³): 0 to 20 m³/s at 30 min and back to 0 at 60 min.
@@ -172,7 +172,8 @@ std::vector<float> OndaDeUmaHora(float dt)
 }
 
 // However small the step and slow the reach, the whole wave leaves it: the
-// series goes on until the outflow is back near 0 and carries what came in.
+// series goes on until the outflow is back near 0 and the reach as good as
+// empty, and carries what came in.
 TEST(Muskingum, OndaSaiInteiraEmQualquerPasso)
 {
     for (const float dtMin : {1.0f, 5.0f, 10.0f})
@@ -182,31 +183,53 @@ TEST(Muskingum, OndaSaiInteiraEmQualquerPasso)
             const std::vector<float> entrada = OndaDeUmaHora(dt);
             const double volumeEntrada = Soma(entrada) * dt * 3600.0;
             ASSERT_TRUE(Perto(36000.0, volumeEntrada, 1e-5));
-            const auto saida = PropagaMuskingum(entrada, CoeficientesMuskingum(K, 0.2f, dt), MaximoPassos);
-            ASSERT_TRUE(saida);
-            EXPECT_GE(saida->size(), entrada.size() + 20);
-            const float pico = *std::max_element(saida->begin(), saida->end());
+            const auto r = PropagaMuskingum(entrada, CoeficientesMuskingum(K, 0.2f, dt), MaximoPassos);
+            ASSERT_TRUE(r.AguaSaiu);
+            EXPECT_GE(r.Saida.size(), entrada.size() + 20);
+            const float pico = *std::max_element(r.Saida.begin(), r.Saida.end());
             EXPECT_GT(pico, 1.0f);
             EXPECT_LT(pico, 20.0f);
-            EXPECT_LE(saida->back(), ParcelaResidualMuskingum * pico);
-            EXPECT_TRUE(Perto(volumeEntrada, Soma(*saida) * dt * 3600.0, ParcelaResidualMuskingum));
+            EXPECT_LE(r.Saida.back(), ParcelaResidualMuskingum * pico);
+            EXPECT_TRUE(Perto(volumeEntrada, r.VolumeEntrada, 1e-9));
+            EXPECT_LE(r.VolumeRetido, ParcelaResidualMuskingum * volumeEntrada);
+            EXPECT_TRUE(Perto(volumeEntrada, Soma(r.Saida) * dt * 3600.0, ParcelaResidualMuskingum));
         }
 }
 
 // A slow reach needs more than 20 steps after its inflow; the series takes
-// what it needs up to the limit it is given, and nothing past it.
-TEST(Muskingum, SerieParaNoLimiteSemCortarAOnda)
+// what it needs up to the limit it is given. At the limit it ends there,
+// still a result, with what the reach still holds: all that came in and has
+// not left.
+TEST(Muskingum, SerieTerminaNoLimiteComOQueAindaRetem)
 {
     const std::vector<float> entrada{0, 4, 10, 6, 2};
     const TipoMuskingum m = CoeficientesMuskingum(20.0f, 0.1f, 1.0f);  // 20 sub-reaches of one step
     const auto livre = PropagaMuskingum(entrada, m, MaximoPassos);
-    ASSERT_TRUE(livre);
-    const int32_t precisa = static_cast<int32_t>(livre->size());
+    ASSERT_TRUE(livre.AguaSaiu);
+    const int32_t precisa = static_cast<int32_t>(livre.Saida.size());
     EXPECT_GT(precisa, 25);
-    EXPECT_TRUE(Perto(Soma(entrada), Soma(*livre), ParcelaResidualMuskingum));
-    EXPECT_EQ(*livre, PropagaMuskingum(entrada, m, precisa));
-    EXPECT_FALSE(PropagaMuskingum(entrada, m, precisa - 1));
-    EXPECT_FALSE(PropagaMuskingum(entrada, m, 24));  // not even the inflow and 20 steps
+    EXPECT_TRUE(Perto(Soma(entrada), Soma(livre.Saida), ParcelaResidualMuskingum));
+    const auto justo = PropagaMuskingum(entrada, m, precisa);
+    EXPECT_TRUE(justo.AguaSaiu);
+    EXPECT_EQ(livre.Saida, justo.Saida);
+    for (const int32_t limite : {precisa - 1, 24, 3}) {
+        SCOPED_TRACE("limit " + std::to_string(limite));
+        const auto cortada = PropagaMuskingum(entrada, m, limite);
+        // Said only where the reach still holds more than a small share.
+        EXPECT_EQ(limite != precisa - 1, !cortada.AguaSaiu);
+        ASSERT_EQ(std::size_t(limite), cortada.Saida.size());
+        EXPECT_TRUE(std::equal(cortada.Saida.begin(), cortada.Saida.end(), livre.Saida.begin()));
+        // What came in (up to the limit) less what left, as the next reach
+        // reads the rows, is what the reach still held.
+        double entrou = 0.0;
+        for (std::size_t g = 0; g < std::min(entrada.size(), std::size_t(limite)); ++g) entrou += entrada[g] * 3600.0;
+        // Cut inside the inflow: half of the last step's inflow is still to come in.
+        if (std::size_t(limite) < entrada.size()) entrou -= entrada[std::size_t(limite) - 1] * 1800.0;
+        const double saiu = Soma(cortada.Saida) * 3600.0;
+        EXPECT_TRUE(Perto(entrou, cortada.VolumeEntrada, 1e-9));
+        EXPECT_TRUE(Perto(entrou - saiu, cortada.VolumeRetido, 0, 1e-5 * entrou));
+        EXPECT_EQ(!cortada.AguaSaiu, cortada.VolumeRetido > ParcelaDitaMuskingum * cortada.VolumeEntrada);
+    }
 }
 
 TEST(InterpolaTabela, ExtrapolaEResolveDegrausPlanos)

@@ -11,6 +11,7 @@
 #include "model/BancoSeries.h"
 #include "model/ControleBancoSeries.h"
 #include "platform/gui/DialogosQt.h"
+#include "simulation/HietogramasIDF.h"
 #include "simulation/gui/frControle.h"
 #include "tests/simulation/RedeComSeries.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -263,6 +264,56 @@ TEST_F(JanelaCalculoTeste, RodadaGravaArquivoQueSeLeIgualAoCalculado)
     EXPECT_TRUE(janela.menus["mnarqSalvaDXF"]);
     EXPECT_TRUE(janela.menus["mndimen"]);
     EXPECT_FALSE(janela.menus["mntracado"]);
+}
+
+// A lake that cannot give back its flood within 32767 steps of one minute:
+// the run completes (its series ends at the limit), and after it the window
+// says which node still held how much water, in a box and in its message
+// line. The next run, at steps of one hour, says nothing and clears the line.
+TEST_F(JanelaCalculoTeste, RodadaComSerieNoLimiteTerminaEDizOQueFicou)
+{
+    const int16_t lago = 2;
+    Nos[lago].TipoDoNo = NoReservatorioInLine;
+    Nos[lago].NomeNo = TextoCampo("Lago", LarguraNomeNo);
+    rede.Serie("CotaVol", "LAGO", {100, 101, 103}, {0, 1e7f, 2e7f});
+    rede.Serie("CotaDesc", "SAIDA", {100, 103}, {0, 10});
+    Nos[lago].TabCotaVolInLine = TextoCampo("LAGO", LarguraNomeTabela);
+    Nos[lago].TabCotaDescInLine = TextoCampo("SAIDA", LarguraNomeTabela);
+    Nos[lago].NivelInicialInLine = 100.0f;
+    Bacias[r1].AreaCalculo = 5e6f;
+    janela.marcados["mnopgravares"] = false;
+    DadosGerais.IntervaloCalculo = 1.0f / 60.0f;
+    frControle f;
+    f.show();
+    f.move(400, 300);
+    const QPoint canto = f.frameGeometry().bottomRight();
+    const int altura = f.height();
+    f.BotInicia()->click();
+
+    EXPECT_EQ(TextoOk, Legenda(f.botcancela()));
+    EXPECT_TRUE(f.VerdeAceso());
+    EXPECT_EQ(-1, ResultadosCarregados);
+    EXPECT_EQ(MaximoPassos, ResultadosBacias[r2].NumPassosAfluente);
+    // Grown to show the note, its bottom right corner where it was (its buttons on the screen).
+    EXPECT_GT(f.height(), altura);
+    EXPECT_EQ(canto, f.frameGeometry().bottomRight());
+    const auto& r = dialogos.roteiro.Registros();
+    ASSERT_EQ(1u, r.size());
+    EXPECT_EQ(Icone::Informacao, r[0].icone);
+    EXPECT_EQ("Drox 2002", r[0].titulo);
+    const std::string prefixo = "Cálculo concluído.\n\nNo nó Lago a série de vazões terminou no limite de 32767 passos com ";
+    EXPECT_EQ(0u, r[0].texto.rfind(prefixo, 0)) << r[0].texto;
+    const std::string linha = f.PanMsg()->text().toStdString();
+    EXPECT_EQ(0u, linha.rfind("No nó Lago a série de vazões terminou no limite de 32767 passos com ", 0)) << linha;
+    EXPECT_NE(std::string::npos, r[0].texto.find(linha)) << linha;
+
+    dialogos.roteiro.Limpa();
+    DadosGerais.IntervaloCalculo = 1.0f;
+    f.BotInicia()->click();
+    EXPECT_EQ(TextoOk, Legenda(f.botcancela()));
+    EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    EXPECT_TRUE(f.PanMsg()->text().isEmpty());
+    f.botcancela()->click();
 }
 
 TEST_F(JanelaCalculoTeste, SemGravaArquivoNenhumArquivoEOLabelFica)

@@ -103,7 +103,7 @@ TEST(NucleosEmCincoMinutos, ConferemComAsContasFeitasAMao)
         {"Muskingum routing of that reach",
          [] {
              const TipoMuskingum m = CoeficientesMuskingum(TempoPercurso(1500.0f, 1.2f), 0.25f, dt);
-             return *PropagaMuskingum(std::vector<float>{4.0f, 11.0f, 7.5f, 2.0f}, m, MaximoPassos);
+             return PropagaMuskingum(std::vector<float>{4.0f, 11.0f, 7.5f, 2.0f}, m, MaximoPassos).Saida;
          },
          {0.004685237f, 0.072379455f, 0.4812039f, 1.798491f, 4.147726f, 6.1220584f, 5.865344f, 3.7078402f,
           1.614547f, 0.51507455f, 0.13332155f, 0.029899158f, 0.0060490677f, 0.0011329821f, 0.0001998966f,

@@ -11,7 +11,10 @@
 #include "simulation/ExcessoEHidrograma.h"
 #include "simulation/ExecutaSimulacao.h"
 #include "simulation/OrdemCalculo.h"
+#include "simulation/MensagensCalculo.h"
+#include "simulation/Muskingum.h"
 #include "simulation/PropagacaoRede.h"
+#include "simulation/Reservatorios.h"
 #include "tests/simulation/ComparaPerto.h"
 #include "tests/simulation/RedeComSeries.h"
 #include "tests/support/DialogosRoteiro.h"
@@ -494,7 +497,11 @@ TEST_F(SimulacaoTeste, HidrogramaLongoDemaisParaACorrida)
     EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);  // routing never ran
 }
 
-TEST_F(SimulacaoTeste, SeriesQuePassariamDe32767PassosParamACorrida)
+// A series that reaches the 32767-step limit ends there and the run
+// completes; where the reservoir or the reach still holds more than a small
+// share of what came in, the run says so after it (AvisosDaRodada), with the
+// figures its routing gave.
+TEST_F(SimulacaoTeste, SeriesQueChegamAoLimiteTerminamNeleEORodadaDiz)
 {
     for (const int passos : {32767, 32740}) {
         std::vector<float> t, q;
@@ -503,15 +510,18 @@ TEST_F(SimulacaoTeste, SeriesQuePassariamDe32767PassosParamACorrida)
     }
     rede.Serie("CotaVol", "CV", {0, 10}, {0, 1e6f});
     rede.Serie("CotaDesc", "CD", {0, 10}, {0, 100});
-    struct Caso { int16_t tipoNo; bool amortece; const char* importado; float comprimento; std::string mensagem; };
+    struct Caso { int16_t tipoNo; bool amortece; const char* importado; float comprimento; };
     const Caso casos[] = {
-        {NoPassagem, true, "Q32767", 7200, "No trecho R1 a série de vazões excede 32767 passos."},
-        {NoReservatorioInLine, false, "Q32767", 7200, "No nó A a série de vazões excede 32767 passos."},
-        // The inflow and 20 steps fit, but a reach of 20 hours holds the wave
-        // longer than the steps left: no cut series passes for a result.
-        {NoPassagem, true, "Q32740", 72000, "No trecho R1 a série de vazões excede 32767 passos."},
+        {NoPassagem, true, "Q32767", 7200},
+        {NoReservatorioInLine, false, "Q32767", 7200},
+        // The inflow and 20 steps fit; a reach of 20 hours holds 0.06 % of it at the limit.
+        {NoPassagem, true, "Q32740", 72000},
+        // A reach of 2,000 hours still holds 6 % of it.
+        {NoPassagem, true, "Q32740", 7.2e6f},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.importado) + " " + std::to_string(c.comprimento) + " m, node kind " +
+                     std::to_string(c.tipoNo));
         RedeComSeries::Esvazia();
         const int16_t n1 = rede.No("A", c.tipoNo), n2 = rede.No("B");
         const int16_t r1 = rede.Trecho("R1", n1, n2);
@@ -521,10 +531,40 @@ TEST_F(SimulacaoTeste, SeriesQuePassariamDe32767PassosParamACorrida)
         Bacias[r1].Amortece = c.amortece ? -1 : 0;
         Bacias[r1].ComprimentoCalculo = c.comprimento;
         dialogos.roteiro.Limpa();
-        EXPECT_EQ(Falhou, ExecutaSimulacao()) << c.mensagem;
-        EXPECT_EQ((std::vector<std::string>{c.mensagem}), dialogos.roteiro.Textos());
-        EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);
+        ASSERT_EQ(Concluido, ExecutaSimulacao());
+        EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+        const TipoResultadoBacia& R = ResultadosBacias[r1];
+        // The note the routing's own figures give, if any.
+        const std::vector<float> entrada(static_cast<std::size_t>(c.importado == std::string("Q32767") ? 32767 : 32740), 1.0f);
+        std::vector<std::string> esperado;
+        if (c.tipoNo == NoReservatorioInLine) {
+            const TipoResultadoInLine res = PropagaReservatorioInLine(entrada, {{0, 10}, {0, 1e6f}}, {{0, 10}, {0, 100}}, 0, 1);
+            if (!res.AguaSaiu) esperado.push_back(MensagemSerieNoLimiteNo("A", res.VolumeRetido, res.VolumeEntrada).Texto());
+            EXPECT_EQ(MaximoPassos, R.NumPassosAfluente);
+        } else {
+            const auto res = PropagaMuskingum(entrada, CoeficientesMuskingum(TempoPercurso(c.comprimento, 1), 0, 1), MaximoPassos);
+            if (!res.AguaSaiu) esperado.push_back(MensagemSerieNoLimiteTrecho("R1", res.VolumeRetido, res.VolumeEntrada).Texto());
+            EXPECT_EQ(c.comprimento > 1e6f, !res.AguaSaiu);
+            // Each of these reaches its flow's end only past the limit.
+            EXPECT_EQ(std::size_t(MaximoPassos), res.Saida.size());
+            EXPECT_EQ(res.Saida, std::vector<float>(Serie(R.HidrogramaAmortecido, R.NumPassosAmortecido).begin(),
+                                                    Serie(R.HidrogramaAmortecido, R.NumPassosAmortecido).end()));
+        }
+        std::vector<std::string> dito;
+        for (const MensagemCatalogo& m : AvisosDaRodada) dito.push_back(m.Texto());
+        EXPECT_EQ(esperado, dito);
     }
+    // What the long reach still held, as the run says it.
+    ASSERT_EQ(1u, AvisosDaRodada.size());
+    EXPECT_EQ(static_cast<int>(Msg::SerieNoLimiteTrecho), static_cast<int>(AvisosDaRodada[0].Id));
+    const std::string texto = AvisosDaRodada[0].Texto();
+    EXPECT_EQ(0u, texto.rfind("No trecho R1 a série de vazões terminou no limite de 32767 passos com ", 0)) << texto;
+    EXPECT_NE(std::string::npos, texto.find("m³ ainda retidos (6.")) << texto;
+    EXPECT_NE(std::string::npos, texto.find("% da água que entrou).")) << texto;
+    // A new run starts with none.
+    Bacias[1].ComprimentoCalculo = 7200;
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
+    EXPECT_TRUE(AvisosDaRodada.empty());
 }
 
 // An imported wave of one hour (36,000 m³) through a reach of 2 hours: at a
@@ -553,6 +593,7 @@ TEST_F(SimulacaoTeste, OndaImportadaPassaInteiraPorTrechoLento)
         EXPECT_GT(R.QmaxFinal, 5.0f);
     }
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());
+    EXPECT_TRUE(AvisosDaRodada.empty());
 }
 
 // A pond of 1 ha behind a pipe and a spillway, fed by 60 km² (a peak near
@@ -591,10 +632,11 @@ TEST_F(SimulacaoTeste, LagoaPequenaEntregaAbaixoAAguaQueSaiu)
 }
 
 // A lake of 10 million m³ per metre above an outlet of 10 m³/s at 3 m cannot
-// give back a flood within 32767 steps of 1 min: the run stops naming its
-// node, and no cut series reaches the reach below. At steps of 1 h it can:
-// the series goes on past the inflow's 20 steps until the water has left.
-TEST_F(SimulacaoTeste, ReservatorioQueNaoDevolveAAguaNoLimiteParaACorrida)
+// give back a flood within 32767 steps of 1 min: its series ends at the
+// limit, the run completes and says how much the lake still held, with the
+// figures of its routing. At steps of 1 h it can: the series goes on past
+// the inflow's 20 steps until the water has left, and nothing is said.
+TEST_F(SimulacaoTeste, ReservatorioQueNaoDevolveAAguaNoLimiteTerminaNeleEDiz)
 {
     const int16_t n1 = rede.No("A"), n2 = rede.No("Lago", NoReservatorioInLine), n3 = rede.No("C");
     const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3);
@@ -606,15 +648,22 @@ TEST_F(SimulacaoTeste, ReservatorioQueNaoDevolveAAguaNoLimiteParaACorrida)
     Nos[n2].TabCotaDescInLine = TextoCampo("SAIDA", LarguraNomeTabela);
     Nos[n2].NivelInicialInLine = 100.0f;
     DadosGerais.IntervaloCalculo = 1.0f / 60.0f;
-    EXPECT_EQ(Falhou, ExecutaSimulacao());
-    EXPECT_EQ((std::vector<std::string>{"No nó Lago a série de vazões excede 32767 passos."}), dialogos.roteiro.Textos());
-    EXPECT_EQ(0, ResultadosBacias[r2].NumPassosEfluente);
-
-    dialogos.roteiro.Limpa();
-    DadosGerais.IntervaloCalculo = 1.0f;
     ASSERT_EQ(Concluido, ExecutaSimulacao());
     EXPECT_TRUE(dialogos.roteiro.Textos().empty());
     const TipoResultadoBacia& R2 = ResultadosBacias[r2];
+    EXPECT_EQ(MaximoPassos, R2.NumPassosAfluente);
+    const std::vector<float> entrada(Serie(ResultadosBacias[r1].HidrogramaEfluente, ResultadosBacias[r1].NumPassosEfluente).begin(),
+                                     Serie(ResultadosBacias[r1].HidrogramaEfluente, ResultadosBacias[r1].NumPassosEfluente).end());
+    const TipoResultadoInLine lago = PropagaReservatorioInLine(entrada, {{100, 101, 103}, {0, 1e7f, 2e7f}},
+                                                               {{100, 103}, {0, 10}}, 100, 1.0f / 60.0f);
+    ASSERT_FALSE(lago.AguaSaiu);
+    ASSERT_EQ(1u, AvisosDaRodada.size());
+    EXPECT_EQ(MensagemSerieNoLimiteNo("Lago", lago.VolumeRetido, lago.VolumeEntrada).Texto(), AvisosDaRodada[0].Texto());
+
+    DadosGerais.IntervaloCalculo = 1.0f;
+    ASSERT_EQ(Concluido, ExecutaSimulacao());
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+    EXPECT_TRUE(AvisosDaRodada.empty());
     EXPECT_GT(R2.NumPassosAfluente, ResultadosBacias[r1].NumPassosEfluente + 20);
     // What it still holds: within 0.1 % of what came in, and of the volume of
     // the level's last bit (7.6e-6 m at 100 m, 76 m³ here).

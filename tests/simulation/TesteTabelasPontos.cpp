@@ -53,9 +53,10 @@ TEST(TabelasPontos, EspacamentoComparadoEmPrecisaoSimples)
 // Volume (m³) of a flow series, entry j the flow (m³/s) at j·dt hours.
 double VolumeDaSerie(const std::vector<float>& q, float dt) { return Soma(q) * dt * 3600.0; }
 
-// A flow table is put on the step by its flows: the value on the table's line
-// at each j·dt, 0 before the first point and after the last. Its peak stays
-// where a step meets it and its volume is the sampled line's.
+// A flow table is put on the step by its line, 0 before its first point and
+// after its last: where every point falls on a step's time, the value on the
+// line at each j·dt (a table on the step comes through as typed); otherwise
+// the line's mean over the step centred on j·dt, which keeps its volume.
 TEST(TabelasPontos, VazaoImportadaNoPassoPelasVazoes)
 {
     const std::vector<float> x{0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}, y{0, 2, 6, 10, 6, 2, 0};
@@ -72,13 +73,14 @@ TEST(TabelasPontos, VazaoImportadaNoPassoPelasVazoes)
         {"dt 0.05", x, y, 0.05f, {1, 2, 4, 6, 8, 10, 8, 6, 4, 2, 1, 0}, 10, 9360},
         {"dt 0.025", x, y, 0.025f,
          {0.5f, 1, 1.5f, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1.5f, 1, 0.5f, 0}, 10, 9360},
-        {"dt 0.2", x, y, 0.2f, {6, 6, 0}, 6, 8640},
-        {"dt 0.3", x, y, 0.3f, {10, 0}, 10, 10800},
-        // The line from (0; 0) to the first point gives the steps before it.
-        {"late start", {0.3f, 0.4f, 0.5f, 0.6f}, {2, 6, 6, 2}, 0.1f, {2.0f / 3, 4.0f / 3, 2, 6, 6, 2}, 6, 6480},
+        // Longer steps than the spacing: means over [0; 0.3], [0.3; 0.5], [0.5; 0.7].
+        {"dt 0.2", x, y, 0.2f, {6.5f, 6, 0.5f}, 6.5f, 9360},
+        {"dt 0.3", x, y, 0.3f, {2.35f / 0.3f, 0.25f / 0.3f}, 2.35f / 0.3f, 9360},
+        // Nothing before the first point: the rows rise from 0 in the step before it.
+        {"late start", {0.3f, 0.4f, 0.5f, 0.6f}, {2, 6, 6, 2}, 0.1f, {0, 0, 2, 6, 6, 2}, 6, 5760},
         {"spacings of 0.1 and 0.2", {0, 0.1f, 0.3f, 0.4f, 0.6f}, {0, 2, 10, 6, 0}, 0.1f, {2, 6, 10, 6, 3, 0}, 10, 9720},
-        // Past the last point no flow is left.
-        {"last point between steps", {0.1f, 0.25f}, {2, 4}, 0.1f, {2, 10.0f / 3, 0}, 10.0f / 3, 1920},
+        // A point between steps: means, and past the last point no flow is left.
+        {"last point between steps", {0.1f, 0.25f}, {2, 4}, 0.1f, {7.0f / 6, 10.0f / 3, 0}, 10.0f / 3, 1620},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -34,8 +34,10 @@ void OfereceEspacamentoRecomendado(TipoAreaTrabalho& area)
         + "Usar valor recomendado (" + std::to_string(*r) + " metros)?";
     const auto resposta = Dialogo().EntradaTexto(pergunta, "Espaçamento do Grid", std::to_string(*r));
     if (!resposta || resposta->empty()) return;
-    // An answer that is no whole number within 32 bits keeps the old spacing.
-    const auto numero = LeNumeroEstrito(*resposta, SeparadorDecimal);
+    // The answer is read as the locale reads a number ("5.000" is 5000 where
+    // "." groups); one that is no number within 32 bits, a grouping gone
+    // wrong among them, keeps the old spacing.
+    const auto numero = LeNumeroAgrupado(*resposta, SeparadorDecimal, SeparadorMilhar);
     if (!numero) return;
     if (const auto novo = ArredondaInt32(*numero)) area.EspacamentoGrid = *novo;
 }

@@ -67,6 +67,7 @@ struct TipoVistaPlanta {
     int16_t PanPontoInicial = 0;      // flag: the first pan click was taken
     int32_t PanInicioX = 0;           // first pan click, picture twips
     int32_t PanInicioY = 0;           // picture twips
+    int16_t FiguraNaPlanta = 0;       // flag: the zoom rectangle or pan line lies XORed on the picture
 };
 inline TipoVistaPlanta VistaPlanta;
 

@@ -5,11 +5,68 @@
 #include "base/RegraMenus.h"
 #include "base/SuperficiePlanta.h"
 
+namespace {
+
+// The view's command under way has a figure: the zoom window once its first
+// corner is taken, pan once its first click is.
+bool TemFiguraVista()
+{
+    if (VistaPlanta.ModoJanelaZoom) return VistaPlanta.CantosJanelaZoom[0] >= 0;
+    return VistaPlanta.ModoPan && VistaPlanta.PanPontoInicial && NumAncoras > 0;
+}
+
+// Draws the figure with the XOR pen, which erases it when it is there; the
+// picture's pen is left as it was.
+void InverteFiguraVista()
+{
+    SuperficiePlanta& s = Superficie();
+    const TipoCaneta caneta = s.Caneta;
+    s.Caneta.ModoDesenho = ModoXorCaneta;
+    const float x = VistaPlanta.UltimoCursorX, y = VistaPlanta.UltimoCursorY;
+    if (VistaPlanta.ModoJanelaZoom) {
+        const float x1 = VistaPlanta.CantosJanelaZoom[0], y1 = VistaPlanta.CantosJanelaZoom[1];
+        const CorRGB cor = CorBasica(6);
+        s.Caneta.Largura = 1;
+        s.Linha(x1, y1, x, y1, cor);
+        s.Linha(x, y1, x, y, cor);
+        s.Linha(x, y, x1, y, cor);
+        s.Linha(x1, y, x1, y1, cor);
+    } else {
+        s.Caneta.Largura = OpcoesTracado.LarguraTraco;
+        s.Linha(FatorZoom * AncoraX, FatorZoom * AncoraY, x, y, CorBasica(8));
+    }
+    s.Caneta = caneta;
+    VistaPlanta.FiguraNaPlanta = VistaPlanta.FiguraNaPlanta ? 0 : -1;
+}
+
+} // namespace
+
+void DesenhaFiguraVista()
+{
+    if (!VistaPlanta.FiguraNaPlanta && TemFiguraVista()) InverteFiguraVista();
+}
+
+void ApagaFiguraVista()
+{
+    if (!VistaPlanta.FiguraNaPlanta) return;
+    if (TemFiguraVista()) InverteFiguraVista();
+    VistaPlanta.FiguraNaPlanta = 0;
+    Janela().AtualizaPlanta();
+}
+
+void TiraFiguraVistaParaRedesenho(bool limpa)
+{
+    if (limpa) VistaPlanta.FiguraNaPlanta = 0;
+    else ApagaFiguraVista();
+}
+
 bool EncerraPan()
 {
     if (!VistaPlanta.ModoPan) return false;
+    ApagaFiguraVista();
     VistaPlanta.ModoPan = 0;
     VistaPlanta.PanPontoInicial = 0;
+    NumAncoras = 0;
     JanelaPrincipal& janela = Janela();
     janela.DefineTextoStatus(4, "");
     janela.DefineCursorTela(CursorPlanta::Seta);
@@ -20,6 +77,7 @@ bool EncerraPan()
 bool EncerraModosVista()
 {
     if (!VistaPlanta.ModoJanelaZoom) return EncerraPan();
+    ApagaFiguraVista();
     Superficie().Caneta.ModoDesenho = ModoCopiaCaneta;
     VistaPlanta.ModoJanelaZoom = 0;
     AtualizaMenus();

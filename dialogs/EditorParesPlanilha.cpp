@@ -189,7 +189,8 @@ void EditorPares::MaximoDados()
             Dialogo().EntradaTexto("Forneça o novo número máximo de dados:", "Opções", std::to_string(atual));
         // Cancel or nothing typed keeps the maximum as it is.
         if (!resposta || SemBrancos(*resposta).empty()) return;
-        const std::optional<double> valor = LeNumeroEstrito(*resposta, SeparadorDecimal);
+        // As the locale reads a number: "5.000" is 5000 where "." groups.
+        const std::optional<double> valor = LeNumeroAgrupado(*resposta, SeparadorDecimal, SeparadorMilhar);
         if (!valor || *valor != std::floor(*valor)) continue;
         if (*valor > PlanilhaPares::LimiteMaximo || *valor < TabelaPontos.NumPontos ||
             *valor < planilha_.UltimaLinhaComDados())

@@ -62,15 +62,17 @@ void EncerraComando(int16_t nivel)
     AtualizaMenus();
 }
 
-// The distance typed; nothing when the box was emptied or cancelled. A
-// negative distance asks again; a text that is no number throws.
+// The distance typed or pasted, read as the locale reads a number ("5.000"
+// is 5000 where "." groups); nothing when the box was emptied or cancelled.
+// A negative distance asks again; a text that is no number, a grouping gone
+// wrong among them, throws.
 std::optional<float> PedeDistancia()
 {
     for (;;) {
         const auto resposta =
             Dialogo().EntradaTexto(TextoMensagem(Msg::DistanciaDeslocamento), NomeProduto, "0");
         if (!resposta || resposta->empty()) return std::nullopt;
-        const auto d = LeNumeroEstrito(*resposta, SeparadorDecimal);
+        const auto d = LeNumeroAgrupado(*resposta, SeparadorDecimal, SeparadorMilhar);
         if (!d || !std::isfinite(*d) || std::fabs(*d) > 1e9) throw std::invalid_argument("distância");
         if (*d >= 0) return static_cast<float>(*d);
     }

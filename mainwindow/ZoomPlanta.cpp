@@ -38,22 +38,6 @@ std::string ComMilhares(double valor)
     return (valor < 0 && arredondado > 0 ? "-" : "") + agrupado + SeparadorDecimal + dec;
 }
 
-void Retangulo(float x1, float y1, float x2, float y2)
-{
-    SuperficiePlanta& s = Superficie();
-    const CorRGB cor = s.Caneta.CorFrente;
-    s.Linha(x1, y1, x2, y1, cor);
-    s.Linha(x2, y1, x2, y2, cor);
-    s.Linha(x2, y2, x1, y2, cor);
-    s.Linha(x1, y2, x1, y1, cor);
-}
-
-void LinhaPan()
-{
-    Superficie().Linha(FatorZoom * AncoraX, FatorZoom * AncoraY, VistaPlanta.UltimoCursorX,
-                       VistaPlanta.UltimoCursorY, CorBasica(8));
-}
-
 } // namespace
 
 float LimitaFatorZoom(double largura, double altura, float fator, bool& capado)
@@ -83,12 +67,16 @@ int ValorBarraDaPosicao(float p, float d)
     return ArredondaInt16(v).value_or(0);
 }
 
+double PosicaoQueCobreAJanela(double posicao, double tamanhoPicture, double tamanhoJanela)
+{
+    if (posicao > 0) return 0;
+    if (tamanhoPicture + posicao < tamanhoJanela) return std::min(0.0, tamanhoJanela - tamanhoPicture);
+    return posicao;
+}
+
 double PosicaoAposPan(double posicao, double deslocamento, double tamanhoPicture, double tamanhoJanela)
 {
-    double p = std::nearbyint(posicao + deslocamento);
-    if (p > 0) p = 0;
-    else if (tamanhoPicture + p < tamanhoJanela) p = tamanhoJanela - tamanhoPicture;
-    return p;
+    return PosicaoQueCobreAJanela(std::nearbyint(posicao + deslocamento), tamanhoPicture, tamanhoJanela);
 }
 
 void AplicaZoom(float& fator)
@@ -156,14 +144,12 @@ void ComandoJanelaZoom()
 void ComandoPan()
 {
     if (!PlantaMaiorQueJanela()) return;
+    // Turned off, pan ends as Esc ends it: its first click and its line go too.
+    if (EncerraPan()) return;
     JanelaPrincipal& janela = Janela();
-    VistaPlanta.ModoPan = VistaPlanta.ModoPan ? 0 : -1;
-    if (VistaPlanta.ModoPan) {
-        janela.DefineTextoStatus(4, PromptPanPrimeiro);
-        janela.DefineCursorTela(CursorPlanta::Pan);
-    } else {
-        janela.DefineTextoStatus(4, "");
-    }
+    VistaPlanta.ModoPan = -1;
+    janela.DefineTextoStatus(4, PromptPanPrimeiro);
+    janela.DefineCursorTela(CursorPlanta::Pan);
     AtualizaMenus();
 }
 
@@ -258,10 +244,10 @@ void DesenhaJanelaZoom(float& x, float& y)
     const float ry = std::fabs(amax / *dy), rx = std::fabs(lmax / *dx);
     if (ry > rx) y = y1 + (*dy > 0 ? 1.0f : -1.0f) * amax / rx;
     else x = x1 + (*dx > 0 ? 1.0f : -1.0f) * lmax / ry;
-    Retangulo(x1, y1, VistaPlanta.UltimoCursorX, VistaPlanta.UltimoCursorY);
-    Retangulo(x1, y1, x, y);
+    ApagaFiguraVista();
     VistaPlanta.UltimoCursorX = x;
     VistaPlanta.UltimoCursorY = y;
+    DesenhaFiguraVista();
 }
 
 void AplicaZoomJanela()
@@ -269,6 +255,7 @@ void AplicaZoomJanela()
     float* c = VistaPlanta.CantosJanelaZoom;
     c[2] = VistaPlanta.UltimoCursorX;
     c[3] = VistaPlanta.UltimoCursorY;
+    ApagaFiguraVista();
     Superficie().Caneta.ModoDesenho = ModoCopiaCaneta;
     VistaPlanta.ModoJanelaZoom = 0;
     if (c[2] == c[0] || c[3] == c[1]) {
@@ -305,7 +292,7 @@ void CliquePan(float x, float y)
         return;
     }
     // The pan line goes before the picture moves under it.
-    if (NumAncoras > 0) LinhaPan();
+    ApagaFiguraVista();
     const TipoGeometriaVisor g = janela.GeometriaVisor();
     const double l = PosicaoAposPan(g.Esquerda, double(x) - VistaPlanta.PanInicioX, g.Largura, g.LarguraJanela);
     const double t = PosicaoAposPan(g.Topo, double(y) - VistaPlanta.PanInicioY, g.Altura, g.AlturaJanela);
@@ -325,14 +312,10 @@ void DesenhaLinhasElasticas(float x, float y)
     TipoCaneta& c = Superficie().Caneta;
     c.ModoDesenho = ModoXorCaneta;
     c.Largura = OpcoesTracado.LarguraTraco;
-    if (NumAncoras > 0) {
-        LinhaPan();
-        VistaPlanta.UltimoCursorX = x;
-        VistaPlanta.UltimoCursorY = y;
-        LinhaPan();
-    }
+    ApagaFiguraVista();
     VistaPlanta.UltimoCursorX = x;
     VistaPlanta.UltimoCursorY = y;
+    DesenhaFiguraVista();
 }
 
 bool MouseDownVista(int /*botao*/, int /*shift*/, float x, float y)

@@ -27,6 +27,9 @@ float FatorDaJanelaZoom(float dx, float dy, int32_t larguraMax, int32_t alturaMa
 // Scroll value that brings picture position `p` to the viewport's edge, for
 // an overhang `d` (picture less viewport); 0 when nothing overhangs.
 int ValorBarraDaPosicao(float p, float d);
+// The picture's left (top) kept where it is, as far as the picture still
+// covers the viewport (a picture no larger than the viewport goes to 0).
+double PosicaoQueCobreAJanela(double posicao, double tamanhoPicture, double tamanhoJanela);
 // The picture's left (top) after a pan of `deslocamento` twips, kept so that
 // the picture covers the viewport.
 double PosicaoAposPan(double posicao, double deslocamento, double tamanhoPicture, double tamanhoJanela);

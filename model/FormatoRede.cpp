@@ -29,7 +29,9 @@ TipoCamposVersao CamposDaVersao(const std::string& v)
     return {VersaoModerna(v), v == "5.01" || v == "5.02", v == "5.02"};
 }
 
-// Older releases wrote "d.dd" below "5.00"; anything else is not ours.
+// The block's first layout: a version text "d.dd" below "5.00", read
+// without the fields "5.00" and later store; any other text is no network
+// file of this program.
 bool VersaoAntigaAceita(const std::string& v)
 {
     auto digito = [](char c) { return c >= '0' && c <= '9'; };

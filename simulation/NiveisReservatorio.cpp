@@ -7,9 +7,11 @@
 
 namespace {
 
-// Share of the outflow's rise and of the inflow's volume still allowed in a
+// Share of the inflow's volume, and of the outflow's rise, still allowed in a
 // reservoir whose water is taken to have left.
 constexpr double FracaoQueFica = 1e-3;
+// Share of the inflow's volume a series cut at the step limit may hold without a word.
+constexpr double FracaoRetidaSemAviso = 1e-2;
 
 // Level at which segment i of the curve (points i and i + 1), extended,
 // meets 0, moved by its last bits towards the side where the segment is below
@@ -45,6 +47,53 @@ float NaoNegativo(float v) { return v < 0.0f ? 0.0f : v; }
 float ConsultaCurva(const TipoCurvaReservatorio& c, float nivel)
 {
     return NaoNegativo(InterpolaTabela(c.Nivel, c.Valor, nivel, static_cast<int>(c.Nivel.size())));
+}
+
+double ConsultaCurva(const TipoCurvaReservatorio& c, double nivel)
+{
+    const std::size_t n = std::min(c.Nivel.size(), c.Valor.size());
+    if (n == 0) return 0.0;
+    if (n == 1) return std::max(0.0, double(c.Valor[0]));
+    std::size_t i = 1;  // 0-based: the segment from point i - 1 to point i
+    while (i < n - 1 && nivel > double(c.Nivel[i])) ++i;
+    const double x0 = c.Nivel[i - 1], x1 = c.Nivel[i], y0 = c.Valor[i - 1], y1 = c.Valor[i];
+    const double v = x1 == x0 ? (nivel <= x0 ? y0 : y1) : y0 + (y1 - y0) * (nivel - x0) / (x1 - x0);
+    return std::max(0.0, v);
+}
+
+namespace {
+
+// Slope of a curve's lookup at `nivel` (its value per metre): the segment's,
+// 0 where the lookup is clamped at 0.
+double Inclinacao(const TipoCurvaReservatorio& c, double nivel)
+{
+    const std::size_t n = std::min(c.Nivel.size(), c.Valor.size());
+    if (n < 2 || ConsultaCurva(c, nivel) <= 0.0) return 0.0;
+    std::size_t i = 1;
+    while (i < n - 1 && nivel > double(c.Nivel[i])) ++i;
+    const double dx = double(c.Nivel[i]) - c.Nivel[i - 1];
+    return dx > 0.0 ? (double(c.Valor[i]) - c.Valor[i - 1]) / dx : 0.0;
+}
+
+} // namespace
+
+double ConstanteDeTempo(const TipoCurvaReservatorio& volume, const TipoCurvaReservatorio& vazao, double nivel)
+{
+    const double dQ = Inclinacao(vazao, nivel);
+    if (!(dQ > 0.0)) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, Inclinacao(volume, nivel)) / dQ;
+}
+
+double InterpolaDupla(std::span<const double> X, std::span<const double> Y, double v)
+{
+    const std::size_t n = std::min(X.size(), Y.size());
+    if (n == 0) return 0.0;
+    if (n == 1) return Y[0];
+    // The first X from the second on that is not below v, the last at most.
+    const auto i = static_cast<std::size_t>(std::lower_bound(X.begin() + 1, X.begin() + static_cast<std::ptrdiff_t>(n - 1), v) - X.begin());
+    const double x0 = X[i - 1], x1 = X[i], y0 = Y[i - 1], y1 = Y[i];
+    if (x1 == x0) return v <= x0 ? y0 : y1;
+    return y0 + (y1 - y0) * (v - x0) / (x1 - x0);
 }
 
 std::vector<float> NiveisDeTrabalho(float minimo, float maximo,
@@ -89,6 +138,22 @@ const std::vector<float>& IndicacoesDoPasso::Na(int divisao)
     return SI;
 }
 
+const std::vector<double>& IndicacoesDoPasso::DuplaNa(int divisao)
+{
+    const auto d = static_cast<std::size_t>(divisao);
+    if (duplas_.size() <= d) duplas_.resize(d + 1);
+    std::vector<double>& SI = duplas_[d];
+    if (SI.empty()) {
+        const double meio = double(dt_h_) * 1800.0 / double(1 << divisao);
+        SI.resize(niveis_.size());
+        for (std::size_t l = 0; l < niveis_.size(); ++l) {
+            const double h = niveis_[l];
+            SI[l] = ConsultaCurva(vazao_, h) * meio + ConsultaCurva(volume_, h);
+        }
+    }
+    return SI;
+}
+
 float VazaoNoInstante(std::span<const float> entrada, std::size_t j)
 {
     return j >= 1 && j <= entrada.size() ? entrada[j - 1] : 0.0f;
@@ -106,21 +171,33 @@ bool NaoCarregaMeioPasso(float volume, float saida, float dt_h)
     return volume > 0.0f && VolumeMeioPasso(saida, dt_h) > volume;
 }
 
-FimDaAgua::FimDaAgua(std::span<const float> entrada, float dt_h, float volumeInicial, float saidaInicial)
-    : volumeEntrada_(0.0), volumeInicial_(volumeInicial), saidaInicial_(saidaInicial)
+bool NaoCarregaMeioPasso(double volume, double saida, double dt_h)
+{
+    return volume > 0.0 && saida * dt_h * 1800.0 > volume;
+}
+
+FimDaAgua::FimDaAgua(std::span<const float> entrada, double dt_h, double volumeInicial, double volumeSemSaida,
+                     double saidaInicial)
+    : volumeEntrada_(0.0), volumeEmRepouso_(std::max(volumeInicial, volumeSemSaida)), saidaInicial_(saidaInicial)
 {
     // Flows at j·dt from j = 1, 0 before the first and after the last.
     for (float q : entrada) volumeEntrada_ += double(q) * dt_h * 3600.0;
 }
 
-bool FimDaAgua::Saiu(float volume, float saida, float saidaMaxima) const
+double FimDaAgua::AindaPorSair(double volume) const { return std::max(0.0, volume - volumeEmRepouso_); }
+
+bool FimDaAgua::Saiu(double volume, double saida, double saidaMaxima) const
 {
-    const bool saidaDeVolta = saida - saidaInicial_ <= FracaoQueFica * (saidaMaxima - saidaInicial_);
-    const bool volumeDeVolta = volume - volumeInicial_ <= FracaoQueFica * volumeEntrada_;
-    return saidaDeVolta && (volumeDeVolta || saida <= FracaoQueFica * saidaMaxima);
+    return AindaPorSair(volume) <= FracaoQueFica * volumeEntrada_ &&
+           saida - saidaInicial_ <= FracaoQueFica * (saidaMaxima - saidaInicial_);
 }
 
-float VolumeSemSaida(const TipoCurvaReservatorio& vazao, const TipoCurvaReservatorio& volume, float minimo)
+bool FimDaAgua::PoucoRetido(double volume) const
+{
+    return AindaPorSair(volume) <= FracaoRetidaSemAviso * volumeEntrada_;
+}
+
+float NivelSemSaida(const TipoCurvaReservatorio& vazao, float minimo)
 {
     const std::vector<float>& x = vazao.Nivel;
     const std::vector<float>& y = vazao.Valor;
@@ -133,5 +210,10 @@ float VolumeSemSaida(const TipoCurvaReservatorio& vazao, const TipoCurvaReservat
     } else if (n >= 2 && y[1] > y[0]) {
         nivel = NivelDoZero(vazao, 0);
     }
-    return ConsultaCurva(volume, std::max(nivel, minimo));
+    return std::max(nivel, minimo);
+}
+
+float VolumeSemSaida(const TipoCurvaReservatorio& vazao, const TipoCurvaReservatorio& volume, float minimo)
+{
+    return ConsultaCurva(volume, NivelSemSaida(vazao, minimo));
 }

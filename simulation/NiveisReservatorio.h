@@ -12,6 +12,14 @@ float NaoNegativo(float v);
 
 // Value of a curve at `nivel`, extended along its end segments; 0 where negative.
 float ConsultaCurva(const TipoCurvaReservatorio& c, float nivel);
+// The same in double, for a routing that carries its level in double.
+double ConsultaCurva(const TipoCurvaReservatorio& c, double nivel);
+
+// InterpolaTabela's lookup in double over the first n points of X (not
+// decreasing) and Y: the same segment (the first from the second point on
+// whose X is not below v, else the last) and the same rule where two
+// neighbouring X are equal, found by bisection.
+double InterpolaDupla(std::span<const double> X, std::span<const double> Y, double v);
 
 // Levels of a working table: 1000 equal intervals from `minimo` to `maximo`,
 // and between them every level at which one of `curvas` bends (its points, and
@@ -34,6 +42,9 @@ public:
     IndicacoesDoPasso(const std::vector<float>& niveis, const TipoCurvaReservatorio& vazao,
                       const TipoCurvaReservatorio& volume, float dt_h);
     const std::vector<float>& Na(int divisao);
+    // The same table in double, its flow over half the step and its volume
+    // looked up in double: a large pool's indication keeps its last cubic metres.
+    const std::vector<double>& DuplaNa(int divisao);
 
 private:
     const std::vector<float>& niveis_;
@@ -41,6 +52,7 @@ private:
     const TipoCurvaReservatorio& volume_;
     float dt_h_;
     std::vector<std::vector<float>> tabelas_;
+    std::vector<std::vector<double>> duplas_;
 };
 
 // Inflow at time j·dt of a series given from j = 1: 0 at j = 0 and after its end.
@@ -59,23 +71,42 @@ float PassoDividido(float dt_h, int divisao);
 // below that level or swinging back above its inflow. A pool that holds
 // nothing gains nothing from shorter steps.
 bool NaoCarregaMeioPasso(float volume, float saida, float dt_h);
+bool NaoCarregaMeioPasso(double volume, double saida, double dt_h);
 
-// Whether the water that came in has left a reservoir: its outflow is back
-// within a small share of its rise above the outflow at the start, and its
-// volume back within a small share of the inflow's volume of the volume it
-// started with, or its outflow (nearly) gone where the reservoir keeps below
-// its outlet what it gained.
+// Time constant (s) of a pool at `nivel`: the volume (m³) its level takes to
+// raise its outflow by 1 m³/s there, dV/dQ on the segments of the curves'
+// lookups at that level; infinite where the outflow does not change with the
+// level. The trapezoid rule swings a pool's outflow back and forth, above
+// the inflow's peak, over a step longer than twice this.
+double ConstanteDeTempo(const TipoCurvaReservatorio& volume, const TipoCurvaReservatorio& vazao, double nivel);
+
+// Whether the water that came in has left a reservoir: what it still holds
+// above the volume it keeps at rest (the larger of the volume it started with
+// and the one below its outlet) is within 0.1 % of the inflow's volume, and
+// its outflow back within 0.1 % of its rise above the outflow at the start.
+// The volume is the one the routing carries, not one read back from a level.
+// A series cut at the step limit says so only where it still holds more than
+// 1 % of the inflow.
 class FimDaAgua {
 public:
-    FimDaAgua(std::span<const float> entrada, float dt_h, float volumeInicial, float saidaInicial);
-    bool Saiu(float volume, float saida, float saidaMaxima) const;
+    FimDaAgua(std::span<const float> entrada, double dt_h, double volumeInicial, double volumeSemSaida,
+              double saidaInicial);
+    bool Saiu(double volume, double saida, double saidaMaxima) const;
+    // At most 1 % of the inflow still to leave.
+    bool PoucoRetido(double volume) const;
+    // m³ still to leave of a reservoir holding `volume`; 0 at rest or below.
+    double AindaPorSair(double volume) const;
+    // m³ that came in, flows at j·dt from j = 1 by the trapezoid rule.
+    double VolumeEntrada() const { return volumeEntrada_; }
 
 private:
-    double volumeEntrada_;  // m³, by the trapezoid rule
-    double volumeInicial_;  // m³
-    double saidaInicial_;   // m³/s
+    double volumeEntrada_;    // m³
+    double volumeEmRepouso_;  // m³
+    double saidaInicial_;     // m³/s
 };
 
 // Volume at the highest level below which `vazao` (extended along its first
 // segment) passes nothing, and at least at `minimo`.
 float VolumeSemSaida(const TipoCurvaReservatorio& vazao, const TipoCurvaReservatorio& volume, float minimo);
+// That level.
+float NivelSemSaida(const TipoCurvaReservatorio& vazao, float minimo);

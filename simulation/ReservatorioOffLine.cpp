@@ -1,238 +1,480 @@
 // The off-line reservoir beside the river: diversion through the intake,
 // the pool of river and reservoir above the intake's crest, the fall back.
+//
+// Each row (one step of the run) is routed as a chain of pieces, each in one
+// state: the river alone, diverting into the reservoir, or river and
+// reservoir as one pool. A piece ends early where the state changes within
+// the step: a diversion stops where the reservoir's level meets the river's
+// (above the crest they are one pool from there; at the crest, with the river
+// below it, the reservoir is full), and a pool that falls to the crest leaves
+// the reservoir cut off there. Every piece keeps its water. The row then
+// hands downstream the water that left in it (see Livro).
 
 #include "simulation/NiveisReservatorio.h"
 #include "simulation/Reservatorios.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// The state at one time. The values of that time, then what the next step
-// starts from: the reservoir's volume (m³) and level (m) and the intake's flow
-// (m³/s), which are the stored ones except where the pool fell back (there
-// the reservoir still holds the water that drains back over the next step).
-struct EstadoOffLine {
-    float NivelReserv = 0, NivelRio = 0, Volume = 0, Jusante = 0, Desviada = 0;
-    float VolumeDeBase = 0, NivelDeBase = 0, DesviadaDeBase = 0;
+double Positivo(double v) { return v < 0.0 ? 0.0 : v; }
 
-    void GuardaBase()
+// A curve in double: levels (m) and values.
+struct CurvaDupla {
+    std::vector<double> Nivel, Valor;
+
+    explicit CurvaDupla(const TipoCurvaReservatorio& c)
+        : Nivel(c.Nivel.begin(), c.Nivel.end()), Valor(c.Valor.begin(), c.Valor.end())
     {
-        VolumeDeBase = Volume;
-        NivelDeBase = NivelReserv;
-        DesviadaDeBase = Desviada;
     }
+    double Em(double nivel) const { return Positivo(InterpolaDupla(Nivel, Valor, nivel)); }
+    double NivelDe(double valor) const { return Positivo(InterpolaDupla(Valor, Nivel, valor)); }
 };
 
-// One off-line reservoir being routed: its tables and working tables.
+// Volume (m³) that a flow (m³/s) carries over half of a piece of `h` hours.
+double MeioPasso(double vazao, double h) { return vazao * h * 1800.0; }
+
+// The state at one time, as the routing carries it.
+struct EstadoOffLine {
+    bool Unido = false;     // river and reservoir one pool above the crest
+    double NivelReserv = 0; // m
+    double NivelRio = 0;    // m
+    double Volume = 0;      // m³
+    double Jusante = 0;     // m³/s below the diversion
+    double Desviada = 0;    // m³/s through the intake
+};
+
+// A piece of a row: its state at its end, how long it lasted and the water
+// it sent downstream.
+struct Trecho {
+    EstadoOffLine Fim;
+    double Duracao = 0;  // h
+    double Saiu = 0;     // m³
+    bool Dividido = false;
+};
+
+// A row: its state at the step's end, the water sent downstream over the
+// step, and whether it was routed as one piece.
+struct Linha {
+    EstadoOffLine Fim;
+    double Saiu = 0;  // m³
+    bool Simples = true;
+    double AcimaDaCrista = 0;  // m³ the reservoir holds above the crest's volume at the step's end
+};
+
+// The rows as the next reach reads them: flows at j·dt, each step's water
+// counted by the trapezoid rule between its two rows. A row routed as one
+// piece hands its own flow. A row routed in pieces sent downstream what its
+// pieces sent, which the trapezoid between its two rows need not give: its
+// flow is moved by the difference, so that its step and the next each carry
+// half of it, and the reservoir holds the next step's half meanwhile (the
+// row's volume shows it). Where the trapezoid would hand more than left in
+// the step (a pool that falls to the crest early in it), the reservoir shows
+// less than it holds, never less than the crest's volume, and the previous
+// row hands the rest less, the reservoir holding it there. At the first row
+// the flow at time 0, which the next reach does not read, is left out where
+// it alone would hand more than left. No row hands more than the peak that
+// came in, nor less than nothing: what that leaves is held on to the next
+// rows.
+class Livro {
+public:
+    struct Entrega {
+        float Vazao = 0;        // m³/s handed at this row
+        double Retido = 0;      // m³ the reservoir holds for the next row
+        bool AnteriorMudou = false;
+        float VazaoAnterior = 0;    // the previous row's, where it hands less
+        double RetidoAnterior = 0;  // and what the reservoir holds there
+    };
+
+    Livro(double dt_h, double picoEntrada, double jusanteInicial)
+        : dt_h_(dt_h), pico_(picoEntrada), anterior_(static_cast<float>(jusanteInicial))
+    {
+    }
+
+    Entrega Registra(const Linha& l)
+    {
+        Entrega r;
+        const double p = l.Fim.Jusante;
+        const bool primeira = primeira_;
+        primeira_ = false;
+        if (l.Simples && retido_ == 0.0) {
+            anterior_ = r.Vazao = static_cast<float>(p);
+            return r;
+        }
+        const double segundos = dt_h_ * 3600.0;
+        double sobra = retido_ + l.Saiu - MeioPasso(double(anterior_) + p, dt_h_);
+        // Handed ahead of the water: as much as the reservoir holds above the
+        // crest (and as the row's own flow allows), the rest by the previous row.
+        const double falta = std::max(-2.0 * l.AcimaDaCrista, -p * segundos);
+        if (sobra < falta && primeira) {
+            if (p + sobra / segundos < 0.0) sobra = l.Saiu - MeioPasso(p, dt_h_);
+        } else if (sobra < falta) {
+            const float menor = static_cast<float>(std::max(0.0, double(anterior_) - (falta - sobra) / segundos));
+            const double d = double(anterior_) - double(menor);
+            r.AnteriorMudou = true;
+            r.VazaoAnterior = anterior_ = menor;
+            r.RetidoAnterior = retido_ = retido_ + MeioPasso(d, dt_h_);
+            sobra = retido_ + l.Saiu - MeioPasso(double(anterior_) + p, dt_h_);
+        }
+        // What the flows' last bits cannot show is gone into the rows.
+        const double ultimos = 1e-7 * (std::fabs(double(anterior_)) + std::fabs(p)) * segundos + 1e-9 * std::fabs(l.Saiu);
+        if (std::fabs(sobra) <= ultimos) sobra = 0.0;
+        r.Vazao = static_cast<float>(std::clamp(p + sobra / segundos, 0.0, pico_));
+        retido_ = sobra == 0.0 ? 0.0 : sobra - MeioPasso(double(r.Vazao) - p, dt_h_);
+        if (std::fabs(retido_) <= ultimos) retido_ = 0.0;
+        anterior_ = r.Vazao;
+        r.Retido = retido_;
+        return r;
+    }
+    double Retido() const { return retido_; }
+
+private:
+    double dt_h_, pico_;
+    float anterior_;         // m³/s handed at the previous row
+    double retido_ = 0.0;    // m³ the routing sent downstream that the rows have not carried yet
+    bool primeira_ = true;
+};
+
+// A piece's state changes at most this many times within a row; past that
+// the row goes on in the state it is in.
+constexpr int TrocasPorLinha = 16;
+
+// Halvings of a bisection in time: far below any single's resolution.
+constexpr int PassosBissecao = 60;
+
+// One off-line reservoir being routed: its tables in double.
 class PropagacaoOffLine {
 public:
     PropagacaoOffLine(const TipoCurvaReservatorio& cotaVolume, const TipoCurvaReservatorio& captacao,
                       const TipoCurvaReservatorio& soleira, float dt_h)
-        : cotaVolume_(cotaVolume), captacao_(captacao), soleira_(soleira), dt_h_(dt_h), Hc_(captacao.Nivel.front()),
-          volumeNaCrista_(ConsultaCurva(cotaVolume, Hc_)), indicacoes_(H_, soleira, cotaVolume, dt_h)
+        : volume_(cotaVolume), captacao_(captacao), soleira_(soleira), dt_h_(dt_h), Hc_(captacao.Nivel.front()),
+          volumeNaCrista_(volume_.Em(Hc_)), soleiraNaCrista_(soleira_.Em(Hc_))
     {
         const float minimo = std::min(captacao.Nivel.front(), soleira.Nivel.front());
         const float maximo = std::max({cotaVolume.Nivel.back(), captacao.Nivel.back(), soleira.Nivel.back()});
         const TipoCurvaReservatorio* curvas[] = {&cotaVolume, &captacao, &soleira};
-        H_ = NiveisDeTrabalho(minimo, maximo, curvas);
-        MontaTabelaDoRio();
-        volumeSemSaida_ = VolumeSemSaida(soleira, cotaVolume, H_.front());
+        const std::vector<float> H = NiveisDeTrabalho(minimo, maximo, curvas);
+        MontaTabelaDoRio(H);
+        MontaTabelaDoPoco(H);
+        volumeSemSaida_ = VolumeSemSaida(soleira, cotaVolume, H.front());
     }
 
     TipoResultadoOffLine Propaga(std::span<const float> entrada, float nivelInicial_m, int32_t passosMaximos)
     {
         TipoResultadoOffLine r;
         EstadoOffLine e = Inicial(nivelInicial_m);
-        const FimDaAgua fim(entrada, dt_h_, e.Volume, e.Jusante);
+        // No row is handed more than the peak that came in, or than the pool passed at the start.
+        double pico = e.Jusante;
+        for (float q : entrada) pico = std::max(pico, double(q));
+        Livro livro(dt_h_, pico, e.Jusante);
+        Guarda(r, e, static_cast<float>(e.Jusante), 0.0);
+        // At rest the reservoir keeps what it holds up to the crest, or up to
+        // where the weir passes nothing, or what it started with, whichever is higher.
+        const FimDaAgua fim(entrada, dt_h_, std::max(e.Volume, volumeNaCrista_), volumeSemSaida_, e.Jusante);
         for (std::size_t k = 0;; ++k) {
-            Guarda(r, e);
-            if (k >= entrada.size() && AguaSaiu(e, fim, r.QsaidaMax)) break;
+            if (k >= entrada.size() && AguaSaiu(e, livro.Retido(), fim, r.QsaidaMax)) break;
             if (k >= static_cast<std::size_t>(std::max(passosMaximos, 0))) {
-                r.AguaSaiu = false;
+                r.AguaSaiu = fim.PoucoRetido(e.Volume + std::max(0.0, livro.Retido()));
                 break;
             }
-            e = Passo(e, VazaoNoInstante(entrada, k), VazaoNoInstante(entrada, k + 1), 0);
+            const Linha l = Passo(e, VazaoNoInstante(entrada, k), VazaoNoInstante(entrada, k + 1));
+            const Livro::Entrega entrega = livro.Registra(l);
+            if (entrega.AnteriorMudou) {
+                Desfaz(r);
+                Guarda(r, e, entrega.VazaoAnterior, entrega.RetidoAnterior);
+            }
+            e = l.Fim;
+            Guarda(r, e, entrega.Vazao, entrega.Retido);
         }
+        // A row handing less after its turn may have held a maximum.
+        r.QsaidaMax = *std::max_element(r.Jusante.begin(), r.Jusante.end());
+        r.VolumeRetido = fim.AindaPorSair(e.Volume + std::max(0.0, livro.Retido()));
+        r.VolumeEntrada = fim.VolumeEntrada();
         return r;
     }
 
 private:
-    const TipoCurvaReservatorio& cotaVolume_;
-    const TipoCurvaReservatorio& captacao_;
-    const TipoCurvaReservatorio& soleira_;
-    float dt_h_;
-    float Hc_;              // intake crest, m
-    float volumeNaCrista_;  // m³
-    std::vector<float> H_;  // levels of the working table
-    IndicacoesDoPasso indicacoes_;        // the pool's storage indication at each halving of the step
-    std::vector<float> HR_, QR_;          // the river's levels and the flow that stands at each
-    float volumeSemSaida_ = 0.0f;         // m³ below which the weir passes nothing
+    CurvaDupla volume_, captacao_, soleira_;
+    double dt_h_;
+    double Hc_;               // intake crest, m
+    double volumeNaCrista_;   // m³
+    double soleiraNaCrista_;  // m³/s over the weir at the crest
+    double volumeSemSaida_ = 0.0;  // m³ below which the weir passes nothing
+    std::vector<double> HR_, QR_;  // the river's levels and the flow that stands at each
+    // The pool's levels from the crest up, with every bend of the storage and
+    // weir curves, and their volume and weir flow: between two of them the
+    // pool's storage indication is one straight line.
+    std::vector<double> HP_, VP_, QP_;
 
     // The river's flow at each level: the weir's below the intake's crest, the
     // weir's and the intake's from the crest up. Where the intake passes a flow
     // at its crest already, the crest holds every river flow between the two.
-    void MontaTabelaDoRio()
+    void MontaTabelaDoRio(const std::vector<float>& H)
     {
-        const float naCrista = ConsultaCurva(captacao_, Hc_);
-        for (float h : H_) {
-            const float qs = ConsultaCurva(soleira_, h);
-            if (h == Hc_ && naCrista > 0.0f) {
+        const double naCrista = captacao_.Em(Hc_);
+        for (float nivel : H) {
+            const double h = nivel;
+            const double qs = soleira_.Em(h);
+            if (h == Hc_ && naCrista > 0.0) {
                 HR_.push_back(h);
                 QR_.push_back(qs);
             }
             HR_.push_back(h);
-            QR_.push_back(h >= Hc_ ? ConsultaCurva(captacao_, h) + qs : qs);
+            QR_.push_back(h >= Hc_ ? captacao_.Em(h) + qs : qs);
         }
     }
 
-    float NivelDoVolume(float volume) const
+    void MontaTabelaDoPoco(const std::vector<float>& H)
     {
-        const int pontos = static_cast<int>(cotaVolume_.Nivel.size());
-        return NaoNegativo(InterpolaTabela(cotaVolume_.Valor, cotaVolume_.Nivel, volume, pontos));
+        HP_.push_back(Hc_);
+        for (float nivel : H)
+            if (nivel > Hc_) HP_.push_back(nivel);
+        if (HP_.size() < 2) HP_.push_back(Hc_ + 1.0);
+        for (double h : HP_) {
+            VP_.push_back(volume_.Em(h));
+            QP_.push_back(soleira_.Em(h));
+        }
     }
+
+    double NivelDoRio(double vazao) const { return Positivo(InterpolaDupla(QR_, HR_, vazao)); }
 
     // Flow the intake takes from a river of `vazao` standing at `nivel`: none
-    // below the crest, and at the crest no more than the weir leaves over.
-    float DesviadaDoRio(float nivel, float vazao) const
+    // below the crest, and at the crest no more than the weir leaves over, and
+    // nothing into a reservoir already full to the crest there.
+    double DesviadaDoRio(double nivel, double vazao, bool cheioNaCrista) const
     {
-        if (nivel > Hc_) return ConsultaCurva(captacao_, nivel);
-        if (nivel < Hc_) return 0.0f;
-        return std::min(ConsultaCurva(captacao_, Hc_), NaoNegativo(vazao - ConsultaCurva(soleira_, Hc_)));
+        if (nivel > Hc_) return captacao_.Em(nivel);
+        if (nivel < Hc_ || cheioNaCrista) return 0.0;
+        return std::min(captacao_.Em(Hc_), Positivo(vazao - soleiraNaCrista_));
     }
 
-    EstadoOffLine Inicial(float nivel) const
+    // Level of the pool whose storage indication over a piece of `h` hours is
+    // `s` (above the crest's).
+    double NivelDoPoco(double s, double h) const
     {
-        if (nivel > Hc_) return Unido(nivel);
+        const auto si = [&](std::size_t l) { return MeioPasso(QP_[l], h) + VP_[l]; };
+        std::size_t lo = 1, hi = HP_.size() - 1;  // the first level whose indication reaches s, else the last
+        while (lo < hi) {
+            const std::size_t meio = (lo + hi) / 2;
+            if (si(meio) >= s) hi = meio;
+            else lo = meio + 1;
+        }
+        const double s0 = si(lo - 1), s1 = si(lo);
+        return HP_[lo - 1] + (HP_[lo] - HP_[lo - 1]) * (s - s0) / (s1 - s0);
+    }
+
+    EstadoOffLine Separado(double volume, double nivelReserv, double vazao) const
+    {
         EstadoOffLine e;
-        e.NivelReserv = nivel;
-        e.NivelRio = NaoNegativo(InterpolaTabela(QR_, HR_, 0.0f, static_cast<int>(HR_.size())));
-        e.Desviada = DesviadaDoRio(e.NivelRio, 0.0f);
-        e.Volume = ConsultaCurva(cotaVolume_, nivel);
-        e.GuardaBase();
+        e.Volume = volume;
+        e.NivelReserv = nivelReserv;
+        e.NivelRio = NivelDoRio(vazao);
+        e.Desviada = DesviadaDoRio(e.NivelRio, vazao, volume >= volumeNaCrista_);
+        e.Jusante = vazao - e.Desviada;
         return e;
     }
 
-    // River and reservoir are one pool at `nivel`, discharging over the weir.
-    EstadoOffLine Unido(float nivel) const
+    // River and reservoir are one pool at `nivel` holding `volume`, discharging over the weir.
+    EstadoOffLine Unido(double nivel, double volume) const
     {
         EstadoOffLine e;
+        e.Unido = true;
         e.NivelReserv = nivel;
         e.NivelRio = nivel;
-        e.Volume = ConsultaCurva(cotaVolume_, nivel);
-        e.Jusante = ConsultaCurva(soleira_, nivel);
-        e.GuardaBase();
+        e.Volume = volume;
+        e.Jusante = soleira_.Em(nivel);
         return e;
     }
 
-    // The river alone passes the weir and the intake at its own level for a
-    // flow of `vazao`; the reservoir gains the intake's flow at both ends of
-    // the step by the trapezoid rule, also on the step where it stops.
-    EstadoOffLine Desviado(const EstadoOffLine& antes, float vazao, float dt) const
+    EstadoOffLine Inicial(double nivel) const
     {
-        EstadoOffLine e;
-        e.NivelRio = NaoNegativo(InterpolaTabela(QR_, HR_, vazao, static_cast<int>(HR_.size())));
-        e.Desviada = DesviadaDoRio(e.NivelRio, vazao);
-        e.Jusante = vazao - e.Desviada;
-        e.Volume = antes.VolumeDeBase;
-        e.NivelReserv = antes.NivelDeBase;
-        if (e.Desviada > 0.0f || antes.DesviadaDeBase > 0.0f) {
-            e.Volume = VolumeMeioPasso(e.Desviada + antes.DesviadaDeBase, dt) + antes.VolumeDeBase;
-            e.NivelReserv = NivelDoVolume(e.Volume);
+        if (nivel > Hc_) return Unido(nivel, volume_.Em(nivel));
+        return Separado(volume_.Em(nivel), nivel, 0.0);
+    }
+
+    // The river alone over a piece of `h` hours, its flow going from `i0` to
+    // `i1`: the reservoir gains the intake's flow by the trapezoid rule. Where
+    // that would lift the reservoir above the higher of the river's level and
+    // the crest, the piece ends where the two meet; with `livre` false it
+    // ends the row as it stands, the reservoir held at that level and the rest
+    // passing downstream.
+    Trecho PecaSeparada(const EstadoOffLine& e, double i0, double i1, double h, bool livre) const
+    {
+        const bool cheio = e.Volume >= volumeNaCrista_;
+        const auto em = [&](double q) {
+            EstadoOffLine b;
+            b.NivelRio = NivelDoRio(q);
+            b.Desviada = DesviadaDoRio(b.NivelRio, q, cheio);
+            b.Jusante = q - b.Desviada;
+            return b;
+        };
+        const double desviadaInicial = em(i0).Desviada;
+        const auto ate = [&](double t) {
+            EstadoOffLine b = em(i0 + (i1 - i0) * (t / h));
+            b.Volume = e.Volume;
+            b.NivelReserv = e.NivelReserv;
+            if (desviadaInicial > 0.0 || b.Desviada > 0.0) {
+                b.Volume += MeioPasso(desviadaInicial + b.Desviada, t);
+                b.NivelReserv = volume_.NivelDe(b.Volume);
+            }
+            return b;
+        };
+        const auto acima = [&](const EstadoOffLine& b) { return b.NivelReserv - std::max(b.NivelRio, Hc_); };
+        Trecho t{ate(h), h, 0.0, false};
+        if (acima(t.Fim) > 0.0 && livre) {
+            double lo = 0.0, hi = h;
+            for (int i = 0; i < PassosBissecao; ++i) {
+                const double meio = (lo + hi) / 2;
+                (acima(ate(meio)) > 0.0 ? hi : lo) = meio;
+            }
+            t.Fim = ate(lo);
+            t.Duracao = lo;
+            if (t.Fim.NivelRio > Hc_) {
+                t.Fim = Unido(t.Fim.NivelReserv, t.Fim.Volume);
+            } else {
+                // Full to the crest with the river at or below it: the intake stops.
+                t.Fim.Volume = std::max(t.Fim.Volume, volumeNaCrista_);
+                t.Fim.NivelReserv = Hc_;
+                t.Fim.Jusante += t.Fim.Desviada;
+                t.Fim.Desviada = 0.0;
+            }
+        } else if (acima(t.Fim) > 0.0) {
+            const double teto = std::max(t.Fim.NivelRio, Hc_);
+            t.Fim.Volume = std::max(e.Volume, volume_.Em(teto));
+            t.Fim.NivelReserv = volume_.NivelDe(t.Fim.Volume);
         }
-        e.GuardaBase();
-        return e;
+        const double qFim = i0 + (i1 - i0) * (t.Duracao / h);
+        t.Saiu = MeioPasso(i0 + qFim, t.Duracao) - (t.Fim.Volume - e.Volume);
+        return t;
     }
 
-    // The pool routed over a step (storage indication s) fell to the crest:
-    // the reservoir is cut off at the crest's volume and the river alone
-    // passes the node, the intake taking its share as on any diverted step.
-    // What the pool holds beyond that (s less the crest's volume, the intake's
-    // half step and the river's own half step) drains back through the intake
-    // to the river below: the downstream flow at the step's end carries it,
-    // half of it within this step by the trapezoid rule and half within the
-    // next, the reservoir holding that second half meanwhile. Both steps
-    // balance, and the next one starts from the crest as it would have (the
-    // base is kept before the return). Where the pool holds less, the
-    // downstream flow at the step's start, counted over half this step, has
-    // already taken more than the pool had above the crest, an error of the
-    // trapezoid rule that only a reservoir drawn below the crest could
-    // balance: the reservoir stays at the crest and the river at its own flow.
-    EstadoOffLine Queda(float vazao, float s, float dt) const
+    // The pool cannot carry half a piece of its outflow.
+    bool NaoCarrega(const EstadoOffLine& e, double h) const
     {
-        EstadoOffLine naCrista;
-        naCrista.VolumeDeBase = volumeNaCrista_;
-        naCrista.NivelDeBase = Hc_;
-        EstadoOffLine e = Desviado(naCrista, vazao, dt);
-        const float sobra = s - (e.Volume + VolumeMeioPasso(e.Jusante, dt));
-        if (sobra <= 0.0f) return e;
-        const float metade = sobra / 2.0f;
-        const float retorno = metade / dt / 1800.0f;  // m³/s back through the intake
-        e.Volume += metade;
-        e.NivelReserv = NivelDoVolume(e.Volume);
-        e.Desviada -= retorno;
-        e.Jusante += retorno;
-        e.NivelRio = NaoNegativo(InterpolaTabela(soleira_.Valor, soleira_.Nivel, e.Jusante,
-                                                 static_cast<int>(soleira_.Nivel.size())));
-        return e;
+        const double volume = e.Volume - volumeSemSaida_;
+        return e.Unido && volume > 0.0 && MeioPasso(e.Jusante, h) > volume;
     }
 
-    // One step of dt_h / 2^divisao from `antes`, the river's flow going from
-    // `i0` to `i1`. Where the reservoir stood above the crest (one pool with the
-    // river, or filled past the crest by the intake), the step is routed as
-    // one pool from the state stored at its start.
-    EstadoOffLine PassoSimples(const EstadoOffLine& antes, float i0, float i1, int divisao)
+    // River and reservoir as one pool over a piece of `h` hours: the storage
+    // indication (I0 + I1 - O0) × h × 1800 + V read back as a level. Where the
+    // pool falls to the crest, the piece ends there: the time it takes is the
+    // one at which the pool, routed by the same rule, holds the crest's volume
+    // while passing the weir's flow at the crest.
+    Trecho PecaUnida(const EstadoOffLine& e, double i0, double i1, double h) const
     {
-        const float dt = PassoDividido(dt_h_, divisao);
-        if (!(antes.NivelDeBase > Hc_)) return Desviado(antes, i1, dt);
-        const std::vector<float>& SI = indicacoes_.Na(divisao);
-        const float s = VolumeMeioPasso(i0 + i1 - antes.Jusante, dt) + antes.Volume;
-        const float nivel = NaoNegativo(InterpolaTabela(SI, H_, s, static_cast<int>(H_.size())));
-        if (!(nivel > Hc_)) return Queda(i1, s, dt);
-        // The volume the routing carries (s less half a step of the weir's
-        // flow), as in the in-line reservoir: the level's rounding stays out of it.
-        EstadoOffLine e = Unido(nivel);
-        e.Volume = NaoNegativo(s - VolumeMeioPasso(e.Jusante, dt));
-        e.GuardaBase();
-        return e;
+        const double s = MeioPasso(i0 + i1 - e.Jusante, h) + e.Volume;
+        if (s > MeioPasso(soleiraNaCrista_, h) + volumeNaCrista_) {
+            const double nivel = NivelDoPoco(s, h);
+            Trecho t{Unido(nivel, 0.0), h, 0.0, false};
+            t.Fim.Volume = s - MeioPasso(t.Fim.Jusante, h);
+            t.Saiu = MeioPasso(e.Jusante + t.Fim.Jusante, h);
+            return t;
+        }
+        const auto falta = [&](double t) {
+            const double q = i0 + (i1 - i0) * (t / h);
+            return MeioPasso(i0 + q - e.Jusante - soleiraNaCrista_, t) + e.Volume - volumeNaCrista_;
+        };
+        double lo = 0.0, hi = falta(0.0) > 0.0 ? h : 0.0;
+        for (int i = 0; i < PassosBissecao && hi > 0.0; ++i) {
+            const double meio = (lo + hi) / 2;
+            (falta(meio) > 0.0 ? lo : hi) = meio;
+        }
+        Trecho t;
+        t.Duracao = hi;
+        const double q = i0 + (i1 - i0) * (hi / h);
+        t.Fim = Separado(volumeNaCrista_, Hc_, q);
+        t.Saiu = MeioPasso(i0 + q, hi) + e.Volume - volumeNaCrista_;
+        return t;
     }
 
-    // A pool above the crest that cannot carry half a step of its outflow.
-    bool PocoNaoCarrega(const EstadoOffLine& e, float dt) const
+    // The pool over a piece, in halves wherever it cannot carry half of it
+    // (at its start or at its end), the river's flow taken as a straight line
+    // between its ends. A half that falls to the crest ends the piece there.
+    Trecho PocoEmPartes(const EstadoOffLine& e, double i0, double i1, double h, int divisao) const
     {
-        return e.NivelDeBase > Hc_ && NaoCarregaMeioPasso(e.Volume - volumeSemSaida_, e.Jusante, dt);
+        Trecho t = PecaUnida(e, i0, i1, h);
+        if (divisao >= DivisoesMaximas || !(NaoCarrega(e, h) || NaoCarrega(t.Fim, h))) return t;
+        const double meio = (i0 + i1) / 2;
+        Trecho a = PocoEmPartes(e, i0, meio, h / 2, divisao + 1);
+        a.Dividido = true;
+        if (a.Duracao < h / 2) return a;
+        const Trecho b = PocoEmPartes(a.Fim, meio, i1, h / 2, divisao + 1);
+        return {b.Fim, a.Duracao + b.Duracao, a.Saiu + b.Saiu, true};
     }
 
-    // A step that starts or ends with such a pool is routed as two halves, the
-    // river's flow taken as a straight line between its ends.
-    EstadoOffLine Passo(const EstadoOffLine& antes, float i0, float i1, int divisao)
+    // One row: pieces from `e` until the step is covered, the river's flow
+    // going from `i0` to `i1` in a straight line.
+    Linha Passo(const EstadoOffLine& inicio, double i0, double i1) const
     {
-        const EstadoOffLine fim = PassoSimples(antes, i0, i1, divisao);
-        const float dt = PassoDividido(dt_h_, divisao);
-        if (divisao >= DivisoesMaximas || !(PocoNaoCarrega(antes, dt) || PocoNaoCarrega(fim, dt))) return fim;
-        const float meio = (i0 + i1) / 2.0f;
-        return Passo(Passo(antes, i0, meio, divisao + 1), meio, i1, divisao + 1);
+        Linha l;
+        EstadoOffLine e = inicio;
+        // A reservoir above the crest at a row's start is one pool with the river.
+        if (!e.Unido && e.NivelReserv > Hc_) {
+            e.Unido = true;
+            e.NivelRio = e.NivelReserv;
+        }
+        double feito = 0.0, q = i0;
+        for (int troca = 0;; ++troca) {
+            const double h = dt_h_ - feito;
+            const Trecho t = e.Unido ? PocoEmPartes(e, q, i1, h, 0) : PecaSeparada(e, q, i1, h, troca < TrocasPorLinha);
+            l.Saiu += t.Saiu;
+            l.Simples = l.Simples && !t.Dividido && t.Duracao >= h;
+            e = t.Fim;
+            if (t.Duracao >= h) break;
+            feito += t.Duracao;
+            q = i0 + (i1 - i0) * (feito / dt_h_);
+        }
+        l.Fim = e;
+        l.AcimaDaCrista = std::max(0.0, e.Volume - volumeNaCrista_);
+        return l;
     }
 
-    // After the inflow: below the crest with nothing diverted nor draining
-    // back (water below the crest stays in the reservoir), or as a pool whose
-    // water that came in has left.
-    bool AguaSaiu(const EstadoOffLine& e, const FimDaAgua& fim, float saidaMaxima) const
+    // After the inflow: the reservoir apart from the river at or below the
+    // crest, nothing on its way in, nothing held for the rows; or the pool
+    // whose water that came in has left.
+    bool AguaSaiu(const EstadoOffLine& e, double retido, const FimDaAgua& fim, float saidaMaxima) const
     {
-        if (e.NivelDeBase > Hc_) return fim.Saiu(e.Volume, e.Jusante, saidaMaxima);
-        return !(e.Desviada > 0.0f) && e.Volume == e.VolumeDeBase;
+        // Water held for the rows is still to be handed; water handed ahead is
+        // taken back from the flows that still pass.
+        if (retido > 0.0 || (retido < 0.0 && e.Jusante > 0.0)) return false;
+        if (e.Unido || e.NivelReserv > Hc_)
+            return fim.Saiu(e.Volume, e.Jusante, saidaMaxima);
+        return !(e.Desviada > 0.0);
     }
 
-    static void Guarda(TipoResultadoOffLine& r, const EstadoOffLine& e)
+    // A row as stored: the flow handed downstream; the reservoir's volume with
+    // what it holds for the next row, and the level of that volume; the
+    // river's level, the pool's where they are one, else the one at which the
+    // weir passes the flow handed; the intake's flow, less what the row hands
+    // beyond the river's own (below 0: flowing back to the river).
+    void Guarda(TipoResultadoOffLine& r, const EstadoOffLine& e, float entregue, double retido) const
     {
-        r.NivelReserv.push_back(e.NivelReserv);
-        r.NivelRio.push_back(e.NivelRio);
-        r.Volume.push_back(e.Volume);
-        r.Jusante.push_back(e.Jusante);
-        r.Desviada.push_back(e.Desviada);
-        r.QsaidaMax = std::max(r.QsaidaMax, e.Jusante);
-        r.NivelMax = std::max(r.NivelMax, e.NivelReserv);
-        r.VolumeMax = std::max(r.VolumeMax, e.Volume);
+        double nivelReserv = e.NivelReserv, nivelRio = e.NivelRio;
+        double desviada = e.Unido ? 0.0 : e.Desviada;
+        if (retido != 0.0 || entregue != static_cast<float>(e.Jusante)) {
+            if (!e.Unido) desviada -= double(entregue) - e.Jusante;
+            nivelReserv = volume_.NivelDe(e.Volume + retido);
+            nivelRio = e.Unido ? nivelReserv : soleira_.NivelDe(entregue);
+        }
+        r.NivelReserv.push_back(static_cast<float>(nivelReserv));
+        r.NivelRio.push_back(static_cast<float>(nivelRio));
+        r.Volume.push_back(static_cast<float>(e.Volume + retido));
+        r.Jusante.push_back(entregue);
+        r.Desviada.push_back(static_cast<float>(desviada));
+        r.QsaidaMax = std::max(r.QsaidaMax, entregue);
+        r.NivelMax = std::max(r.NivelMax, r.NivelReserv.back());
+        r.VolumeMax = std::max(r.VolumeMax, r.Volume.back());
+    }
+
+    // Takes the last row back, to store it again.
+    static void Desfaz(TipoResultadoOffLine& r)
+    {
+        r.NivelReserv.pop_back();
+        r.NivelRio.pop_back();
+        r.Volume.pop_back();
+        r.Jusante.pop_back();
+        r.Desviada.pop_back();
     }
 };
 

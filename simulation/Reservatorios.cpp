@@ -21,7 +21,11 @@ float InterpolaTabela(std::span<const float> X, std::span<const float> Y, float 
 
 namespace {
 
-// An in-line reservoir being routed: its working table and the series so far.
+// An in-line reservoir being routed: its working table and tables of storage indication.
+// Level, volume and outflow are carried in double: a float level moves in
+// steps of some 6·10⁻⁵ m at a few hundred metres, and the volume of a large
+// reservoir in steps of tens of cubic metres, both more than a small flood
+// leaves over a short step.
 class PropagacaoInLine {
 public:
     PropagacaoInLine(const TipoCurvaReservatorio& cotaVolume, const TipoCurvaReservatorio& cotaDescarga, float dt_h)
@@ -32,86 +36,169 @@ public:
         const float maximo = std::max(cotaVolume.Nivel.back(), cotaDescarga.Nivel.back());
         const TipoCurvaReservatorio* curvas[] = {&cotaVolume, &cotaDescarga};
         H_ = NiveisDeTrabalho(minimo, maximo, curvas);
-        volumeSemSaida_ = VolumeSemSaida(cotaDescarga, cotaVolume, H_.front());
+        Hd_.assign(H_.begin(), H_.end());
+        volumeNoFundo_ = ConsultaCurva(cotaVolume_, double(NaoNegativo(H_.front())));
+        volumeSemSaida_ = ConsultaCurva(cotaVolume_, double(NivelSemSaida(cotaDescarga, H_.front())));
     }
 
     TipoResultadoInLine Propaga(std::span<const float> entrada, float nivelInicial_m, int32_t passosMaximos)
     {
-        TipoResultadoInLine r;
-        Estado e = NoNivel(nivelInicial_m);
-        const FimDaAgua fim(entrada, dt_h_, e.Volume, e.Saida);
+        Estado e = Inicial(nivelInicial_m);
+        const FimDaAgua fim(entrada, dt_h_, e.Volume, volumeSemSaida_, e.Saida);
         const std::size_t minimo = entrada.size() + 20;
+        std::vector<Estado> estados{e};
+        std::vector<Trecho> trechos;
+        double saidaMaxima = e.Saida;
+        bool saiu = true;
         for (std::size_t b = 0;; ++b) {
-            Guarda(r, e);
-            if (b >= minimo && fim.Saiu(e.Volume, e.Saida, r.QsaidaMax)) break;
+            saidaMaxima = std::max(saidaMaxima, e.Saida);
+            if (b >= minimo && fim.Saiu(e.Volume, e.Saida, saidaMaxima)) break;
             if (b >= static_cast<std::size_t>(std::max(passosMaximos, 0))) {
-                r.AguaSaiu = false;
+                saiu = fim.PoucoRetido(e.Volume);
                 break;
             }
-            e = Passo(e, VazaoNoInstante(entrada, b), VazaoNoInstante(entrada, b + 1), 0);
+            const Trecho t = Passo(e, VazaoNoInstante(entrada, b), VazaoNoInstante(entrada, b + 1), 0);
+            e = t.Fim;
+            estados.push_back(e);
+            trechos.push_back(t);
         }
+        TipoResultadoInLine r = Series(estados, trechos);
+        r.AguaSaiu = saiu;
+        r.VolumeRetido = fim.AindaPorSair(e.Volume);
+        r.VolumeEntrada = fim.VolumeEntrada();
         return r;
     }
 
 private:
     struct Estado {
-        float Nivel, Volume, Saida;
+        double Nivel, Volume, Saida;  // m, m³, m³/s
+    };
+
+    // A step routed: the state at its end, the water that left over it and
+    // over its first half (m³), and whether the outflow over it is the
+    // trapezoid of the outflows at its ends.
+    struct Trecho {
+        Estado Fim;
+        double Saiu, SaiuNaPrimeiraMetade;
+        bool Trapezio;
     };
 
     const TipoCurvaReservatorio& cotaVolume_;
     const TipoCurvaReservatorio& cotaDescarga_;
     float dt_h_;
     std::vector<float> H_;
-    IndicacoesDoPasso indicacoes_;  // storage indication at each halving of the step
-    float volumeSemSaida_ = 0.0f;   // m³ below which nothing flows out
+    std::vector<double> Hd_;         // the same levels in double
+    IndicacoesDoPasso indicacoes_;   // storage indication at each halving of the step
+    double volumeNoFundo_ = 0.0;     // m³ at the table's lowest level
+    double volumeSemSaida_ = 0.0;    // m³ below which nothing flows out
 
-    Estado NoNivel(float nivel) const
+    Estado NoNivel(double nivel) const
     {
         return {nivel, ConsultaCurva(cotaVolume_, nivel), ConsultaCurva(cotaDescarga_, nivel)};
     }
 
-    bool NaoCarrega(const Estado& e, float dt_h) const
+    // A pool at or below the table's lowest level holds nothing above it: an
+    // outlet that passes water there passes only what comes in, none at time 0.
+    Estado Inicial(float nivel) const
     {
-        return NaoCarregaMeioPasso(e.Volume - volumeSemSaida_, e.Saida, dt_h);
+        Estado e = NoNivel(nivel);
+        if (!(nivel > H_.front())) e.Saida = 0.0;
+        return e;
     }
 
-    // The state that a storage indication `s` (m³) leaves: the level read back
-    // from it and that level's outflow, and the volume that the routing
-    // carries, s less half a step of that outflow, so that every step keeps
-    // its water whatever the size of the reservoir (a volume read back from the
-    // level would carry the level's rounding, up to the volume of a few
-    // millionths of a metre, into the next step). A storage indication below
-    // the table's first level leaves the reservoir at the table's lowest level.
-    Estado Armazenado(float s, float dt, const std::vector<float>& SI) const
+    double MeioPasso(int divisao) const { return double(dt_h_) * 1800.0 / double(1 << divisao); }
+
+    // A pool that cannot carry half the step of its outflow (it would fall
+    // below its outlet), or whose outflow the step would swing (the step is
+    // longer than twice its time constant at its level).
+    bool NaoCarrega(const Estado& e, int divisao) const
     {
-        if (s <= SI.front()) return NoNivel(NaoNegativo(H_.front()));
-        const Estado e = NoNivel(NaoNegativo(InterpolaTabela(SI, H_, s, static_cast<int>(H_.size()))));
-        return {e.Nivel, NaoNegativo(s - VolumeMeioPasso(e.Saida, dt)), e.Saida};
+        const double dt = double(dt_h_) / double(1 << divisao);
+        return NaoCarregaMeioPasso(e.Volume - volumeSemSaida_, e.Saida, dt) ||
+               dt * 1800.0 > ConstanteDeTempo(cotaVolume_, cotaDescarga_, e.Nivel);
     }
 
-    // One step of dt_h / 2^divisao from `e`, the inflow going from `i0` to `i1`:
-    // the storage indication (I0 + I1 - O) × dt × 1800 + V read back as a
-    // level. Where the pool cannot carry half the step of its outflow, the step
-    // is routed as two halves, the inflow taken as a straight line between its
-    // ends.
-    Estado Passo(const Estado& e, float i0, float i1, int divisao)
+    // One step from `e` by the storage indication s = (I0 + I1 - O0) × dt ×
+    // 1800 + V0, read back as a level; the volume carried is s less half a
+    // step of that level's outflow, so that every step keeps its water (a
+    // volume read back from the level would carry the level's rounding into
+    // the next step). Below the table's first indication the pool stands at
+    // the table's lowest level and lets out only what it has above that
+    // level's volume: an outlet that passes water there never releases water
+    // the pool does not hold.
+    Trecho Simples(const Estado& e, double i0, double i1, int divisao)
     {
-        const float dt = PassoDividido(dt_h_, divisao);
-        if (divisao < DivisoesMaximas && NaoCarrega(e, dt)) {
-            const float meio = (i0 + i1) / 2.0f;
-            return Passo(Passo(e, i0, meio, divisao + 1), meio, i1, divisao + 1);
+        const double meio = MeioPasso(divisao);
+        const std::vector<double>& SI = indicacoes_.DuplaNa(divisao);
+        const double s = (i0 + i1 - e.Saida) * meio + e.Volume;
+        Estado fim{};
+        bool trapezio = true;
+        if (s < SI.front()) {
+            fim.Nivel = NaoNegativo(H_.front());
+            fim.Volume = volumeNoFundo_;
+            fim.Saida = (s - volumeNoFundo_) / meio;
+            if (fim.Saida < 0.0) {
+                // The outflow at the step's start, over half the step, took
+                // more than the pool had: only what it had leaves.
+                fim.Saida = 0.0;
+                trapezio = false;
+            }
+        } else {
+            fim.Nivel = std::max(0.0, InterpolaDupla(SI, Hd_, s));
+            fim.Saida = ConsultaCurva(cotaDescarga_, fim.Nivel);
+            fim.Volume = std::max(0.0, s - fim.Saida * meio);
         }
-        return Armazenado(VolumeMeioPasso(i0 + i1 - e.Saida, dt) + e.Volume, dt, indicacoes_.Na(divisao));
+        const double saiu = e.Volume + (i0 + i1) * meio - fim.Volume;
+        const double metade = trapezio ? (3.0 * e.Saida + fim.Saida) / 4.0 * meio : saiu / 2.0;
+        return {fim, saiu, metade, trapezio};
     }
 
-    static void Guarda(TipoResultadoInLine& r, const Estado& e)
+    // One step of dt_h / 2^divisao. A step that starts or ends with a pool
+    // that cannot carry it (see NaoCarrega) is routed as two halves, the
+    // inflow taken as a straight line between its ends; the step's water and
+    // its first half's are those of its parts.
+    Trecho Passo(const Estado& e, double i0, double i1, int divisao)
     {
-        r.Nivel.push_back(e.Nivel);
-        r.Volume.push_back(e.Volume);
-        r.Saida.push_back(e.Saida);
-        r.QsaidaMax = std::max(r.QsaidaMax, e.Saida);
-        r.NivelMax = std::max(r.NivelMax, e.Nivel);
-        r.VolumeMax = std::max(r.VolumeMax, e.Volume);
+        const Trecho simples = Simples(e, i0, i1, divisao);
+        if (divisao >= DivisoesMaximas || !(NaoCarrega(e, divisao) || NaoCarrega(simples.Fim, divisao))) return simples;
+        const double meio = (i0 + i1) / 2.0;
+        const Trecho a = Passo(e, i0, meio, divisao + 1);
+        const Trecho b = Passo(a.Fim, meio, i1, divisao + 1);
+        return {b.Fim, a.Saiu + b.Saiu, a.Saiu, false};
+    }
+
+    // The series on dt_h. Where every step's outflow is the trapezoid of its
+    // ends, the outflow at each time is handed downstream as it is, and the
+    // next reach, reading the flows at j·dt by the trapezoid rule, reads the
+    // water that left. Where some step was taken in parts, its ends say
+    // nothing of what left between them: each row then hands the mean outflow
+    // over the step centred on its time (half of each neighbouring step), and
+    // the last row over the last half step, so the trapezoid of the rows
+    // holds the water that left, and no row passes the outflow it averages.
+    TipoResultadoInLine Series(const std::vector<Estado>& estados, const std::vector<Trecho>& trechos) const
+    {
+        TipoResultadoInLine r;
+        const bool pontos = std::all_of(trechos.begin(), trechos.end(), [](const Trecho& t) { return t.Trapezio; });
+        const double passo = double(dt_h_) * 3600.0;
+        for (std::size_t k = 0; k < estados.size(); ++k) {
+            const Estado& e = estados[k];
+            double saida = e.Saida;
+            if (!pontos && k > 0) {
+                const Trecho& antes = trechos[k - 1];
+                // The first row also carries the first half step: the next
+                // reach reads no flow at time 0.
+                const double metadeAntes = k == 1 ? antes.Saiu : antes.Saiu - antes.SaiuNaPrimeiraMetade;
+                saida = k < trechos.size() ? (metadeAntes + trechos[k].SaiuNaPrimeiraMetade) / passo
+                                           : metadeAntes / (passo / 2.0);
+            }
+            r.Nivel.push_back(static_cast<float>(e.Nivel));
+            r.Volume.push_back(static_cast<float>(e.Volume));
+            r.Saida.push_back(static_cast<float>(std::max(0.0, saida)));
+            r.QsaidaMax = std::max(r.QsaidaMax, r.Saida.back());
+            r.NivelMax = std::max(r.NivelMax, r.Nivel.back());
+            r.VolumeMax = std::max(r.VolumeMax, r.Volume.back());
+        }
+        return r;
     }
 };
 

@@ -29,7 +29,12 @@ struct TipoCurvaReservatorio {
 };
 
 // Series of an in-line reservoir, indices 0..n: n is the inflow length plus
-// 20, or more until the water that came in has left (see FimDaAgua).
+// 20, or more until the water that came in has left (see FimDaAgua). Level
+// and volume are those at time k·dt; the outflow too where no step was taken
+// in parts, else from k = 1 the mean outflow over the step centred on k·dt
+// (the first also over the first half step, the last over the last half
+// step), so that the flows read at k·dt by the trapezoid rule carry the water
+// that left.
 struct TipoResultadoInLine {
     std::vector<float> Nivel;   // m
     std::vector<float> Volume;  // m³
@@ -37,18 +42,20 @@ struct TipoResultadoInLine {
     float QsaidaMax = 0;        // m³/s
     float NivelMax = 0;         // m
     float VolumeMax = 0;        // m³
-    // False where the series reached `passosMaximos` steps with more than a
-    // small share of the water that came in still to leave: it ends there,
-    // still a result, and the run says how much it holds.
+    // False where the series reached `passosMaximos` steps with more than 1 %
+    // of the water that came in still to leave: it ends there, still a
+    // result, that water in its last row, and the run says how much it holds.
     bool AguaSaiu = true;
     double VolumeRetido = 0;   // m³ still to leave at the series' end
     double VolumeEntrada = 0;  // m³ that came in
 };
 
 // Level-pool routing of `entrada` (m³/s at j·dt, j from 1) through an in-line
-// reservoir starting at `nivelInicial_m`. A step from which the pool cannot
-// carry half a step of its outflow is routed in shorter steps; the series stay
-// on dt_h.
+// reservoir starting at `nivelInicial_m`, level, volume and outflow carried
+// in double. A step that starts or ends with a pool that cannot carry half a
+// step of its outflow, or whose outflow the step would swing, is routed in
+// shorter steps; the series stay on dt_h. No step lets out more than the pool
+// holds above the table's lowest level and what comes in.
 TipoResultadoInLine PropagaReservatorioInLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
                                              const TipoCurvaReservatorio& cotaDescarga, float nivelInicial_m,
                                              float dt_h, int32_t passosMaximos = MaximoPassos);
@@ -75,11 +82,12 @@ struct TipoResultadoOffLine {
 // Off-line reservoir beside the river: the intake fills it from the river
 // above its crest (the intake table's first level; below it the weir alone
 // passes the river), the control weir passes the river flow; above the crest
-// river and reservoir act as one pool. Where that pool falls back to the
-// crest, what it held above the crest's volume drains back to the river over
-// that step and the next: no step loses water by the trapezoid rule. A step
-// that starts or ends with a pool that cannot carry half a step of its
-// outflow is routed in shorter steps; the series stay on dt_h.
+// river and reservoir act as one pool. A diversion stops where the
+// reservoir's level meets the river's (or, the river below the crest, where
+// the reservoir is full at the crest), and a pool that falls back to the
+// crest is cut off when it reaches it, so that a separated reservoir never
+// stands above its river. A row routed in pieces hands downstream the water
+// that left in it; no step creates or loses water. The series stay on dt_h.
 TipoResultadoOffLine PropagaReservatorioOffLine(std::span<const float> entrada, const TipoCurvaReservatorio& cotaVolume,
                                                const TipoCurvaReservatorio& captacao,
                                                const TipoCurvaReservatorio& soleira, float nivelInicial_m,

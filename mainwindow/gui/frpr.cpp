@@ -11,6 +11,7 @@
 #include "base/FormatosLocais.h"
 #include "app/EstadosTrabalho.h"
 #include "base/GlobaisPlanta.h"
+#include "base/ModosVista.h"
 #include "mainwindow/ZoomPlanta.h"
 #include "mainwindow/gui/MenusPrincipais.h"
 #include "base/TransformacoesPlanta.h"
@@ -143,8 +144,13 @@ QLabel* frpr::Painel(int indice) const { return indice >= 1 && indice <= NumPain
 void frpr::ExecutaPassoRedesenho()
 {
     // A picture that moved under the viewport is drawn again from white.
-    if (!RedesenhoSuspenso && janela_->BaseDesatualizada()) janela_->Limpa();
+    const bool limpa = !RedesenhoSuspenso && janela_->BaseDesatualizada();
+    // The zoom rectangle or pan line under way comes back over the layers.
+    const bool figura = VistaPlanta.FiguraNaPlanta != 0;
+    TiraFiguraVistaParaRedesenho(limpa);
+    if (limpa) janela_->Limpa();
     RedesenhaPlanta();
+    if (figura) DesenhaFiguraVista();
     janela_->update();
 }
 
@@ -373,7 +379,7 @@ void frpr::closeEvent(QCloseEvent* evento)
 void frpr::resizeEvent(QResizeEvent* evento)
 {
     QMainWindow::resizeEvent(evento);
-    PosicionaBarrasRolagem();
+    SegueTamanhoDaJanela();
 }
 
 void frpr::TrataEsc()

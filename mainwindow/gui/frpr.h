@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
@@ -83,6 +84,10 @@ public:
     void MostraPosicaoNasBarras();
     // Picture twips of the largest viewport, from the present window geometry.
     void CalculaJanelaMaxima();
+    // The window took another size: the largest viewport follows it, and the
+    // viewport, its bars and the menus follow that, the plan kept in place
+    // and at its zoom.
+    void SegueTamanhoDaJanela();
     // The Esc key anywhere in the window: ends the zoom window, else pan mode,
     // else the river being drawn. The key goes on to the focused control.
     void TrataEsc();
@@ -144,6 +149,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QSize tamanhoMedido_;  // the window's size the largest viewport was worked out from
     QMenu* menuZoom_ = nullptr;
     bool menuZoomAberto_ = false;
     CursorPlanta cursorPlanta_ = CursorPlanta::Seta;

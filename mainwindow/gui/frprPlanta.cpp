@@ -5,6 +5,7 @@
 
 #include "base/GlobaisPlanta.h"
 #include "base/ModosVista.h"
+#include "base/RegraMenus.h"
 #include "base/TransformacoesPlanta.h"
 #include "mainwindow/gui/VisorPlanta.h"
 #include "mainwindow/ZoomPlanta.h"
@@ -32,6 +33,7 @@ void frpr::PedeRedesenho()
 
 void frpr::CalculaJanelaMaxima()
 {
+    tamanhoMedido_ = size();
     // The central area left for the plan, less the scroll bars and a margin.
     const int alturaBarras = menuBar()->sizeHint().height() + toolbar_->sizeHint().height()
         + statusBar()->sizeHint().height();
@@ -68,6 +70,27 @@ void frpr::AplicaGeometriaPlanta()
     PosicionaBarrasRolagem();
     PedeRedesenho();
     PanSegueOZoom();
+}
+
+void frpr::SegueTamanhoDaJanela()
+{
+    // Shown at the size it was measured at, the window keeps the largest
+    // viewport as it is (and as a test may have set it).
+    if (size() == tamanhoMedido_) return;
+    CalculaJanelaMaxima();
+    if (janela_->isHidden()) return;
+    const double esquerda = janela_->EsquerdaPicBase(), topo = janela_->TopoPicBase();
+    // The viewport, the bars and the redraw as a zoom gives them; pan ends
+    // when nothing is left to move.
+    AplicaGeometriaPlanta();
+    // The plan stays where it was, as far as it still covers the viewport,
+    // and the bars show where that is.
+    const TipoGeometriaVisor g = GeometriaVisor();
+    janela_->MovePicBase(PosicaoQueCobreAJanela(esquerda, g.Largura, g.LarguraJanela),
+                         PosicaoQueCobreAJanela(topo, g.Altura, g.AlturaJanela));
+    MostraPosicaoNasBarras();
+    // Pan's entry follows what there is to move.
+    AtualizaMenus();
 }
 
 void AjustaPlantaAImagem(int16_t esticar)

@@ -156,6 +156,9 @@ QWidget* DefGerais::MontaDuracao()
     textDurChuva_ = new QLineEdit;
     textDurChuva_->setObjectName(QStringLiteral("TextDurChuva"));
     textDurChuva_->setMaximumWidth(80);
+    // No key filter, but a paste reads as in the other numeric boxes: "5.000"
+    // from a pt_BR spreadsheet is 5000, never five.
+    FiltraColagemNumerica(textDurChuva_);
     connect(duracheck_, &QCheckBox::clicked, this, &DefGerais::MarcaAlterado);
     connect(textDurChuva_, &QLineEdit::textChanged, this, &DefGerais::MarcaAlterado);
     auto* linha = new QHBoxLayout;

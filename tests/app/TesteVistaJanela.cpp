@@ -16,6 +16,8 @@
 #include "base/GlobaisPlanta.h"
 #include "base/GlobaisRede.h"
 #include "base/PrefixoResultados.h"
+#include "base/ModosVista.h"
+#include "base/Redesenho.h"
 #include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "base/TransformacoesPlanta.h"
@@ -61,6 +63,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSize>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +72,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -233,6 +237,7 @@ public:
         InstalaEscolhaLayersDXF(&camadas);
         Janela().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Janela()));
+        tamanhoInicial = Janela().size();
         rede = pasta.Arquivo("rede.PRJ");
         std::filesystem::copy_file(std::string(DROX_EXEMPLOS) + "/rede-exemplo.PRJ", rede);
         // A copy cut short: the read fails with its message.
@@ -857,6 +862,122 @@ public:
         ExistemObservacoes = 0;
     }
 
+    // A press on an empty spot of the plan and a drag, the button still held:
+    // the zoom window's rectangle is drawn, over the plan drawn as it was.
+    void DesenhaRetanguloZoom()
+    {
+        PlantaDesenhada();
+        const auto [x, y] = PontoLivre();
+        QTest::mousePress(Janela().Planta(), Qt::LeftButton, {}, PixelDaPlanta(x, y));
+        Arrasta(x, y);
+        ASSERT_NE(VistaPlanta.FiguraNaPlanta, 0);
+    }
+    // The pointer moved from (x, y), picture twips, 40 pixels right and 30
+    // down, by way of a pixel beside the start: the pointer may already be
+    // where the moves end, and a move to where it is comes to nothing.
+    void Arrasta(float x, float y)
+    {
+        QTest::mouseMove(Janela().Planta(), PixelDaPlanta(x + 15, y + 15));
+        QTest::mouseMove(Janela().Planta(), PixelDaPlanta(x + 600, y + 450));
+    }
+    // Pan's first click on an empty spot and a move: its line follows the
+    // pointer, over the plan drawn as it was.
+    void DesenhaLinhaPan()
+    {
+        PlantaDesenhada();
+        const auto [x, y] = PontoLivre();
+        QTest::mouseClick(Janela().Planta(), Qt::LeftButton, {}, PixelDaPlanta(x, y));
+        Arrasta(x, y);
+        ASSERT_NE(VistaPlanta.PanPontoInicial, 0);
+        ASSERT_NE(VistaPlanta.FiguraNaPlanta, 0);
+    }
+    // The plan as its widget shows it, once every pass asked for has drawn it.
+    QImage PlantaDesenhada()
+    {
+        QTimer& passe = Janela().DrawTimer();
+        const int intervalo = passe.interval();
+        passe.setInterval(0);
+        EXPECT_TRUE(QTest::qWaitFor([&passe] { return !passe.isActive(); }, 5000));
+        passe.setInterval(intervalo);
+        return Janela().Planta()->grab().toImage();
+    }
+    // A view command ended by any door leaves the plan as "Redesenha" draws
+    // it: its rectangle or line goes with it.
+    void ConferePlantaComoRedesenhada()
+    {
+        if (VistaEmExibicao() != VistaJanela::Planta) return;
+        const QImage vista = PlantaDesenhada();
+        SolicitaRedesenho(2);
+        EXPECT_TRUE(PlantaDesenhada() == vista) << "the plan differs from its redraw";
+    }
+
+    // The window made smaller, as the user drags its corner or un-maximises
+    // it: the largest viewport follows it pixel for pixel, the plan keeps its
+    // place and zoom, and the viewport and its bars lie inside the window.
+    void Redimensiona()
+    {
+        frpr& j = Janela();
+        const VisorPlanta* v = j.Planta();
+        // A plan scrolled away from its corner, where its bars allow.
+        for (QScrollBar* b : {j.BarraH(), j.BarraV()})
+            if (!b->isHidden() && b->isEnabled()) b->setValue(60);
+        const float zoom = FatorZoom;
+        const double esquerda = v->EsquerdaPicBase(), topo = v->TopoPicBase();
+        const int32_t larguraMax = VistaPlanta.LarguraMaxJanela, alturaMax = VistaPlanta.AlturaMaxJanela;
+        const QSize antes = j.size();
+        j.resize(antes.width() - 300, antes.height() - 200);
+        ASSERT_EQ(j.size(), QSize(antes.width() - 300, antes.height() - 200));
+        EXPECT_EQ(VistaPlanta.LarguraMaxJanela, larguraMax - 300 * 15);
+        EXPECT_EQ(VistaPlanta.AlturaMaxJanela, alturaMax - 200 * 15);
+        EXPECT_EQ(FatorZoom, zoom);
+        const double larguraJanela = v->width() * 15.0, alturaJanela = v->height() * 15.0;
+        EXPECT_DOUBLE_EQ(v->EsquerdaPicBase(), std::clamp(esquerda, larguraJanela - v->LarguraPicBase(), 0.0));
+        EXPECT_DOUBLE_EQ(v->TopoPicBase(), std::clamp(topo, alturaJanela - v->AlturaPicBase(), 0.0));
+        ConfereViewportNaJanela();
+    }
+    // The viewport is the plan up to the largest viewport, and it, its bars
+    // and the sheet panel over them lie inside the window's plan area.
+    void ConfereViewportNaJanela()
+    {
+        frpr& j = Janela();
+        const VisorPlanta* v = j.Planta();
+        const QRect area = j.centralWidget()->rect();
+        EXPECT_EQ(v->width(), static_cast<int>(std::lround(std::min(v->LarguraPicBase(), double(VistaPlanta.LarguraMaxJanela)) / 15)));
+        EXPECT_EQ(v->height(), static_cast<int>(std::lround(std::min(v->AlturaPicBase(), double(VistaPlanta.AlturaMaxJanela)) / 15)));
+        for (const QWidget* w : {static_cast<const QWidget*>(v), static_cast<const QWidget*>(j.BarraH()),
+                                 static_cast<const QWidget*>(j.BarraV()),
+                                 static_cast<const QWidget*>(j.findChild<QWidget*>(QStringLiteral("pnbaseplan")))})
+            if (!w->isHidden()) {
+                EXPECT_TRUE(area.contains(w->geometry())) << w->objectName().toStdString();
+            }
+    }
+    // After a resize: a zoom in fits the new window, Pan takes a plan larger
+    // than the viewport, and "Ajuste máximo" fits the plan to the new window.
+    void ZoomPanEAjusteAposRedimensionar()
+    {
+        Redimensiona();
+        ASSERT_FALSE(HasFatalFailure());
+        if (Habilitado("mnzoomin")) {
+            Clica("mnzoomin");
+            ConfereViewportNaJanela();
+        }
+        if (Habilitado("mnzoompan")) {
+            Clica("mnzoompan");
+            EXPECT_NE(VistaPlanta.ModoPan, 0);
+            EXPECT_TRUE(!Janela().BarraH()->isHidden() || !Janela().BarraV()->isHidden());
+            ConfereJanela();
+            Esc();
+        }
+        const bool desenhos = TemDXFTopografia || TemDXFRuas || TemDXFPontosCotados;
+        if (Habilitado("mnzoomaj") && (!desenhos || !ImagemFundoProjeto.empty())) {
+            Clica("mnzoomaj");
+            const double w = VistaPlanta.LarguraImagemFundo, h = VistaPlanta.AlturaImagemFundo;
+            EXPECT_NEAR(std::max(w / VistaPlanta.LarguraMaxJanela, h / VistaPlanta.AlturaMaxJanela), 1.0, 1e-5);
+            EXPECT_FALSE(PlantaMaiorQueJanela());
+            ConfereViewportNaJanela();
+        }
+    }
+
     // The one check of the window against the view it shows.
     void ConfereJanela()
     {
@@ -940,6 +1061,7 @@ public:
     std::unique_ptr<ComandosJanela> comandosJanela;  // the window's executor, under a stand-in
     std::string rede, danificada, foto;
     bool picking = false;  // the cell's row has a picture waiting for its points
+    QSize tamanhoInicial;  // the window as the program opened it
     // The changed flag as the row's command under way began, and whether that
     // command has already changed the network (a river with its first reach).
     std::optional<int16_t> alteradaAntesDoComando;
@@ -950,6 +1072,7 @@ struct Linha {
     const char* nome;
     std::function<void(VistaJanelaTeste&)> prepara;  // after the network is read, in the plan view
     bool picking = false;
+    bool figura = false;  // the zoom rectangle or pan line is drawn: whatever ends its command erases it
 };
 
 // The view a command ends in, when its entry was on; with the entry off
@@ -991,6 +1114,15 @@ const std::vector<Linha>& Linhas()
              t.Clica("mnzoomin");
              t.Clica("mnzoompan");
          }},
+        {"janela de zoom com o retângulo desenhado", [](VistaJanelaTeste& t) {
+             t.Clica("mnzoomjan");
+             t.DesenhaRetanguloZoom();
+         }, false, true},
+        {"pan com a linha desenhada", [](VistaJanelaTeste& t) {
+             t.Clica("mnzoomin");
+             t.Clica("mnzoompan");
+             t.DesenhaLinhaPan();
+         }, false, true},
         {"rio em curso", [](VistaJanelaTeste& t) { t.IniciaRio(); }},
         {"contorno de bacia em curso", [](VistaJanelaTeste& t) { t.IniciaContorno(); }},
         {"nó sendo arrastado", [](VistaJanelaTeste& t) { t.IniciaArraste(); }},
@@ -1181,6 +1313,9 @@ const std::vector<Coluna>& Colunas()
              t.OutraAba();
              EXPECT_FALSE(t.Habilitado("mnopLocprox"));
          }, Fim::MesmaVista},
+        {"janela redimensionada", [](VistaJanelaTeste& t) { t.Redimensiona(); }, Fim::Mantem, nullptr, true},
+        {"janela redimensionada, então Zoom in, Pan e Ajuste máximo",
+         [](VistaJanelaTeste& t) { t.ZoomPanEAjusteAposRedimensionar(); }, Fim::Mantem},
         {"barras de rolagem: seta e cursor, na planta ampliada", [](VistaJanelaTeste& t) { t.MexeNasBarras(); },
          Fim::Mantem, nullptr, true, [](VistaJanelaTeste& t) { t.Clica("mnzoomin"); }},
         {"painéis C+C, PRX e INT com os desenhos de cotas", [](VistaJanelaTeste& t) { t.PaineisDasCotas(); },
@@ -1217,8 +1352,9 @@ TEST_P(VistaJanelaTabela, CadaComandoDeixaAJanelaComoARegraDiz)
     picking = l.picking;
     for (const Coluna& c : Colunas()) {
         SCOPED_TRACE(std::string(l.nome) + " / " + c.nome);
-        // Each cell from a window fresh from a read; a command still open is ended first.
+        // Each cell from a window fresh from a read at its first size; a command still open is ended first.
         EncerraComandosEmCurso();
+        if (Janela().size() != tamanhoInicial) Janela().resize(tamanhoInicial);
         Clica("mntracado");
         LeRede();
         ASSERT_FALSE(HasFatalFailure());
@@ -1236,6 +1372,7 @@ TEST_P(VistaJanelaTabela, CadaComandoDeixaAJanelaComoARegraDiz)
         c.comando(*this);
         ConfereJanela();
         if (c.porta && emCurso) EXPECT_TRUE(Comando() == comandoAntes) << "the command under way was touched";
+        if (l.figura && !VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan) ConferePlantaComoRedesenhada();
         const Fim fim = ligada ? c.fim : Fim::Mantem;
         if (fim == Fim::Mantem || fim == Fim::MesmaVista) {
             EXPECT_EQ(VistaEmExibicao(), antes);

@@ -6,10 +6,12 @@
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisPlanta.h"
 #include "tests/support/DialogosRoteiro.h"
+#include "tests/support/NumerosDoLocale.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -74,6 +76,30 @@ TEST_F(AreaDeTrabalho, EspacamentoMenorQueORecomendadoPerguntaUmaVez)
     EXPECT_EQ(AreaTrabalho.EspacamentoGrid, 10);
     EXPECT_EQ(AreaTrabalho.PassoGrid, 7500.0f * 10 / 600);
 }
+
+class EspacamentoNosLocales : public AreaDeTrabalho, public ::testing::WithParamInterface<const char*> {};
+
+// The answer typed or pasted into the question, read as the locale reads a
+// number ("5.000" under pt_BR is a 5000 m spacing, never 5 m) and rounded
+// half to even; one no reading of the locale takes keeps the old spacing.
+TEST_P(EspacamentoNosLocales, RespostaLidaComoOLocaleLe)
+{
+    const SimbolosDoLocale locale(GetParam());
+    ASSERT_TRUE(locale.Definido());
+    for (const TextoDeNumero& t : TextosDeNumero) {
+        SCOPED_TRACE(t.texto);
+        dialogos.roteiro.Limpa();
+        AreaTrabalho.EspacamentoGrid = 10;
+        dialogos.roteiro.Responde(std::string(t.texto));
+        AjustaAreaDeTrabalho();
+        ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
+        const std::optional<double> lido = locale.Lido(t);
+        EXPECT_EQ(AreaTrabalho.EspacamentoGrid, lido ? static_cast<int32_t>(std::nearbyint(*lido)) : 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EspacamentoNosLocales, ::testing::Values("C", "pt_BR.UTF-8"),
+                         [](const auto& info) { return std::string(info.param[0] == 'C' ? "C" : "pt_BR"); });
 
 TEST_F(AreaDeTrabalho, AreaMuitoAlongadaOuMenorQueUmMetro)
 {

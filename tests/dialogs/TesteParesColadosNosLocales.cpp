@@ -8,7 +8,9 @@
 #include "tests/dialogs/EditorDeTeste.h"
 
 #include "tests/support/LocaleDoProcesso.h"
+#include "tests/support/NumerosDoLocale.h"
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -158,6 +160,27 @@ TEST_P(ColagemNosLocales, DigitadoLidoComoAntes)
     Celula(2, 2, Brasil() ? "5000,5" : "5000.5");
     ASSERT_TRUE(Grava(true));
     EXPECT_EQ(Le("T").Y, (std::vector<float>{5, 5000.5f}));
+}
+
+// The new maximum typed or pasted into "Opções"' input box, read as the
+// locale reads a number: "5.000" under pt_BR makes room for 5000 rows, never
+// cuts the sheet to 5; a text that is no whole number asks again.
+TEST_P(ColagemNosLocales, MaximoDeDadosLidoComoOLocaleLe)
+{
+    for (const TextoDeNumero& t : TextosDeNumero) {
+        SCOPED_TRACE(t.texto);
+        ASSERT_TRUE(Abre("T"));
+        const int antes = editor->Planilha().MaximoLinhas();
+        dialogos.roteiro.Limpa();
+        dialogos.roteiro.Responde(std::string(t.texto));
+        dialogos.roteiro.Responde(std::monostate{});
+        editor->MaximoDados();
+        const std::optional<double> lido = Brasil() ? t.brasil : t.c;
+        const bool inteiro = lido && *lido == std::floor(*lido);
+        EXPECT_EQ(editor->Planilha().MaximoLinhas(), inteiro ? static_cast<int>(*lido) : antes);
+        EXPECT_EQ(dialogos.roteiro.Registros().size(), inteiro ? 1u : 2u);
+        editor.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ColagemNosLocales, ::testing::Values("C", "pt_BR.UTF-8"),

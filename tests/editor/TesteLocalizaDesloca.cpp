@@ -6,7 +6,9 @@
 #include "editor/DeslocaTrecho.h"
 #include "editor/LocalizaElemento.h"
 #include "editor/MarcasTrechos.h"
+#include "tests/support/NumerosDoLocale.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -159,5 +161,42 @@ TEST_F(Desloca, CancelarNegativoEPontoInvalido)
     EXPECT_EQ(ModoDeslocaTrecho, 0);
     EXPECT_EQ(NivelRedesenho, 2) << "the plan is cleared of the two points' marks";
 }
+
+class DeslocaNosLocales : public Desloca, public ::testing::WithParamInterface<const char*> {};
+
+// The distance typed or pasted into the input box, read as the locale reads
+// a number: "5.000" under pt_BR moves the reach 5 km, never 5 m; a text no
+// reading of the locale takes is the command's data error, nothing moved.
+TEST_P(DeslocaNosLocales, DistanciaLidaComoOLocaleLe)
+{
+    const SimbolosDoLocale locale(GetParam());
+    ASSERT_TRUE(locale.Definido());
+    for (const TextoDeNumero& t : TextosDeNumero) {
+        SCOPED_TRACE(t.texto);
+        SetUp();
+        dialogos.roteiro.Limpa();
+        Trecho(100, 100, 300, 100);
+        RedeAlterada = 0;
+        Cliques(200, 150, 200, 200, t.texto);
+        const std::optional<double> d = locale.Lido(t);
+        const std::string erro =
+            "Erro nos dados. Pode ter sido erro de digitação ou valores fora dos limites. Tente outra vez.";
+        const std::vector<std::string> textos = dialogos.roteiro.Textos();
+        if (d) {
+            EXPECT_NEAR(Nos[1].CoordN, (150 + *d) * 100, 1);
+            EXPECT_NEAR(Nos[2].CoordN, (150 + *d) * 100, 1);
+            EXPECT_EQ(RedeAlterada, -1);
+            EXPECT_EQ(std::count(textos.begin(), textos.end(), erro), 0);
+        } else {
+            EXPECT_EQ(textos.back(), erro);
+            EXPECT_EQ(Nos[1].CoordN, 10000);
+            EXPECT_EQ(RedeAlterada, 0);
+        }
+        EXPECT_EQ(ModoDeslocaTrecho, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DeslocaNosLocales, ::testing::Values("C", "pt_BR.UTF-8"),
+                         [](const auto& info) { return std::string(info.param[0] == 'C' ? "C" : "pt_BR"); });
 
 } // namespace

@@ -230,6 +230,7 @@ TEST_F(Planta_, XorDuasVezesDevolveCadaPixel)
     // The zoom rectangle: four strokes whose corners do not cancel.
     VistaPlanta.LarguraMaxJanela = 6000;
     VistaPlanta.AlturaMaxJanela = 4500;
+    VistaPlanta.ModoJanelaZoom = -1;  // as "&Janela" leaves it
     IniciaJanelaZoom(300, 300);
     float x = 1500, y = 1200;
     DesenhaJanelaZoom(x, y);
@@ -569,6 +570,16 @@ TEST(ZoomPlanta, LimitesComBipe)
     FatorZoom = 1.6f;
     ComandoPan();
     EXPECT_EQ(VistaPlanta.ModoPan, 0);
+    // Turned off by its own entry after its first click, pan ends as Esc
+    // ends it: the next pan starts again from its first click.
+    VistaPlanta.LarguraImagemFundo = 18000;
+    ComandoPan();
+    ASSERT_NE(VistaPlanta.ModoPan, 0);
+    CliquePan(1000, 1000);
+    ASSERT_NE(VistaPlanta.PanPontoInicial, 0);
+    ComandoPan();
+    EXPECT_EQ(VistaPlanta.ModoPan, 0);
+    EXPECT_EQ(VistaPlanta.PanPontoInicial, 0);
 }
 
 } // namespace

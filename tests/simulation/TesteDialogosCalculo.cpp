@@ -13,6 +13,7 @@
 #include "base/Menus.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/JanelaGravadora.h"
+#include "tests/support/NumerosDoLocale.h"
 #include "tests/support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -259,6 +262,47 @@ TEST_F(DialogosCalculoTeste, DefGeraisCaixaNumericaTrocaVirgulaPeloSimboloDecima
     QTest::keyClicks(d.TextDad(0), QStringLiteral("0,5x"));
     EXPECT_EQ("0.5", d.TextDad(0)->text().toStdString());
 }
+
+class DuracaoNosLocales : public DialogosCalculoTeste, public ::testing::WithParamInterface<const char*> {};
+
+// A duration pasted (Ctrl+V) from a spreadsheet cell into "Aplicar duração
+// (h)", which has no key filter: read as the locale reads a number, so
+// "5.000" under pt_BR is 5000 h and refused by the duration's check, never
+// stored as 5 h; a text no reading takes is the box's conversion error.
+TEST_P(DuracaoNosLocales, DuracaoColadaLidaComoOLocaleLe)
+{
+    const SimbolosDoLocale locale(GetParam());
+    ASSERT_TRUE(locale.Definido());
+    for (const TextoDeNumero& t : TextosDeNumero) {
+        SCOPED_TRACE(t.texto);
+        DefineDadosGeraisPadrao();
+        RedeAlterada = 0;
+        dialogos.roteiro.Limpa();
+        DefGerais d;
+        d.show();
+        QLineEdit* caixa = d.TextDurChuva();
+        caixa->setFocus();
+        caixa->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(t.texto) + QStringLiteral("\r\n"));
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+        d.BtnOkCanc(0)->click();
+        const std::optional<double> lido = locale.Lido(t);
+        if (lido && *lido > 0 && *lido <= 48) {
+            EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+            EXPECT_EQ(DadosGerais.DuracaoChuvaGeral, static_cast<float>(*lido));
+            EXPECT_EQ(RedeAlterada, -1);
+            continue;
+        }
+        const std::string mensagem = lido ? "A duração da chuva deve ser maior do que zero e menor que 48horas."
+                                          : "Tipos incompatíveis. Verifique erros de digitação e valores fora dos limites.";
+        EXPECT_EQ(dialogos.roteiro.Textos(), std::vector<std::string>{mensagem});
+        EXPECT_EQ(DadosGerais, TipoDadosGerais{});
+        EXPECT_TRUE(d.isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DuracaoNosLocales, ::testing::Values("C", "pt_BR.UTF-8"),
+                         [](const auto& info) { return std::string(info.param[0] == 'C' ? "C" : "pt_BR"); });
 
 // ---- Enter, Esc and Ctrl+A in every dialog ----
 

@@ -262,12 +262,15 @@ TEST(ReservatorioInLine, CotasComoAltitudesNaoCaemParaZero)
     // A full reservoir whose outlet, extended below its first point, passes
     // nothing below 700.4774 m: at a step of 1 h it cannot carry half a step of
     // its 20 m³/s, so it empties within that step in shorter steps, down to the
-    // outlet and no lower, and stays there.
+    // outlet and no lower, and stays there. The first row hands downstream the
+    // water that left within it (the next reach reads no flow at time 0): the
+    // 8,952 m³ above the outlet over the hour, not the outflow at the row's end.
     const TipoResultadoInLine r =
         PropagaReservatorioInLine({}, volume, TipoCurvaReservatorio{{700.5f, 705}, {0.1f, 20}}, 705.0f, 1.0f);
     EXPECT_EQ(20.0f, r.Saida[0]);
     EXPECT_NEAR(700.4774, r.Nivel[1], 1e-4);
-    EXPECT_LT(r.Saida[1], 1e-3f);
+    EXPECT_NEAR(double(r.Volume[0]) - r.Volume[1], r.Saida[1] * 3600.0, 0.1);
+    EXPECT_LT(r.Saida[2], 1e-3f);
     for (float n : r.Nivel) EXPECT_GE(n, 700.47f);
     // An outlet that still passes water at the table's lowest level: the
     // storage indication falls below the table and the reservoir stays at
@@ -380,15 +383,6 @@ double SobraDoPasso(const std::vector<float>& entrada, const TipoResultadoOffLin
 // of the weir) is exact only to about 0.4 m³, once per step.
 constexpr double FolgaPorPasso = 0.5;
 
-// Where the pool falls back to the crest inside a step while holding less
-// above it than the weir's flow at the last pooled time carries over half a
-// step, that flow, counted by the trapezoid rule, takes more water than the
-// pool had: the step's error is at most half a step of it. It never loses water.
-double FolgaNaQueda(const TipoResultadoOffLine& r, std::size_t k)
-{
-    return double(r.Jusante[k - 1]) * PassoLagoa_s / 2;
-}
-
 // A level read back from a stored volume is one or two of those singles off;
 // a flow read from a stored level, up to 7 m³/s/m times that.
 constexpr double FolgaNivel_m = 1.5e-4;
@@ -413,8 +407,8 @@ bool Unido(const TipoResultadoOffLine& r, std::size_t k)
 }
 
 // The first of a storm of 0.5 m³/s, then 3 m³/s for one step: the intake
-// lifts the reservoir from 810.9333 m to just past the crest on the half step
-// in which it stops, and the pool falls back on its first joined step.
+// fills the reservoir from 810.9333 m up to the crest as the river falls
+// back below it.
 const std::vector<float> PulsoLagoa{0.5f, 3.0f, 0.5f, 0.3f, 0.2f, 0.1f, 0.05f, 0, 0, 0, 0, 0};
 constexpr float NivelAntesDoPulso = 810.9333f;
 
@@ -439,9 +433,11 @@ TEST(ReservatorioOffLine, CadaIndiceEUmTempoECadaPassoFecha)
         int desvios;  // separate runs of the intake
         int unioes;   // separate runs of the pool joined with the river
         bool passaDaCrista;
-        // Fall-back steps on which the weir's flow at the last pooled time,
-        // over half a step, took more than the pool held above the crest.
-        std::vector<std::size_t> quedasCurtas;
+        // Rows where the pool, falling to the crest early in the next step,
+        // holds water that it would otherwise hand ahead of its leaving: they
+        // hand less than the weir passes at their level, and the next row
+        // hands the rest.
+        std::vector<std::size_t> guardam;
         // Indices where, back from the pool, the reservoir holds the crest's volume.
         std::vector<std::size_t> naCrista;
     };
@@ -449,18 +445,18 @@ TEST(ReservatorioOffLine, CadaIndiceEUmTempoECadaPassoFecha)
         {"o rio não alcança a crista", Escalada(0.09f), 808.0f, 0, 0, false, {}, {}},
         {"desvia sem encher até a crista", Escalada(0.4f), 808.0f, 1, 0, false, {}, {}},
         {"desvia, para e volta a desviar", Seguidas(Escalada(0.4f), Escalada(0.3f)), 808.0f, 2, 0, false, {}, {}},
-        {"enche, une-se ao rio uma vez e volta à crista", CheiaLagoa, 808.0f, 1, 1, true, {27}, {27, 36}},
-        {"une-se ao rio e volta à crista duas vezes", Seguidas(CheiaLagoa, CheiaLagoa), 808.0f, 2, 2, true, {27},
+        {"enche, une-se ao rio uma vez e volta à crista", CheiaLagoa, 808.0f, 1, 1, true, {26}, {27, 36}},
+        {"une-se ao rio e volta à crista duas vezes", Seguidas(CheiaLagoa, CheiaLagoa), 808.0f, 2, 2, true, {26},
          {27, 35, 64, 72}},
         {"o rio cai abaixo da crista e volta a subir com o poço unido", CaiEVoltaComOPocoUnido(), 808.0f, 1, 1, true,
          {}, {31, 39}},
-        {"a meia passada em que a captação para leva o poço acima da crista", PulsoLagoa, NivelAntesDoPulso, 1, 0,
-         true, {}, {5, 12}},
+        {"o rio cai abaixo da crista enquanto a captação enche o reservatório", PulsoLagoa, NivelAntesDoPulso, 1, 1,
+         true, {3}, {4, 12}},
         {"une-se de novo logo depois de voltar à crista", {0.5f, 3, 0.5f, 0.3f, 3, 0.5f, 0.3f, 0.2f, 0, 0, 0, 0},
-         NivelAntesDoPulso, 2, 1, true, {}, {8, 12}},
+         NivelAntesDoPulso, 2, 2, true, {3}, {4, 8, 12}},
         {"une-se e volta à crista no primeiro passo", {1.5f, 0, 0, 0, 0}, 810.99f, 1, 0, true, {}, {3, 5}},
         {"começa acima da crista", CheiaLagoa, 812.0f, 1, 2, true, {}, {5, 7, 28, 36}},
-        {"começa acima da crista, sem vazão", std::vector<float>(20, 0.0f), 811.5f, 0, 1, true, {3}, {3, 20}},
+        {"começa acima da crista, sem vazão", std::vector<float>(20, 0.0f), 811.5f, 0, 1, true, {2}, {3, 20}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -479,7 +475,11 @@ TEST(ReservatorioOffLine, CadaIndiceEUmTempoECadaPassoFecha)
 
         for (std::size_t k = 0; k < r.Volume.size(); ++k) {
             EXPECT_NEAR(NivelDoVolumeLagoa(r.Volume[k]), r.NivelReserv[k], FolgaNivel_m) << "índice " << k;
-            EXPECT_NEAR(VazaoDaSoleiraLagoa(r.NivelRio[k]), r.Jusante[k], FolgaVazao_m3s) << "índice " << k;
+            if (std::find(c.guardam.begin(), c.guardam.end(), k) != c.guardam.end()) {
+                EXPECT_LT(r.Jusante[k], VazaoDaSoleiraLagoa(r.NivelRio[k]) - FolgaVazao_m3s) << "índice " << k;
+            } else {
+                EXPECT_NEAR(VazaoDaSoleiraLagoa(r.NivelRio[k]), r.Jusante[k], FolgaVazao_m3s) << "índice " << k;
+            }
             EXPECT_GE(r.NivelReserv[k], std::min(c.nivelInicial, CristaLagoa)) << "índice " << k;
             EXPECT_GE(r.Jusante[k], 0.0f) << "índice " << k;
         }
@@ -492,22 +492,15 @@ TEST(ReservatorioOffLine, CadaIndiceEUmTempoECadaPassoFecha)
         EXPECT_EQ(*std::max_element(r.Volume.begin(), r.Volume.end()), r.VolumeMax);
         EXPECT_EQ(*std::max_element(r.Jusante.begin(), r.Jusante.end()), r.QsaidaMax);
 
-        double entrou = 0, saiu = 0, folga = 0;
+        double entrou = 0, saiu = 0;
         for (std::size_t k = 1; k < r.Volume.size(); ++k) {
             entrou += ((k >= 2 ? double(c.entrada[k - 2]) : 0.0) + c.entrada[k - 1]) / 2 * PassoLagoa_s;
             saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
-            const bool curta = std::find(c.quedasCurtas.begin(), c.quedasCurtas.end(), k) != c.quedasCurtas.end();
-            const double sobra = SobraDoPasso(c.entrada, r, k);
-            // No step loses water; only a short fall back may count too much out.
-            EXPECT_LE(sobra, FolgaPorPasso) << "passo " << k;
-            EXPECT_GE(sobra, -FolgaPorPasso - (curta ? FolgaNaQueda(r, k) : 0.0)) << "passo " << k;
-            if (curta) {
-                EXPECT_LT(sobra, -FolgaPorPasso) << "passo " << k;
-            }
-            folga += FolgaPorPasso + (curta ? FolgaNaQueda(r, k) : 0.0);
+            // No step creates or loses water, the fall back included.
+            EXPECT_LE(std::fabs(SobraDoPasso(c.entrada, r, k)), FolgaPorPasso) << "passo " << k;
         }
         const double guardado = double(r.Volume.back()) - r.Volume.front();
-        EXPECT_LE(std::fabs(entrou - saiu - guardado), folga)
+        EXPECT_LE(std::fabs(entrou - saiu - guardado), FolgaPorPasso * double(r.Volume.size()))
             << "entrou " << entrou << " saiu " << saiu << " guardado " << guardado;
     }
 }
@@ -539,33 +532,42 @@ TEST(ReservatorioOffLine, PocoQueSeFormaGuardaOPassoEmQueSeUne)
     EXPECT_EQ(18, pico(r.Volume.begin(), r.Volume.end()));
     EXPECT_EQ(18 - 16, pico(r.Jusante.begin() + 16, r.Jusante.begin() + 27));
     EXPECT_TRUE(Perto(811.9687, r.NivelMax, 1e-7));
-    // Drained back to the crest it holds the crest's 5,000 m³; inflow minus
-    // downstream outflow is 4,889 m³, the difference being the trapezoid's
-    // error on the step in which the pool falls back (FolgaNaQueda).
+    // Drained back to the crest it holds the crest's 5,000 m³, all of it the
+    // inflow less the downstream outflow: the step in which the pool falls
+    // back keeps its water too.
     EXPECT_EQ(VolumeNaCristaLagoa, r.Volume.back());
+    ASSERT_EQ(CheiaLagoa.size() + 1, r.Volume.size());
+    double entrou = 0, saiu = 0;
+    for (std::size_t k = 1; k < r.Volume.size(); ++k) {
+        entrou += ((k >= 2 ? double(CheiaLagoa[k - 2]) : 0.0) + CheiaLagoa[k - 1]) / 2 * PassoLagoa_s;
+        saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
+    }
+    EXPECT_NEAR(VolumeNaCristaLagoa, entrou - saiu, 0.5);
 }
 
-// The pool that the intake's stopping half step lifts past the crest falls
-// back on its first joined step: the 88 m³ it held above the crest drain back
-// to the river, half by 0.4 h and half by 0.5 h.
-TEST(ReservatorioOffLine, PocoQueVoltaACristaNoPrimeiroPassoDevolveAAguaAoRio)
+// The pulse's last diverted step: the river falls below the crest while the
+// intake still fills the reservoir. The two meet just above the crest, one
+// pool from there, which drains to the crest early in the next step: the
+// reservoir never stands above the river apart from it, and the water it
+// held above the crest leaves with the river.
+TEST(ReservatorioOffLine, ReservatorioQueEncontraORioQueCaiUneSeAEle)
 {
     const TipoResultadoOffLine r =
         PropagaReservatorioOffLine(PulsoLagoa, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, NivelAntesDoPulso,
                                    PassoLagoa_h);
-    // Up to 0.3 h as before: the reservoir 87.9 m³ above the crest, the river at its own 0.5 m³/s.
-    EXPECT_TRUE(Perto(5087.88, r.Volume[3], 1e-6));
-    EXPECT_TRUE(Perto(811.0293, r.NivelReserv[3], 1e-7));
-    EXPECT_EQ(0.5f, r.Jusante[3]);
-    EXPECT_EQ(810.5f, r.NivelRio[3]);
-    // 0.4 h: half of it still in the reservoir, the river passing its own
-    // 0.3 m³/s and the 0.244 m³/s that return.
-    EXPECT_TRUE(Perto(5043.94, r.Volume[4], 1e-6));
-    EXPECT_TRUE(Perto(811.0146, r.NivelReserv[4], 1e-7));
-    EXPECT_TRUE(Perto(0.5441, r.Jusante[4], 1e-4));
-    EXPECT_TRUE(Perto(-0.2441, r.Desviada[4], 1e-3));
-    // 0.5 h on: the reservoir at the crest, the river its own.
-    for (std::size_t k = 5; k < r.Volume.size(); ++k) {
+    // 0.2 h: diverting, the reservoir below the crest and the river above it.
+    EXPECT_TRUE(Perto(4943.87, r.Volume[2], 1e-6));
+    EXPECT_EQ(2.2f, r.Jusante[2]);
+    EXPECT_TRUE(Perto(811.4, r.NivelRio[2], 1e-7));
+    // 0.3 h: one pool 44 m³ above the crest, which it holds while the next
+    // step hands it to the river (it passes less than the weir's flow at
+    // that level, 1.04 m³/s, and more than the river's own 0.5).
+    EXPECT_EQ(r.NivelRio[3], r.NivelReserv[3]);
+    EXPECT_TRUE(Perto(5043.93, r.Volume[3], 1e-6));
+    EXPECT_TRUE(Perto(811.0146, r.NivelReserv[3], 1e-7));
+    EXPECT_TRUE(Perto(0.7441, r.Jusante[3], 1e-4));
+    // 0.4 h on: the reservoir at the crest, the river its own.
+    for (std::size_t k = 4; k < r.Volume.size(); ++k) {
         EXPECT_EQ(VolumeNaCristaLagoa, r.Volume[k]) << k;
         EXPECT_EQ(PulsoLagoa[k - 1], r.Jusante[k]) << k;
     }
@@ -622,6 +624,32 @@ TEST(ReservatorioOffLine, AguaAcimaDaCristaSaiDepoisDaEntrada)
         const double guardado = double(r.Volume.back()) - r.Volume.front();
         EXPECT_NEAR(entrou, saiu + guardado, FolgaPorPasso * double(r.Volume.size()));
     }
+}
+
+// A series cut at the step limit while the pool still holds above the crest
+// more than 1 % of the water that came in says so, and how much: the volume
+// above the crest at its last row, of the inflow's volume. One that holds
+// less at the limit is a result like any other.
+TEST(ReservatorioOffLine, SerieCortadaNoLimiteDizQuantoRetem)
+{
+    double entrou = 0;
+    for (float q : CheiaLagoa) entrou += q * PassoLagoa_s;
+    const TipoResultadoOffLine r =
+        PropagaReservatorioOffLine(CheiaLagoa, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, 808.0f, PassoLagoa_h, 20);
+    ASSERT_EQ(21u, r.Volume.size());
+    EXPECT_TRUE(Unido(r, 20));
+    EXPECT_FALSE(r.AguaSaiu);
+    EXPECT_NEAR(entrou, r.VolumeEntrada, 1e-6 * entrou);
+    EXPECT_NEAR(double(r.Volume[20]) - VolumeNaCristaLagoa, r.VolumeRetido, 0.01);
+    EXPECT_GT(r.VolumeRetido, 0.01 * r.VolumeEntrada);
+
+    // At 0.3 h the intake has taken little yet: what the reservoir holds is
+    // below the crest, and nothing is still to leave.
+    const TipoResultadoOffLine c =
+        PropagaReservatorioOffLine(CheiaLagoa, VolumeLagoa, CaptacaoLagoa, SoleiraLagoa, 808.0f, PassoLagoa_h, 3);
+    ASSERT_EQ(4u, c.Volume.size());
+    EXPECT_TRUE(c.AguaSaiu);
+    EXPECT_EQ(0.0, c.VolumeRetido);
 }
 
 TEST(ReservatorioOffLine, ReservatorioVazioSemVazaoNaoDaNaN)

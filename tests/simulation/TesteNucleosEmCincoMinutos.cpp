@@ -109,44 +109,45 @@ TEST(NucleosEmCincoMinutos, ConferemComAsContasFeitasAMao)
           1.614547f, 0.51507455f, 0.13332155f, 0.029899158f, 0.0060490677f, 0.0011329821f, 0.0001998966f,
           3.362924e-05f, 5.4423876e-06f, 8.528765e-07f, 1.3007713e-07f, 1.9384334e-08f, 2.8314209e-09f,
           4.0641474e-10f, 5.7445403e-11f, 8.009721e-12f}},
-        // With Q × (dt × 1800) in place of Q × dt × 1800, 14 of these 25 outflows
-        // differ. The volume carried from step to step is the storage indication
-        // less half a step of the outflow, not the one read back from the level.
+        // Level, volume and outflow carried in double (the series stored in
+        // single): carried in single, 21 of these 25 outflows differ in their
+        // last bits. The volume carried from step to step is the storage
+        // indication less half a step of the outflow, not the one read back
+        // from the level.
         {"in-line reservoir outflow",
          [] { return PropagaReservatorioInLine(EntradaInLine, VolumeInLine, DescargaInLine, 0.3f, dt).Saida; },
-         {0.3f, 0.623077f, 2.27878f, 3.3471239f, 2.5109777f, 1.2627846f, 0.61258024f, 0.32985088f, 0.17761199f,
-          0.09563723f, 0.051496968f, 0.02772914f, 0.014931076f, 0.008039812f, 0.0043291296f, 0.0023310697f,
-          0.0012551915f, 0.0006758724f, 0.00036393126f, 0.00019596302f, 0.00010551854f, 5.681767e-05f,
-          3.059413e-05f, 1.647376e-05f, 8.870486e-06f}},
+         {0.3f, 0.6230769f, 2.27878f, 3.3471234f, 2.5109777f, 1.2627847f, 0.6125803f, 0.3298509f, 0.17761202f,
+          0.09563724f, 0.051496975f, 0.02772914f, 0.014931075f, 0.00803981f, 0.004329128f, 0.002331069f,
+          0.0012551909f, 0.000675872f, 0.0003639311f, 0.00019596289f, 0.00010551848f, 5.681764e-05f,
+          3.0594114e-05f, 1.6473754e-05f, 8.870482e-06f}},
         {"in-line reservoir level",
          [] { return PropagaReservatorioInLine(EntradaInLine, VolumeInLine, DescargaInLine, 0.3f, dt).Nivel; },
-         {0.3f, 0.623077f, 1.42626f, 1.7823746f, 1.5036592f, 1.0875949f, 0.61258024f, 0.32985088f, 0.17761199f,
-          0.09563723f, 0.051496968f, 0.02772914f, 0.014931076f, 0.008039812f, 0.0043291296f, 0.0023310697f,
-          0.0012551915f, 0.0006758724f, 0.00036393126f, 0.00019596302f, 0.00010551854f, 5.681767e-05f,
-          3.059413e-05f, 1.647376e-05f, 8.870486e-06f}},
+         {0.3f, 0.6230769f, 1.42626f, 1.7823745f, 1.5036592f, 1.0875949f, 0.6125803f, 0.3298509f, 0.17761202f,
+          0.09563724f, 0.051496975f, 0.02772914f, 0.014931075f, 0.00803981f, 0.004329128f, 0.002331069f,
+          0.0012551909f, 0.000675872f, 0.0003639311f, 0.00019596289f, 0.00010551848f, 5.681764e-05f,
+          3.0594114e-05f, 1.6473754e-05f, 8.870482e-06f}},
         // The other grouping changes 4 of the volumes below and 3 of these flows.
-        // The step to 0.25 h fills the reservoir past the crest into a pool, one
-        // with the river, that cannot carry half a step of its outflow: it and
-        // the five steps after it are routed in shorter steps, and the flow below
-        // stays under the 22 m³/s that came in. The pool falls back to the crest
-        // on the inflow's last step: what it held above the crest drains back to
-        // the river, half of it by that time and half over one more step.
+        // The step to 0.25 h: the intake fills the reservoir until it meets
+        // the river, one pool from there; that pool cannot carry half a step
+        // of its outflow, so it and the steps after it are routed in shorter
+        // steps, each row handing downstream the water that left in it, under
+        // the 22 m³/s that came in. The pool falls to the crest early in the
+        // inflow's last step: the row before holds what it would otherwise
+        // hand ahead of its leaving.
         {"off-line reservoir, river flow below it",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Jusante; },
-         {0.0f, 3.0f, 6.9230766f, 13.793783f, 20.81997f, 18.791187f, 13.194952f, 8.29679f, 4.2143188f, 0.0f}},
+         {0.0f, 3.0f, 6.923077f, 12.780399f, 21.214357f, 19.38619f, 13.321129f, 8.163022f, 4.211825f, 0.0f}},
         {"off-line reservoir, stored volume",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Volume; },
-         {200.0f, 200.0f, 361.53848f, 1127.627f, 1547.8317f, 1427.4712f, 1091.6973f, 758.0658f, 516.074f,
-          500.00003f}},
+         {200.0f, 200.0f, 361.53845f, 1006.017f, 1606.8035f, 1516.7213f, 1110.6234f, 738.0008f, 531.77374f, 500.00003f}},
         // Each level is the one of the volume stored with it.
         {"off-line reservoir, level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelReserv; },
-         {0.5f, 0.5f, 0.9038462f, 2.3793783f, 3.0683308f, 2.8791187f, 2.3194952f, 1.7161317f, 1.2321479f, 1.2f}},
+         {0.5f, 0.5f, 0.90384614f, 2.176695f, 3.1525764f, 3.0238876f, 2.3510392f, 1.6760017f, 1.2635475f, 1.2f}},
         // The river's own level where it passes the node alone, the pool's where they are one.
         {"off-line reservoir, river level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelRio; },
-         {0.0f, 0.75f, 1.4871795f, 2.3793783f, 3.0683308f, 2.8791187f, 2.3194952f, 1.7161317f, 1.0357198f,
-          0.0f}},
+         {0.0f, 0.75f, 1.4871795f, 2.176695f, 3.1525764f, 3.0238876f, 2.3510392f, 1.6760017f, 1.0353042f, 0.0f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nucleo);

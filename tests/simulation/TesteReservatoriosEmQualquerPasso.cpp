@@ -136,12 +136,75 @@ TEST(ReservatorioInLine, AguaQueNaoSaiDentroDoLimiteNaoEhResultado)
     EXPECT_EQ(std::size_t(curto) + 1, c.Saida.size());
 }
 
+// Detention ponds that drain through a small bottom orifice: a 1 ha pond 2 m
+// deep with a 5 L/s orifice under an overflow, fed a 1-hour wave of 1,800 m³,
+// and a 2 ha pond whose orifice (0.05 m³/s at 0.5 m) lies below a spillway
+// from 786 m, fed 60 m³/s. Near its end a pond drains as a linear reservoir
+// of its orifice: weeks for the first. At every step the series ends with at
+// most 1 % of its inflow still to leave, or at the step limit with
+// AguaSaiu false and what it still holds in its last row, never without a word.
+TEST(ReservatorioInLine, LagoaComOrificioTerminaSemAguaOuDiz)
+{
+    struct Lagoa {
+        const char* nome;
+        TipoCurvaReservatorio volume, descarga;
+        float pico, tPico, base;
+    };
+    const Lagoa lagoas[] = {
+        {"1 ha, orifício de 5 L/s", {{100, 102}, {0, 20000}}, {{100, 100.5f, 101.5f, 102}, {0, 0.005f, 0.010f, 2.0f}}, 1, 0.5f, 1},
+        {"2 ha, orifício e vertedor",
+         {{782, 783, 784, 785, 786, 787, 788, 789}, {0, 20000, 40000, 60000, 80000, 100000, 120000, 140000}},
+         {{782, 782.5f, 783, 784, 785, 786, 787, 788, 789}, {0, 0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 8, 30, 70}},
+         60, 1.5f, 5},
+    };
+    for (const Lagoa& l : lagoas)
+        for (const float minutos : {1.0f, 5.0f, 30.0f}) {
+            SCOPED_TRACE(std::string(l.nome) + ", " + std::to_string(minutos) + " min");
+            const float dt = minutos / 60.0f;
+            const std::vector<float> entrada = Triangulo(l.pico, l.tPico, l.base, dt);
+            const float inicial = l.volume.Nivel.front();
+            const TipoResultadoInLine r = PropagaReservatorioInLine(entrada, l.volume, l.descarga, inicial, dt);
+            const double entrou = Entrou(entrada, dt);
+            EXPECT_NEAR(entrou, r.VolumeEntrada, 1e-6 * entrou);
+            const double retido = double(r.Volume.back()) - r.Volume.front();
+            EXPECT_NEAR(retido, r.VolumeRetido, 1e-6 * entrou + 1e-3);
+            if (r.AguaSaiu) {
+                EXPECT_LE(retido, 1e-2 * entrou);
+            } else {
+                EXPECT_EQ(std::size_t(MaximoPassos) + 1, r.Saida.size());
+                EXPECT_GT(retido, 1e-2 * entrou);
+            }
+        }
+}
+
+// The detention basin with 100 and 171.6 times its volumes drains over weeks
+// through its pipe, its last water a few centimetres above the outlet at
+// 782 m, where a single's level moves in steps of 6·10⁻⁵ m: carried in
+// double, the outflow falls at every step after its peak, never held at the
+// flow of the level's last bit for hundreds of steps, and the series ends
+// within the step limit with the water gone.
+TEST(ReservatorioInLine, LagoaRasaEsvaziaSemFicarParada)
+{
+    for (const float fator : {100.0f, 171.6f}) {
+        SCOPED_TRACE("volumes x " + std::to_string(fator));
+        const float dt = 5.0f / 60.0f;
+        const std::vector<float> entrada = Triangulo(40, 1.5f, 5, dt);
+        const TipoResultadoInLine r =
+            PropagaReservatorioInLine(entrada, Vezes(VolumeDetencao, fator), DescargaDetencao, 782, dt);
+        ASSERT_TRUE(r.AguaSaiu);
+        EXPECT_LT(r.Saida.size(), std::size_t(MaximoPassos) + 1);
+        EXPECT_LE(r.VolumeRetido, 1e-3 * r.VolumeEntrada);
+        const auto pico = std::max_element(r.Saida.begin(), r.Saida.end());
+        for (auto q = pico + 1; q != r.Saida.end(); ++q) ASSERT_LT(*q, *(q - 1)) << "linha " << q - r.Saida.begin();
+    }
+}
+
 // A reservoir of 10⁵ to 10⁷ m³ per metre whose level rests on a point of its
 // stage–volume table (101 m), or starts away from it (101.2 m), at 1 and 6
 // min: every step keeps its water to the last bits of the volume, and so the
 // whole run, and every level is its volume's. In-line: stage–volume (100; 0) (101; A) (103; 2A), outflow
 // (100; 0) (103; 10). Off-line: the pool, one with the river from the start at
-// 797 m, a point of all three curves, with 1 to 100 times its volumes.
+// 797 m, a point of all three curves, with 1 to 10⁴ times its volumes (6.5·10⁸ m³).
 TEST(ReservatoriosGrandes, CadaPassoGuardaSuaAguaEmQualquerTamanho)
 {
     const TipoCurvaReservatorio descarga{{100, 103}, {0, 10}};
@@ -171,7 +234,7 @@ TEST(ReservatoriosGrandes, CadaPassoGuardaSuaAguaEmQualquerTamanho)
                 EXPECT_LE(std::fabs(sobras), 2e-3 * entrou);
             }
         }
-        for (const float fator : {1.0f, 10.0f, 100.0f}) {
+        for (const float fator : {1.0f, 10.0f, 100.0f, 1e3f, 1e4f}) {
             SCOPED_TRACE("off-line, " + std::to_string(minutos) + " min, volumes x " + std::to_string(fator));
             const TipoResultadoOffLine r =
                 PropagaReservatorioOffLine(entrada, Vezes(volumeOff, fator), captacao, soleira, 797, dt);
@@ -229,6 +292,9 @@ double FolgaDaAmostragem(const std::vector<float>& entrada, const std::vector<fl
     return (*std::max_element(std::begin(v), std::end(v)) - *std::min_element(std::begin(v), std::end(v))) * dt * 1800.0;
 }
 
+// Each row hands downstream the water that left in it, which its pool's
+// shorter steps sent: every step keeps its water to the last bits, not only
+// within the sampling of the flows between the rows, and so the whole run.
 TEST(ReservatorioOffLine, PocoPequenoNuncaSoltaMaisDoQueEntrou)
 {
     for (const OndaNoPoco& o : OndasNoPoco()) {
@@ -238,6 +304,7 @@ TEST(ReservatorioOffLine, PocoPequenoNuncaSoltaMaisDoQueEntrou)
         const TipoResultadoOffLine r = PropagaReservatorioOffLine(entrada, volume, CaptacaoPoco, SoleiraPoco, 100, o.dt);
         ASSERT_TRUE(r.AguaSaiu);
         EXPECT_LE(r.QsaidaMax, *std::max_element(entrada.begin(), entrada.end()));
+        const double folga = FolgaDoPasso(r.Volume, o.pico, o.dt);
         float rioMaximo = 0;
         double sobras = 0;
         for (std::size_t k = 0; k < r.Volume.size(); ++k) {
@@ -245,12 +312,11 @@ TEST(ReservatorioOffLine, PocoPequenoNuncaSoltaMaisDoQueEntrou)
             EXPECT_LE(r.NivelReserv[k], rioMaximo + 1e-4f) << "linha " << k;
             EXPECT_NEAR(NivelDoVolume(volume, r.Volume[k]), r.NivelReserv[k], 1e-4) << "linha " << k;
             if (k == 0) continue;
-            EXPECT_NEAR(Le(SoleiraPoco, r.NivelRio[k]), r.Jusante[k], 2e-3) << "linha " << k;
             const double sobra = Sobra(entrada, r.Jusante, r.Volume, k, o.dt);
-            EXPECT_LE(std::fabs(sobra), FolgaDaAmostragem(entrada, r.Jusante, k, o.dt) + 1.0) << "passo " << k;
+            EXPECT_LE(std::fabs(sobra), folga) << "passo " << k;
             sobras += sobra;
         }
-        EXPECT_LE(std::fabs(sobras), 0.02 * Entrou(entrada, o.dt));
+        EXPECT_LE(std::fabs(sobras), 1e-4 * Entrou(entrada, o.dt));
     }
 }
 

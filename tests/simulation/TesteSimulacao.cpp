@@ -555,6 +555,41 @@ TEST_F(SimulacaoTeste, OndaImportadaPassaInteiraPorTrechoLento)
     EXPECT_TRUE(dialogos.roteiro.Registros().empty());
 }
 
+// A pond of 1 ha behind a pipe and a spillway, fed by 60 km² (a peak near
+// 50 m³/s), drains in minutes over its spillway: at steps of 30 min and 1 h
+// it is routed in shorter steps, and the rows it hands to the reach below
+// carry the water that left within them. The reach's outflow holds the
+// basin's runoff less what the pond still holds, and no row of the pond
+// passes the peak that came in.
+TEST_F(SimulacaoTeste, LagoaPequenaEntregaAbaixoAAguaQueSaiu)
+{
+    rede.Serie("CotaVol", "LAGOA", {782, 783, 784, 785, 786, 787, 788, 789},
+               {0, 10000, 20000, 30000, 40000, 50000, 60000, 70000});
+    rede.Serie("CotaDesc", "TUBO", {782, 783, 784, 785, 786, 787, 788, 789}, {0, 2.5f, 4.5f, 6, 7, 8, 30, 70});
+    for (const float dt : {0.5f, 1.0f}) {
+        SCOPED_TRACE(std::to_string(dt) + " h");
+        RedeComSeries::Esvazia();
+        DadosGerais.IntervaloCalculo = dt;
+        const int16_t n1 = rede.No("A"), n2 = rede.No("Lagoa", NoReservatorioInLine), n3 = rede.No("C");
+        const int16_t r1 = rede.Trecho("R1", n1, n2), r2 = rede.Trecho("R2", n2, n3);
+        rede.Chuva(r1, "CHUVA");
+        Bacias[r1].AreaCalculo = 6e7f;
+        Nos[n2].TabCotaVolInLine = TextoCampo("LAGOA", LarguraNomeTabela);
+        Nos[n2].TabCotaDescInLine = TextoCampo("TUBO", LarguraNomeTabela);
+        Nos[n2].NivelInicialInLine = 782.0f;
+        Bacias[r2].Amortece = -1;
+        Bacias[r2].ComprimentoCalculo = 7200;  // K 2 h at the default 1 m/s
+        ASSERT_EQ(Concluido, ExecutaSimulacao());
+        const TipoResultadoBacia &R1 = ResultadosBacias[r1], &R2 = ResultadosBacias[r2];
+        const double entrou = Volume(Serie(R1.HidrogramaEfluente, R1.NumPassosEfluente), dt);
+        const double ficou = double(R2.VolumeReservIn.back()) - R2.VolumeReservIn.front();
+        const double saiu = Volume(Serie(R2.HidrogramaEfluente, R2.NumPassosEfluente), dt);
+        EXPECT_NEAR(entrou - ficou, saiu, 5e-3 * entrou);
+        EXPECT_LE(R2.QsaidaMax, R2.QmaxAfluenteReserv);
+    }
+    EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+}
+
 // A lake of 10 million m³ per metre above an outlet of 10 m³/s at 3 m cannot
 // give back a flood within 32767 steps of 1 min: the run stops naming its
 // node, and no cut series reaches the reach below. At steps of 1 h it can:

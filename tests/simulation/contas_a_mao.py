@@ -437,8 +437,8 @@ def indicacao(H, vazao, volume, dt, agrupado):
     return [f(meio_passo(consulta(vazao, h), dt, agrupado) + consulta(volume, h)) for h in H]
 
 
-def volume_sem_saida(vazao, volume, minimo):
-    # Volume at the highest level below which the outflow passes nothing.
+def nivel_sem_saida(vazao, minimo):
+    # The highest level below which the outflow passes nothing.
     x, y = vazao
     nivel = minimo
     if y[0] <= 0:
@@ -448,7 +448,11 @@ def volume_sem_saida(vazao, volume, minimo):
         nivel = x[i]
     elif y[1] > y[0]:
         nivel = nivel_do_zero(vazao, 0)
-    return consulta(volume, max(nivel, minimo))
+    return max(nivel, minimo)
+
+
+def volume_sem_saida(vazao, volume, minimo):
+    return consulta(volume, nivel_sem_saida(vazao, minimo))
 
 
 def nao_carrega(volume, saida, dt, agrupado):
@@ -457,17 +461,18 @@ def nao_carrega(volume, saida, dt, agrupado):
 
 
 class FimDaAgua:
-    # After the inflow, the series stops once the outflow is back within 0.1 % of
-    # its rise, and the volume within 0.1 % of the inflow's volume of where it
-    # started or the outflow within 0.1 % of its peak.
-    def __init__(self, entrada, dt, volume0, saida0):
+    # After the inflow, the series stops once what the pool holds above its
+    # volume at rest (the larger of the one it started with and the one below
+    # its outlet) is within 0.1 % of the inflow's volume, and the outflow back
+    # within 0.1 % of its rise.
+    def __init__(self, entrada, dt, volume0, saida0, volume_sem_saida=0.0):
         self.vin = sum(q * dt * 3600.0 for q in entrada)
-        self.volume0 = volume0
+        self.repouso = max(volume0, volume_sem_saida)
         self.saida0 = saida0
 
     def saiu(self, volume, saida, saida_max):
-        return (saida - self.saida0 <= 1e-3 * (saida_max - self.saida0)
-                and (volume - self.volume0 <= 1e-3 * self.vin or saida <= 1e-3 * saida_max))
+        return (max(0.0, volume - self.repouso) <= 1e-3 * self.vin
+                and saida - self.saida0 <= 1e-3 * (saida_max - self.saida0))
 
 
 DIVISOES = 10
@@ -477,141 +482,331 @@ def vazao_no(entrada, j):
     return entrada[j - 1] if 1 <= j <= len(entrada) else 0.0
 
 
-def reservatorio_inline(entrada, volume, descarga, nivel0, dt, agrupado=False):
+def consulta_dupla(curva, v):
+    # The curve's lookup in double at a level in double.
+    X, Y = curva
+    n = len(X)
+    i = 1
+    while i < n - 1 and v > X[i]:
+        i += 1
+    x0, x1, y0, y1 = X[i - 1], X[i], Y[i - 1], Y[i]
+    return max(0.0, y0 + (y1 - y0) * (v - x0) / (x1 - x0))
+
+
+def interpola_dupla(X, Y, v):
+    i = 1
+    while i < len(X) - 1 and v > X[i]:
+        i += 1
+    x0, x1, y0, y1 = X[i - 1], X[i], Y[i - 1], Y[i]
+    if x1 == x0:
+        return y0 if v <= x0 else y1
+    return y0 + (y1 - y0) * (v - x0) / (x1 - x0)
+
+
+def reservatorio_inline(entrada, volume, descarga, nivel0, dt):
+    # Level, volume and outflow carried in double on the working table's
+    # single levels; the series stored in single. A step that starts or ends
+    # with a pool that cannot carry half of it goes in halves; where none does,
+    # each row holds the outflow at its time.
     H = niveis(min(volume[0][0], descarga[0][0]), max(volume[0][-1], descarga[0][-1]), [volume, descarga])
     SI = {}
-    vss = volume_sem_saida(descarga, volume, H[0])
+    fundo = consulta_dupla(volume, max(0.0, H[0]))
+    vss = consulta_dupla(volume, nivel_sem_saida(descarga, H[0]))
+
+    def meio(d):
+        return dt * 1800.0 / 2 ** d
 
     def no_nivel(h):
-        return (h, consulta(volume, h), consulta(descarga, h))
+        return (h, consulta_dupla(volume, h), consulta_dupla(descarga, h))
+
+    def nao_carrega_d(e, d):
+        return e[1] - vss > 0 and e[2] * (dt / 2 ** d) * 1800.0 > e[1] - vss
+
+    def simples(e, i0, i1, d):
+        if d not in SI:
+            SI[d] = [consulta_dupla(descarga, h) * meio(d) + consulta_dupla(volume, h) for h in H]
+        s = (i0 + i1 - e[2]) * meio(d) + e[1]
+        if s < SI[d][0]:
+            q = (s - fundo) / meio(d)
+            assert q >= 0, "the case never draws the pool below its lowest level"
+            return (max(0.0, H[0]), fundo, q), False
+        h = max(0.0, interpola_dupla(SI[d], H, s))
+        q = consulta_dupla(descarga, h)
+        return (h, max(0.0, s - q * meio(d)), q), False
 
     def passo(e, i0, i1, d):
-        dtd = dt / 2 ** d
-        if d < DIVISOES and nao_carrega(f(e[1] - vss), e[2], dtd, agrupado):
-            meio = f(f(i0 + i1) / 2)
-            return passo(passo(e, i0, meio, d + 1), meio, i1, d + 1)
-        if d not in SI:
-            SI[d] = indicacao(H, descarga, volume, dtd, agrupado)
-        s = f(meio_passo(f(f(i0 + i1) - e[2]), dtd, agrupado) + e[1])
-        if s <= SI[d][0]:
-            return no_nivel(max(0.0, H[0]))
-        h, _, q = no_nivel(max(0.0, interpola_tabela(SI[d], H, s, len(H))))
-        # The volume the routing carries: s less half a step of the outflow.
-        return (h, max(0.0, f(s - meio_passo(q, dtd, agrupado))), q)
+        fim, _ = simples(e, i0, i1, d)
+        if d < DIVISOES and (nao_carrega_d(e, d) or nao_carrega_d(fim, d)):
+            m = (i0 + i1) / 2.0
+            meio_fim, _ = passo(e, i0, m, d + 1)
+            return passo(meio_fim, m, i1, d + 1)[0], True
+        return fim, False
 
     e = no_nivel(nivel0)
-    fim = FimDaAgua(entrada, dt, e[1], e[2])
+    fim = FimDaAgua(entrada, dt, e[1], e[2], vss)
     nivel, vol, saida = [], [], []
     b = 0
+    saida_max = e[2]
     while True:
-        nivel.append(e[0])
-        vol.append(e[1])
-        saida.append(e[2])
-        if b >= len(entrada) + 20 and fim.saiu(e[1], e[2], max(saida)):
+        nivel.append(f(e[0]))
+        vol.append(f(e[1]))
+        saida.append(f(e[2]))
+        saida_max = max(saida_max, e[2])
+        if b >= len(entrada) + 20 and fim.saiu(e[1], e[2], saida_max):
             break
-        e = passo(e, vazao_no(entrada, b), vazao_no(entrada, b + 1), 0)
+        e, dividido = passo(e, vazao_no(entrada, b), vazao_no(entrada, b + 1), 0)
+        assert not dividido, "the case takes no step in parts"
         b += 1
     return nivel, vol, saida
 
 
-def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt, agrupado=False):
+def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt):
+    # The routing carries levels, volumes and flows in double; the rows keep singles.
+    dt = float(dt)
     Hc = captacao[0][0]
+
+    def interpola(X, Y, v):
+        # InterpolaTabela's segment in double.
+        n = len(X)
+        i = 1
+        while i < n - 1 and X[i] < v:
+            i += 1
+        x0, x1, y0, y1 = X[i - 1], X[i], Y[i - 1], Y[i]
+        if x1 == x0:
+            return y0 if v <= x0 else y1
+        return y0 + (y1 - y0) * (v - x0) / (x1 - x0)
+
+    def em(c, v):
+        return max(0.0, interpola(c[0], c[1], v))
+
+    def nivel_de(c, v):
+        return max(0.0, interpola(c[1], c[0], v))
+
+    def mp(q, h):
+        return q * h * 1800.0
+
     H = niveis(min(captacao[0][0], soleira[0][0]), max(volume[0][-1], captacao[0][-1], soleira[0][-1]),
                [volume, captacao, soleira])
-    assert consulta(captacao, Hc) == 0, "the cases' intake passes nothing at its crest"
+    VHc, QsHc = em(volume, Hc), em(soleira, Hc)
     # The river's flow at each level: the weir's, and the intake's from its crest up.
-    QR = [f(consulta(captacao, h) + consulta(soleira, h)) if h >= Hc else consulta(soleira, h) for h in H]
-    SI = {}
-    volume_na_crista = consulta(volume, Hc)
+    HR, QR = [], []
+    for h in H:
+        qs = em(soleira, h)
+        if h == Hc and em(captacao, Hc) > 0:
+            HR.append(h)
+            QR.append(qs)
+        HR.append(h)
+        QR.append(em(captacao, h) + qs if h >= Hc else qs)
+    # The pool's levels from the crest up.
+    HP = [Hc] + [h for h in H if h > Hc]
+    VP = [em(volume, h) for h in HP]
+    QP = [em(soleira, h) for h in HP]
     vss = volume_sem_saida(soleira, volume, H[0])
 
-    def nivel_do_volume(v):
-        return max(0.0, interpola_tabela(volume[1], volume[0], v, len(volume[0])))
+    # A state: joined, reservoir level, river level, volume, flow below, diverted flow.
+    def desviada_do_rio(rio, q, cheio):
+        if rio > Hc:
+            return em(captacao, rio)
+        if rio < Hc or cheio:
+            return 0.0
+        return min(em(captacao, Hc), max(0.0, q - QsHc))
 
-    # A state: reservoir level, river level, volume, flow below, diverted flow,
-    # and what the next step starts from (volume, level, diverted flow).
-    def com_base(e):
-        return e[:5] + (e[2], e[0], e[4])
+    def separado(vol, nr, q):
+        rio = max(0.0, interpola(QR, HR, q))
+        desv = desviada_do_rio(rio, q, vol >= VHc)
+        return [False, nr, rio, vol, q - desv, desv]
 
-    def unido(nivel):
-        # River and reservoir are one pool at that level.
-        return com_base((nivel, nivel, consulta(volume, nivel), consulta(soleira, nivel), 0.0))
+    def unido(nivel, vol):
+        return [True, nivel, nivel, vol, em(soleira, nivel), 0.0]
 
-    def desviado(antes, q, dtd):
-        # The river alone at its own level; the intake's flow at both ends of the step is stored.
-        rio = max(0.0, interpola_tabela(QR, H, q, len(H)))
-        desv = consulta(captacao, rio) if rio > Hc else 0.0
-        jus = f(q - desv)
-        vol, nr = antes[5], antes[6]
-        if desv > 0 or antes[7] > 0:
-            vol = f(meio_passo(f(desv + antes[7]), dtd, agrupado) + antes[5])
-            nr = nivel_do_volume(vol)
-        return com_base((nr, rio, vol, jus, desv))
+    def nivel_do_poco(s, h):
+        si = lambda l: mp(QP[l], h) + VP[l]
+        lo, hi = 1, len(HP) - 1
+        while lo < hi:
+            meio = (lo + hi) // 2
+            if si(meio) >= s:
+                hi = meio
+            else:
+                lo = meio + 1
+        s0, s1 = si(lo - 1), si(lo)
+        return HP[lo - 1] + (HP[lo] - HP[lo - 1]) * (s - s0) / (s1 - s0)
 
-    def queda(q, s, dtd):
-        # The pool fell to the crest: a diverted step from the crest, and what the pool held
-        # above it drains back to the river, half by the step's end and half over the next.
-        e = desviado((0, 0, 0, 0, 0, volume_na_crista, Hc, 0.0), q, dtd)
-        nr, rio, vol, jus, desv = e[:5]
-        sobra = f(s - f(vol + meio_passo(jus, dtd, agrupado)))
-        if sobra <= 0:
-            return e
-        metade = f(sobra / 2)
-        retorno = f(f(metade / dtd) / 1800)
-        vol = f(vol + metade)
-        jus = f(jus + retorno)
-        rio = max(0.0, interpola_tabela(soleira[1], soleira[0], jus, len(soleira[0])))
-        return (nivel_do_volume(vol), rio, vol, jus, f(desv - retorno)) + e[5:]
+    def peca_separada(e, i0, i1, h, livre):
+        # Diverting until the reservoir meets the river (or, the river below
+        # it, the crest): a piece, with its end state, length and water sent below.
+        cheio = e[3] >= VHc
 
-    def simples(antes, i0, i1, d):
-        dtd = dt / 2 ** d
-        if not antes[6] > Hc:
-            return desviado(antes, i1, dtd)
-        if d not in SI:
-            SI[d] = indicacao(H, soleira, volume, dtd, agrupado)
-        # Routed as one pool from the volume and downstream flow stored at the step's start.
-        s = f(meio_passo(f(f(i0 + i1) - antes[3]), dtd, agrupado) + antes[2])
-        nivel = max(0.0, interpola_tabela(SI[d], H, s, len(H)))
-        if not nivel > Hc:
-            return queda(i1, s, dtd)
-        nr, rio, _, jus, desv = unido(nivel)[:5]
-        return com_base((nr, rio, max(0.0, f(s - meio_passo(jus, dtd, agrupado))), jus, desv))
+        def no_rio(q):
+            rio = max(0.0, interpola(QR, HR, q))
+            desv = desviada_do_rio(rio, q, cheio)
+            return rio, desv, q - desv
 
-    def poco_nao_carrega(e, dtd):
-        return e[6] > Hc and nao_carrega(f(e[2] - vss), e[3], dtd, agrupado)
+        d0 = no_rio(i0)[1]
 
-    def passo(antes, i0, i1, d):
-        fim = simples(antes, i0, i1, d)
-        dtd = dt / 2 ** d
-        if d >= DIVISOES or not (poco_nao_carrega(antes, dtd) or poco_nao_carrega(fim, dtd)):
-            return fim
-        meio = f(f(i0 + i1) / 2)
-        return passo(passo(antes, i0, meio, d + 1), meio, i1, d + 1)
+        def ate(t):
+            rio, desv, jus = no_rio(i0 + (i1 - i0) * (t / h))
+            vol, nr = e[3], e[1]
+            if d0 > 0 or desv > 0:
+                vol = vol + mp(d0 + desv, t)
+                nr = nivel_de(volume, vol)
+            return [False, nr, rio, vol, jus, desv]
 
-    if nivel0 > Hc:
-        e = unido(nivel0)
-    else:
-        rio = max(0.0, interpola_tabela(QR, H, 0.0, len(H)))
-        e = com_base((nivel0, rio, consulta(volume, nivel0), 0.0, consulta(captacao, rio) if rio > Hc else 0.0))
-    fim = FimDaAgua(entrada, dt, e[2], e[3])
-    series = []
-    juntos = partes = 0
+        acima = lambda b: b[1] - max(b[2], Hc)
+        fim, dur = ate(h), h
+        if acima(fim) > 0 and livre:
+            lo, hi = 0.0, h
+            for _ in range(60):
+                meio = (lo + hi) / 2
+                if acima(ate(meio)) > 0:
+                    hi = meio
+                else:
+                    lo = meio
+            fim, dur = ate(lo), lo
+            if fim[2] > Hc:
+                fim = unido(fim[1], fim[3])
+            else:
+                fim = [False, Hc, fim[2], max(fim[3], VHc), fim[4] + fim[5], 0.0]
+        elif acima(fim) > 0:
+            teto = max(fim[2], Hc)
+            fim[3] = max(e[3], em(volume, teto))
+            fim[1] = nivel_de(volume, fim[3])
+        q_fim = i0 + (i1 - i0) * (dur / h)
+        return fim, dur, mp(i0 + q_fim, dur) - (fim[3] - e[3]), False
+
+    def nao_carrega_poco(e, h):
+        v = e[3] - vss
+        return e[0] and v > 0 and mp(e[4], h) > v
+
+    def peca_unida(e, i0, i1, h):
+        s = mp(i0 + i1 - e[4], h) + e[3]
+        if s > mp(QsHc, h) + VHc:
+            fim = unido(nivel_do_poco(s, h), 0.0)
+            fim[3] = s - mp(fim[4], h)
+            return fim, h, mp(e[4] + fim[4], h), False
+
+        # The pool falls to the crest: the time at which it holds the crest's volume.
+        def falta(t):
+            q = i0 + (i1 - i0) * (t / h)
+            return mp(i0 + q - e[4] - QsHc, t) + e[3] - VHc
+
+        lo, hi = 0.0, (h if falta(0.0) > 0 else 0.0)
+        for _ in range(60):
+            if not hi > 0:
+                break
+            meio = (lo + hi) / 2
+            if falta(meio) > 0:
+                lo = meio
+            else:
+                hi = meio
+        q = i0 + (i1 - i0) * (hi / h)
+        return separado(VHc, Hc, q), hi, mp(i0 + q, hi) + e[3] - VHc, False
+
+    def poco_em_partes(e, i0, i1, h, d):
+        t = peca_unida(e, i0, i1, h)
+        if d >= DIVISOES or not (nao_carrega_poco(e, h) or nao_carrega_poco(t[0], h)):
+            return t
+        meio = (i0 + i1) / 2
+        a = poco_em_partes(e, i0, meio, h / 2, d + 1)
+        if a[1] < h / 2:
+            return a[0], a[1], a[2], True
+        b = poco_em_partes(a[0], meio, i1, h / 2, d + 1)
+        return b[0], a[1] + b[1], a[2] + b[2], True
+
+    def passo(inicio, i0, i1):
+        e = list(inicio)
+        if not e[0] and e[1] > Hc:
+            e[0], e[2] = True, e[1]
+        feito, q, saiu, simples, troca = 0.0, i0, 0.0, True, 0
+        while True:
+            h = dt - feito
+            t = poco_em_partes(e, q, i1, h, 0) if e[0] else peca_separada(e, q, i1, h, troca < 16)
+            saiu += t[2]
+            simples = simples and not t[3] and t[1] >= h
+            e = t[0]
+            if t[1] >= h:
+                break
+            feito += t[1]
+            q = i0 + (i1 - i0) * (feito / dt)
+            troca += 1
+        return e, saiu, simples, max(0.0, e[3] - VHc)
+
+    # The rows: each hands the water that left in it (see Livro in the engine).
+    seg = dt * 3600.0
+    e = unido(nivel0, em(volume, nivel0)) if nivel0 > Hc else separado(em(volume, nivel0), nivel0, 0.0)
+    pico = max([e[4]] + list(entrada))
+    vin = sum(q * dt * 3600.0 for q in entrada)
+    jus0, vol0 = e[4], e[3]
+    livro = {"anterior": f(e[4]), "retido": 0.0, "primeira": True}
+    linhas = []
+    qmax = [0.0]
+
+    def guarda(e, entregue, retido):
+        nr, rio = e[1], e[2]
+        desv = 0.0 if e[0] else e[5]
+        if retido != 0 or entregue != f(e[4]):
+            if not e[0]:
+                desv -= entregue - e[4]
+            nr = nivel_de(volume, e[3] + retido)
+            rio = nr if e[0] else nivel_de(soleira, entregue)
+        qmax[0] = max(qmax[0], entregue)
+        return (f(nr), f(rio), f(e[3] + retido), entregue, f(desv), e[0])
+
+    def registra(fim, saiu, simples, acima_crista):
+        p = fim[4]
+        primeira = livro["primeira"]
+        livro["primeira"] = False
+        r = {"mudou": False}
+        if simples and livro["retido"] == 0:
+            livro["anterior"] = r["vazao"] = f(p)
+            r["retido"] = 0.0
+            return r
+        sobra = livro["retido"] + saiu - mp(livro["anterior"] + p, dt)
+        falta_ = max(-2.0 * acima_crista, -p * seg)
+        if sobra < falta_ and primeira:
+            if p + sobra / seg < 0:
+                sobra = saiu - mp(p, dt)
+        elif sobra < falta_:
+            menor = f(max(0.0, livro["anterior"] - (falta_ - sobra) / seg))
+            d = livro["anterior"] - menor
+            r["mudou"] = True
+            r["vazao_anterior"] = livro["anterior"] = menor
+            r["retido_anterior"] = livro["retido"] = livro["retido"] + mp(d, dt)
+            sobra = livro["retido"] + saiu - mp(livro["anterior"] + p, dt)
+        ultimos = 1e-7 * (abs(livro["anterior"]) + abs(p)) * seg + 1e-9 * abs(saiu)
+        if abs(sobra) <= ultimos:
+            sobra = 0.0
+        r["vazao"] = f(min(max(p + sobra / seg, 0.0), pico))
+        retido = 0.0 if sobra == 0 else sobra - mp(r["vazao"] - p, dt)
+        if abs(retido) <= ultimos:
+            retido = 0.0
+        livro["retido"] = r["retido"] = retido
+        livro["anterior"] = r["vazao"]
+        return r
+
+    def agua_saiu(e):
+        retido = livro["retido"]
+        if retido > 0 or (retido < 0 and e[4] > 0):
+            return False
+        if e[0] or e[1] > Hc:
+            return max(0.0, e[3] - max(vol0, VHc, vss)) <= 1e-3 * vin and e[4] - jus0 <= 1e-3 * (qmax[0] - jus0)
+        return not e[5] > 0
+
+    linhas.append(guarda(e, f(e[4]), 0.0))
+    partes = 0
     k = 0
     while True:
-        series.append(e)
-        juntos += e[0] > Hc and e[1] == e[0]
-        if k >= len(entrada):
-            if e[6] > Hc:
-                if fim.saiu(e[2], e[3], max(x[3] for x in series)):
-                    break
-            elif not e[4] > 0 and e[2] == e[5]:
-                break
-        antes = e
-        e = passo(e, vazao_no(entrada, k), vazao_no(entrada, k + 1), 0)
-        partes += simples(antes, vazao_no(entrada, k), vazao_no(entrada, k + 1), 0) != e
+        if k >= len(entrada) and agua_saiu(e):
+            break
+        fim, saiu, simples, acima_crista = passo(e, vazao_no(entrada, k), vazao_no(entrada, k + 1))
+        partes += not simples
+        r = registra(fim, saiu, simples, acima_crista)
+        if r["mudou"]:
+            linhas[-1] = guarda(e, r["vazao_anterior"], r["retido_anterior"])
+        e = fim
+        linhas.append(guarda(e, r["vazao"], r["retido"]))
         k += 1
-    nr, rio, vol, jus, _ = (list(x) for x in zip(*(x[:5] for x in series)))
-    return nr, vol, jus, juntos, rio, partes
+    nr, rio, vol, jus, _, juntos = (list(x) for x in zip(*linhas))
+    return nr, vol, jus, sum(juntos), rio, partes
 
 
 def curva(pontos):
@@ -644,23 +839,19 @@ def nucleos_cinco_minutos():
     descarga = curva([(0, 0), (1, 1), (2, 4), (3, 9)])
     entrada = [f(v) for v in (2.0, 5.0, 3.0, 1.0)]
     nivel, vol, saida = reservatorio_inline(entrada, volume, descarga, f(0.3), DT)
-    _, _, antiga = reservatorio_inline(entrada, volume, descarga, f(0.3), DT, agrupado=True)
     print("In-line outflow:", lista(saida))
     print("  levels:", lista(nivel))
-    print("  outflows that Q × (dt × 1800) changes: %d of %d" % (sum(a != b for a, b in zip(saida, antiga)), len(saida)))
 
     volume = curva([(0, 0), (1, 400), (2, 900), (3, 1500), (4, 2200)])
     captacao = curva([(1.2, 0), (2, 3), (3, 9), (4, 16)])
     soleira = curva([(0, 0), (1, 4), (2, 10), (3, 20), (4, 32)])
     entrada = [f(v) for v in (3.0, 8.0, 16.0, 22.0, 18.0, 12.0, 7.0, 4.0)]
     nr, vol, jus, juntos, rio, partes = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT)
-    _, volA, jusA, _, _, _ = reservatorio_offline(entrada, volume, captacao, soleira, f(0.5), DT, agrupado=True)
     print("Off-line downstream flow:", lista(jus))
     print("  stored volume:", lista(vol))
     print("  reservoir level:", lista(nr))
     print("  river level:", lista(rio))
-    print("  steps in the joined pool: %d, routed in parts: %d; volumes that Q × (dt × 1800) changes: %d, flows: %d"
-          % (juntos, partes, sum(a != b for a, b in zip(vol, volA)), sum(a != b for a, b in zip(jus, jusA))))
+    print("  rows ending in the joined pool: %d, rows routed in pieces: %d" % (juntos, partes))
 
     # A flow whose half-step volume the two groupings round differently.
     for q in (1.0, 2.5, 3.7, 7.3, 12.9):

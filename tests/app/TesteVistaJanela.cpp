@@ -19,7 +19,6 @@
 #include "base/ModosVista.h"
 #include "base/Redesenho.h"
 #include "base/RegraMenus.h"
-#include "base/Redesenho.h"
 #include "base/TransformacoesPlanta.h"
 #include "base/TransicoesMenus.h"
 #include "base/VistaJanela.h"
@@ -464,7 +463,7 @@ public:
     void IniciaArraste()
     {
         alteradaAntesDoComando = RedeAlterada;
-        ImagemDaPlanta();  // the plan drawn, as the user sees it before pressing
+        PlantaDesenhada();  // the plan drawn, as the user sees it before pressing
         const float z = FatorZoom;
         TrataMouseDownPlanta(1, 0, Nos[1].XPlanta * z, Nos[1].YPlanta * z);
         TrataMouseMovePlanta(1, 0, Nos[1].XPlanta * z + 300, Nos[1].YPlanta * z + 300);
@@ -805,12 +804,6 @@ public:
         }
         restaura();
     }
-    // The plan as it stands once its pending redraw pass has run.
-    QImage ImagemDaPlanta()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !Janela().DrawTimer().isActive(); }, 10000));
-        return Janela().Planta()->grab().toImage();
-    }
     // A node drag ended by `encerra` (Esc, the close request) with its button
     // still held: the node where it was pressed, no distance left, the plan
     // as a redraw shows it (no rubber line, no cover over the node's marks);
@@ -825,9 +818,7 @@ public:
         EXPECT_EQ(NoEmArraste, 0);
         EXPECT_EQ(ElasticoAtivo, 0);
         EXPECT_EQ(Janela().Painel(8)->text().toStdString(), "Dist: ");
-        const QImage planta = ImagemDaPlanta();
-        SolicitaRedesenho(2);
-        EXPECT_TRUE(ImagemDaPlanta() == planta) << "the plan differs from a redraw";
+        ConferePlantaComoRedesenhada();
         QTest::mouseRelease(Janela().Planta(), Qt::LeftButton, {}, solta);
         EXPECT_TRUE(Nos[no] == antes) << "the release dropped the node";
     }
@@ -1072,7 +1063,9 @@ struct Linha {
     const char* nome;
     std::function<void(VistaJanelaTeste&)> prepara;  // after the network is read, in the plan view
     bool picking = false;
-    bool figura = false;  // the zoom rectangle or pan line is drawn: whatever ends its command erases it
+    // The zoom rectangle, pan's line or a drag's rubber lines are drawn (a
+    // drag also covers its node's marks): whatever ends its command erases them.
+    bool figura = false;
 };
 
 // The view a command ends in, when its entry was on; with the entry off
@@ -1125,7 +1118,7 @@ const std::vector<Linha>& Linhas()
          }, false, true},
         {"rio em curso", [](VistaJanelaTeste& t) { t.IniciaRio(); }},
         {"contorno de bacia em curso", [](VistaJanelaTeste& t) { t.IniciaContorno(); }},
-        {"nó sendo arrastado", [](VistaJanelaTeste& t) { t.IniciaArraste(); }},
+        {"nó sendo arrastado", [](VistaJanelaTeste& t) { t.IniciaArraste(); }, false, true},
         {"imagem de fundo à espera dos pontos", [](VistaJanelaTeste& t) { t.IniciaImagem(true); }, true},
         {"trecho marcado e imagem de fundo à espera dos pontos", [](VistaJanelaTeste& t) {
              MarcaTrecho(1);
@@ -1372,7 +1365,8 @@ TEST_P(VistaJanelaTabela, CadaComandoDeixaAJanelaComoARegraDiz)
         c.comando(*this);
         ConfereJanela();
         if (c.porta && emCurso) EXPECT_TRUE(Comando() == comandoAntes) << "the command under way was touched";
-        if (l.figura && !VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan) ConferePlantaComoRedesenhada();
+        if (l.figura && !VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan && !NoEmArraste)
+            ConferePlantaComoRedesenhada();
         const Fim fim = ligada ? c.fim : Fim::Mantem;
         if (fim == Fim::Mantem || fim == Fim::MesmaVista) {
             EXPECT_EQ(VistaEmExibicao(), antes);

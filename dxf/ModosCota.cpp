@@ -22,7 +22,8 @@ void LigaModoCota(int16_t modo)
         UsaPontosCotados = -1;
     }
     ModoCotaAutomatica = modo;
-    // Nothing was searched for this mode yet: the next move searches.
+    // Nothing was searched for this mode yet: the next move or click searches
+    // where the pointer is.
     PontoCotadoEncontrado = -1;
     MostraPaineisModoCota();
 }

@@ -11,6 +11,7 @@
 #include "base/Mensagens.h"
 #include "base/RegraMenus.h"
 #include "base/Redesenho.h"
+#include "base/TransformacoesPlanta.h"
 #include "editor/AlteracaoRede.h"
 #include "editor/ApagaTrechos.h"
 #include "editor/ContornoBacia.h"
@@ -112,12 +113,45 @@ void TerminaRio()
     Janela().AtualizaPlanta();
 }
 
-// A river or an outline ended on a node or vertex: pointer and lock back.
+// A river or an outline ended on a node or vertex: pointer and lock back,
+// and no line is left to measure.
 void TerminaDesenho()
 {
     PonteiroDaPlanta = PonteiroPlanta::Seta;
+    Painel(8, "Dist: ");
     BloqueioDeEdicao(false);
 }
+
+// The spot height a node placed at world point (norte, leste), cm, would
+// take: the search the pointer's move runs there, in elevation modes 1 and 2
+// with a spot-height drawing loaded; none otherwise.
+void BuscaPontoCotado(int32_t norte, int32_t leste)
+{
+    PontoCotadoEncontrado = (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) && TemDXFPontosCotados
+        ? MarcaPontoCotadoProximo(norte, leste, 0.0f, false)
+        : -1;
+}
+
+// The same at picture point (x, y); a point the transforms cannot take
+// finds nothing.
+void BuscaPontoCotadoNoPonto(float x, float y)
+{
+    int32_t norte = 0, leste = 0;
+    try {
+        norte = ConverteTelaParaY(y / FatorZoom);
+        leste = ConverteTelaParaX(x / FatorZoom);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        PontoCotadoEncontrado = -1;
+        return;
+    }
+    BuscaPontoCotado(norte, leste);
+}
+
+// How far the pointer may stray from a node's press, in x or in y, and the
+// release still be a click: a hand's tremor of a pixel or two.
+constexpr float FolgaDoClique = 2.0f * TwipsPorPixel;
 
 void RealcaRio(int16_t rio)
 {
@@ -180,6 +214,11 @@ RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
         Painel(4, RecusaEmCalculo);
         return {};
     }
+    // The click searches where it lands, as a move there would: a mode turned
+    // on from the keyboard, or a plan zoomed or scrolled under a still
+    // pointer, leaves the last move's search stale.
+    BuscaPontoCotadoNoPonto(x, y);
+    const float xPressao = x, yPressao = y;
     // The click lands where the node would: on the spot height the rule gives it.
     if (const EscolhaPontoCotado escolha = PontoCotadoDoNo(); escolha.posiciona) {
         x = z * ConverteXParaTela(escolha.ponto->e);
@@ -193,6 +232,8 @@ RespostaMouse CliqueRios(int16_t botao, int16_t shift, float x, float y)
         }
         if (NoClicado && !ElasticoAtivo) {
             IniciaArrasteDoNo(NoClicado);
+            PressaoArrasteX = xPressao;
+            PressaoArrasteY = yPressao;
         } else {
             if (NumTrechosMarcados) return {};
             if (!ElasticoAtivo && botao != 2) return {};
@@ -383,7 +424,13 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
             return {};
         }
         PonteiroDaTela = PonteiroPlanta::Seta;
-        if (desenhando && SemComando()) {
+        // A node's drag begins once the pointer has strayed past a click's
+        // tremor from the press; until then the lines stay on the node.
+        if (rios && NoEmArraste && !ArrasteIniciado &&
+            (std::fabs(x - PressaoArrasteX) > FolgaDoClique || std::fabs(y - PressaoArrasteY) > FolgaDoClique))
+            ArrasteIniciado = -1;
+        const bool segue = !rios || !NoEmArraste || ArrasteIniciado;
+        if (desenhando && segue && SemComando()) {
             if (rios) {
                 ElasticoXAtual = x;
                 ElasticoYAtual = y;
@@ -412,10 +459,7 @@ RespostaMouse TrataMouseMovePlanta(int16_t, int16_t, float x, float y, const Are
         }
         // What the search finds here is what a click or a drop here takes; a
         // miss keeps the highlight on the plan but gives a node nothing.
-        if (rios)
-            PontoCotadoEncontrado = (ModoCotaAutomatica == 1 || ModoCotaAutomatica == 2) && TemDXFPontosCotados
-                ? MarcaPontoCotadoProximo(n, e, 0.0f, false)
-                : -1;
+        if (rios) BuscaPontoCotado(n, e);
         return resposta;
     } catch (const std::bad_alloc&) {
         throw;
@@ -444,16 +488,22 @@ void IniciaArrasteDoNo(int16_t no)
     ElasticoYAtual = FatorZoom * Nos[no].YPlanta;
     ElasticoAtivo = -1;
     NoEmArraste = no;
+    // Pressed on the node itself until the caller says where.
+    PressaoArrasteX = ElasticoXAtual;
+    PressaoArrasteY = ElasticoYAtual;
+    ArrasteIniciado = 0;
     // The drag holds the plan, as a river does, from the press to the release.
     BloqueioDeEdicao(true, true);
 }
 
 namespace {
 
-// Whether the rubber lines still end where the drag started: the node was
-// released where it was pressed.
+// Whether the node was released where it was pressed: the drag never began
+// (the pointer stayed within a click's tremor), or the rubber lines came back
+// to end where it started.
 bool NoParado(int16_t no)
 {
+    if (!ArrasteIniciado) return true;
     return ElasticoXAtual == FatorZoom * Nos[no].XPlanta && ElasticoYAtual == FatorZoom * Nos[no].YPlanta;
 }
 
@@ -520,6 +570,8 @@ void EncerraArraste()
     NoClicado = 0;
     ElasticoAtivo = 0;
     NumLinhasElastico = 0;
+    ArrasteIniciado = 0;
+    Painel(8, "Dist: ");  // no line is left to measure
     SolicitaRedesenho(2);
     PonteiroDaPlanta = PonteiroPlanta::Seta;
     // No river is under way while a node is dragged: the lock ends with the drag.
@@ -584,7 +636,17 @@ std::optional<RespostaMouse> SolturaNaPlanta(int16_t botao, int16_t shift, float
     return TrataMouseUpPlanta(botao, shift, x, y);
 }
 
-void TrataEscPlanta() { TerminaRioEmTracado(); }
+void TrataEscPlanta()
+{
+    // A node drag ends as the close request ends it: the node stays where it
+    // was pressed, and the button's later release finds no drag to drop.
+    if (NoEmArraste) {
+        EncerraArraste();
+        Janela().AtualizaPlanta();
+        return;
+    }
+    TerminaRioEmTracado();
+}
 
 void TerminaRioEmTracado()
 {
@@ -637,9 +699,11 @@ void EncerraGestoAposFalha() noexcept
     NumLinhasElastico = NumLinhasElasticoArea = NumPontosDesloca = 0;
     ElasticoX.clear();
     ElasticoY.clear();
+    ArrasteIniciado = 0;
     PonteiroDaPlanta = PonteiroDaTela = PonteiroPlanta::Seta;
     try {
         Painel(4, "");
+        Painel(8, "Dist: ");
         if (EdicaoBloqueada || TrechosBloqueados) BloqueioDeEdicao(false);
         Janela().AtualizaPlanta();
     } catch (...) {

@@ -54,7 +54,8 @@ std::optional<RespostaMouse> SolturaNaPlanta(int16_t botao, int16_t shift, float
 // Starts dragging node `no`: one rubber line per reach that touches it.
 void IniciaArrasteDoNo(int16_t no);
 
-// Esc on the main window: ends the river being drawn. The zoom window and
+// Esc on the main window: ends the river being drawn, or a node drag as the
+// close request ends it (the node where it was pressed). The zoom window and
 // pan are the view's (mainwindow/ZoomPlanta), which takes their clicks and Esc.
 void TrataEscPlanta();
 // A reach command that rebuilds the rivers (erase, divide, offset) ends the

@@ -29,6 +29,10 @@ inline int16_t NumRiosMarcados = 0;  // rivers marked on the plan
 inline std::vector<float> ElasticoX, ElasticoY;
 inline float ElasticoXAtual = 0, ElasticoYAtual = 0;
 inline int16_t NumLinhasElastico = 0;
+// A node drag's press, picture twips, and whether the pointer has gone far
+// enough from it for the drag to begin; until then the release is a click.
+inline float PressaoArrasteX = 0, PressaoArrasteY = 0;
+inline int16_t ArrasteIniciado = 0;
 // The outline's rubber line.
 inline float ElasticoAreaX = 0, ElasticoAreaY = 0;
 inline float ElasticoAreaXAtual = 0, ElasticoAreaYAtual = 0;
@@ -62,6 +66,8 @@ inline void ZeraEstadoEditor()
     ElasticoX.clear();
     ElasticoY.clear();
     ElasticoXAtual = ElasticoYAtual = 0;
+    PressaoArrasteX = PressaoArrasteY = 0;
+    ArrasteIniciado = 0;
     NumLinhasElastico = NumLinhasElasticoArea = NumAncoras = 0;
     PonteiroDaPlanta = PonteiroDaTela = PonteiroPlanta::Seta;
     EdicaoBloqueada = TrechosBloqueados = false;

@@ -2,7 +2,8 @@
 // The one rule of which spot height a node the editor places takes, for a
 // node made by a click and for a node dropped after a drag alike: in
 // elevation modes 1 and 2 with a spot-height drawing loaded, the spot height
-// the last pointer move found there; mode 1 also puts the node on it. With
+// the search at the pointer's place found (its last move there, or the click
+// itself); mode 1 also puts the node on it. With
 // that search on and nothing found the node's elevation is no longer
 // confirmed: whatever it held came from another place. Otherwise the contour
 // search gives it, when its drawing is loaded and in use.

@@ -24,6 +24,7 @@
 #include "base/VistaJanela.h"
 #include "dxf/CotasTerreno.h"
 #include "dxf/EscolhaLayersDXF.h"
+#include "dxf/ModosCota.h"
 #include "dxf/gui/FrmLayer.h"
 #include "editor/ControlePlanta.h"
 #include "editor/DeslocaTrecho.h"
@@ -59,6 +60,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSize>
 #include <QTabBar>
@@ -461,6 +463,7 @@ public:
     void IniciaArraste()
     {
         alteradaAntesDoComando = RedeAlterada;
+        PlantaDesenhada();  // the plan drawn, as the user sees it before pressing
         const float z = FatorZoom;
         TrataMouseDownPlanta(1, 0, Nos[1].XPlanta * z, Nos[1].YPlanta * z);
         TrataMouseMovePlanta(1, 0, Nos[1].XPlanta * z + 300, Nos[1].YPlanta * z + 300);
@@ -727,6 +730,98 @@ public:
         Esc();
         confere();
     }
+    // The ways of turning C+C (1) and PRX (2) on: their keys F6 and F7, their
+    // menu entries, their status panels, and "Cálculo automático de cotas"
+    // (Ctrl+S) answered from the keyboard.
+    enum class PortaDoModo { Tecla, Entrada, Painel, Dialogo };
+    void LigaModoPela(PortaDoModo porta, int16_t modo)
+    {
+        // A key reaches the window the user is working in.
+        Janela().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Janela()));
+        switch (porta) {
+        case PortaDoModo::Tecla: Atalho(modo == 1 ? Qt::Key_F6 : Qt::Key_F7, Qt::NoModifier); break;
+        case PortaDoModo::Entrada: Clica(modo == 1 ? "mnoposnap" : "mnopnearest"); break;
+        case PortaDoModo::Painel: QTest::mouseClick(Janela().Painel(modo), Qt::LeftButton); break;
+        case PortaDoModo::Dialogo: {
+            // The mode's option chosen and Enter: the pointer stays where it rests.
+            FechaDialogos usuario([modo](QDialog& d) {
+                auto* opcao = d.findChild<QRadioButton*>(QStringLiteral("opCritTracado%1").arg(modo));
+                if (!opcao) return;
+                opcao->setChecked(true);
+                QTest::keyClick(&d, Qt::Key_Return);
+            });
+            Atalho(Qt::Key_S, Qt::ControlModifier);
+            break;
+        }
+        }
+    }
+    QPoint PixelDoNo(int no) { return PixelDaPlanta(Nos[no].XPlanta * FatorZoom, Nos[no].YPlanta * FatorZoom); }
+    // Spot heights loaded, the pointer resting on a node, C+C or PRX turned
+    // on by each of its ways, and a click there with no move: the node gets
+    // what a click one pixel away gives, the spot height's elevation,
+    // confirmed (and with C+C its place).
+    void CliqueNoLugarAposCadaPortaDosModos()
+    {
+        if (VistaEmExibicao() != VistaJanela::Planta || ComandoEmCurso() || !Habilitado("mnopnearest")) return;
+        VisorPlanta* v = Janela().Planta();
+        int no = 0;  // a node on show, away from the viewport's edges
+        for (int i = 1; i <= NumNos && no == 0; ++i)
+            if (v->rect().adjusted(4, 4, -4, -4).contains(PixelDoNo(i))) no = i;
+        ASSERT_NE(no, 0);
+        const std::vector<TipoNo> nos(&Nos[1], &Nos[1] + NumNos);
+        const std::vector<TipoBacia> trechos(&Bacias[1], &Bacias[1] + NumBacias);
+        const auto restaura = [&] {
+            for (int i = 1; i <= NumNos; ++i) Nos[i] = nos[static_cast<std::size_t>(i - 1)];
+            for (int i = 1; i <= NumBacias; ++i) Bacias[i] = trechos[static_cast<std::size_t>(i - 1)];
+        };
+        for (const int16_t modo : {int16_t{1}, int16_t{2}}) {
+            for (const PortaDoModo porta :
+                 {PortaDoModo::Tecla, PortaDoModo::Entrada, PortaDoModo::Painel, PortaDoModo::Dialogo}) {
+                const char* portas[] = {"tecla", "entrada do menu", "painel", "diálogo"};
+                SCOPED_TRACE(std::string(modo == 1 ? "C+C" : "PRX") + " pela " + portas[static_cast<int>(porta)]);
+                std::optional<TipoNo> umPixelAoLado;
+                for (const int dx : {1, 0}) {
+                    restaura();
+                    AplicaModoEscolhido(0);
+                    const QPoint sobreONo = PixelDoNo(no);
+                    QTest::mouseMove(v, sobreONo);
+                    LigaModoPela(porta, modo);
+                    ASSERT_EQ(ModoCotaAutomatica, modo);
+                    const QPoint p = sobreONo + QPoint(dx, 0);
+                    if (dx != 0) QTest::mouseMove(v, p);
+                    QTest::mousePress(v, Qt::LeftButton, {}, p);
+                    QTest::mouseRelease(v, Qt::LeftButton, {}, p);
+                    EXPECT_EQ(Nos[no].CotaConfirmada, -1) << (dx ? "um pixel ao lado" : "no lugar");
+                    EXPECT_FLOAT_EQ(Nos[no].CotaTerreno, 812.34f) << (dx ? "um pixel ao lado" : "no lugar");
+                    if (umPixelAoLado) {
+                        EXPECT_TRUE(Nos[no] == *umPixelAoLado);
+                    } else {
+                        umPixelAoLado = Nos[no];
+                    }
+                }
+            }
+        }
+        restaura();
+    }
+    // A node drag ended by `encerra` (Esc, the close request) with its button
+    // still held: the node where it was pressed, no distance left, the plan
+    // as a redraw shows it (no rubber line, no cover over the node's marks);
+    // the button's release through the plan then drops nothing.
+    void ArrasteEncerradoESoltura(const std::function<void()>& encerra)
+    {
+        const int16_t no = NoEmArraste;
+        if (no == 0) return;  // the columns Esc and the close box take the other states
+        const TipoNo antes = Nos[no];
+        const QPoint solta = PixelDaPlanta(ElasticoXAtual, ElasticoYAtual);
+        encerra();
+        EXPECT_EQ(NoEmArraste, 0);
+        EXPECT_EQ(ElasticoAtivo, 0);
+        EXPECT_EQ(Janela().Painel(8)->text().toStdString(), "Dist: ");
+        ConferePlantaComoRedesenhada();
+        QTest::mouseRelease(Janela().Planta(), Qt::LeftButton, {}, solta);
+        EXPECT_TRUE(Nos[no] == antes) << "the release dropped the node";
+    }
     // A typed value waiting in a cell of a sheet with results, then
     // "Observações": the value goes in first and discards the results, so
     // the observations, which are theirs, do not open. The program has no
@@ -918,6 +1013,13 @@ public:
         }
         for (const EntradaEBotao& p : Pares) EXPECT_EQ(Habilitado(p.menu), j.BotaoHabilitado(p.botao)) << p.menu;
         ConfereBarrasEPaineis();
+        // The distance panel holds a number only while a line from a known
+        // point follows the pointer: a river, an outline, a node drag.
+        if (!ElasticoAtivo && !AreaAberta) {
+            const std::string dist = j.Painel(8)->text().toStdString();
+            EXPECT_TRUE(std::none_of(dist.begin(), dist.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                << dist;
+        }
         // A picking takes the plan's clicks the offset would wait for.
         if (MarcandoPontos) {
             EXPECT_FALSE(Habilitado("mnTreOffset"));
@@ -961,7 +1063,9 @@ struct Linha {
     const char* nome;
     std::function<void(VistaJanelaTeste&)> prepara;  // after the network is read, in the plan view
     bool picking = false;
-    bool figura = false;  // the zoom rectangle or pan line is drawn: whatever ends its command erases it
+    // The zoom rectangle, pan's line or a drag's rubber lines are drawn (a
+    // drag also covers its node's marks): whatever ends its command erases them.
+    bool figura = false;
 };
 
 // The view a command ends in, when its entry was on; with the entry off
@@ -1014,7 +1118,7 @@ const std::vector<Linha>& Linhas()
          }, false, true},
         {"rio em curso", [](VistaJanelaTeste& t) { t.IniciaRio(); }},
         {"contorno de bacia em curso", [](VistaJanelaTeste& t) { t.IniciaContorno(); }},
-        {"nó sendo arrastado", [](VistaJanelaTeste& t) { t.IniciaArraste(); }},
+        {"nó sendo arrastado", [](VistaJanelaTeste& t) { t.IniciaArraste(); }, false, true},
         {"imagem de fundo à espera dos pontos", [](VistaJanelaTeste& t) { t.IniciaImagem(true); }, true},
         {"trecho marcado e imagem de fundo à espera dos pontos", [](VistaJanelaTeste& t) {
              MarcaTrecho(1);
@@ -1209,6 +1313,20 @@ const std::vector<Coluna>& Colunas()
          Fim::Mantem, nullptr, true, [](VistaJanelaTeste& t) { t.Clica("mnzoomin"); }},
         {"painéis C+C, PRX e INT com os desenhos de cotas", [](VistaJanelaTeste& t) { t.PaineisDasCotas(); },
          Fim::Mantem, nullptr, false, [](VistaJanelaTeste& t) { t.CarregaDesenhosDeCotas(); }},
+        {"C+C e PRX por cada porta, clique no nó sem mover", [](VistaJanelaTeste& t) {
+             t.CliqueNoLugarAposCadaPortaDosModos();
+         }, Fim::Mantem, nullptr, false, [](VistaJanelaTeste& t) { t.CarregaDesenhosDeCotas(); }},
+        {"nó arrastado: Esc com o botão preso, depois a soltura", [](VistaJanelaTeste& t) {
+             t.ArrasteEncerradoESoltura([&t] { t.Esc(); });
+         }, Fim::Mantem},
+        {"nó arrastado: caixa de fechar na rede alterada, Cancelar, depois a soltura", [](VistaJanelaTeste& t) {
+             t.ArrasteEncerradoESoltura([&t] {
+                 // Changed, so that the question comes and Cancelar keeps the program open.
+                 RegistraAlteracaoRede();
+                 t.alteradaAntesDoComando = RedeAlterada;
+                 t.PedeFechar(Resposta::Cancela);
+             });
+         }, Fim::MesmaVista},
         {"Observações com uma célula em edição", [](VistaJanelaTeste& t) { t.ObservacoesComCelulaEmEdicao(); },
          Fim::MesmaVista},
         {"rodada concluída", [](VistaJanelaTeste& t) { t.Rodada(D::Concluido); }, Fim::Planta, "mndimen"},
@@ -1247,7 +1365,8 @@ TEST_P(VistaJanelaTabela, CadaComandoDeixaAJanelaComoARegraDiz)
         c.comando(*this);
         ConfereJanela();
         if (c.porta && emCurso) EXPECT_TRUE(Comando() == comandoAntes) << "the command under way was touched";
-        if (l.figura && !VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan) ConferePlantaComoRedesenhada();
+        if (l.figura && !VistaPlanta.ModoJanelaZoom && !VistaPlanta.ModoPan && !NoEmArraste)
+            ConferePlantaComoRedesenhada();
         const Fim fim = ligada ? c.fim : Fim::Mantem;
         if (fim == Fim::Mantem || fim == Fim::MesmaVista) {
             EXPECT_EQ(VistaEmExibicao(), antes);

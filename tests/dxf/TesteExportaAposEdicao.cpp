@@ -100,7 +100,7 @@ TEST_F(ExportaAposEdicao, EdicaoDesligaAExportacaoENovaRodadaExportaSuasVazoes)
              ASSERT_TRUE(RecalculaPosicoesPlanta());
              const int32_t antes = Nos[2].CoordE;
              IniciaArrasteDoNo(2);
-             ElasticoXAtual += 300;
+             TrataMouseMovePlanta(1, 0, ElasticoXAtual + 300, ElasticoYAtual);
              TrataMouseUpPlanta(1, 0, 0, 0);
              EXPECT_NE(Nos[2].CoordE, antes);
          }},

@@ -39,8 +39,11 @@ TEST_F(ContornoBacia, AreaDoQuadradoEmQualquerSentido)
         SetUp();
         EscolheBacia();
         Contorno(pontos);
+        Move(X(pontos[0].first), Y(pontos[0].second));
+        ASSERT_NE(janela.paineis[8], "Dist: ");
         Clique(Esquerdo, SemTecla, X(pontos[0].first), Y(pontos[0].second));
         EXPECT_EQ(AreaAberta, 0);
+        EXPECT_EQ(janela.paineis[8], "Dist: ") << "no line is left to measure";
         EXPECT_FLOAT_EQ(Bacias[1].AreaPoligono, 10000);
         EXPECT_FLOAT_EQ(Bacias[1].AreaCalculo, 10000);
         EXPECT_EQ(Bacias[1].PoligonoBacia, 1);
@@ -194,8 +197,11 @@ TEST_F(ContornoBacia, ContornoDesistidoDeixaAsTabelasComoAntes)
         Contorno({{200, 200}, {300, 200}, {300, 300}});
         ASSERT_NE(AreaAberta, 0);
         ASSERT_EQ(NumArestasArea, arestas + 2);
+        Move(X(250), Y(250));
+        ASSERT_NE(janela.paineis[8], "Dist: ");
         EncerraComandoDoEditor();
         EXPECT_EQ(AreaAberta, 0);
+        EXPECT_EQ(janela.paineis[8], "Dist: ");
         EXPECT_FALSE(EdicaoBloqueada);
         EXPECT_EQ(NumVerticesArea, vertices);
         EXPECT_EQ(NumArestasArea, arestas);

@@ -5,6 +5,8 @@
 #include "FixtureEditor.h"
 
 #include "base/AreaDeTrabalho.h"
+#include "base/TransformacoesPlanta.h"
+#include "dxf/ModosCota.h"
 #include "dxf/PontosCotados.h"
 #include "tests/dxf/BibliotecaFalsa.h"
 #include "editor/DeslocaTrecho.h"
@@ -355,28 +357,58 @@ TEST_F(ControlePlanta, ClicarESoltarSemMoverMantemONo)
 // stands at E 400 m, N 200 m, 808 m, not confirmed; the spot height 812.34 m
 // lies 3.60 m east of it; the contour search answers 833.06 m. The network
 // is marked changed and the results dropped only when the node changed.
+// A click is a click however the mode came on (before the pointer came over
+// the node, or with the pointer already there, by the mode's command, which
+// F6, F7, their menu entries and panels run, or by the elevation dialog) and
+// whatever tremor of a pixel or two the hand gave it; a drag begins past that.
 TEST_F(ControlePlanta, CliqueNoNoDaACotaDoModoComoOArraste)
 {
     enum class Modo { Nenhum, CmaisC, PRX, Curvas };
+    enum class Porta { Antes, Comando, Dialogo };
+    enum class Gesto {
+        Clique,      // pressed and released on the node's centre
+        Tremor,      // pressed 2 px off the centre, moved a pixel and back, released there
+        DoisPixels,  // pressed on the centre, released 2 px away in x and in y
+        TresPixels,  // pressed on the centre, released 3 px below it
+        Arraste,     // moved to (5000, 1250) before the release
+    };
     const struct {
         const char* nome;
         Modo modo;
-        bool arraste;          // moved to (5000, 1250) before the release
+        Porta porta;
+        Gesto gesto;
         float cotaAntes;       // the node's elevation before, confirmed when it is 812.34
         float cota;            // after
         int32_t leste, norte;  // after, cm
         bool muda;             // the network changed, results dropped
     } casos[] = {
-        {"sem modo, clique", Modo::Nenhum, false, 808, 808, 40000, 20000, false},
-        {"sem modo, arraste", Modo::Nenhum, true, 808, 808, 40000, 30000, true},
-        {"C+C, clique", Modo::CmaisC, false, 808, 812.34f, 40360, 20000, true},
-        {"C+C, arraste", Modo::CmaisC, true, 808, 812.34f, 40360, 20000, true},
-        {"C+C, clique no nó já sobre o ponto", Modo::CmaisC, false, 812.34f, 812.34f, 40360, 20000, false},
-        {"PRX, clique", Modo::PRX, false, 808, 812.34f, 40000, 20000, true},
-        {"PRX, arraste", Modo::PRX, true, 808, 812.34f, 40000, 30000, true},
-        {"PRX, clique com a cota já dada", Modo::PRX, false, 812.34f, 812.34f, 40000, 20000, false},
-        {"curvas, clique", Modo::Curvas, false, 808, 833.06f, 40000, 20000, true},
-        {"curvas, arraste", Modo::Curvas, true, 808, 833.06f, 40000, 30000, true},
+        {"sem modo, clique", Modo::Nenhum, Porta::Antes, Gesto::Clique, 808, 808, 40000, 20000, false},
+        {"sem modo, tremor de um pixel", Modo::Nenhum, Porta::Antes, Gesto::Tremor, 808, 808, 40000, 20000, false},
+        {"sem modo, solto a dois pixels", Modo::Nenhum, Porta::Antes, Gesto::DoisPixels, 808, 808, 40000, 20000,
+         false},
+        {"sem modo, solto a três pixels", Modo::Nenhum, Porta::Antes, Gesto::TresPixels, 808, 808, 40000, 19640,
+         true},
+        {"sem modo, arraste", Modo::Nenhum, Porta::Antes, Gesto::Arraste, 808, 808, 40000, 30000, true},
+        {"C+C, clique", Modo::CmaisC, Porta::Antes, Gesto::Clique, 808, 812.34f, 40360, 20000, true},
+        {"C+C pelo comando, clique sem mover", Modo::CmaisC, Porta::Comando, Gesto::Clique, 808, 812.34f, 40360,
+         20000, true},
+        {"C+C pelo diálogo, clique sem mover", Modo::CmaisC, Porta::Dialogo, Gesto::Clique, 808, 812.34f, 40360,
+         20000, true},
+        {"C+C, tremor de um pixel", Modo::CmaisC, Porta::Antes, Gesto::Tremor, 808, 812.34f, 40360, 20000, true},
+        {"C+C, arraste", Modo::CmaisC, Porta::Antes, Gesto::Arraste, 808, 812.34f, 40360, 20000, true},
+        {"C+C, clique no nó já sobre o ponto", Modo::CmaisC, Porta::Antes, Gesto::Clique, 812.34f, 812.34f, 40360,
+         20000, false},
+        {"PRX, clique", Modo::PRX, Porta::Antes, Gesto::Clique, 808, 812.34f, 40000, 20000, true},
+        {"PRX pelo comando, clique sem mover", Modo::PRX, Porta::Comando, Gesto::Clique, 808, 812.34f, 40000,
+         20000, true},
+        {"PRX pelo diálogo, clique sem mover", Modo::PRX, Porta::Dialogo, Gesto::Clique, 808, 812.34f, 40000,
+         20000, true},
+        {"PRX, tremor de um pixel", Modo::PRX, Porta::Antes, Gesto::Tremor, 808, 812.34f, 40000, 20000, true},
+        {"PRX, arraste", Modo::PRX, Porta::Antes, Gesto::Arraste, 808, 812.34f, 40000, 30000, true},
+        {"PRX, clique com a cota já dada", Modo::PRX, Porta::Antes, Gesto::Clique, 812.34f, 812.34f, 40000, 20000,
+         false},
+        {"curvas, clique", Modo::Curvas, Porta::Antes, Gesto::Clique, 808, 833.06f, 40000, 20000, true},
+        {"curvas, arraste", Modo::Curvas, Porta::Antes, Gesto::Arraste, 808, 833.06f, 40000, 30000, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -394,7 +426,9 @@ TEST_F(ControlePlanta, CliqueNoNoDaACotaDoModoComoOArraste)
         TemDXFPontosCotados = -1;
         TemDXFTopografia = -1;
         DXFTopografia.Leitor = reinterpret_cast<QuarnelDXF>(0x10);
-        ModoCotaAutomatica = c.modo == Modo::CmaisC ? 1 : c.modo == Modo::PRX ? 2 : c.modo == Modo::Curvas ? 3 : 0;
+        const int16_t modo = c.modo == Modo::CmaisC ? 1 : c.modo == Modo::PRX ? 2 : c.modo == Modo::Curvas ? 3 : 0;
+        const bool antes = c.porta == Porta::Antes;
+        ModoCotaAutomatica = antes ? modo : int16_t{0};
         UsaCurvasDeNivel = c.modo == Modo::Curvas ? -1 : 0;
         const bool jaNoPonto = c.modo == Modo::CmaisC && c.cotaAntes != 808;
         if (jaNoPonto) {
@@ -408,11 +442,38 @@ TEST_F(ControlePlanta, CliqueNoNoDaACotaDoModoComoOArraste)
         const TipoBacia trecho = Bacias[1];
         RedeAlterada = 0;
         ResultadosCarregados = -1;
-        Move(no.XPlanta, no.YPlanta);  // the pointer comes over the node
-        TrataMouseDownPlanta(Esquerdo, SemTecla, no.XPlanta, no.YPlanta);
+        const float px = TwipsPorPixel;
+        const float x0 = no.XPlanta + (c.gesto == Gesto::Tremor ? 2 * px : 0);
+        const float y0 = no.YPlanta + (c.gesto == Gesto::Tremor ? px : 0);
+        Move(x0, y0);  // the pointer comes over the node
+        if (c.porta == Porta::Comando) {
+            if (modo == 1) ComandoFixaCoordenadasECotas();
+            else ComandoCotaDoPontoMaisProximo();
+            ASSERT_EQ(ModoCotaAutomatica, modo);
+        } else if (c.porta == Porta::Dialogo) {
+            AplicaModoEscolhido(modo);
+        }
+        TrataMouseDownPlanta(Esquerdo, SemTecla, x0, y0);
         ASSERT_EQ(NoEmArraste, 2);
-        if (c.arraste) Move(5000, 1250);
-        TrataMouseUpPlanta(Esquerdo, SemTecla, c.arraste ? 5000 : no.XPlanta, c.arraste ? 1250 : no.YPlanta);
+        float x = x0, y = y0;
+        switch (c.gesto) {
+        case Gesto::Clique: break;
+        case Gesto::Tremor:
+            Move(x0 + px, y0);
+            Move(x0, y0);
+            break;
+        case Gesto::DoisPixels:
+            x = x0 + 2 * px;
+            y = y0 - 2 * px;
+            break;
+        case Gesto::TresPixels: y = y0 + 3 * px; break;
+        case Gesto::Arraste:
+            x = 5000;
+            y = 1250;
+            break;
+        }
+        if (x != x0 || y != y0) Move(x, y);
+        TrataMouseUpPlanta(Esquerdo, SemTecla, x, y);
         EXPECT_EQ(NoEmArraste, 0);
         EXPECT_FLOAT_EQ(Nos[2].CotaTerreno, c.cota);
         EXPECT_EQ(Nos[2].CotaConfirmada, c.cota == 808 ? 0 : -1);
@@ -435,7 +496,8 @@ TEST_F(ControlePlanta, CliqueNoNoDaACotaDoModoComoOArraste)
     DXFPontosCotados = TipoArquivoDXF{};
     InvalidaIndicePontosCotados();
     TemDXFPontosCotados = TemDXFTopografia = 0;
-    UsaCurvasDeNivel = 0;
+    UsaCurvasDeNivel = UsaPontosCotados = 0;
+    ModoCotaAutomatica = 0;
 }
 
 TEST_F(ControlePlanta, MeioDoTrechoArredondaParaZeroNaSoltura)
@@ -633,6 +695,8 @@ TEST_F(ControlePlanta, SoOBotaoQueComecouOGestoOTermina)
 // node dropped, the flags as before the river; a river with a reach kept), a
 // node drag with the node where it was pressed (its release, when it comes
 // later, drops nothing), the reach offset abandoned, a river's highlight gone.
+// Esc ends a river and a node drag the same way. Either way no distance is
+// left in the status bar.
 TEST_F(ControlePlanta, PedidoDeFecharEncerraOGestoComoAMao)
 {
     const struct {
@@ -640,16 +704,18 @@ TEST_F(ControlePlanta, PedidoDeFecharEncerraOGestoComoAMao)
         std::function<void()> inicia;
         int16_t nos, trechos;  // after
         bool muda;             // the network changed by what was done
+        bool esc;              // Esc ends it as well
     } casos[] = {
         {"rio só com o primeiro nó", [this] {
              Clique(Direito, SemTecla, 5000, 4000);
              Move(6000, 4000);
-         }, 3, 2, false},
-        {"rio com um trecho", [this] { DesenhaRio({{5000, 4000}, {6000, 4000}}, false); }, 5, 3, true},
-        {"nó arrastado", [this] {
-             PressaoNaPlanta(Esquerdo, SemTecla, 2000, 1000);
-             Move(2500, 2000);
-         }, 3, 2, false},
+         }, 3, 2, false, true},
+        {"rio com um trecho", [this] { DesenhaRio({{5000, 4000}, {6000, 4000}}, false); }, 5, 3, true, true},
+        {"nó de um trecho arrastado", [this] {
+             PressaoNaPlanta(Esquerdo, SemTecla, 1000, 1000);
+             Move(1500, 2000);
+             ASSERT_NE(janela.paineis[8], "Dist: ");
+         }, 3, 2, false, true},
         {"Desloca trecho após o primeiro ponto", [this] {
              Clique(Esquerdo, Ctrl, 1500, 1000);
              dialogos.roteiro.Responde(Resposta::Ok);
@@ -657,37 +723,43 @@ TEST_F(ControlePlanta, PedidoDeFecharEncerraOGestoComoAMao)
              dialogos.roteiro.Responde(Resposta::Ok);
              Clique(Esquerdo, SemTecla, 1500, 1300);
              ASSERT_EQ(NumPontosDesloca, 1);
-         }, 3, 2, false},
-        {"rio realçado", [] { PressaoNaPlanta(Direito, Ctrl, 1500, 1000); }, 3, 2, false},
+         }, 3, 2, false, false},
+        {"rio realçado", [] { PressaoNaPlanta(Direito, Ctrl, 1500, 1000); }, 3, 2, false, false},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        SetUp();
-        RioA();
-        const std::vector<TipoNo> nos(&Nos[1], &Nos[1] + NumNos);
-        RedeAlterada = 0;
-        ResultadosCarregados = -1;
-        c.inicia();
-        EncerraComandoDoEditor();
-        EXPECT_EQ(ElasticoAtivo, 0);
-        EXPECT_EQ(NoEmArraste, 0);
-        EXPECT_EQ(ModoDeslocaTrecho, 0);
-        EXPECT_EQ(RioRealcado, 0);
-        EXPECT_EQ(BotaoQueSeguraAPlanta(), 0);
-        EXPECT_FALSE(EdicaoBloqueada);
-        EXPECT_FALSE(TrechosBloqueados);
-        EXPECT_EQ(NumTrechosMarcados, 0);
-        EXPECT_EQ(NumNos, c.nos);
-        EXPECT_EQ(NumBacias, c.trechos);
-        EXPECT_EQ(RedeAlterada, c.muda ? -1 : 0);
-        EXPECT_EQ(ResultadosCarregados, c.muda ? 0 : -1);
-        // The release of a button held through the request finds nothing to end.
-        SolturaNaPlanta(Esquerdo, SemTecla, 3000, 3000);
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(Nos[i], nos[static_cast<std::size_t>(i - 1)]) << i;
-        if (c.muda) {
-            EXPECT_EQ(Nos[5].ClasseNo, 3) << "the river ends on its last node";
+    for (const bool esc : {false, true}) {
+        for (const auto& c : casos) {
+            if (esc && !c.esc) continue;
+            SCOPED_TRACE(std::string(c.nome) + (esc ? ", Esc" : ", pedido de fechar"));
+            SetUp();
+            RioA();
+            const std::vector<TipoNo> nos(&Nos[1], &Nos[1] + NumNos);
+            RedeAlterada = 0;
+            ResultadosCarregados = -1;
+            c.inicia();
+            ASSERT_FALSE(HasFatalFailure());
+            if (esc) TrataEscPlanta();
+            else EncerraComandoDoEditor();
+            EXPECT_EQ(ElasticoAtivo, 0);
+            EXPECT_EQ(NoEmArraste, 0);
+            EXPECT_EQ(ModoDeslocaTrecho, 0);
+            EXPECT_EQ(RioRealcado, 0);
+            EXPECT_EQ(BotaoQueSeguraAPlanta(), 0);
+            EXPECT_FALSE(EdicaoBloqueada);
+            EXPECT_FALSE(TrechosBloqueados);
+            EXPECT_EQ(NumTrechosMarcados, 0);
+            EXPECT_EQ(janela.paineis[8], "Dist: ");
+            EXPECT_EQ(NumNos, c.nos);
+            EXPECT_EQ(NumBacias, c.trechos);
+            EXPECT_EQ(RedeAlterada, c.muda ? -1 : 0);
+            EXPECT_EQ(ResultadosCarregados, c.muda ? 0 : -1);
+            // The release of a button held through the request finds nothing to end.
+            SolturaNaPlanta(Esquerdo, SemTecla, 3000, 3000);
+            for (int i = 1; i <= 3; ++i) EXPECT_EQ(Nos[i], nos[static_cast<std::size_t>(i - 1)]) << i;
+            if (c.muda) {
+                EXPECT_EQ(Nos[5].ClasseNo, 3) << "the river ends on its last node";
+            }
+            EXPECT_TRUE(ItensSobreposicao().empty());
         }
-        EXPECT_TRUE(ItensSobreposicao().empty());
     }
 }
 

@@ -14,6 +14,10 @@
 
 inline constexpr int TwipsPorPixel = 15;
 
+// How far the pointer may stray from a press on the plan, in x or in y, and
+// the release still be a click: a hand's tremor of a pixel or two.
+inline constexpr float FolgaDoClique = 2.0f * TwipsPorPixel;
+
 // East (x) and north (y), world cm -> drawing units at zoom 1.
 std::optional<float> CalculaXParaTela(int32_t x_cm, int32_t origemE_cm, float comprimentoE_m,
                                       float larguraDesenho_tw);

@@ -149,10 +149,6 @@ void BuscaPontoCotadoNoPonto(float x, float y)
     BuscaPontoCotado(norte, leste);
 }
 
-// How far the pointer may stray from a node's press, in x or in y, and the
-// release still be a click: a hand's tremor of a pixel or two.
-constexpr float FolgaDoClique = 2.0f * TwipsPorPixel;
-
 void RealcaRio(int16_t rio)
 {
     RioRealcado = rio;

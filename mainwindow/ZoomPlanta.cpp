@@ -11,6 +11,7 @@
 #include "base/RegraMenus.h"
 #include "base/Redesenho.h"
 #include "base/SuperficiePlanta.h"
+#include "base/TransformacoesPlanta.h"
 #include "base/VistaJanela.h"
 #include "model/ConteudoDaRede.h"
 #include "platform/Conversoes.h"
@@ -235,7 +236,9 @@ void DesenhaJanelaZoom(float& x, float& y)
     const float x1 = VistaPlanta.CantosJanelaZoom[0], y1 = VistaPlanta.CantosJanelaZoom[1];
     if (x1 < 0) return;
     const auto dx = ArredondaInt16(double(x) - x1), dy = ArredondaInt16(double(y) - y1);
-    if (!dx || !dy || std::abs(*dx) < 15 || std::abs(*dy) < 15) return;
+    // A drag no longer than a click's tremor draws nothing: its release is a
+    // click, which zooms nowhere.
+    if (!dx || !dy || std::abs(*dx) <= FolgaDoClique || std::abs(*dy) <= FolgaDoClique) return;
     Superficie().Caneta.ModoDesenho = ModoXorCaneta;
     Janela().DefineCursorTela(CursorPlanta::Cruz);
     // The shorter side grows to the viewport's proportions.

@@ -1256,6 +1256,34 @@ TEST_F(Programa_, ZoomJanelaPanEEscPeloMouse)
     EXPECT_NE(ultimo, antes);
 }
 
+// A release within a click's tremor of the press is a click, which zooms
+// nowhere; a drag past it draws the rectangle and zooms.
+TEST_F(Programa_, JanelaDeZoomComTremorEhUmClique)
+{
+    ASSERT_EQ(Inicia(), 0);
+    frpr& j = Janela();
+    VisorPlanta* v = j.Planta();
+    const struct {
+        int dx, dy;
+        bool amplia;
+    } casos[] = {{1, 1, false}, {2, 2, false}, {2, -1, false}, {3, 3, true}, {-3, 3, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "tremor " << c.dx << ", " << c.dy);
+        j.Acao(QStringLiteral("mnzoomsem"))->trigger();
+        const float antes = FatorZoom;
+        j.Acao(QStringLiteral("mnzoomjan"))->trigger();
+        ASSERT_EQ(VistaPlanta.ModoJanelaZoom, -1);
+        const QPoint canto(40, 40), solto(40 + c.dx, 40 + c.dy);
+        QTest::mousePress(v, Qt::LeftButton, {}, canto);
+        QTest::mouseMove(v, solto);
+        EXPECT_EQ(VistaPlanta.FiguraNaPlanta != 0, c.amplia);
+        QTest::mouseRelease(v, Qt::LeftButton, {}, solto);
+        EXPECT_EQ(VistaPlanta.ModoJanelaZoom, 0);
+        if (c.amplia) EXPECT_GT(FatorZoom, antes);
+        else EXPECT_EQ(FatorZoom, antes);
+    }
+}
+
 // The scroll bars always show where the plan is. Pan's clicks place the
 // plan: until pan ends the bars are held, drawn disabled, and then show where
 // the clicks left it; one click on an arrow afterwards moves one step on.

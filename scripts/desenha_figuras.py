@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's own pictures (toolbar images, icons, splash, about
-box) with ImageMagick into app/gui/figuras/. Run by hand when a picture changes;
+box, the work-area dialog's background) with ImageMagick into app/gui/figuras/. Run by hand when a picture changes;
 the PNGs are committed and compiled in through app/gui/figuras.qrc."""
 import os
 import subprocess
@@ -72,6 +72,57 @@ def gota(nome, lado):
     ])
 
 
+def seta(x, y, dx, dy, tamanho=5):
+    """Arrowhead with its tip at (x, y), pointing along (dx, dy) (a unit step)."""
+    bx, by = x - dx * tamanho, y - dy * tamanho
+    px, py = -dy * tamanho * 0.45, dx * tamanho * 0.45
+    return f"polygon {x},{y} {bx + px:.1f},{by + py:.1f} {bx - px:.1f},{by - py:.1f}"
+
+
+def cota(x1, y1, x2, y2):
+    """A dimension line between two points, an arrowhead at each end."""
+    dx, dy = (1 if x2 > x1 else 0), (1 if y2 > y1 else 0)
+    return [f"line {x1},{y1} {x2},{y2}", seta(x2, y2, dx, dy), seta(x1, y1, -dx, -dy)]
+
+
+def fundo_area_trab():
+    """The work-area dialog's background: the work area as a rectangle on its
+    grid, its two extents, the grid spacing and the lower-left corner, each
+    drawn where the dialog's box for it stands (432 x 264 px, the dialog's
+    size; the boxes' places are fixed, in pixels at 15 twips each)."""
+    esq, topo, dir_, base, passo = 196, 100, 300, 178, 22
+    area = "#5a7fb0"
+    grade = "#b4c6de"
+    linha = "#2c4a78"
+    texto = ("-stroke", "none", "-fill", linha, "-font", "DejaVu-Sans", "-pointsize", "11")
+    c = [cor("#eaf1fa", area), ("-strokewidth", "2"), f"rectangle {esq},{topo} {dir_},{base}", ("-strokewidth", "1")]
+    # A few grid lines, square cells from the lower-left corner.
+    c += [cor("none", grade)]
+    c += [f"line {x},{topo + 1} {x},{base - 1}" for x in range(esq + passo, dir_, passo)]
+    c += [f"line {esq + 1},{y} {dir_ - 1},{y}" for y in range(base - passo, topo, -passo)]
+    # The spacing: two grid lines carried out to the right, a dimension between them beside TextGrid.
+    y1, y2 = 112, 134
+    c += [("-draw", f"stroke-dasharray 2 2 line {dir_ + 1},{y1} {dir_ + 10},{y1}"),
+          ("-draw", f"stroke-dasharray 2 2 line {dir_ + 1},{y2} {dir_ + 10},{y2}")]
+    c += [cor(linha, linha)] + cota(306, y1 + 1, 306, y2 - 1)
+    # East extent: along the top, under TextDirE.
+    ye = 94
+    c += [cor("none", linha), f"line {esq},{ye - 3} {esq},{topo - 2}", f"line {dir_},{ye - 3} {dir_},{topo - 2}"]
+    c += [cor(linha, linha)] + cota(esq + 1, ye, dir_ - 1, ye)
+    # North extent: along the left side; a dotted leader up to TextDirN.
+    xn = 186
+    c += [cor("none", linha), f"line {xn - 4},{topo} {esq - 2},{topo}", f"line {xn - 4},{base} {esq - 2},{base}",
+          ("-draw", f"stroke-dasharray 2 2 line {xn},50 {xn},{topo - 3}")]
+    c += [cor(linha, linha)] + cota(xn, topo + 1, xn, base - 1)
+    # The lower-left corner.
+    c += [cor("#c03020", "#802010"), f"circle {esq},{base} {esq + 3},{base}"]
+    c += [cor("none", "#802010"), f"line 178,190 {esq - 3},{base + 3}"]
+    # Legends.
+    c += [texto, ("-annotate", "+12+42", "Extensão N"), ("-annotate", "+322+82", "Extensão E"),
+          ("-annotate", "+306+150", "Espaçamento do grid"), ("-annotate", "+40+194", "Canto inferior esquerdo")]
+    desenha("fundo_AreaTrab", 432, 264, "none", c)
+
+
 def main():
     os.makedirs(PASTA, exist_ok=True)
     for nome, comandos in ICONES.items():
@@ -95,6 +146,7 @@ def main():
         cor("#1d6fd0", "#0a3070"), "polygon 22,6 10,30 14,46 30,46 34,30",
         ("-stroke", "none", "-fill", "#0a3070", "-font", fonte, "-pointsize", "20", "-annotate", "+48+34", "Drox 2002"),
     ])
+    fundo_area_trab()
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -33,6 +34,11 @@ AreaTrab::AreaTrab(QWidget* pai) : QDialog(pai)
     fonte.setBold(true);
     setFont(fonte);
     setFixedSize(Px(6480), Px(3960));
+    // The picture that says what each box holds, behind the boxes.
+    fundo_ = new QLabel(this);
+    fundo_->setObjectName(QStringLiteral("fundo"));
+    fundo_->setPixmap(QPixmap(QStringLiteral(":/figuras/fundo_AreaTrab")));
+    fundo_->setGeometry(rect());
 
     textDirN_ = Caixa(1755, 420, 1590, 285);
     textDirE_ = Caixa(3135, 1020, 1590, 285);

@@ -23,6 +23,7 @@ public:
     QLineEdit* TextCoordN() const { return textCoordN_; }
     QLineEdit* TextCoordE() const { return textCoordE_; }
     QLabel* LblDir(int i) const { return lblDir_.at(static_cast<std::size_t>(i)); }
+    QLabel* Fundo() const { return fundo_; }
     QPushButton* BotOkCanc(int i) const { return botOkCanc_.at(static_cast<std::size_t>(i)); }
     // After OK: whether a box was changed and the work area put in place
     // (false for an OK on the boxes as they opened).
@@ -37,6 +38,7 @@ private:
     void SaiDeTextDirE();
     void Ok();
 
+    QLabel* fundo_ = nullptr;
     QLineEdit* textDirN_ = nullptr;
     QLineEdit* textDirE_ = nullptr;
     QLineEdit* textGrid_ = nullptr;

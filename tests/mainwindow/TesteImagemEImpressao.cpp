@@ -7,6 +7,7 @@
 #include "base/GlobaisPlanta.h"
 #include "base/Mensagens.h"
 #include "base/AreaDeTrabalho.h"
+#include "app/gui/MontaJanelaPrincipal.h"
 #include "mainwindow/gui/AreaTrab.h"
 #include "mainwindow/gui/ImagemFundoQt.h"
 #include "mainwindow/gui/ImprimePlanta.h"
@@ -286,6 +287,25 @@ TEST_F(Dialogos_, AreaTrabPropoeGridERecusaExtensaoNula)
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
     EXPECT_EQ(AreaTrabalho.ComprimentoE, 1000.0f);
     EXPECT_EQ(AreaTrabalho.EspacamentoGrid, 80);
+}
+
+// The background picture says what each box holds: it fills the dialog and
+// lies behind every box, label and button, which stay where the user clicks.
+TEST_F(Dialogos_, AreaTrabTemFiguraDeFundoAtrasDasCaixas)
+{
+    CarregaFiguras();
+    AreaTrab dialogo;
+    const QLabel* fundo = dialogo.Fundo();
+    ASSERT_TRUE(fundo);
+    EXPECT_FALSE(fundo->pixmap().isNull());
+    EXPECT_EQ(fundo->pixmap().size(), dialogo.size());
+    EXPECT_EQ(fundo->geometry(), dialogo.rect());
+    const QWidget* pecas[] = {dialogo.TextDirN(), dialogo.TextDirE(), dialogo.TextGrid(), dialogo.TextCoordN(),
+                              dialogo.TextCoordE(), dialogo.LblDir(0), dialogo.LblDir(1),
+                              dialogo.BotOkCanc(0), dialogo.BotOkCanc(1)};
+    for (const QWidget* p : pecas)
+        EXPECT_EQ(dialogo.childAt(p->geometry().center()), p) << p->objectName().toStdString();
+    EXPECT_EQ(dialogo.childAt(2, 2), fundo);
 }
 
 // Both have a fixed border and no control box: no close, minimise or maximise

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -61,6 +62,29 @@ TEST(HidrogramaUnitario, ComprimentosDasDuasAmostragens)
     EXPECT_EQ(6, ComprimentoHU(1.0f, 1.0f, 0));      // 5.8 raised
     EXPECT_EQ(8, ComprimentoHU(CalculaTempoPico(1.5f, 1.0f, 1), 1.0f, 1));  // 8 > 7, 7 is not
     EXPECT_EQ(2, ComprimentoHU(CalculaTempoPico(0.1f, 1.0f, 0), 1.0f, 0));
+}
+
+// A unit hydrograph longer than a series is the same curve sampled on: where
+// it fits, its first ordinates are those of the one that fits, and however
+// long, all of them hold the curve's water (about 1012 m³ per mm over 1 km²).
+TEST(HidrogramaUnitario, OrdenadasAlemDoLimiteSaoAsDaMesmaCurva)
+{
+    const float dt = 1.0f / 60.0f;
+    for (const int16_t formula : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE("fórmula " + std::to_string(formula));
+        const std::vector<float> cabe = CalculaOrdenadasHU(1e6f, 100.0f, dt, formula);
+        ASSERT_FALSE(cabe.empty());
+        EXPECT_EQ(cabe, OrdenadasHUAte(1e6f, 100.0f, dt, formula, MaximoPassos));
+        EXPECT_EQ(std::vector<float>(cabe.begin(), cabe.begin() + 100), OrdenadasHUAte(1e6f, 100.0f, dt, formula, 100));
+        EXPECT_NEAR(Soma(cabe), SomaOrdenadasHU(1e6f, 100.0f, dt, formula), 1e-9 * Soma(cabe));
+        for (const float tp : {200.0f, 5000.0f}) {
+            EXPECT_EQ(MaximoPassos + 1, ComprimentoHU(tp, dt, formula));
+            const std::vector<float> longo = OrdenadasHUAte(1e6f, tp, dt, formula, std::numeric_limits<int32_t>::max());
+            EXPECT_GT(longo.size(), std::size_t(MaximoPassos));
+            EXPECT_NEAR(1012.0, SomaOrdenadasHU(1e6f, tp, dt, formula) * dt * 3600.0, 1.0) << tp;
+            EXPECT_NEAR(Soma(longo), SomaOrdenadasHU(1e6f, tp, dt, formula), 1e-9 * Soma(longo)) << tp;
+        }
+    }
 }
 
 TEST(HidrogramaUnitario, OrdenadasPorMediasDeIntervalo)

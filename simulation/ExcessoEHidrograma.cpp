@@ -21,6 +21,30 @@ std::span<const float> Serie(const TabelaUm<float>& t, int n)
 
 float CNDaBacia(const TipoBacia& bacia) { return bacia.CN != 0 ? bacia.CN : DadosGerais.CNPadrao; }
 
+// A basin whose runoff is cut at the step limit says so where more than this
+// share of it is left out, as a reservoir or a reach says what it still holds.
+constexpr double ParcelaForaSemAviso = 1e-2;
+
+// Runoff of a basin whose series would pass the step limit: it ends there,
+// and the run says after it how much of the runoff (the excess through the
+// whole unit hydrograph) the series leaves out.
+std::vector<float> HidrogramaNoLimite(const TipoBacia& bacia, std::span<const float> excesso, float tp, float dt)
+{
+    const int16_t formula = DadosGerais.FormulaTempoPico;
+    const std::vector<float> U = OrdenadasHUAte(bacia.AreaCalculo, tp, dt, formula, MaximoPassos);
+    std::vector<float> h = ConvoluiHidrograma(excesso.first(std::min<std::size_t>(excesso.size(), MaximoPassos)), U);
+    h.resize(std::min<std::size_t>(h.size(), MaximoPassos));
+    double excessoTotal = 0.0, dentro = 0.0;
+    for (float e : excesso) excessoTotal += double(e);
+    for (float q : h) dentro += double(q);
+    const double passo = double(dt) * 3600.0;
+    const double escoamento = excessoTotal * SomaOrdenadasHU(bacia.AreaCalculo, tp, dt, formula) * passo;
+    const double fora = std::max(0.0, escoamento - dentro * passo);
+    if (fora > ParcelaForaSemAviso * escoamento)
+        AvisosDaRodada.push_back(MensagemSerieNoLimiteBacia(SemBrancos(bacia.IdBacia), fora, escoamento));
+    return h;
+}
+
 } // namespace
 
 DesfechoCalculo CalculaChuvaExcedente()
@@ -56,10 +80,11 @@ DesfechoCalculo CalculaHidrogramaSCS()
         const float tc = bacia.Tc > 0.0f ? bacia.Tc : DadosGerais.TcPadrao;
         const float tp = CalculaTempoPico(tc, dt, DadosGerais.FormulaTempoPico);
         const int32_t L = ComprimentoHU(tp, dt, DadosGerais.FormulaTempoPico);
-        if (L > MaximoPassos || r.NumPassosChuva + L - 1 > MaximoPassos)
-            return FalhaCalculo(MensagemSerieLongaBacia(SemBrancos(bacia.IdBacia)));
-        const std::vector<float> U = CalculaOrdenadasHU(bacia.AreaCalculo, tp, dt, DadosGerais.FormulaTempoPico);
-        const std::vector<float> h = ConvoluiHidrograma(Serie(r.ChuvaExcedente, r.NumPassosChuva), U);
+        const auto excesso = Serie(r.ChuvaExcedente, r.NumPassosChuva);
+        const std::vector<float> h =
+            L > MaximoPassos || r.NumPassosChuva + L - 1 > MaximoPassos
+                ? HidrogramaNoLimite(bacia, excesso, tp, dt)
+                : ConvoluiHidrograma(excesso, CalculaOrdenadasHU(bacia.AreaCalculo, tp, dt, DadosGerais.FormulaTempoPico));
         r.NumPassosBacia = static_cast<int16_t>(h.size());
         r.HidrogramaBacia.Redimensiona(static_cast<int>(h.size()));
         std::copy(h.begin(), h.end(), r.HidrogramaBacia.Dados());

@@ -55,37 +55,70 @@ int32_t ComprimentoMedias(float tp_h, float dt_h)
     return static_cast<int32_t>(inteiro == L ? inteiro : inteiro + 1.0f);
 }
 
-std::vector<float> OrdenadasPontuais(const TipoCurvaHU& c, float dt_h, int32_t L)
+// Ordinates m = 1..L, each handed to `usa(m, u)` in turn.
+template <typename Usa>
+void PercorrePontuais(const TipoCurvaHU& c, float dt_h, int64_t L, Usa&& usa)
 {
-    std::vector<float> U(static_cast<std::size_t>(L));
-    for (int32_t m = 1; m <= L; ++m) {
+    for (int64_t m = 1; m <= L; ++m) {
         const float x = static_cast<float>(m) * dt_h;
         std::size_t i = 1;
         while (i <= 24 && c.T[i] < x) ++i;
         const float u = c.Q[i - 1] + (c.Q[i] - c.Q[i - 1]) * (x - c.T[i - 1]) / (c.T[i] - c.T[i - 1]);
-        U[static_cast<std::size_t>(m - 1)] = u < 0.0f ? 0.0f : u;
+        usa(m, u < 0.0f ? 0.0f : u);
     }
-    return U;
 }
 
-std::vector<float> OrdenadasMedias(const TipoCurvaHU& c, float tp_h, float dt_h, int32_t L)
+template <typename Usa>
+void PercorreMedias(const TipoCurvaHU& c, float tp_h, float dt_h, int64_t L, Usa&& usa)
 {
     const float dT = tp_h / 5.0f;
     std::array<float, 26> C{};
     for (std::size_t k = 1; k <= 25; ++k) C[k] = C[k - 1] + c.Q[k];
     // Beyond its last point the cumulative curve stays at its total.
     const auto Cum = [&C](float k) { return k >= 25.0f ? C[25] : C[static_cast<std::size_t>(k)]; };
-    std::vector<float> U(static_cast<std::size_t>(L));
     float anterior = 0.0f;
-    for (int32_t m = 1; m <= L; ++m) {
+    for (int64_t m = 1; m <= L; ++m) {
         const float x = static_cast<float>(m) * dt_h / dT;
         const float lo = std::floor(x);
         const float hi = lo + 1.0f;
         const float cx = Cum(lo) + (Cum(hi) - Cum(lo)) * (x - lo) / (hi - lo);
-        U[static_cast<std::size_t>(m - 1)] = (cx - anterior) * dT / dt_h;
+        usa(m, (cx - anterior) * dT / dt_h);
         anterior = cx;
     }
+}
+
+template <typename Usa>
+void Percorre(const TipoCurvaHU& c, float tp_h, float dt_h, int16_t formula, int64_t L, Usa&& usa)
+{
+    if (formula == 0) PercorreMedias(c, tp_h, dt_h, L, usa);
+    else PercorrePontuais(c, dt_h, L, usa);
+}
+
+std::vector<float> Ordenadas(const TipoCurvaHU& c, float tp_h, float dt_h, int16_t formula, int64_t L)
+{
+    std::vector<float> U(static_cast<std::size_t>(L));
+    Percorre(c, tp_h, dt_h, formula, L, [&U](int64_t m, float u) { U[static_cast<std::size_t>(m - 1)] = u; });
     return U;
+}
+
+// Ordinates counted at most, past any series (a Tc of millions of hours).
+constexpr int64_t OrdenadasNoMaximo = int64_t(1) << 31;
+
+// The number of ordinates the sampling gives, without the series' limit.
+int64_t ComprimentoLivre(float tp_h, float dt_h, int16_t formula)
+{
+    if (formula == 0) {
+        const float dT = tp_h / 5.0f;
+        const double L = std::ceil(double((25.0f * dT + dt_h - dT) / dt_h));
+        return L < double(OrdenadasNoMaximo) ? static_cast<int64_t>(L) : OrdenadasNoMaximo;
+    }
+    // The first whole n with n·dt past 5 Tp, searched from just below it.
+    const float fim = TempoDaCurva(tp_h, 25);
+    const double abaixo = double(fim) / double(dt_h) * (1.0 - 1e-5) - 2.0;
+    if (!(abaixo < double(OrdenadasNoMaximo))) return OrdenadasNoMaximo;
+    int64_t n = std::max<int64_t>(1, static_cast<int64_t>(abaixo));
+    while (!(static_cast<float>(n) * dt_h > fim) && n < OrdenadasNoMaximo) ++n;
+    return n;
 }
 
 } // namespace
@@ -106,8 +139,23 @@ std::vector<float> CalculaOrdenadasHU(float area_m2, float tp_h, float dt_h, int
 {
     const int32_t L = ComprimentoHU(tp_h, dt_h, formula);
     if (L >= SemEspaco) return {};
-    const TipoCurvaHU c = Curva(area_m2, tp_h);
-    return formula == 0 ? OrdenadasMedias(c, tp_h, dt_h, L) : OrdenadasPontuais(c, dt_h, L);
+    return Ordenadas(Curva(area_m2, tp_h), tp_h, dt_h, formula, L);
+}
+
+std::vector<float> OrdenadasHUAte(float area_m2, float tp_h, float dt_h, int16_t formula, int32_t maximo)
+{
+    if (!(tp_h > 0.0f) || !(dt_h > 0.0f)) return {};
+    const int64_t L = std::min<int64_t>(ComprimentoLivre(tp_h, dt_h, formula), std::max(maximo, 0));
+    return Ordenadas(Curva(area_m2, tp_h), tp_h, dt_h, formula, L);
+}
+
+double SomaOrdenadasHU(float area_m2, float tp_h, float dt_h, int16_t formula)
+{
+    if (!(tp_h > 0.0f) || !(dt_h > 0.0f)) return 0.0;
+    double soma = 0.0;
+    Percorre(Curva(area_m2, tp_h), tp_h, dt_h, formula, ComprimentoLivre(tp_h, dt_h, formula),
+             [&soma](int64_t, float u) { soma += double(u); });
+    return soma;
 }
 
 std::vector<float> ConvoluiHidrograma(std::span<const float> excesso_mm, std::span<const float> ordenadas)

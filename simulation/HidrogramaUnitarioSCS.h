@@ -18,6 +18,12 @@ std::vector<float> CalculaOrdenadasHU(float area_m2, float tp_h, float dt_h, int
 // Number of ordinates the sampling gives, or 32768 when it would not fit a series.
 int32_t ComprimentoHU(float tp_h, float dt_h, int16_t formula);
 
+// The first `maximo` ordinates at most of the same unit hydrograph, however
+// long it is: a series cut at the step limit needs no more.
+std::vector<float> OrdenadasHUAte(float area_m2, float tp_h, float dt_h, int16_t formula, int32_t maximo);
+// The sum of all its ordinates (m³/s per mm), however long it is.
+double SomaOrdenadasHU(float area_m2, float tp_h, float dt_h, int16_t formula);
+
 // Runoff (m³/s at times j·dt): the excess of step k (mm) contributes U(1) at k·dt.
 // Length: excess + L - 1 (empty when that is not above 0).
 std::vector<float> ConvoluiHidrograma(std::span<const float> excesso_mm, std::span<const float> ordenadas);

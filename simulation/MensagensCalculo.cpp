@@ -22,10 +22,11 @@ MensagemCatalogo MensagemSerieLongaNo(const std::string& nomeNo) { return {Msg::
 
 namespace {
 
-std::vector<std::string> PartesRetidas(const std::string& nome, double retido_m3, double entrada_m3)
+std::vector<std::string> PartesRetidas(const std::string& nome, double retido_m3, double entrada_m3,
+                                       Msg textoDaParcela = Msg::ParcelaRetida)
 {
     const std::string parcela =
-        entrada_m3 > 0.0 ? TextoMensagem(Msg::ParcelaRetida, {SemBrancos(FormataComPreenchimento(100.0 * retido_m3 / entrada_m3, "0.0"))})
+        entrada_m3 > 0.0 ? TextoMensagem(textoDaParcela, {SemBrancos(FormataComPreenchimento(100.0 * retido_m3 / entrada_m3, "0.0"))})
                          : std::string();
     return {nome, SemBrancos(FormataComPreenchimento(retido_m3, "0")), parcela};
 }
@@ -50,4 +51,9 @@ MensagemCatalogo MensagemAvisosDaRodada(const std::vector<MensagemCatalogo>& avi
         texto += a.Texto();
     }
     return {Msg::AvisosDaRodada, {texto}};
+}
+
+MensagemCatalogo MensagemSerieNoLimiteBacia(const std::string& idBacia, double fora_m3, double escoamento_m3)
+{
+    return {Msg::SerieNoLimiteBacia, PartesRetidas(idBacia, fora_m3, escoamento_m3, Msg::ParcelaDoEscoamento)};
 }

@@ -29,6 +29,9 @@ inline std::vector<MensagemCatalogo> AvisosDaRodada;
 // the `entrada_m3` that came in (its share left out when nothing came in).
 MensagemCatalogo MensagemSerieNoLimiteNo(const std::string& nomeNo, double retido_m3, double entrada_m3);
 MensagemCatalogo MensagemSerieNoLimiteTrecho(const std::string& idBacia, double retido_m3, double entrada_m3);
+// A basin's runoff series that ended at the limit with `fora_m3` of its
+// `escoamento_m3` of runoff still to come.
+MensagemCatalogo MensagemSerieNoLimiteBacia(const std::string& idBacia, double fora_m3, double escoamento_m3);
 
 // A run's notes in one message, one paragraph each.
 MensagemCatalogo MensagemAvisosDaRodada(const std::vector<MensagemCatalogo>& avisos);

@@ -72,11 +72,11 @@ struct Linha {
 // row's volume shows it). Where the trapezoid would hand more than left in
 // the step (a pool that falls to the crest early in it), the reservoir shows
 // less than it holds, never less than the crest's volume, and the previous
-// row hands the rest less, the reservoir holding it there. At the first row
-// the flow at time 0, which the next reach does not read, is left out where
-// it alone would hand more than left. No row hands more than the peak that
-// came in, nor less than nothing: what that leaves is held on to the next
-// rows.
+// row hands the rest less, the reservoir holding it there (not the row at
+// time 0). The next reach reads no flow at time 0: a pool that passes water
+// there hands its first half step in the first rows. No row hands more than
+// the peak that came in or the flow at the start, nor less than nothing: what
+// that leaves is held on to the next rows.
 class Livro {
 public:
     struct Entrega {
@@ -88,7 +88,7 @@ public:
     };
 
     Livro(double dt_h, double picoEntrada, double jusanteInicial)
-        : dt_h_(dt_h), pico_(picoEntrada), anterior_(static_cast<float>(jusanteInicial))
+        : dt_h_(dt_h), pico_(picoEntrada), inicioPorEntregar_(jusanteInicial > 0.0)
     {
     }
 
@@ -98,7 +98,7 @@ public:
         const double p = l.Fim.Jusante;
         const bool primeira = primeira_;
         primeira_ = false;
-        if (l.Simples && retido_ == 0.0) {
+        if (l.Simples && retido_ == 0.0 && !(primeira && inicioPorEntregar_)) {
             anterior_ = r.Vazao = static_cast<float>(p);
             return r;
         }
@@ -107,9 +107,7 @@ public:
         // Handed ahead of the water: as much as the reservoir holds above the
         // crest (and as the row's own flow allows), the rest by the previous row.
         const double falta = std::max(-2.0 * l.AcimaDaCrista, -p * segundos);
-        if (sobra < falta && primeira) {
-            if (p + sobra / segundos < 0.0) sobra = l.Saiu - MeioPasso(p, dt_h_);
-        } else if (sobra < falta) {
+        if (sobra < falta && !primeira) {
             const float menor = static_cast<float>(std::max(0.0, double(anterior_) - (falta - sobra) / segundos));
             const double d = double(anterior_) - double(menor);
             r.AnteriorMudou = true;
@@ -131,7 +129,8 @@ public:
 
 private:
     double dt_h_, pico_;
-    float anterior_;         // m³/s handed at the previous row
+    bool inicioPorEntregar_;   // the pool passes water at time 0
+    float anterior_ = 0.0f;  // m³/s handed at the previous row, as the next reach reads it
     double retido_ = 0.0;    // m³ the routing sent downstream that the rows have not carried yet
     bool primeira_ = true;
 };

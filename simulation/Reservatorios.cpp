@@ -62,9 +62,13 @@ public:
             estados.push_back(e);
             trechos.push_back(t);
         }
-        TipoResultadoInLine r = Series(estados, trechos);
+        // No row hands more than the peak that came in, or than the pool passed at the start.
+        double teto = estados.front().Saida;
+        for (float q : entrada) teto = std::max(teto, double(q));
+        double retidoNoFim = 0.0;
+        TipoResultadoInLine r = Series(estados, trechos, teto, retidoNoFim);
         r.AguaSaiu = saiu;
-        r.VolumeRetido = fim.AindaPorSair(e.Volume);
+        r.VolumeRetido = fim.AindaPorSair(e.Volume + retidoNoFim);
         r.VolumeEntrada = fim.VolumeEntrada();
         return r;
     }
@@ -175,14 +179,17 @@ private:
     // over the step centred on its time (half of each neighbouring step), and
     // the last row over the last half step, so the trapezoid of the rows
     // holds the water that left, and no row passes the outflow it averages.
-    TipoResultadoInLine Series(const std::vector<Estado>& estados, const std::vector<Trecho>& trechos) const
+    // A pool that passes water at time 0 hands that first half step too (see
+    // EntregaInicio).
+    TipoResultadoInLine Series(const std::vector<Estado>& estados, const std::vector<Trecho>& trechos,
+                               double teto, double& retidoNoFim) const
     {
         TipoResultadoInLine r;
         const bool pontos = std::all_of(trechos.begin(), trechos.end(), [](const Trecho& t) { return t.Trapezio; });
         const double passo = double(dt_h_) * 3600.0;
+        std::vector<double> saidas;
         for (std::size_t k = 0; k < estados.size(); ++k) {
-            const Estado& e = estados[k];
-            double saida = e.Saida;
+            double saida = estados[k].Saida;
             if (!pontos && k > 0) {
                 const Trecho& antes = trechos[k - 1];
                 // The first row also carries the first half step: the next
@@ -191,14 +198,65 @@ private:
                 saida = k < trechos.size() ? (metadeAntes + trechos[k].SaiuNaPrimeiraMetade) / passo
                                            : metadeAntes / (passo / 2.0);
             }
-            r.Nivel.push_back(static_cast<float>(e.Nivel));
-            r.Volume.push_back(static_cast<float>(e.Volume));
-            r.Saida.push_back(static_cast<float>(std::max(0.0, saida)));
+            saidas.push_back(std::max(0.0, saida));
+        }
+        std::vector<double> retidos(estados.size(), 0.0);
+        if (estados.front().Saida > 0.0) {
+            const std::vector<double> antes = saidas;
+            EntregaInicio(saidas, pontos ? estados.front().Saida * passo / 2.0 : 0.0, teto);
+            retidos = Retidos(antes, pontos ? estados.front().Saida : 0.0, saidas);
+        }
+        retidoNoFim = retidos.back();
+        for (std::size_t k = 0; k < estados.size(); ++k) {
+            const Estado& e = estados[k];
+            r.Nivel.push_back(static_cast<float>(retidos[k] == 0.0 ? e.Nivel : NivelDoVolume(e.Volume + retidos[k])));
+            r.Volume.push_back(static_cast<float>(e.Volume + retidos[k]));
+            r.Saida.push_back(static_cast<float>(saidas[k]));
             r.QsaidaMax = std::max(r.QsaidaMax, r.Saida.back());
             r.NivelMax = std::max(r.NivelMax, r.Nivel.back());
             r.VolumeMax = std::max(r.VolumeMax, r.Volume.back());
         }
         return r;
+    }
+
+    // A pool that starts above its outlet lets water out from time 0, and
+    // the next reach reads no flow there: the first half step's water (`falta`,
+    // m³, where the rows are the outflows at their times; a first row that
+    // averages from time 0 carries it already) goes into the first rows, none
+    // above `teto`. Each row but the last counts a whole step in the next
+    // reach's reading, the last half of one.
+    void EntregaInicio(std::vector<double>& saidas, double falta, double teto) const
+    {
+        const double passo = double(dt_h_) * 3600.0;
+        for (std::size_t k = 1; k < saidas.size(); ++k) {
+            const double peso = k + 1 < saidas.size() ? passo : passo / 2.0;
+            const double q = saidas[k] + falta / peso;
+            saidas[k] = std::min(q, teto);
+            falta = (q - saidas[k]) * peso;
+        }
+    }
+
+    // m³ at each row that the rows moved later (`antes` the rows before, at
+    // time 0 the flow their reading counts there): the row shows the pool
+    // holding it, so that every step keeps its water as the rows show it.
+    std::vector<double> Retidos(const std::vector<double>& antes, double antesNoInicio,
+                                const std::vector<double>& saidas) const
+    {
+        const double meio = double(dt_h_) * 1800.0;
+        std::vector<double> retidos(saidas.size(), 0.0);
+        for (std::size_t k = 1; k < saidas.size(); ++k) {
+            const double movida = ((k >= 2 ? antes[k - 1] - saidas[k - 1] : antesNoInicio) + antes[k] - saidas[k]) * meio;
+            retidos[k] = retidos[k - 1] + movida;
+        }
+        return retidos;
+    }
+
+    // Level of a volume on the stage–volume table.
+    double NivelDoVolume(double volume) const
+    {
+        const std::vector<double> V(cotaVolume_.Valor.begin(), cotaVolume_.Valor.end());
+        const std::vector<double> N(cotaVolume_.Nivel.begin(), cotaVolume_.Nivel.end());
+        return std::max(0.0, InterpolaDupla(V, N, volume));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -61,6 +62,29 @@ TEST(HidrogramaUnitario, ComprimentosDasDuasAmostragens)
     EXPECT_EQ(6, ComprimentoHU(1.0f, 1.0f, 0));      // 5.8 raised
     EXPECT_EQ(8, ComprimentoHU(CalculaTempoPico(1.5f, 1.0f, 1), 1.0f, 1));  // 8 > 7, 7 is not
     EXPECT_EQ(2, ComprimentoHU(CalculaTempoPico(0.1f, 1.0f, 0), 1.0f, 0));
+}
+
+// A unit hydrograph longer than a series is the same curve sampled on: where
+// it fits, its first ordinates are those of the one that fits, and however
+// long, all of them hold the curve's water (about 1012 m³ per mm over 1 km²).
+TEST(HidrogramaUnitario, OrdenadasAlemDoLimiteSaoAsDaMesmaCurva)
+{
+    const float dt = 1.0f / 60.0f;
+    for (const int16_t formula : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE("fórmula " + std::to_string(formula));
+        const std::vector<float> cabe = CalculaOrdenadasHU(1e6f, 100.0f, dt, formula);
+        ASSERT_FALSE(cabe.empty());
+        EXPECT_EQ(cabe, OrdenadasHUAte(1e6f, 100.0f, dt, formula, MaximoPassos));
+        EXPECT_EQ(std::vector<float>(cabe.begin(), cabe.begin() + 100), OrdenadasHUAte(1e6f, 100.0f, dt, formula, 100));
+        EXPECT_NEAR(Soma(cabe), SomaOrdenadasHU(1e6f, 100.0f, dt, formula), 1e-9 * Soma(cabe));
+        for (const float tp : {200.0f, 5000.0f}) {
+            EXPECT_EQ(MaximoPassos + 1, ComprimentoHU(tp, dt, formula));
+            const std::vector<float> longo = OrdenadasHUAte(1e6f, tp, dt, formula, std::numeric_limits<int32_t>::max());
+            EXPECT_GT(longo.size(), std::size_t(MaximoPassos));
+            EXPECT_NEAR(1012.0, SomaOrdenadasHU(1e6f, tp, dt, formula) * dt * 3600.0, 1.0) << tp;
+            EXPECT_NEAR(Soma(longo), SomaOrdenadasHU(1e6f, tp, dt, formula), 1e-9 * Soma(longo)) << tp;
+        }
+    }
 }
 
 TEST(HidrogramaUnitario, OrdenadasPorMediasDeIntervalo)
@@ -258,6 +282,13 @@ double VolumeTrapezios(const std::vector<float>& q, double dt_s)
     return v;
 }
 
+// A routing's rows as the next reach reads them: from the row at dt, no flow at time 0.
+double VolumeLidoAJusante(std::vector<float> q, double dt_s)
+{
+    if (!q.empty()) q.front() = 0.0f;
+    return VolumeTrapezios(q, dt_s);
+}
+
 TEST(ReservatorioInLine, AmorteceEConservaAMassa)
 {
     const TipoCurvaReservatorio volume{{100, 105, 110}, {0, 50000, 150000}};
@@ -311,9 +342,16 @@ TEST(ReservatorioInLine, EsvaziaNaCabeceira)
     const TipoResultadoInLine r = PropagaReservatorioInLine({}, volume, descarga, 5.0f, 1.0f);
     ASSERT_EQ(21u, r.Saida.size());
     EXPECT_EQ(10.0f, r.Saida[0]);
-    EXPECT_EQ(10.0f, r.QsaidaMax);   // includes the outflow at time 0
+    EXPECT_EQ(10.0f, r.QsaidaMax);   // includes the outflow at time 0, which no row passes
     EXPECT_LT(r.Nivel[20], 5.0f);
-    const double saiu = VolumeTrapezios(r.Saida, 3600.0);
+    // The next reach reads no flow at time 0: the rows hand the first half
+    // step's water too, the pool holding it until they do, and every step
+    // keeps its water as the next reach reads it.
+    for (std::size_t k = 1; k < r.Saida.size(); ++k) {
+        const double antes = k >= 2 ? r.Saida[k - 1] : 0.0;
+        EXPECT_NEAR(double(r.Volume[k - 1]) - r.Volume[k], (antes + r.Saida[k]) * 1800.0, 0.05) << "passo " << k;
+    }
+    const double saiu = VolumeLidoAJusante(r.Saida, 3600.0);
     EXPECT_TRUE(Perto(50000.0 - r.Volume[20], saiu, 2e-3));
 }
 
@@ -397,7 +435,8 @@ std::vector<float> Seguidas(std::vector<float> a, const std::vector<float>& b)
 double SobraDoPasso(const std::vector<float>& entrada, const TipoResultadoOffLine& r, std::size_t k)
 {
     const double i0 = k >= 2 ? entrada[k - 2] : 0.0, i1 = entrada[k - 1];
-    return (i0 + i1) / 2 * PassoLagoa_s - (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s -
+    const double j0 = k >= 2 ? r.Jusante[k - 1] : 0.0;  // the next reach reads no flow at time 0
+    return (i0 + i1) / 2 * PassoLagoa_s - (j0 + r.Jusante[k]) / 2 * PassoLagoa_s -
            (double(r.Volume[k]) - r.Volume[k - 1]);
 }
 
@@ -463,6 +502,10 @@ TEST(ReservatorioOffLine, CadaIndiceEUmTempoECadaPassoFecha)
         std::vector<std::size_t> guardam;
         // Indices where, back from the pool, the reservoir holds the crest's volume.
         std::vector<std::size_t> naCrista;
+        // Rows of a pool that passes water at time 0, which the next reach
+        // does not read: they hand its first half step too, more than the
+        // weir passes at their level.
+        std::vector<std::size_t> entregamOInicio = {};
     };
     const Caso casos[] = {
         {"o rio não alcança a crista", Escalada(0.09f), 808.0f, 0, 0, false, {}, {}},
@@ -478,8 +521,8 @@ TEST(ReservatorioOffLine, CadaIndiceEUmTempoECadaPassoFecha)
         {"une-se de novo logo depois de voltar à crista", {0.5f, 3, 0.5f, 0.3f, 3, 0.5f, 0.3f, 0.2f, 0, 0, 0, 0},
          NivelAntesDoPulso, 2, 2, true, {3}, {4, 8, 12}},
         {"une-se e volta à crista no primeiro passo", {1.5f, 0, 0, 0, 0}, 810.99f, 1, 0, true, {}, {3, 5}},
-        {"começa acima da crista", CheiaLagoa, 812.0f, 1, 2, true, {}, {5, 7, 28, 36}},
-        {"começa acima da crista, sem vazão", std::vector<float>(20, 0.0f), 811.5f, 0, 1, true, {2}, {3, 20}},
+        {"começa acima da crista", CheiaLagoa, 812.0f, 1, 2, true, {}, {5, 7, 28, 36}, {1}},
+        {"começa acima da crista, sem vazão", std::vector<float>(20, 0.0f), 811.5f, 0, 1, true, {}, {3, 20}, {1, 2}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -500,6 +543,8 @@ TEST(ReservatorioOffLine, CadaIndiceEUmTempoECadaPassoFecha)
             EXPECT_NEAR(NivelDoVolumeLagoa(r.Volume[k]), r.NivelReserv[k], FolgaNivel_m) << "índice " << k;
             if (std::find(c.guardam.begin(), c.guardam.end(), k) != c.guardam.end()) {
                 EXPECT_LT(r.Jusante[k], VazaoDaSoleiraLagoa(r.NivelRio[k]) - FolgaVazao_m3s) << "índice " << k;
+            } else if (std::find(c.entregamOInicio.begin(), c.entregamOInicio.end(), k) != c.entregamOInicio.end()) {
+                EXPECT_GT(r.Jusante[k], VazaoDaSoleiraLagoa(r.NivelRio[k]) + FolgaVazao_m3s) << "índice " << k;
             } else {
                 EXPECT_NEAR(VazaoDaSoleiraLagoa(r.NivelRio[k]), r.Jusante[k], FolgaVazao_m3s) << "índice " << k;
             }
@@ -518,7 +563,7 @@ TEST(ReservatorioOffLine, CadaIndiceEUmTempoECadaPassoFecha)
         double entrou = 0, saiu = 0;
         for (std::size_t k = 1; k < r.Volume.size(); ++k) {
             entrou += ((k >= 2 ? double(c.entrada[k - 2]) : 0.0) + c.entrada[k - 1]) / 2 * PassoLagoa_s;
-            saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
+            saiu += ((k >= 2 ? double(r.Jusante[k - 1]) : 0.0) + r.Jusante[k]) / 2 * PassoLagoa_s;
             // No step creates or loses water, the fall back included.
             EXPECT_LE(std::fabs(SobraDoPasso(c.entrada, r, k)), FolgaPorPasso) << "passo " << k;
         }
@@ -643,7 +688,7 @@ TEST(ReservatorioOffLine, AguaAcimaDaCristaSaiDepoisDaEntrada)
         double entrou = 0, saiu = 0;
         for (float q : c.entrada) entrou += q * PassoLagoa_s;
         for (std::size_t k = 1; k < r.Volume.size(); ++k)
-            saiu += (double(r.Jusante[k - 1]) + r.Jusante[k]) / 2 * PassoLagoa_s;
+            saiu += ((k >= 2 ? double(r.Jusante[k - 1]) : 0.0) + r.Jusante[k]) / 2 * PassoLagoa_s;
         const double guardado = double(r.Volume.back()) - r.Volume.front();
         EXPECT_NEAR(entrou, saiu + guardado, FolgaPorPasso * double(r.Volume.size()));
     }

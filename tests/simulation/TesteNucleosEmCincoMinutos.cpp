@@ -113,16 +113,19 @@ TEST(NucleosEmCincoMinutos, ConferemComAsContasFeitasAMao)
         // single): carried in single, 21 of these 25 outflows differ in their
         // last bits. The volume carried from step to step is the storage
         // indication less half a step of the outflow, not the one read back
-        // from the level.
+        // from the level. The pool passes 0.3 m³/s at time 0, which the next
+        // reach does not read: the first row hands that half step too (0.15
+        // m³/s more), and the pool's row shows the half of it the next step
+        // reads (22.5 m³ more: 0.6230769 + 22.5 / 500 m).
         {"in-line reservoir outflow",
          [] { return PropagaReservatorioInLine(EntradaInLine, VolumeInLine, DescargaInLine, 0.3f, dt).Saida; },
-         {0.3f, 0.6230769f, 2.27878f, 3.3471234f, 2.5109777f, 1.2627847f, 0.6125803f, 0.3298509f, 0.17761202f,
+         {0.3f, 0.77307695f, 2.27878f, 3.3471234f, 2.5109777f, 1.2627847f, 0.6125803f, 0.3298509f, 0.17761202f,
           0.09563724f, 0.051496975f, 0.02772914f, 0.014931075f, 0.00803981f, 0.004329128f, 0.002331069f,
           0.0012551909f, 0.000675872f, 0.0003639311f, 0.00019596289f, 0.00010551848f, 5.681764e-05f,
           3.0594114e-05f, 1.6473754e-05f, 8.870482e-06f}},
         {"in-line reservoir level",
          [] { return PropagaReservatorioInLine(EntradaInLine, VolumeInLine, DescargaInLine, 0.3f, dt).Nivel; },
-         {0.3f, 0.6230769f, 1.42626f, 1.7823745f, 1.5036592f, 1.0875949f, 0.6125803f, 0.3298509f, 0.17761202f,
+         {0.3f, 0.66807693f, 1.42626f, 1.7823745f, 1.5036592f, 1.0875949f, 0.6125803f, 0.3298509f, 0.17761202f,
           0.09563724f, 0.051496975f, 0.02772914f, 0.014931075f, 0.00803981f, 0.004329128f, 0.002331069f,
           0.0012551909f, 0.000675872f, 0.0003639311f, 0.00019596289f, 0.00010551848f, 5.681764e-05f,
           3.0594114e-05f, 1.6473754e-05f, 8.870482e-06f}},

@@ -47,7 +47,8 @@ double Sobra(const std::vector<float>& entrada, const std::vector<float>& saida,
              std::size_t k, float dt)
 {
     const double meio = dt * 1800.0;
-    return (double(Vazao(entrada, k - 1)) + Vazao(entrada, k)) * meio - (double(saida[k - 1]) + saida[k]) * meio -
+    const double antes = k >= 2 ? saida[k - 1] : 0.0;  // the next reach reads no flow at time 0
+    return (double(Vazao(entrada, k - 1)) + Vazao(entrada, k)) * meio - (antes + saida[k]) * meio -
            (double(volume[k]) - volume[k - 1]);
 }
 

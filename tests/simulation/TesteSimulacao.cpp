@@ -5,7 +5,9 @@
 #include "base/ResultadosBacias.h"
 #include "simulation/AndamentoCalculo.h"
 #include "base/Formatacao.h"
+#include "platform/Win1252.h"
 #include "simulation/ArquivoIDF.h"
+#include "simulation/HidrogramaUnitarioSCS.h"
 #include "simulation/HietogramasIDF.h"
 #include "simulation/ChuvaBacias.h"
 #include "simulation/ExcessoEHidrograma.h"
@@ -485,16 +487,62 @@ TEST_F(SimulacaoTeste, SemMetodoDeHidrogramaSoAsVazoesImportadasCorrem)
     EXPECT_EQ(1.0f, R1.HidrogramaEfluente[2]);
 }
 
-TEST_F(SimulacaoTeste, HidrogramaLongoDemaisParaACorrida)
+// A basin whose runoff would pass 32767 steps (a long Tc at a fine step)
+// still runs: its series ends at the limit, and where that leaves out more
+// than 1 % of its runoff (the excess through the whole unit hydrograph) the
+// run says after it which basin and how much.
+TEST_F(SimulacaoTeste, HidrogramaLongoDemaisTerminaNoLimiteEORodadaDiz)
 {
-    const int16_t n1 = rede.No("A"), n2 = rede.No("B");
-    const int16_t r1 = rede.Trecho("R1", n1, n2);
-    rede.Chuva(r1, "CHUVA");
-    Bacias[r1].Tc = 20000;  // 5 Tp is far beyond 32767 steps of one hour
-    EXPECT_EQ(Falhou, ExecutaSimulacao());
-    EXPECT_EQ((std::vector<std::string>{"Na bacia R1 a série de vazões excede 32767 passos."}), dialogos.roteiro.Textos());
-    EXPECT_EQ(0, ResultadosBacias[r1].NumPassosBacia);
-    EXPECT_EQ(0, ResultadosBacias[r1].NumPassosEfluente);  // routing never ran
+    struct Caso {
+        float dt_h, tc_h;
+        bool diz;
+    };
+    const Caso casos[] = {
+        {1.0f / 60.0f, 170, false},  // cut a few steps short of its end: 0.01 % left out
+        {1.0f / 60.0f, 250, true},   // 2 % left out
+        {1.0f, 20000, true},         // 5 Tp far beyond 32767 hours
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.dt_h * 60) + " min, Tc " + std::to_string(c.tc_h) + " h");
+        RedeComSeries::Esvazia();
+        DadosGerais.IntervaloCalculo = c.dt_h;
+        const int16_t n1 = rede.No("A"), n2 = rede.No("B");
+        const int16_t r1 = rede.Trecho("R1", n1, n2);
+        rede.Chuva(r1, "CHUVA");
+        Bacias[r1].Tc = c.tc_h;
+        dialogos.roteiro.Limpa();
+        ASSERT_EQ(Concluido, ExecutaSimulacao());
+        EXPECT_TRUE(dialogos.roteiro.Textos().empty());
+        const TipoResultadoBacia& R = ResultadosBacias[r1];
+        ASSERT_EQ(MaximoPassos, R.NumPassosBacia);
+
+        // The whole runoff, uncut, by the same unit hydrograph.
+        const float dt = DadosGerais.IntervaloCalculo;
+        const float tp = CalculaTempoPico(c.tc_h, dt, DadosGerais.FormulaTempoPico);
+        const std::vector<float> U = OrdenadasHUAte(Bacias[r1].AreaCalculo, tp, dt, DadosGerais.FormulaTempoPico,
+                                                    std::numeric_limits<int32_t>::max());
+        ASSERT_GT(R.NumPassosChuva + U.size() - 1, std::size_t(MaximoPassos));
+        const std::vector<float> todo = ConvoluiHidrograma(Serie(R.ChuvaExcedente, R.NumPassosChuva), U);
+        const std::span<const float> serie = Serie(R.HidrogramaBacia, R.NumPassosBacia);
+        EXPECT_TRUE(std::equal(serie.begin(), serie.end(), todo.begin()));
+        const double escoamento = Volume(todo, dt);
+        const double fora = escoamento - Volume(serie, dt);
+        EXPECT_EQ(c.diz, fora > 1e-2 * escoamento) << fora << " m³ de " << escoamento;
+        if (!c.diz) {
+            EXPECT_TRUE(AvisosDaRodada.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, AvisosDaRodada.size());
+        EXPECT_EQ(static_cast<int>(Msg::SerieNoLimiteBacia), static_cast<int>(AvisosDaRodada[0].Id));
+        const std::string texto = AvisosDaRodada[0].Texto();
+        EXPECT_EQ(0u, texto.rfind("Na bacia R1 a série de vazões terminou no limite de 32767 passos com ", 0)) << texto;
+        const std::string parcela = FormataComPreenchimento(100.0 * fora / escoamento, "0.0");
+        EXPECT_NE(std::string::npos,
+                  texto.find(" m³ de escoamento ainda retidos (" + SemBrancos(parcela) + "% do escoamento da bacia)."))
+            << texto << " / " << parcela;
+        const double dito = std::stod(texto.substr(texto.find(" com ") + 5));
+        EXPECT_NEAR(fora, dito, 1e-4 * escoamento + 1.0) << texto;
+    }
 }
 
 // A series that reaches the 32767-step limit ends there and the run

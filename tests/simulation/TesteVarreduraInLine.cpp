@@ -4,7 +4,9 @@
 // judged on its own: the run's water balance as the next reach reads the
 // rows, no row above the peak that came in, a pool never drawn below its
 // lowest level, and a routing that completes with what it still holds at
-// most 1 % of its inflow or said.
+// most 1 % of its inflow or said. Each pool starts empty, and again 2.5 m up
+// its table, above its outlet: passing water from time 0, which the next
+// reach does not read, its rows hand that first half step too.
 
 #include "simulation/HietogramasIDF.h"
 #include "simulation/NiveisReservatorio.h"
@@ -71,6 +73,9 @@ const Cheia Cheias[] = {{5, 1}, {60, 1.5f}, {60, 2}};
 
 const float Minutos[] = {1, 2, 5, 6, 10, 15, 30, 60};
 
+// Empty, and above the outlet of every shape.
+const float NiveisIniciais[] = {782, 784.5f};
+
 std::vector<float> Triangulo(float pico, float tPico, float dt)
 {
     const float base = 2.5f * tPico;
@@ -102,6 +107,9 @@ double PorTrapezios(const std::vector<float>& q, std::size_t de, double dt_s)
     return v;
 }
 
+// The largest flow the rows hand downstream (from the row at dt).
+float MaiorLinha(const std::vector<float>& q) { return q.size() < 2 ? 0.0f : *std::max_element(q.begin() + 1, q.end()); }
+
 double Volume(const TipoCurvaReservatorio& c, double nivel)
 {
     return std::max(0.0, double(InterpolaTabela(c.Nivel, c.Valor, static_cast<float>(nivel),
@@ -110,45 +118,51 @@ double Volume(const TipoCurvaReservatorio& c, double nivel)
 
 TEST(VarreduraInLine, CadaCelulaGuardaAguaPicoEFim)
 {
-    for (const float minutos : Minutos)
-        for (const Tamanho& t : Tamanhos)
-            for (const Saida& s : Saidas)
-                for (const Cheia& c : Cheias) {
-                    const float dt = minutos / 60.0f;
-                    const TipoCurvaReservatorio volume = Vezes(Niveis, t.volumes, t.volume);
-                    const TipoCurvaReservatorio descarga = Vezes(s.niveis, s.vazoes, t.vazao);
-                    const std::vector<float> entrada = Triangulo(c.pico * t.vazao, c.tPico, dt);
-                    const TipoResultadoInLine r = PropagaReservatorioInLine(entrada, volume, descarga, 782, dt);
+    for (const float inicial : NiveisIniciais)
+        for (const float minutos : Minutos)
+            for (const Tamanho& t : Tamanhos)
+                for (const Saida& s : Saidas)
+                    for (const Cheia& c : Cheias) {
+                        const float dt = minutos / 60.0f;
+                        const TipoCurvaReservatorio volume = Vezes(Niveis, t.volumes, t.volume);
+                        const TipoCurvaReservatorio descarga = Vezes(s.niveis, s.vazoes, t.vazao);
+                        const std::vector<float> entrada = Triangulo(c.pico * t.vazao, c.tPico, dt);
+                        const TipoResultadoInLine r = PropagaReservatorioInLine(entrada, volume, descarga, inicial, dt);
 
-                    const double dt_s = double(dt) * 3600.0;
-                    const double entrou = PorTrapezios(entrada, 0, dt_s);
-                    const double saiu = PorTrapezios(r.Saida, 1, dt_s);
-                    const double guardou = double(r.Volume.back()) - r.Volume.front();
-                    const double balanco = entrou - saiu - guardou;
-                    const float picoEntrada = *std::max_element(entrada.begin(), entrada.end());
-                    const double fundo = Volume(volume, 782);
-                    const double semSaida = Volume(volume, s.niveis.front() > 782 ? s.niveis.front() : 782);
-                    const double retido = double(r.Volume.back()) - std::max(double(r.Volume.front()), semSaida);
-                    const double menorVolume = *std::min_element(r.Volume.begin(), r.Volume.end());
+                        const double dt_s = double(dt) * 3600.0;
+                        const double entrou = PorTrapezios(entrada, 0, dt_s);
+                        const double saiu = PorTrapezios(r.Saida, 1, dt_s);
+                        const double guardou = double(r.Volume.back()) - r.Volume.front();
+                        const double balanco = entrou - saiu - guardou;
+                        const float picoEntrada = *std::max_element(entrada.begin(), entrada.end());
+                        const double fundo = Volume(volume, 782);
+                        const double semSaida = Volume(volume, s.niveis.front() > 782 ? s.niveis.front() : 782);
+                        const double retido = double(r.Volume.back()) - std::max(double(r.Volume.front()), semSaida);
+                        const double menorVolume = *std::min_element(r.Volume.begin(), r.Volume.end());
+                        // A pool that starts above its outlet lets out the water it
+                        // starts with there too, and may pass its flow at the start.
+                        const double acimaDaSaida = std::max(0.0, double(r.Volume.front()) - semSaida);
+                        const float teto = std::max(picoEntrada, r.Saida.front());
 
-                    std::ostringstream celula;
-                    celula << minutos << " min, " << t.nome << ", " << s.nome << ", cheia de " << c.pico * t.vazao
-                           << " m³/s em " << c.tPico << " h: entrou " << entrou << " m³, saiu " << saiu
-                           << ", guardou " << guardou << ", balanço " << balanco << " (" << 100 * balanco / entrou
-                           << " %), pico " << picoEntrada << " -> " << r.QsaidaMax << ", " << r.Saida.size()
-                           << " linhas, retido " << retido << (r.AguaSaiu ? "" : " (dito)");
-                    const double tolerancia = (minutos <= 15 ? 5e-3 : 1e-2) * entrou;
-                    EXPECT_LE(std::fabs(balanco), tolerancia) << celula.str();
-                    EXPECT_LE(r.QsaidaMax, picoEntrada * (1 + 1e-6)) << celula.str();
-                    EXPECT_GE(menorVolume, fundo - 1e-6 * double(r.VolumeMax) - 1e-3) << celula.str();
-                    if (r.AguaSaiu) {
-                        EXPECT_LE(retido, 1e-2 * entrou) << celula.str();
-                    } else {
-                        EXPECT_EQ(std::size_t(MaximoPassos) + 1, r.Saida.size()) << celula.str();
-                        EXPECT_NEAR(retido, r.VolumeRetido, 1e-5 * entrou + 1.0) << celula.str();
-                        EXPECT_GT(r.VolumeRetido, 1e-2 * r.VolumeEntrada) << celula.str();
+                        std::ostringstream celula;
+                        celula << "de " << inicial << " m, " << minutos << " min, " << t.nome << ", " << s.nome << ", cheia de " << c.pico * t.vazao
+                               << " m³/s em " << c.tPico << " h: entrou " << entrou << " m³, saiu " << saiu
+                               << ", guardou " << guardou << ", acima da saída no início " << acimaDaSaida << ", balanço "
+                               << balanco << " (" << 100 * balanco / (entrou + acimaDaSaida) << " %), pico "
+                               << picoEntrada << ", no início " << r.Saida.front() << " -> linhas até " << MaiorLinha(r.Saida) << ", " << r.Saida.size()
+                               << " linhas, retido " << retido << (r.AguaSaiu ? "" : " (dito)");
+                        const double tolerancia = (minutos <= 15 ? 5e-3 : 1e-2) * (entrou + acimaDaSaida);
+                        EXPECT_LE(std::fabs(balanco), tolerancia) << celula.str();
+                        EXPECT_LE(MaiorLinha(r.Saida), teto * (1 + 1e-6)) << celula.str();
+                        EXPECT_GE(menorVolume, fundo - 1e-6 * double(r.VolumeMax) - 1e-3) << celula.str();
+                        if (r.AguaSaiu) {
+                            EXPECT_LE(retido, 1e-2 * entrou) << celula.str();
+                        } else {
+                            EXPECT_EQ(std::size_t(MaximoPassos) + 1, r.Saida.size()) << celula.str();
+                            EXPECT_NEAR(retido, r.VolumeRetido, 1e-5 * entrou + 1.0) << celula.str();
+                            EXPECT_GT(r.VolumeRetido, 1e-2 * r.VolumeEntrada) << celula.str();
+                        }
                     }
-                }
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 // the run keeps its water as the next reach reads the rows, no row hands
 // downstream more than the peak that came in, a pool apart from its river
 // never stands above the higher of the river's level and the intake's crest,
-// and the series ends with the water gone or says what it still holds.
+// and the series ends with the water gone or says what it still holds. Each
+// pool starts empty, and again full above the crest, one with its river:
+// passing water from time 0, which the next reach does not read, its rows
+// hand that first half step too.
 
 #include "simulation/HietogramasIDF.h"
 #include "simulation/Reservatorios.h"
@@ -41,6 +44,7 @@ const FormaCaptacao Captacoes[] = {
 constexpr float Fatores[] = {1.25e-3f, 0.01f, 0.1f, 1, 10, 50, 1000, 11112};
 constexpr float Minutos[] = {1, 2, 5, 6, 10, 15, 30, 60};
 constexpr float Picos[] = {15, 30, 45};  // m³/s: the crest passes 10, 801 m passes 65
+constexpr float NiveisIniciais[] = {796, 799.5f};  // empty; 1.5 m above the crest, the weir passing 20 m³/s
 
 // Flows at j·dt from j = 1 of a flood rising to `pico` at 1 h and gone at 3 h.
 std::vector<float> Cheia(float pico, float dt)
@@ -74,12 +78,14 @@ double VolumeAte(const std::vector<float>& serie, std::size_t primeiro, std::siz
 struct Celula {
     float minutos, fator, pico;
     const FormaCaptacao* captacao;
+    float inicial;
 };
 
 std::string Descreve(const Celula& c)
 {
     std::ostringstream s;
-    s << c.minutos << " min, volumes x " << c.fator << ", pico " << c.pico << " m³/s, " << c.captacao->nome;
+    s << "de " << c.inicial << " m, " << c.minutos << " min, volumes x " << c.fator << ", pico " << c.pico << " m³/s, "
+      << c.captacao->nome;
     return s.str();
 }
 
@@ -91,7 +97,7 @@ void JulgaCelula(const Celula& c)
     TipoCurvaReservatorio volume = VolumeFigueira;
     for (float& v : volume.Valor) v *= c.fator;
     const TipoResultadoOffLine r =
-        PropagaReservatorioOffLine(entrada, volume, c.captacao->curva, SoleiraFigueira, 796, dt);
+        PropagaReservatorioOffLine(entrada, volume, c.captacao->curva, SoleiraFigueira, c.inicial, dt);
     const std::string celula = Descreve(c);
     ASSERT_FALSE(r.Jusante.empty()) << celula;
     const std::size_t n = r.Jusante.size() - 1;
@@ -101,29 +107,35 @@ void JulgaCelula(const Celula& c)
     const double entrou = VolumeAte(entrada, 0, n, dt);
     const double saiu = VolumeAte(r.Jusante, 1, n, dt);
     const double guardou = double(r.Volume[n]) - r.Volume[0];
-    const double tolerancia = (c.minutos <= 15 ? 5e-3 : 1e-2) * entrou;
+    // A pool that starts above the crest lets out the water it starts with there too.
+    const double acimaDaCrista = std::max(0.0, double(r.Volume[0]) - Le(volume, CristaFigueira));
+    const double tolerancia = (c.minutos <= 15 ? 5e-3 : 1e-2) * (entrou + acimaDaCrista);
     EXPECT_LE(std::fabs(entrou - saiu - guardou), tolerancia)
-        << celula << ": entrou " << entrou << " m³, saiu " << saiu << " m³, guardou " << guardou << " m³, sobra "
-        << entrou - saiu - guardou << " m³";
+        << celula << ": entrou " << entrou << " m³, acima da crista no início " << acimaDaCrista << " m³, saiu "
+        << saiu << " m³, guardou " << guardou << " m³, sobra " << entrou - saiu - guardou << " m³";
 
-    // No row above the peak in.
+    // No row above the peak in, or than the pool passed at the start.
     const float picoEntrada = *std::max_element(entrada.begin(), entrada.end());
     const auto maior = std::max_element(r.Jusante.begin(), r.Jusante.end());
-    EXPECT_LE(*maior, picoEntrada * (1 + 1e-6f))
+    EXPECT_LE(*maior, std::max(picoEntrada, r.Jusante[0]) * (1 + 1e-6f))
         << celula << ": linha " << maior - r.Jusante.begin() << " passa " << *maior << " m³/s, pico de entrada "
-        << picoEntrada;
+        << picoEntrada << ", no início " << r.Jusante[0];
 
     // A pool apart from its river never above the higher of the river's level
     // and the crest; a fall-back row may hold the half step it hands back
-    // (the flow back through the intake, over half a step).
+    // (the flow back through the intake, over half a step), and a pool that
+    // passed water at the start what the rows still hand of its first half
+    // step (at most that half step of its flow at the start).
+    const double doInicio = double(r.Jusante[0]) * dt * 1800.0;
     for (std::size_t k = 0; k <= n; ++k) {
         const float teto = std::max(r.NivelRio[k], CristaFigueira);
         if (r.NivelReserv[k] <= teto + 1e-3f) continue;
         const double acima = double(r.Volume[k]) - Le(volume, teto);
         const double devolvida = std::max(0.0, -double(r.Desviada[k])) * dt * 1800.0;
-        EXPECT_LE(acima, devolvida * 1.001 + 1e-6 * Le(volume, teto))
+        EXPECT_LE(acima, (devolvida + doInicio) * 1.001 + 1e-6 * Le(volume, teto))
             << celula << ": linha " << k << ", reservatório " << r.NivelReserv[k] << " m, rio " << r.NivelRio[k]
-            << " m, " << acima << " m³ acima do teto, meio passo do que volta ao rio " << devolvida << " m³";
+            << " m, " << acima << " m³ acima do teto, meio passo do que volta ao rio " << devolvida
+            << " m³, do primeiro meio passo " << doInicio << " m³";
         break;
     }
 
@@ -142,7 +154,8 @@ TEST(VarreduraOffLine, CadaCelulaGuardaSuaAguaESeuNivel)
     for (const FormaCaptacao& captacao : Captacoes)
         for (const float minutos : Minutos)
             for (const float fator : Fatores)
-                for (const float pico : Picos) JulgaCelula({minutos, fator, pico, &captacao});
+                for (const float pico : Picos)
+                    for (const float inicial : NiveisIniciais) JulgaCelula({minutos, fator, pico, &captacao, inicial});
 }
 
 } // namespace

@@ -147,7 +147,8 @@ class PropagacaoOffLine {
 public:
     PropagacaoOffLine(const TipoCurvaReservatorio& cotaVolume, const TipoCurvaReservatorio& captacao,
                       const TipoCurvaReservatorio& soleira, float dt_h)
-        : volume_(cotaVolume), captacao_(captacao), soleira_(soleira), dt_h_(dt_h), Hc_(captacao.Nivel.front()),
+        : curvaVolume_(cotaVolume), curvaSoleira_(soleira), volume_(cotaVolume), captacao_(captacao), soleira_(soleira),
+          dt_h_(dt_h), Hc_(captacao.Nivel.front()),
           volumeNaCrista_(volume_.Em(Hc_)), soleiraNaCrista_(soleira_.Em(Hc_))
     {
         const float minimo = std::min(captacao.Nivel.front(), soleira.Nivel.front());
@@ -194,6 +195,8 @@ public:
     }
 
 private:
+    const TipoCurvaReservatorio& curvaVolume_;   // the tables as given, for the pool's time constant
+    const TipoCurvaReservatorio& curvaSoleira_;
     CurvaDupla volume_, captacao_, soleira_;
     double dt_h_;
     double Hc_;               // intake crest, m
@@ -348,11 +351,16 @@ private:
         return t;
     }
 
-    // The pool cannot carry half a piece of its outflow.
+    // The pool cannot carry half a piece of its outflow (it would fall below
+    // the weir's zero), or the piece would swing its outflow (it is longer
+    // than twice the pool's time constant at its level): the in-line
+    // reservoir's rule.
     bool NaoCarrega(const EstadoOffLine& e, double h) const
     {
+        if (!e.Unido) return false;
         const double volume = e.Volume - volumeSemSaida_;
-        return e.Unido && volume > 0.0 && MeioPasso(e.Jusante, h) > volume;
+        return (volume > 0.0 && MeioPasso(e.Jusante, h) > volume) ||
+               h * 1800.0 > ConstanteDeTempo(curvaVolume_, curvaSoleira_, e.NivelReserv);
     }
 
     // River and reservoir as one pool over a piece of `h` hours: the storage

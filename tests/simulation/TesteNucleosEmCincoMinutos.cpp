@@ -132,25 +132,25 @@ TEST(NucleosEmCincoMinutos, ConferemComAsContasFeitasAMao)
         // The other grouping changes 4 of the volumes below and 3 of these flows.
         // The step to 0.25 h: the intake fills the reservoir until it meets
         // the river, one pool from there; that pool cannot carry half a step
-        // of its outflow, so it and the steps after it are routed in shorter
-        // steps, each row handing downstream the water that left in it, under
+        // of its outflow, and a step is longer than twice its time constant,
+        // so it and the steps after it are routed in shorter steps, each row handing downstream the water that left in it, under
         // the 22 m³/s that came in. The pool falls to the crest early in the
         // inflow's last step: the row before holds what it would otherwise
         // hand ahead of its leaving.
         {"off-line reservoir, river flow below it",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Jusante; },
-         {0.0f, 3.0f, 6.923077f, 12.780399f, 21.214357f, 19.38619f, 13.321129f, 8.163022f, 4.211825f, 0.0f}},
+         {0.0f, 3.0f, 6.923077f, 12.780399f, 21.210701f, 19.38984f, 13.322303f, 8.161917f, 4.211764f, 0.0f}},
         {"off-line reservoir, stored volume",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).Volume; },
-         {200.0f, 200.0f, 361.53845f, 1006.017f, 1606.8035f, 1516.7213f, 1110.6234f, 738.0008f, 531.77374f, 500.00003f}},
+         {200.0f, 200.0f, 361.53845f, 1006.017f, 1607.3519f, 1517.271f, 1110.4496f, 737.8167f, 531.7646f, 500.00003f}},
         // Each level is the one of the volume stored with it.
         {"off-line reservoir, level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelReserv; },
-         {0.5f, 0.5f, 0.90384614f, 2.176695f, 3.1525764f, 3.0238876f, 2.3510392f, 1.6760017f, 1.2635475f, 1.2f}},
+         {0.5f, 0.5f, 0.90384614f, 2.176695f, 3.15336f, 3.0246727f, 2.3507495f, 1.6756334f, 1.2635292f, 1.2f}},
         // The river's own level where it passes the node alone, the pool's where they are one.
         {"off-line reservoir, river level",
          [] { return PropagaReservatorioOffLine(EntradaOffLine, VolumeOffLine, Captacao, Soleira, 0.5f, dt).NivelRio; },
-         {0.0f, 0.75f, 1.4871795f, 2.176695f, 3.1525764f, 3.0238876f, 2.3510392f, 1.6760017f, 1.0353042f, 0.0f}},
+         {0.0f, 0.75f, 1.4871795f, 2.176695f, 3.15336f, 3.0246727f, 2.3507495f, 1.6756334f, 1.0352939f, 0.0f}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nucleo);

@@ -493,6 +493,25 @@ def consulta_dupla(curva, v):
     return max(0.0, y0 + (y1 - y0) * (v - x0) / (x1 - x0))
 
 
+def inclinacao(curva, v):
+    # The slope of the curve's lookup at a level: its segment's, 0 where the lookup is 0.
+    X, Y = curva
+    n = len(X)
+    if n < 2 or consulta_dupla(curva, v) <= 0:
+        return 0.0
+    i = 1
+    while i < n - 1 and v > X[i]:
+        i += 1
+    dx = X[i] - X[i - 1]
+    return (Y[i] - Y[i - 1]) / dx if dx > 0 else 0.0
+
+
+def constante_de_tempo(volume, vazao, v):
+    # dV/dQ (s) at a level; infinite where the outflow does not grow with it.
+    dq = inclinacao(vazao, v)
+    return max(0.0, inclinacao(volume, v)) / dq if dq > 0 else math.inf
+
+
 def interpola_dupla(X, Y, v):
     i = 1
     while i < len(X) - 1 and v > X[i]:
@@ -674,8 +693,9 @@ def reservatorio_offline(entrada, volume, captacao, soleira, nivel0, dt):
         return fim, dur, mp(i0 + q_fim, dur) - (fim[3] - e[3]), False
 
     def nao_carrega_poco(e, h):
+        # It would fall below the weir's zero, or swing (a piece longer than twice its time constant).
         v = e[3] - vss
-        return e[0] and v > 0 and mp(e[4], h) > v
+        return e[0] and ((v > 0 and mp(e[4], h) > v) or h * 1800.0 > constante_de_tempo(volume, soleira, e[1]))
 
     def peca_unida(e, i0, i1, h):
         s = mp(i0 + i1 - e[4], h) + e[3]

@@ -200,11 +200,14 @@ inline constexpr const char* TituloEditorPares = "Editor de Pares de Dados";
     X(SerieNoLimiteTrecho, "No trecho %1 a série de vazões terminou no limite de 32767 passos com %2 m³ ainda "   \
       "retidos%3.", Ok, Informacao, NomeProduto)                                                                   \
     X(ParcelaRetida, " (%1% da água que entrou)", Ok, Informacao, NomeProduto)                                     \
+    X(AguaGuardadaNo, "No nó %1 o reservatório termina guardando %2 m³ que não têm por onde sair%3.", Ok,          \
+      Informacao, NomeProduto)                                                                                     \
     X(SerieNoLimiteBacia, "Na bacia %1 a série de vazões terminou no limite de 32767 passos com %2 m³ de "        \
       "escoamento ainda retidos%3.", Ok, Informacao, NomeProduto)                                                  \
     X(ParcelaDoEscoamento, " (%1% do escoamento da bacia)", Ok, Informacao, NomeProduto)                           \
     X(AvisosDaRodada, "Cálculo concluído.\n\n%1\n\nA água retida não chega a jusante nesta simulação. Com um "     \
       "intervalo de cálculo maior, a série cobre um tempo maior.", Ok, Informacao, NomeProduto)                    \
+    X(AvisosDaRodadaSemLimite, "Cálculo concluído.\n\n%1", Ok, Informacao, NomeProduto)                          \
     X(ChuvaNegativa, "Os valores de tempo e/ou precipitação na bacia %1 não podem ser negativos." DROX_CORRIGIR, \
       Ok, Informacao, NomeProduto)                                                                                 \
     X(VazaoImportadaNegativa, "Os valores de tempo e/ou vazão importada no nó %1 não podem ser negativos."       \

@@ -43,14 +43,21 @@ MensagemCatalogo MensagemSerieNoLimiteTrecho(const std::string& idBacia, double 
     return {Msg::SerieNoLimiteTrecho, PartesRetidas(idBacia, retido_m3, entrada_m3)};
 }
 
+MensagemCatalogo MensagemAguaGuardadaNo(const std::string& nomeNo, double guardado_m3, double entrada_m3)
+{
+    return {Msg::AguaGuardadaNo, PartesRetidas(nomeNo, guardado_m3, entrada_m3)};
+}
+
 MensagemCatalogo MensagemAvisosDaRodada(const std::vector<MensagemCatalogo>& avisos)
 {
     std::string texto;
+    bool limite = false;
     for (const MensagemCatalogo& a : avisos) {
         if (!texto.empty()) texto += '\n';
         texto += a.Texto();
+        limite = limite || a.Id != Msg::AguaGuardadaNo;
     }
-    return {Msg::AvisosDaRodada, {texto}};
+    return {limite ? Msg::AvisosDaRodada : Msg::AvisosDaRodadaSemLimite, {texto}};
 }
 
 MensagemCatalogo MensagemSerieNoLimiteBacia(const std::string& idBacia, double fora_m3, double escoamento_m3)

@@ -22,7 +22,8 @@ MensagemCatalogo MensagemSerieLongaNo(const std::string& nomeNo);
 
 // What a run that completes says after it, in the order found: each series
 // that ended at the step limit still holding more than a small share of the
-// water that came in. Emptied as a run starts.
+// water that came in, and each reservoir that ends keeping such a share with
+// no way out. Emptied as a run starts.
 inline std::vector<MensagemCatalogo> AvisosDaRodada;
 
 // A series that ended at the 32767-step limit still holding `retido_m3` of
@@ -33,5 +34,10 @@ MensagemCatalogo MensagemSerieNoLimiteTrecho(const std::string& idBacia, double 
 // `escoamento_m3` of runoff still to come.
 MensagemCatalogo MensagemSerieNoLimiteBacia(const std::string& idBacia, double fora_m3, double escoamento_m3);
 
-// A run's notes in one message, one paragraph each.
+// A reservoir that ends keeping `guardado_m3` of the `entrada_m3` that came
+// in below the level at which it releases water.
+MensagemCatalogo MensagemAguaGuardadaNo(const std::string& nomeNo, double guardado_m3, double entrada_m3);
+
+// A run's notes in one message, one paragraph each; what the step limit cut
+// is explained after them.
 MensagemCatalogo MensagemAvisosDaRodada(const std::vector<MensagemCatalogo>& avisos);

@@ -10,8 +10,6 @@ namespace {
 // Share of the inflow's volume, and of the outflow's rise, still allowed in a
 // reservoir whose water is taken to have left.
 constexpr double FracaoQueFica = 1e-3;
-// Share of the inflow's volume a series cut at the step limit may hold without a word.
-constexpr double FracaoRetidaSemAviso = 1e-2;
 
 // Level at which segment i of the curve (points i and i + 1), extended,
 // meets 0, moved by its last bits towards the side where the segment is below

@@ -87,6 +87,11 @@ double ConstanteDeTempo(const TipoCurvaReservatorio& volume, const TipoCurvaRese
 // The volume is the one the routing carries, not one read back from a level.
 // A series cut at the step limit says so only where it still holds more than
 // 1 % of the inflow.
+// Share of the inflow's volume a reservoir may hold at its series' end
+// without a word: still to leave where the series was cut at the step limit,
+// or kept with no way out (below its outlet, or the intake's crest).
+inline constexpr double FracaoRetidaSemAviso = 1e-2;
+
 class FimDaAgua {
 public:
     FimDaAgua(std::span<const float> entrada, double dt_h, double volumeInicial, double volumeSemSaida,

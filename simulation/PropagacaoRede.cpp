@@ -9,6 +9,7 @@
 #include "simulation/HietogramasIDF.h"
 #include "simulation/MensagensCalculo.h"
 #include "simulation/Muskingum.h"
+#include "simulation/NiveisReservatorio.h"
 #include "simulation/Reservatorios.h"
 #include "simulation/TabelasPontos.h"
 
@@ -78,6 +79,18 @@ void AvisaSerieNoLimite(const TipoNo& no, double retido_m3, double entrada_m3)
     AvisosDaRodada.push_back(MensagemSerieNoLimiteNo(NomeDoNoNaMensagem(no), retido_m3, entrada_m3));
 }
 
+// A reservoir whose series ended with the water that came in gone, but
+// keeping more than it started with where it has no way out (below its
+// outlet, or the intake's crest of an off-line one): the run says so, since
+// that water never reaches the reaches below.
+void AvisaAguaGuardada(const TipoNo& no, std::span<const float> volume, double entrada_m3)
+{
+    if (volume.empty()) return;
+    const double guardado = double(volume.back()) - double(volume.front());
+    if (guardado > FracaoRetidaSemAviso * entrada_m3)
+        AvisosDaRodada.push_back(MensagemAguaGuardadaNo(NomeDoNoNaMensagem(no), guardado, entrada_m3));
+}
+
 // A curve of one point cannot be looked up.
 DesfechoCalculo CurvaUtil(int16_t pontos, const TipoNo& no, int16_t tipo)
 {
@@ -102,6 +115,7 @@ DesfechoCalculo ReservatorioInLine(int16_t r, const TipoNo& no)
     TipoResultadoInLine res = PropagaReservatorioInLine(Serie(R.HidrogramaAfluente, R.NumPassosAfluente), volume, descarga,
                                                         no.NivelInicialInLine, DadosGerais.IntervaloCalculo, MaximoPassos);
     if (!res.AguaSaiu) AvisaSerieNoLimite(no, res.VolumeRetido, res.VolumeEntrada);
+    else AvisaAguaGuardada(no, res.Volume, res.VolumeEntrada);
     R.NumPassosAfluente = static_cast<int16_t>(res.Saida.size() - 1);
     Guarda(R.HidrogramaAfluente, std::span<const float>(res.Saida).subspan(1));
     R.NivelReservIn = std::move(res.Nivel);
@@ -133,6 +147,7 @@ DesfechoCalculo ReservatorioOffLine(int16_t r, const TipoNo& no)
                                                           soleira, no.NivelInicialOffLine, DadosGerais.IntervaloCalculo,
                                                           MaximoPassos);
     if (!res.AguaSaiu) AvisaSerieNoLimite(no, res.VolumeRetido, res.VolumeEntrada);
+    else AvisaAguaGuardada(no, res.Volume, res.VolumeEntrada);
     // Longer than the inflow where the pool still held water that came in.
     R.NumPassosAfluente = static_cast<int16_t>(res.Jusante.size() - 1);
     Guarda(R.HidrogramaAfluente, std::span<const float>(res.Jusante).subspan(1));

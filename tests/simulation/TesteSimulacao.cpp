@@ -615,6 +615,65 @@ TEST_F(SimulacaoTeste, SeriesQueChegamAoLimiteTerminamNeleEORodadaDiz)
     EXPECT_TRUE(AvisosDaRodada.empty());
 }
 
+// A reservoir that ends keeping water it has no way to release (below its
+// outlet's zero, or below the intake's crest of an off-line one) says how
+// much after the run, where it is more than a small share of what came in;
+// a pool that lets everything go says nothing.
+TEST_F(SimulacaoTeste, ReservatorioQueGuardaAguaSemSaidaODiz)
+{
+    rede.Serie("Qimport", "ONDA", {1, 2, 3, 4, 5}, {5, 10, 10, 5, 0});
+    rede.Serie("CotaVol", "CV", {0, 10}, {0, 1e4f});
+    rede.Serie("CotaDesc", "LIVRE", {0, 10}, {0, 10});
+    rede.Serie("CotaDesc", "MORTO", {2, 10}, {0, 8});  // 2,000 m³ below its outlet
+    rede.Serie("CotaDesc", "CAPT", {2, 10}, {0, 50});           // the intake's crest at 2 m
+    rede.Serie("CotaDesc", "SOL", {0, 10}, {0, 20});
+    const TipoCurvaReservatorio volume{{0, 10}, {0, 1e4f}};
+    const TipoCurvaReservatorio livre{{0, 10}, {0, 10}}, morto{{2, 10}, {0, 8}};
+    const TipoCurvaReservatorio captacao{{2, 10}, {0, 50}}, soleira{{0, 10}, {0, 20}};
+    const std::vector<float> entrada{5, 10, 10, 5, 0};
+    struct Caso { int16_t tipoNo; const char* descarga; bool dito; };
+    for (const Caso& c : {Caso{NoReservatorioInLine, "LIVRE", false}, Caso{NoReservatorioInLine, "MORTO", true},
+                          Caso{NoReservatorioOffLine, "", true}}) {
+        SCOPED_TRACE(std::string("node kind ") + std::to_string(c.tipoNo) + " " + c.descarga);
+        RedeComSeries::Esvazia();
+        const int16_t n1 = rede.No("A", c.tipoNo), n2 = rede.No("B");
+        rede.Trecho("R1", n1, n2);
+        Nos[n1].TabQimport = TextoCampo("ONDA", LarguraNomeTabela);
+        Nos[n1].TabCotaVolInLine = TextoCampo("CV", LarguraNomeTabela);
+        Nos[n1].TabCotaDescInLine = TextoCampo(c.descarga, LarguraNomeTabela);
+        Nos[n1].TabCotaVolOffLine = TextoCampo("CV", LarguraNomeTabela);
+        Nos[n1].TabCotaDescCaptacao = TextoCampo("CAPT", LarguraNomeTabela);
+        Nos[n1].TabCotaDescSoleira = TextoCampo("SOL", LarguraNomeTabela);
+        ASSERT_EQ(Concluido, ExecutaSimulacao());
+        // What the routing kept, from its own rows.
+        std::vector<float> v;
+        double entrou = 0;
+        if (c.tipoNo == NoReservatorioInLine) {
+            const auto res = PropagaReservatorioInLine(entrada, volume, c.descarga == std::string("MORTO") ? morto : livre, 0, 1);
+            v = res.Volume;
+            entrou = res.VolumeEntrada;
+        } else {
+            const auto res = PropagaReservatorioOffLine(entrada, volume, captacao, soleira, 0, 1);
+            v = res.Volume;
+            entrou = res.VolumeEntrada;
+        }
+        const double guardado = double(v.back()) - v.front();
+        std::vector<std::string> dito;
+        for (const MensagemCatalogo& m : AvisosDaRodada) dito.push_back(m.Texto());
+        if (!c.dito) {
+            EXPECT_LT(guardado, 1.0);
+            EXPECT_TRUE(dito.empty());
+            continue;
+        }
+        EXPECT_GT(guardado, 0.01 * entrou);
+        ASSERT_EQ(1u, dito.size());
+        EXPECT_EQ(MensagemAguaGuardadaNo("A", guardado, entrou).Texto(), dito[0]);
+        EXPECT_EQ(0u, dito[0].rfind("No nó A o reservatório termina guardando ", 0)) << dito[0];
+        // Nothing was cut at the step limit: the box says no more than that.
+        EXPECT_EQ(static_cast<int>(Msg::AvisosDaRodadaSemLimite), static_cast<int>(MensagemAvisosDaRodada(AvisosDaRodada).Id));
+    }
+}
+
 // An imported wave of one hour (36,000 m³) through a reach of 2 hours: at a
 // step of 1 or 5 minutes the node takes the table's flows and the whole wave
 // reaches the end of the reach.

@@ -129,8 +129,9 @@ TEST(VarreduraSeries, VazaoImportadaGuardaOVolumeEmQualquerPasso)
                 EXPECT_LE(p.Y[j - 1], pico * (1 + 1e-6f)) << "row " << j << " above the peak " << pico;
                 // The step around j·dt; the first from time 0.
                 const double de = j == 1 ? 0.0 : tj - dt / 2.0, ate = tj + dt / 2.0;
-                if (ate <= t.x.front() * (1 - 1e-6) || de >= t.x.back() * (1 + 1e-6))
+                if (ate <= t.x.front() * (1 - 1e-6) || de >= t.x.back() * (1 + 1e-6)) {
                     EXPECT_EQ(0.0f, p.Y[j - 1]) << "row " << j << " at " << tj * 60 << " min, outside the table";
+                }
             }
             if (nosPassos)
                 for (std::size_t k = 0; k < passos.size(); ++k)

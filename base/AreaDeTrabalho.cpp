@@ -3,6 +3,7 @@
 #include "base/GlobaisApp.h"
 #include "base/GlobaisDXF.h"
 #include "base/JanelaPrincipal.h"
+#include "base/Mensagens.h"
 #include "base/ModosVista.h"
 #include "base/RegraMenus.h"
 #include "base/GlobaisPlanta.h"
@@ -32,14 +33,21 @@ void OfereceEspacamentoRecomendado(TipoAreaTrabalho& area)
         + std::to_string(area.EspacamentoGrid)
         + " metros) é menor do que o valor mínimo recomendado para esta área de trabalho." + crlf + crlf
         + "Usar valor recomendado (" + std::to_string(*r) + " metros)?";
-    const auto resposta = Dialogo().EntradaTexto(pergunta, "Espaçamento do Grid", std::to_string(*r));
-    if (!resposta || resposta->empty()) return;
     // The answer is read as the locale reads a number ("5.000" is 5000 where
-    // "." groups); one that is no number within 32 bits, a grouping gone
-    // wrong among them, keeps the old spacing.
-    const auto numero = LeNumeroAgrupado(*resposta, SeparadorDecimal, SeparadorMilhar);
-    if (!numero) return;
-    if (const auto novo = ArredondaInt32(*numero)) area.EspacamentoGrid = *novo;
+    // "." groups); a text that is no number, a grouping gone wrong among
+    // them, is refused by name and the question asked again. Cancel or an
+    // emptied box keeps the old spacing, and so does a number beyond 32 bits.
+    for (;;) {
+        const auto resposta = Dialogo().EntradaTexto(pergunta, "Espaçamento do Grid", std::to_string(*r));
+        if (!resposta || resposta->empty()) return;
+        const auto numero = LeNumeroAgrupado(*resposta, SeparadorDecimal, SeparadorMilhar);
+        if (!numero) {
+            Mostra(Msg::NumeroNaoReconhecido, {*resposta});
+            continue;
+        }
+        if (const auto novo = ArredondaInt32(*numero)) area.EspacamentoGrid = *novo;
+        return;
+    }
 }
 
 } // namespace

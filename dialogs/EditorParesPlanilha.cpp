@@ -4,6 +4,7 @@
 #include "dialogs/EditorPares.h"
 
 #include "base/GlobaisApp.h"
+#include "base/Mensagens.h"
 #include "dialogs/GlobaisTabelaPontos.h"
 #include "dialogs/ParesTexto.h"
 #include "platform/Dialogos.h"
@@ -191,6 +192,9 @@ void EditorPares::MaximoDados()
         if (!resposta || SemBrancos(*resposta).empty()) return;
         // As the locale reads a number: "5.000" is 5000 where "." groups.
         const std::optional<double> valor = LeNumeroAgrupado(*resposta, SeparadorDecimal, SeparadorMilhar);
+        // A text that is no number is refused by name; a number that does not
+        // fit is asked for again.
+        if (!valor) Mostra(Msg::NumeroNaoReconhecido, {SemBrancos(*resposta)});
         if (!valor || *valor != std::floor(*valor)) continue;
         if (*valor > PlanilhaPares::LimiteMaximo || *valor < TabelaPontos.NumPontos ||
             *valor < planilha_.UltimaLinhaComDados())

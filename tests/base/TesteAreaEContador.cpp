@@ -5,6 +5,7 @@
 #include "base/GlobaisApp.h"
 #include "base/AreaDeTrabalho.h"
 #include "base/GlobaisPlanta.h"
+#include "base/Mensagens.h"
 #include "tests/support/DialogosRoteiro.h"
 #include "tests/support/NumerosDoLocale.h"
 #include "tests/support/PastaTemporaria.h"
@@ -54,7 +55,7 @@ TEST_F(AreaDeTrabalho, AjustaDesenhoEPassoDoGrid)
 TEST_F(AreaDeTrabalho, EspacamentoMenorQueORecomendadoPerguntaUmaVez)
 {
     struct Caso { const char* resposta; int32_t esperado; };
-    const Caso casos[] = {{"45", 45}, {"", 10}, {"abc", 10}, {"3000000000", 10}, {"62,5", 62}};
+    const Caso casos[] = {{"45", 45}, {"", 10}, {"3000000000", 10}, {"62,5", 62}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.resposta);
         dialogos.roteiro.Limpa();
@@ -75,13 +76,26 @@ TEST_F(AreaDeTrabalho, EspacamentoMenorQueORecomendadoPerguntaUmaVez)
     AjustaAreaDeTrabalho();
     EXPECT_EQ(AreaTrabalho.EspacamentoGrid, 10);
     EXPECT_EQ(AreaTrabalho.PassoGrid, 7500.0f * 10 / 600);
+    // A text that is no number is refused by name, and the question asked again.
+    dialogos.roteiro.Limpa();
+    dialogos.roteiro.Responde(std::string("abc"));
+    dialogos.roteiro.Responde(Resposta::Ok);
+    dialogos.roteiro.Responde(std::string("45"));
+    AjustaAreaDeTrabalho();
+    const auto& r = dialogos.roteiro.Registros();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].id, static_cast<int>(Msg::NumeroNaoReconhecido));
+    EXPECT_EQ(r[1].texto, TextoMensagem(Msg::NumeroNaoReconhecido, {"abc"}));
+    EXPECT_EQ(r[2].titulo, "Espaçamento do Grid");
+    EXPECT_EQ(AreaTrabalho.EspacamentoGrid, 45);
 }
 
 class EspacamentoNosLocales : public AreaDeTrabalho, public ::testing::WithParamInterface<const char*> {};
 
 // The answer typed or pasted into the question, read as the locale reads a
 // number ("5.000" under pt_BR is a 5000 m spacing, never 5 m) and rounded
-// half to even; one no reading of the locale takes keeps the old spacing.
+// half to even; one no reading of the locale takes is refused by name and,
+// the question cancelled then, keeps the old spacing.
 TEST_P(EspacamentoNosLocales, RespostaLidaComoOLocaleLe)
 {
     const SimbolosDoLocale locale(GetParam());
@@ -91,9 +105,13 @@ TEST_P(EspacamentoNosLocales, RespostaLidaComoOLocaleLe)
         dialogos.roteiro.Limpa();
         AreaTrabalho.EspacamentoGrid = 10;
         dialogos.roteiro.Responde(std::string(t.texto));
+        dialogos.roteiro.Responde(Resposta::Ok);
+        dialogos.roteiro.Responde(std::monostate{});
         AjustaAreaDeTrabalho();
-        ASSERT_EQ(dialogos.roteiro.Registros().size(), 1u);
         const std::optional<double> lido = locale.Lido(t);
+        const auto& r = dialogos.roteiro.Registros();
+        ASSERT_EQ(r.size(), lido ? 1u : 3u);
+        if (!lido) EXPECT_EQ(r[1].id, static_cast<int>(Msg::NumeroNaoReconhecido));
         EXPECT_EQ(AreaTrabalho.EspacamentoGrid, lido ? static_cast<int32_t>(std::nearbyint(*lido)) : 10);
     }
 }

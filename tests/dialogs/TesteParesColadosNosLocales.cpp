@@ -5,6 +5,7 @@
 // it, a grouping gone wrong is refused by the save, and what was typed reads
 // as before.
 
+#include "base/Mensagens.h"
 #include "tests/dialogs/EditorDeTeste.h"
 
 #include "tests/support/LocaleDoProcesso.h"
@@ -164,21 +165,25 @@ TEST_P(ColagemNosLocales, DigitadoLidoComoAntes)
 
 // The new maximum typed or pasted into "Opções"' input box, read as the
 // locale reads a number: "5.000" under pt_BR makes room for 5000 rows, never
-// cuts the sheet to 5; a text that is no whole number asks again.
+// cuts the sheet to 5; a text that is no number is refused by name and asked
+// again, a number that is not whole asked again.
 TEST_P(ColagemNosLocales, MaximoDeDadosLidoComoOLocaleLe)
 {
     for (const TextoDeNumero& t : TextosDeNumero) {
         SCOPED_TRACE(t.texto);
         ASSERT_TRUE(Abre("T"));
         const int antes = editor->Planilha().MaximoLinhas();
+        const std::optional<double> lido = Brasil() ? t.brasil : t.c;
         dialogos.roteiro.Limpa();
         dialogos.roteiro.Responde(std::string(t.texto));
+        if (!lido) dialogos.roteiro.Responde(Resposta::Ok);
         dialogos.roteiro.Responde(std::monostate{});
         editor->MaximoDados();
-        const std::optional<double> lido = Brasil() ? t.brasil : t.c;
         const bool inteiro = lido && *lido == std::floor(*lido);
         EXPECT_EQ(editor->Planilha().MaximoLinhas(), inteiro ? static_cast<int>(*lido) : antes);
-        EXPECT_EQ(dialogos.roteiro.Registros().size(), inteiro ? 1u : 2u);
+        const auto& r = dialogos.roteiro.Registros();
+        EXPECT_EQ(r.size(), inteiro ? 1u : lido ? 2u : 3u);
+        if (!lido && r.size() == 3u) EXPECT_EQ(r[1].id, static_cast<int>(Msg::NumeroNaoReconhecido));
         editor.reset();
     }
 }

@@ -42,6 +42,8 @@ void AcrescentaDobras(const TipoCurvaReservatorio& c, std::vector<float>& dobras
 
 float NaoNegativo(float v) { return v < 0.0f ? 0.0f : v; }
 
+double NaoNegativo(double v) { return v < 0.0 ? 0.0 : v; }
+
 float ConsultaCurva(const TipoCurvaReservatorio& c, float nivel)
 {
     return NaoNegativo(InterpolaTabela(c.Nivel, c.Valor, nivel, static_cast<int>(c.Nivel.size())));
@@ -122,25 +124,11 @@ IndicacoesDoPasso::IndicacoesDoPasso(const std::vector<float>& niveis, const Tip
 {
 }
 
-const std::vector<float>& IndicacoesDoPasso::Na(int divisao)
+const std::vector<double>& IndicacoesDoPasso::Na(int divisao)
 {
     const auto d = static_cast<std::size_t>(divisao);
     if (tabelas_.size() <= d) tabelas_.resize(d + 1);
-    std::vector<float>& SI = tabelas_[d];
-    if (SI.empty()) {
-        const float dt = PassoDividido(dt_h_, divisao);
-        SI.resize(niveis_.size());
-        for (std::size_t l = 0; l < niveis_.size(); ++l)
-            SI[l] = VolumeMeioPasso(ConsultaCurva(vazao_, niveis_[l]), dt) + ConsultaCurva(volume_, niveis_[l]);
-    }
-    return SI;
-}
-
-const std::vector<double>& IndicacoesDoPasso::DuplaNa(int divisao)
-{
-    const auto d = static_cast<std::size_t>(divisao);
-    if (duplas_.size() <= d) duplas_.resize(d + 1);
-    std::vector<double>& SI = duplas_[d];
+    std::vector<double>& SI = tabelas_[d];
     if (SI.empty()) {
         const double meio = double(dt_h_) * 1800.0 / double(1 << divisao);
         SI.resize(niveis_.size());
@@ -155,18 +143,6 @@ const std::vector<double>& IndicacoesDoPasso::DuplaNa(int divisao)
 float VazaoNoInstante(std::span<const float> entrada, std::size_t j)
 {
     return j >= 1 && j <= entrada.size() ? entrada[j - 1] : 0.0f;
-}
-
-float PassoDividido(float dt_h, int divisao)
-{
-    float passo = dt_h;
-    for (int d = 0; d < divisao; ++d) passo /= 2.0f;
-    return passo;
-}
-
-bool NaoCarregaMeioPasso(float volume, float saida, float dt_h)
-{
-    return volume > 0.0f && VolumeMeioPasso(saida, dt_h) > volume;
 }
 
 bool NaoCarregaMeioPasso(double volume, double saida, double dt_h)

@@ -9,6 +9,7 @@
 #include <vector>
 
 float NaoNegativo(float v);
+double NaoNegativo(double v);
 
 // Value of a curve at `nivel`, extended along its end segments; 0 where negative.
 float ConsultaCurva(const TipoCurvaReservatorio& c, float nivel);
@@ -20,6 +21,18 @@ double ConsultaCurva(const TipoCurvaReservatorio& c, double nivel);
 // whose X is not below v, else the last) and the same rule where two
 // neighbouring X are equal, found by bisection.
 double InterpolaDupla(std::span<const double> X, std::span<const double> Y, double v);
+
+// A curve in double, for lookups both ways: levels (m) and values.
+struct CurvaDupla {
+    std::vector<double> Nivel, Valor;
+
+    explicit CurvaDupla(const TipoCurvaReservatorio& c)
+        : Nivel(c.Nivel.begin(), c.Nivel.end()), Valor(c.Valor.begin(), c.Valor.end())
+    {
+    }
+    double Em(double nivel) const { return NaoNegativo(InterpolaDupla(Nivel, Valor, nivel)); }
+    double NivelDe(double valor) const { return NaoNegativo(InterpolaDupla(Valor, Nivel, valor)); }
+};
 
 // Levels of a working table: 1000 equal intervals from `minimo` to `maximo`,
 // and between them every level at which one of `curvas` bends (its points, and
@@ -34,25 +47,22 @@ std::vector<float> NiveisDeTrabalho(float minimo, float maximo,
 
 // The storage indication tables of one routing, one per halving of its
 // step, each built the first time a step of that length needs it: at each
-// level the flow over half the step plus the volume, both looked up at that
-// level.
+// level the flow over half the step plus the volume, both looked up in
+// double at that level, so that a large pool's indication keeps its last
+// cubic metres.
 class IndicacoesDoPasso {
 public:
     // `niveis` is the routing's working table, filled before the first lookup.
     IndicacoesDoPasso(const std::vector<float>& niveis, const TipoCurvaReservatorio& vazao,
                       const TipoCurvaReservatorio& volume, float dt_h);
-    const std::vector<float>& Na(int divisao);
-    // The same table in double, its flow over half the step and its volume
-    // looked up in double: a large pool's indication keeps its last cubic metres.
-    const std::vector<double>& DuplaNa(int divisao);
+    const std::vector<double>& Na(int divisao);
 
 private:
     const std::vector<float>& niveis_;
     const TipoCurvaReservatorio& vazao_;
     const TipoCurvaReservatorio& volume_;
     float dt_h_;
-    std::vector<std::vector<float>> tabelas_;
-    std::vector<std::vector<double>> duplas_;
+    std::vector<std::vector<double>> tabelas_;
 };
 
 // Inflow at time j·dt of a series given from j = 1: 0 at j = 0 and after its end.
@@ -62,16 +72,17 @@ float VazaoNoInstante(std::span<const float> entrada, std::size_t j);
 // to this many times (1,024 parts of the run's step).
 inline constexpr int DivisoesMaximas = 10;
 
-// Step length at `divisao` halvings of dt_h (exact in single precision).
-float PassoDividido(float dt_h, int divisao);
-
 // A pool that holds `volume` (m³) above the level below which nothing flows
 // out cannot carry half a step of its outflow `saida` (m³/s): routed over that
 // step by the trapezoid rule it would release more than it holds, falling
 // below that level or swinging back above its inflow. A pool that holds
 // nothing gains nothing from shorter steps.
-bool NaoCarregaMeioPasso(float volume, float saida, float dt_h);
 bool NaoCarregaMeioPasso(double volume, double saida, double dt_h);
+
+// Share of the inflow's volume a reservoir may hold at its series' end
+// without a word: still to leave where the series was cut at the step limit,
+// or kept with no way out (below its outlet, or the intake's crest).
+inline constexpr double FracaoRetidaSemAviso = 1e-2;
 
 // Time constant (s) of a pool at `nivel`: the volume (m³) its level takes to
 // raise its outflow by 1 m³/s there, dV/dQ on the segments of the curves'
@@ -87,11 +98,6 @@ double ConstanteDeTempo(const TipoCurvaReservatorio& volume, const TipoCurvaRese
 // The volume is the one the routing carries, not one read back from a level.
 // A series cut at the step limit says so only where it still holds more than
 // 1 % of the inflow.
-// Share of the inflow's volume a reservoir may hold at its series' end
-// without a word: still to leave where the series was cut at the step limit,
-// or kept with no way out (below its outlet, or the intake's crest).
-inline constexpr double FracaoRetidaSemAviso = 1e-2;
-
 class FimDaAgua {
 public:
     FimDaAgua(std::span<const float> entrada, double dt_h, double volumeInicial, double volumeSemSaida,

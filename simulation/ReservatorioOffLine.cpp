@@ -18,20 +18,6 @@
 
 namespace {
 
-double Positivo(double v) { return v < 0.0 ? 0.0 : v; }
-
-// A curve in double: levels (m) and values.
-struct CurvaDupla {
-    std::vector<double> Nivel, Valor;
-
-    explicit CurvaDupla(const TipoCurvaReservatorio& c)
-        : Nivel(c.Nivel.begin(), c.Nivel.end()), Valor(c.Valor.begin(), c.Valor.end())
-    {
-    }
-    double Em(double nivel) const { return Positivo(InterpolaDupla(Nivel, Valor, nivel)); }
-    double NivelDe(double valor) const { return Positivo(InterpolaDupla(Valor, Nivel, valor)); }
-};
-
 // Volume (m³) that a flow (m³/s) carries over half of a piece of `h` hours.
 double MeioPasso(double vazao, double h) { return vazao * h * 1800.0; }
 
@@ -239,7 +225,7 @@ private:
         }
     }
 
-    double NivelDoRio(double vazao) const { return Positivo(InterpolaDupla(QR_, HR_, vazao)); }
+    double NivelDoRio(double vazao) const { return NaoNegativo(InterpolaDupla(QR_, HR_, vazao)); }
 
     // Flow the intake takes from a river of `vazao` standing at `nivel`: none
     // below the crest, and at the crest no more than the weir leaves over, and
@@ -248,7 +234,7 @@ private:
     {
         if (nivel > Hc_) return captacao_.Em(nivel);
         if (nivel < Hc_ || cheioNaCrista) return 0.0;
-        return std::min(captacao_.Em(Hc_), Positivo(vazao - soleiraNaCrista_));
+        return std::min(captacao_.Em(Hc_), NaoNegativo(vazao - soleiraNaCrista_));
     }
 
     // Level of the pool whose storage indication over a piece of `h` hours is
@@ -358,8 +344,7 @@ private:
     bool NaoCarrega(const EstadoOffLine& e, double h) const
     {
         if (!e.Unido) return false;
-        const double volume = e.Volume - volumeSemSaida_;
-        return (volume > 0.0 && MeioPasso(e.Jusante, h) > volume) ||
+        return NaoCarregaMeioPasso(e.Volume - volumeSemSaida_, e.Jusante, h) ||
                h * 1800.0 > ConstanteDeTempo(curvaVolume_, curvaSoleira_, e.NivelReserv);
     }
 

@@ -29,7 +29,7 @@ namespace {
 class PropagacaoInLine {
 public:
     PropagacaoInLine(const TipoCurvaReservatorio& cotaVolume, const TipoCurvaReservatorio& cotaDescarga, float dt_h)
-        : cotaVolume_(cotaVolume), cotaDescarga_(cotaDescarga), dt_h_(dt_h),
+        : cotaVolume_(cotaVolume), cotaDescarga_(cotaDescarga), volumeDuplo_(cotaVolume), dt_h_(dt_h),
           indicacoes_(H_, cotaDescarga, cotaVolume, dt_h)
     {
         const float minimo = std::min(cotaVolume.Nivel.front(), cotaDescarga.Nivel.front());
@@ -89,6 +89,7 @@ private:
 
     const TipoCurvaReservatorio& cotaVolume_;
     const TipoCurvaReservatorio& cotaDescarga_;
+    CurvaDupla volumeDuplo_;         // the stage–volume table in double, read back as a level
     float dt_h_;
     std::vector<float> H_;
     std::vector<double> Hd_;         // the same levels in double
@@ -133,7 +134,7 @@ private:
     Trecho Simples(const Estado& e, double i0, double i1, int divisao)
     {
         const double meio = MeioPasso(divisao);
-        const std::vector<double>& SI = indicacoes_.DuplaNa(divisao);
+        const std::vector<double>& SI = indicacoes_.Na(divisao);
         const double s = (i0 + i1 - e.Saida) * meio + e.Volume;
         Estado fim{};
         bool trapezio = true;
@@ -209,7 +210,7 @@ private:
         retidoNoFim = retidos.back();
         for (std::size_t k = 0; k < estados.size(); ++k) {
             const Estado& e = estados[k];
-            r.Nivel.push_back(static_cast<float>(retidos[k] == 0.0 ? e.Nivel : NivelDoVolume(e.Volume + retidos[k])));
+            r.Nivel.push_back(static_cast<float>(retidos[k] == 0.0 ? e.Nivel : volumeDuplo_.NivelDe(e.Volume + retidos[k])));
             r.Volume.push_back(static_cast<float>(e.Volume + retidos[k]));
             r.Saida.push_back(static_cast<float>(saidas[k]));
             r.QsaidaMax = std::max(r.QsaidaMax, r.Saida.back());
@@ -249,14 +250,6 @@ private:
             retidos[k] = retidos[k - 1] + movida;
         }
         return retidos;
-    }
-
-    // Level of a volume on the stage–volume table.
-    double NivelDoVolume(double volume) const
-    {
-        const std::vector<double> V(cotaVolume_.Valor.begin(), cotaVolume_.Valor.end());
-        const std::vector<double> N(cotaVolume_.Nivel.begin(), cotaVolume_.Nivel.end());
-        return std::max(0.0, InterpolaDupla(V, N, volume));
     }
 };
 

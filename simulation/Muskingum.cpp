@@ -62,11 +62,9 @@ double AguaNosSubtrechos(const std::vector<TipoSubtrecho>& subtrechos, const Tip
 }
 
 // Once the inflow has ended: the outflow back below a small share of its peak
-// and the reach as good as empty.
-bool OndaSaiu(float ultima, float pico, double retido, double entrou)
-{
-    return std::fabs(ultima) <= ParcelaResidualMuskingum * pico && retido <= ParcelaResidualMuskingum * entrou;
-}
+// (the reach as good as empty is asked only then: counting what the
+// sub-reaches hold takes as long as a step).
+bool SaidaDeVolta(float ultima, float pico) { return std::fabs(ultima) <= ParcelaResidualMuskingum * pico; }
 
 } // namespace
 
@@ -89,11 +87,14 @@ TipoResultadoMuskingum PropagaMuskingum(std::span<const float> entrada, const Ti
     double retido = 0.0;
     float pico = 0.0f;
     for (std::size_t g = 0;; ++g) {
-        retido = AguaNosSubtrechos(subtrechos, m);
-        if (g >= minimo && OndaSaiu(r.Saida.back(), pico, retido, entrou)) break;
-        if (g == maximo) {
-            r.AguaSaiu = retido <= ParcelaDitaMuskingum * entrou;
-            break;
+        const bool deVolta = g >= minimo && SaidaDeVolta(r.Saida.back(), pico);
+        if (deVolta || g == maximo) {
+            retido = AguaNosSubtrechos(subtrechos, m);
+            if (deVolta && retido <= ParcelaResidualMuskingum * entrou) break;
+            if (g == maximo) {
+                r.AguaSaiu = retido <= ParcelaDitaMuskingum * entrou;
+                break;
+            }
         }
         r.Saida.push_back(PropagaUmPasso(g < entrada.size() ? entrada[g] : 0.0f, g, m, subtrechos));
         pico = std::max(pico, std::fabs(r.Saida.back()));

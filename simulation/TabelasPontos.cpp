@@ -115,11 +115,19 @@ std::vector<float> MediasNosPassos(std::span<const float> x, std::span<const flo
     const int32_t passos = CalculaNumPassos(x.back(), dt);
     std::vector<float> v(static_cast<std::size_t>(std::max(passos, 0)), 0.0f);
     VolumeDaLinha volume(x, y);
-    double antes = 0.0;
-    for (int32_t j = 1; j <= passos; ++j) {
+    // The first step counts from time 0, half a step more than the others:
+    // a table that starts early in it at a high flow would lift that row
+    // above the table's peak. No row goes above it; what that leaves goes on
+    // to the next rows, a row more where the last cannot take it.
+    const double pico = *std::max_element(y.begin(), y.end());
+    double antes = 0.0, adiante = 0.0;  // m³/s × h carried on
+    for (int32_t j = 1; j <= passos || (adiante > 0.0 && j <= MaximoPassos); ++j) {
         const double ate = volume.Ate((j + 0.5) * static_cast<double>(dt));
-        const double media = (ate - antes) / dt;
-        v[static_cast<std::size_t>(j - 1)] = media > 0.0 ? static_cast<float>(media) : 0.0f;
+        const double media = std::max(0.0, (ate - antes) / dt) + adiante / dt;
+        const double q = std::min(media, pico);
+        adiante = (media - q) * dt;
+        if (j > passos) v.push_back(0.0f);
+        v[static_cast<std::size_t>(j - 1)] = static_cast<float>(q);
         antes = ate;
     }
     return v;

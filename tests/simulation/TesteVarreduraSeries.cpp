@@ -73,6 +73,9 @@ std::vector<TabelaTempo> Tabelas()
                  [] { auto y = Cheia(150, 20); for (float& q : y) q += 1.5f; return y; }()});
     t.push_back({"late start at 50 min, uneven", EmHoras({50, 52, 60, 75, 77, 100, 160, 200}),
                  {3, 14, 25, 20, 19, 11, 5, 3}});
+    // A pump's steady flow from 7 min: the first step, counted from time 0,
+    // must not lift its row above that flow.
+    t.push_back({"steady from 7 min", EmHoras({7, 300}), {10, 10}});
     return t;
 }
 
